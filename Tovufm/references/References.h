@@ -1,0 +1,5 @@
+// Aggregate header; filled in by the module.
+#ifndef TOVUFM_REFERENCES_REFERENCES_H
+#define TOVUFM_REFERENCES_REFERENCES_H
+
+#endif

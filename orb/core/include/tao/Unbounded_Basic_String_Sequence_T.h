@@ -1,0 +1,173 @@
+// Unbounded sequence of strings. The buffer holds owned string pointers; a slot may hold
+// no string (null) until something is stored in it, and is read as "" then.
+//
+// allocbuf keeps the slot count in front of the slots, so that freebuf can release
+// every string of a buffer it is handed.
+#ifndef TAO_UNBOUNDED_BASIC_STRING_SEQUENCE_T_H
+#define TAO_UNBOUNDED_BASIC_STRING_SEQUENCE_T_H
+
+#include "tao/String_Sequence_Element_T.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace TAO
+{
+  template <typename charT>
+  class unbounded_basic_string_sequence
+  {
+  public:
+    typedef String_Traits<charT> traits;
+    typedef charT *value_type;
+    typedef charT *element_type;
+    typedef charT const *const_value_type;
+    typedef details::string_sequence_element<charT> element_proxy;
+    typedef element_proxy subscript_type;
+    typedef const_value_type const_subscript_type;
+
+    unbounded_basic_string_sequence () = default;
+
+    explicit unbounded_basic_string_sequence (CORBA::ULong maximum)
+      : maximum_ (maximum), buffer_ (allocbuf (maximum)), release_ (true)
+    {}
+
+    unbounded_basic_string_sequence (CORBA::ULong maximum, CORBA::ULong length,
+                                     value_type *data, CORBA::Boolean release = false)
+      : maximum_ (maximum), length_ (length), buffer_ (data), release_ (release)
+    {}
+
+    unbounded_basic_string_sequence (const unbounded_basic_string_sequence &rhs)
+    {
+      if (rhs.buffer_ == nullptr)
+        return;
+      unbounded_basic_string_sequence tmp (rhs.maximum_, 0, allocbuf (rhs.maximum_), true);
+      for (CORBA::ULong i = 0; i != rhs.length_; ++i, ++tmp.length_)
+        tmp.buffer_[i] = traits::dup (rhs.buffer_[i] == nullptr ? traits::empty ()
+                                                                 : rhs.buffer_[i]);
+      this->swap (tmp);
+    }
+
+    unbounded_basic_string_sequence &operator= (const unbounded_basic_string_sequence &rhs)
+    {
+      unbounded_basic_string_sequence tmp (rhs);
+      this->swap (tmp);
+      return *this;
+    }
+
+    ~unbounded_basic_string_sequence ()
+    {
+      if (this->release_)
+        freebuf (this->buffer_);
+    }
+
+    CORBA::ULong maximum () const { return this->maximum_; }
+    CORBA::Boolean release () const { return this->release_; }
+    CORBA::ULong length () const { return this->length_; }
+
+    /// New slots hold empty strings; dropped slots of an owned buffer are freed.
+    void length (CORBA::ULong length)
+    {
+      if (length > this->maximum_ || this->buffer_ == nullptr)
+        {
+          CORBA::ULong const max = length > this->maximum_ ? length : this->maximum_;
+          unbounded_basic_string_sequence tmp (max, 0, allocbuf (max), true);
+          for (; tmp.length_ != this->length_ && tmp.length_ != length; ++tmp.length_)
+            {
+              // Move owned strings over; copy borrowed ones.
+              value_type &src = this->buffer_[tmp.length_];
+              if (this->release_)
+                std::swap (tmp.buffer_[tmp.length_], src);
+              else
+                tmp.buffer_[tmp.length_] = traits::dup (src == nullptr ? traits::empty () : src);
+            }
+          this->swap (tmp);
+        }
+      for (CORBA::ULong i = length; i < this->length_ && this->release_; ++i)
+        {
+          traits::free (this->buffer_[i]);
+          this->buffer_[i] = nullptr;
+        }
+      for (CORBA::ULong i = this->length_; i < length; ++i)
+        {
+          if (this->release_)
+            traits::free (this->buffer_[i]);
+          this->buffer_[i] = traits::dup (traits::empty ());
+        }
+      this->length_ = length;
+    }
+
+    const_subscript_type operator[] (CORBA::ULong i) const { return this->buffer_[i]; }
+    subscript_type operator[] (CORBA::ULong i)
+    {
+      return element_proxy (this->buffer_[i], this->release_);
+    }
+
+    const value_type *get_buffer () const { return this->buffer_; }
+
+    value_type *get_buffer (CORBA::Boolean orphan)
+    {
+      if (orphan)
+        {
+          if (!this->release_)
+            return nullptr;
+          value_type *b = this->buffer_;
+          this->maximum_ = 0;
+          this->length_ = 0;
+          this->buffer_ = nullptr;
+          this->release_ = false;
+          return b;
+        }
+      if (this->buffer_ == nullptr)
+        {
+          this->buffer_ = allocbuf (this->maximum_);
+          this->release_ = true;
+        }
+      return this->buffer_;
+    }
+
+    void replace (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
+                  CORBA::Boolean release = false)
+    {
+      unbounded_basic_string_sequence tmp (maximum, length, data, release);
+      this->swap (tmp);
+    }
+
+    void swap (unbounded_basic_string_sequence &rhs) noexcept
+    {
+      std::swap (this->maximum_, rhs.maximum_);
+      std::swap (this->length_, rhs.length_);
+      std::swap (this->buffer_, rhs.buffer_);
+      std::swap (this->release_, rhs.release_);
+    }
+
+    /// @a n slots that hold no string.
+    static value_type *allocbuf (CORBA::ULong n)
+    {
+      value_type *block = new value_type[n + 1];
+      block[0] = reinterpret_cast<value_type> (static_cast<std::uintptr_t> (n));
+      for (CORBA::ULong i = 1; i <= n; ++i)
+        block[i] = nullptr;
+      return block + 1;
+    }
+
+    /// Frees every string of a buffer made by allocbuf, then the buffer.
+    static void freebuf (value_type *buffer)
+    {
+      if (buffer == nullptr)
+        return;
+      value_type *block = buffer - 1;
+      std::uintptr_t const n = reinterpret_cast<std::uintptr_t> (block[0]);
+      for (std::uintptr_t i = 0; i != n; ++i)
+        traits::free (buffer[i]);
+      delete [] block;
+    }
+
+  private:
+    CORBA::ULong maximum_ = 0;
+    CORBA::ULong length_ = 0;
+    value_type *buffer_ = nullptr;
+    CORBA::Boolean release_ = false;
+  };
+}
+
+#endif /* TAO_UNBOUNDED_BASIC_STRING_SEQUENCE_T_H */
