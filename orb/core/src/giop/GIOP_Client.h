@@ -1,0 +1,96 @@
+// The GIOP client transport as the invocation path sees it: one call sends one request to
+// a target and brings the reply back into the argument objects.
+//
+// (Contract between the invocation layer and the transport; the transport owner fills in
+// the implementation and may add members, but keeps these signatures.)
+#ifndef TAO_GIOP_CLIENT_H
+#define TAO_GIOP_CLIENT_H
+
+#include "tao/Basic_Types.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TAO_InputCDR;
+
+namespace TAO
+{
+  class Argument;
+
+  namespace giop
+  {
+    /// Settings of the transport, filled from the ORB's -ORB options.
+    struct Options
+    {
+      unsigned long connect_timeout_ms = 10000;
+      /// 0: wait for a reply as long as it takes.
+      unsigned long roundtrip_timeout_ms = 0;
+      /// Largest GIOP message (header included) the client accepts or sends.
+      CORBA::ULong max_message_size = 64u * 1024u * 1024u;
+      int debug_level = 0;
+    };
+
+    struct Endpoint
+    {
+      std::string host;
+      CORBA::UShort port = 0;
+    };
+
+    /// Where one request goes: the addresses of the target's IIOP profile(s) in order of
+    /// preference, the GIOP version and the object key.
+    struct Target
+    {
+      std::vector<Endpoint> endpoints;
+      CORBA::Octet giop_major = 1;
+      CORBA::Octet giop_minor = 2;
+      std::string object_key;
+      /// The profile announced code sets: send the code set service context.
+      bool send_code_sets = false;
+      CORBA::ULong char_codeset = 0x00010001;    // ISO 8859-1
+      CORBA::ULong wchar_codeset = 0x00010109;   // UTF-16
+    };
+
+    /// Told when a reply says LOCATION_FORWARD or LOCATION_FORWARD_PERM; reads the new
+    /// object reference from @a body (positioned at it) and re-targets the call.
+    class Forward_Handler
+    {
+    public:
+      virtual ~Forward_Handler () = default;
+      virtual void forward (TAO_InputCDR &body, bool permanent) = 0;
+    };
+
+    enum class Outcome
+    {
+      completed,    // the reply was decoded into the arguments
+      forwarded     // the handler was told; the caller retries on the new target
+    };
+
+    class Client
+    {
+    public:
+      explicit Client (const Options &options);
+      ~Client ();
+      Client (const Client &) = delete;
+      Client &operator= (const Client &) = delete;
+
+      /// Sends @a operation with a body made by marshal() of args[1..nargs), waits for the
+      /// reply and, on NO_EXCEPTION, demarshal()s args[0..nargs) in order. A SYSTEM_EXCEPTION
+      /// reply is thrown as the matching CORBA::SystemException; local failures throw
+      /// TRANSIENT, COMM_FAILURE, MARSHAL, TIMEOUT, IMP_LIMIT... with a fitting completion
+      /// status. Connections are cached per endpoint and shared by threads.
+      Outcome invoke (const Target &target, const char *operation, size_t operation_length,
+                      Argument *const *args, size_t nargs, bool response_expected,
+                      Forward_Handler &forward);
+
+      const Options &options () const;
+
+    private:
+      struct Impl;
+      std::unique_ptr<Impl> impl_;
+    };
+  }
+}
+
+#endif /* TAO_GIOP_CLIENT_H */
