@@ -1,0 +1,40 @@
+# Installs the libraries, their headers, a CMake package (find_package(Tovufm CONFIG) gives
+# Tovufm::Tovufm) and a pkg-config file (tovufm.pc).
+include(CMakePackageConfigHelpers)
+
+set(TOVUFM_INCLUDE_SUBDIR ${CMAKE_INSTALL_INCLUDEDIR}/tovufm)
+set(TOVUFM_LIBRARIES tovu_orb Tovusm Tovucommon Tovufm)
+if(TARGET tovu_anytypecode)
+  list(INSERT TOVUFM_LIBRARIES 1 tovu_anytypecode)
+endif()
+
+install(TARGETS ${TOVUFM_LIBRARIES} EXPORT TovufmTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(DIRECTORY orb/core/include/tao DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+if(EXISTS ${PROJECT_SOURCE_DIR}/orb/anytypecode/include/tao)
+  install(DIRECTORY orb/anytypecode/include/tao DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+endif()
+install(DIRECTORY siblings/Tovusm/ siblings/Tovucommon/ DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY Tovufm/ DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+
+set(TOVUFM_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tovufm)
+install(EXPORT TovufmTargets NAMESPACE Tovufm:: DESTINATION ${TOVUFM_CMAKE_DIR})
+configure_package_config_file(cmake/TovufmConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/TovufmConfig.cmake INSTALL_DESTINATION ${TOVUFM_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/TovufmConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TovufmConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/TovufmConfigVersion.cmake
+        DESTINATION ${TOVUFM_CMAKE_DIR})
+
+list(TRANSFORM TOVUFM_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE TOVUFM_PC_LIBS)
+list(REVERSE TOVUFM_PC_LIBS)
+list(JOIN TOVUFM_PC_LIBS " " TOVUFM_PC_LIBS)
+# The prefix is found relative to the .pc file, so the installed tree may be moved.
+file(RELATIVE_PATH TOVUFM_PC_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" TOVUFM_PC_PREFIX "${TOVUFM_PC_PREFIX}")
+configure_file(cmake/tovufm.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tovufm.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tovufm.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
