@@ -1,6 +1,6 @@
-// Special members, Any destructors and CDR operators of the types declared in
-// BasicSequences.h. Records are written and read field by field, stopping at the first
-// failure; sequences go whole through the generic sequence marshalling.
+// Any destructors and CDR operators of the types declared in BasicSequences.h.
+// Sequences go whole through the generic sequence marshalling: written element by
+// element (basic elements in one array call), read all or nothing.
 #include "types/BasicSequences.h"
 #include "tao/Unbounded_Sequence_CDR_T.h"
 

@@ -1,6 +1,5 @@
-// Special members, Any destructors and CDR operators of the types declared in
-// QueryConditions.h. Records are written and read field by field, stopping at the first
-// failure; sequences go whole through the generic sequence marshalling.
+// Any destructors and CDR operators of the types declared in QueryConditions.h.
+// Records are written and read field by field, stopping at the first failure.
 #include "types/QueryConditions.h"
 
 // --------------------------------------------------------------------------

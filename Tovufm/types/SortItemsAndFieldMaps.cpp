@@ -1,6 +1,6 @@
-// Special members, Any destructors and CDR operators of the types declared in
-// SortItemsAndFieldMaps.h. Records are written and read field by field, stopping at the first
-// failure; sequences go whole through the generic sequence marshalling.
+// Any destructors and CDR operators of the types declared in SortItemsAndFieldMaps.h.
+// Records are written and read field by field, stopping at the first failure;
+// sequences go whole through the generic sequence marshalling.
 #include "types/SortItemsAndFieldMaps.h"
 #include "tao/Unbounded_Sequence_CDR_T.h"
 
