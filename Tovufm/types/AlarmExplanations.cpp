@@ -1,4 +1,4 @@
-// Any destructors and CDR operators of the types declared in AlarmExplanations.h.
+// Out-of-line members and CDR operators of the types declared in AlarmExplanations.h.
 // Records are written and read field by field, stopping at the first failure;
 // sequences go whole through the generic sequence marshalling.
 #include "types/AlarmExplanations.h"

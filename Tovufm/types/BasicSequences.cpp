@@ -1,4 +1,4 @@
-// Any destructors and CDR operators of the types declared in BasicSequences.h.
+// Out-of-line members and CDR operators of the types declared in BasicSequences.h.
 // Sequences go whole through the generic sequence marshalling: written element by
 // element (basic elements in one array call), read all or nothing.
 #include "types/BasicSequences.h"

@@ -1,4 +1,4 @@
-// Any destructors and CDR operators of the types declared in IdentityRecords.h.
+// Out-of-line members and CDR operators of the types declared in IdentityRecords.h.
 // Records are written and read field by field, stopping at the first failure;
 // sequences go whole through the generic sequence marshalling.
 #include "types/IdentityRecords.h"

@@ -1,4 +1,4 @@
-// Any destructors and CDR operators of the types declared in QueryConditions.h.
+// Out-of-line members and CDR operators of the types declared in QueryConditions.h.
 // Records are written and read field by field, stopping at the first failure.
 #include "types/QueryConditions.h"
 
