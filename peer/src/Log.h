@@ -1,0 +1,17 @@
+// One line per call on stderr. Lines never carry message bodies in full and
+// never a security token.
+#ifndef TOVUFM_PEER_LOG_H
+#define TOVUFM_PEER_LOG_H
+
+#include <string>
+
+namespace peer {
+
+// Suppresses the lines of successful calls (mismatches and errors still show).
+void set_quiet(bool quiet);
+
+void log_line(const std::string &operation, const std::string &outcome);
+
+}  // namespace peer
+
+#endif
