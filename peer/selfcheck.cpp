@@ -10,11 +10,16 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <cstdio>
+#include <condition_variable>
+#include <cstring>
 #include <functional>
+#include <mutex>
+#include <vector>
 #include <string>
 
 #include "OmniFixture.h"
 #include "PeerProcess.h"
+#include "SimStore.h"
 #include "peer_fixture.h"
 
 namespace {
@@ -22,6 +27,7 @@ namespace {
 using omni_fixture::check;
 using omni_fixture::make_value;
 using omni_fixture::Mismatch;
+using peer::sim::kMaxPage;
 namespace pf = peer_fixture;
 
 int failures = 0;
@@ -486,6 +492,192 @@ void check_anys(TovufmTest::AnyEcho_ptr echo) {
   });
 }
 
+
+// ---------------------------------------------------------------- sim mode
+
+// A consumer served by this client, to receive the sim supplier's pushes.
+class CollectingConsumer : public POA_Tovufm::AlarmConsumer {
+ public:
+  void pushAlarm(const Tovufm::AlarmEventSeq &events) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_ += events.length();
+    arrived_.notify_all();
+  }
+  void disconnectConsumer() override {}
+  void shakeHandWithConsumer() override {}
+  bool wait_for_events(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return arrived_.wait_for(lock, timeout, [&] { return received_ > 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  CORBA::ULong received_ = 0;
+};
+
+Tovufm::OpInfo sim_operator() {
+  Tovufm::OpInfo info;
+  info.Wsid = 7;
+  info.Domain = "demo";
+  info.Username = "alice";
+  info.Userid = 42;
+  info.Terminal = "console-1";
+  info.Token.length(4);
+  for (CORBA::ULong i = 0; i < 4; ++i) info.Token[i] = static_cast<CORBA::Octet>(0xA0 + i);
+  return info;
+}
+
+void check_sim(CORBA::ORB_ptr orb, PortableServer::POA_ptr poa, Tovufm::NorthboundFaultManager_ptr m,
+               CORBA::ULong alarms) {
+  const Tovufm::OpInfo me = sim_operator();
+  const Tovufm::QueryCond everything = [] {
+    Tovufm::QueryCond c;
+    c.lTimeType = c.StartDate = c.StartTime = c.EndDate = c.EndTime = 0;
+    return c;
+  }();
+  report("sim: calls before login answer -1", [&] {
+    CORBA::Long n;
+    if (m->startQueryAlarm(me, 'q', '0', '1', everything, n) != -1) fail("not -1");
+  });
+  report("sim: login", [&] {
+    if (m->login(me, Tovufm::AlmEfdCond()) != 0) fail("login failed");
+  });
+  std::vector<CORBA::Long> first_page;
+  report("sim: a query pages through every alarm", [&] {
+    CORBA::Long total = 0;
+    if (m->startQueryAlarm(me, 'q', '0', '1', everything, total) != 0) fail("start failed");
+    if (total < static_cast<CORBA::Long>(alarms)) fail("fewer matches than alarms");
+    CORBA::Long seen = 0, last_csn = 0;
+    Tovufm::BufferInfo buffer{0, 0};
+    do {
+      Tovufm::AlmRecordSeq_var page;
+      if (m->getQueryAlarmData(me, 'q', buffer.Start, 1000, page, buffer) != 0) fail("page failed");
+      if (buffer.MaxCount != total) fail("MaxCount is not the match count");
+      for (CORBA::ULong i = 0; i < page->length(); ++i) {
+        if (page[i].Csn <= last_csn) fail("csns not ascending");
+        last_csn = page[i].Csn;
+        if (first_page.size() < 20 && page[i].Confirm == '0' && page[i].Restore == '0')
+          first_page.push_back(page[i].Csn);
+      }
+      seen += static_cast<CORBA::Long>(page->length());
+      if (page->length() == 0) break;
+    } while (buffer.Start < buffer.MaxCount);
+    if (seen != total) fail("pages do not add up to the match count");
+    if (m->endQueryAlarm(me, 'q') != 0 || m->endQueryAlarm(me, 'q') != -3) fail("end query");
+  });
+  report("sim: a level condition selects only that level", [&] {
+    Tovufm::QueryCond critical = everything;
+    critical.AlarmLevels.length(1);
+    critical.AlarmLevels[0] = '1';
+    CORBA::Long total = 0;
+    m->startQueryAlarm(me, 'c', '0', '1', critical, total);
+    Tovufm::AlmRecordSeq_var page;
+    Tovufm::BufferInfo buffer;
+    m->getQueryAlarmData(me, 'c', 0, kMaxPage, page, buffer);
+    if (total == 0 || page->length() != static_cast<CORBA::ULong>(total)) fail("page size");
+    for (CORBA::ULong i = 0; i < page->length(); ++i)
+      if (page[i].Level != '1') fail("another level");
+  });
+  report("sim: acknowledge, then acknowledge again fails per alarm", [&] {
+    if (first_page.size() < 3) fail("no unhandled alarms found");
+    Tovufm::LGSeq csns;
+    csns.length(3);
+    for (CORBA::ULong i = 0; i < 3; ++i) csns[i] = first_page[i];
+    if (m->acknowledgeAlarm(me, csns) != 0) fail("acknowledge failed");
+    Tovufm::AlmRecordSeq_var records;
+    if (m->getAlmsByCsns(me, csns, records) != 0 || records->length() != 3) fail("getAlmsByCsns");
+    for (CORBA::ULong i = 0; i < 3; ++i)
+      if (records[i].Confirm != '1' || std::string(records[i].Operator) != "alice")
+        fail("not acknowledged by alice");
+    if (m->acknowledgeAlarm(me, csns) != 3) fail("second acknowledgement did not fail");
+    Tovufm::AlarmOperateErrInfoSeq_var errs;
+    if (m->unConfirmAlarm(me, csns, errs) != 0 || errs->length() != 0) fail("unconfirm");
+  });
+  report("sim: clearing an unknown alarm reports it", [&] {
+    Tovufm::LGSeq csns;
+    csns.length(2);
+    csns[0] = first_page.at(3);
+    csns[1] = 999999;
+    Tovufm::AlarmOperateErrInfoSeq_var errs;
+    if (m->clearAlarm(me, csns, errs) != 1) fail("result is not one failure");
+    if (errs->length() != 1 || errs[0].errCode != 1 || errs[0].csnSeq.length() != 1 ||
+        errs[0].csnSeq[0] != 999999)
+      fail("report does not name the unknown alarm");
+    Tovufm::FailReasonSeq_var reasons;
+    m->checkCurrentNeAlarm(me, csns, "", reasons);
+    if (reasons->length() != 2 || reasons[0].errorCode != 4 || reasons[1].errorCode != 1)
+      fail("check does not see the cleared and the unknown alarm");
+  });
+  report("sim: statistics by level add up to the alarms", [&] {
+    Tovufm::NBStatFilter filter;
+    filter.lTimeType = filter.StartDate = filter.StartTime = filter.EndDate = filter.EndTime = 0;
+    Tovufm::StatItem item;
+    std::memset(&item, '0', sizeof item);
+    item.AlarmLevel = '1';
+    Tovufm::NBStatResult_var result;
+    if (m->statisticAlarm(me, filter, item, result) != 0) fail("statistics failed");
+    CORBA::Long sum = 0;
+    for (CORBA::ULong i = 0; i < result->Data.length(); ++i) sum += result->Data[i];
+    if (result->Item1s.length() != result->Data.length() || result->Data.length() > 4 ||
+        sum < static_cast<CORBA::Long>(alarms))
+      fail("rows do not add up");
+  });
+  report("sim: filter conditions are stored and queried", [&] {
+    Tovufm::FilterCondSeq conds;
+    conds.length(1);
+    conds[0].FilterID = 5;
+    conds[0].FilterRule.length(1);
+    conds[0].FilterRule[0].name = "Level";
+    conds[0].FilterRule[0].value.length(1);
+    conds[0].FilterRule[0].value[0] = "1";
+    Tovufm::stCommonFailInfoSeq_var fails;
+    if (m->filtrateConditionOperation(me, 1, conds, fails) != 0) fail("add failed");
+    if (m->filtrateConditionOperation(me, 1, conds, fails) != 1 || fails[0].reason != 1 ||
+        std::string(fails[0].strObject) != "5")
+      fail("second add did not fail");
+    Tovufm::FilterCondSeq_var found;
+    Tovufm::StrSeq names;
+    names.length(1);
+    names[0] = "Level";
+    m->queryFiltrateCondition(me, 'A', names, found);
+    if (found->length() != 1 || found[0].FilterID != 5) fail("not found");
+  });
+  report("sim: comments", [&] {
+    const CORBA::Long csn = first_page.at(4);
+    if (m->addNBAlarmComment(me, csn, 1, "fibre cut at site 3") != 0) fail("add");
+    if (m->addNBAlarmComment(me, csn, 1, "again") != -5) fail("second add");
+    if (m->updateNBAlarmComment(me, csn, 2, "repaired") != 0) fail("update");
+    CORBA::Long number = 0;
+    CORBA::String_var text, author;
+    if (m->getNBAlarmComment(me, csn, 0, number, text, author) != 0 || number != 2 ||
+        std::string(text.in()) != "repaired" || std::string(author.in()) != "alice")
+      fail("get");
+  });
+  report("sim: a subscribed consumer receives pushed alarms", [&] {
+    auto *collector = new CollectingConsumer;
+    PortableServer::ObjectId_var id = poa->activate_object(collector);
+    CORBA::Object_var obj = poa->id_to_reference(id.in());
+    Tovufm::AlarmConsumer_var consumer = Tovufm::AlarmConsumer::_narrow(obj);
+    Tovufm::AlarmSupplier_var supplier;
+    if (m->getAlarmSupplier(me, supplier) != 0 || CORBA::is_nil(supplier)) fail("no supplier");
+    Tovufm::CONDSeq conditions;
+    if (supplier->subscribe(consumer, conditions) < 1) fail("subscribe failed");
+    Tovufm::LGSeq csns;
+    csns.length(1);
+    csns[0] = first_page.at(5);
+    m->acknowledgeAlarm(me, csns);  // an event to push
+    const bool arrived = collector->wait_for_events(std::chrono::seconds(5));
+    supplier->disconnectSupplier();
+    poa->deactivate_object(id.in());
+    if (!arrived) fail("nothing pushed within 5 s");
+  });
+  report("sim: logout", [&] {
+    if (m->logout(me) != 0 || m->logout(me) != -1) fail("logout");
+  });
+  (void)orb;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -498,9 +690,10 @@ int main(int argc, char **argv) {
   if (std::getenv("TOVUFM_PEER_VERBOSE")) options.stderr_path.clear();
   PeerProcess peer(argv[1], options);
 
-  int orb_argc = 3;
-  char arg0[] = "selfcheck", opt[] = "-ORBgiopMaxMsgSize", size[] = "67108864";
-  char *orb_argv[] = {arg0, opt, size, nullptr};
+  int orb_argc = 5;
+  char arg0[] = "selfcheck", opt[] = "-ORBgiopMaxMsgSize", size[] = "67108864",
+       endpoint_opt[] = "-ORBendPoint", endpoint[] = "giop:tcp:127.0.0.1:";
+  char *orb_argv[] = {arg0, opt, size, endpoint_opt, endpoint, nullptr};
   CORBA::ORB_var orb = CORBA::ORB_init(orb_argc, orb_argv);
   {
     auto object = [&](const std::string &ior) { return orb->string_to_object(ior.c_str()); };
@@ -522,12 +715,32 @@ int main(int argc, char **argv) {
     check_special_values(manager, supplier, consumer, control);
     check_anys(echo);
   }
-  orb->destroy();
   const int status = peer.stop();
   if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
     ++failures;
     std::printf("FAIL  the peer did not exit cleanly on SIGTERM (status %d)\n", status);
   }
+
+  // The simulator, with a POA of our own for the consumer it pushes to.
+  {
+    CORBA::Object_var poa_object = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var poa = PortableServer::POA::_narrow(poa_object);
+    PortableServer::POAManager_var poa_manager = poa->the_POAManager();
+    poa_manager->activate();
+    PeerProcess::Options sim_options = options;
+    sim_options.mode = "sim";
+    sim_options.extra_args = {"--sim-alarms", "3000", "--sim-new-alarm-ms", "0"};
+    PeerProcess sim(argv[1], sim_options);
+    CORBA::Object_var m_obj = orb->string_to_object(sim.manager_ior().c_str());
+    Tovufm::NorthboundFaultManager_var manager = Tovufm::NorthboundFaultManager::_narrow(m_obj);
+    check_sim(orb, poa, manager, 3000);
+    const int sim_status = sim.stop();
+    if (!(WIFEXITED(sim_status) && WEXITSTATUS(sim_status) == 0)) {
+      ++failures;
+      std::printf("FAIL  the sim peer did not exit cleanly on SIGTERM (status %d)\n", sim_status);
+    }
+  }
+  orb->destroy();
   std::printf("%s: %d failure(s)\n", failures ? "FAILED" : "PASSED", failures);
   return failures ? 1 : 0;
 }

@@ -53,7 +53,10 @@ auto serve(const char *operation, Body &&body) -> decltype(body()) {
       log_line(operation, outcome());
     } else {
       auto result = body();
-      log_line(operation, outcome());
+      std::string line = outcome();
+      if constexpr (std::is_same_v<decltype(result), CORBA::Long>)
+        if (log_results() && line == "ok") line += " result " + std::to_string(result);
+      log_line(operation, line);
       return result;
     }
   } catch (const omni_fixture::Mismatch &m) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "CheckChannel.h"
 #include "CheckManager.h"
 #include "Log.h"
+#include "SimChannel.h"
+#include "SimFaultManager.h"
 
 // The peer runs under the sanitizers in CI; omniORB's own process-lifetime
 // allocations are not ours to report.
@@ -32,7 +35,7 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet]\n"
-               "                   [--sim-alarms N] [-ORB... omniORB options]\n");
+               "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [-ORB... options]\n");
 }
 
 // Writes via a temporary name and a rename, so a reader never sees half a file.
@@ -54,12 +57,21 @@ int main(int argc, char **argv) {
   std::string mode = "check";
   bool quiet = false;
   long sim_alarms = 3000;
+  long sim_new_alarm_ms = 5000;
 
   static char endpoint_option[] = "-ORBendPoint";
   static char endpoint[] = "giop:tcp:127.0.0.1:";
   static char max_size_option[] = "-ORBgiopMaxMsgSize";
   static char max_size[] = "67108864";
-  std::vector<char *> orb_args = {argv[0], endpoint_option, endpoint, max_size_option, max_size};
+  // Calls the peer makes itself (pushes to subscribed consumers) go to the
+  // loopback address only, and give up after five seconds.
+  static char transport_option[] = "-ORBclientTransportRule";
+  static char loopback_only[] = "127.0.0.1 tcp";
+  static char call_timeout_option[] = "-ORBclientCallTimeOutPeriod";
+  static char call_timeout[] = "5000";
+  std::vector<char *> orb_args = {argv[0],          endpoint_option,     endpoint,
+                                  max_size_option,  max_size,            transport_option,
+                                  loopback_only,    call_timeout_option, call_timeout};
 
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -69,6 +81,8 @@ int main(int argc, char **argv) {
       mode = argv[++i];
     } else if (arg == "--sim-alarms" && i + 1 < argc) {
       sim_alarms = std::strtol(argv[++i], nullptr, 10);
+    } else if (arg == "--sim-new-alarm-ms" && i + 1 < argc) {
+      sim_new_alarm_ms = std::strtol(argv[++i], nullptr, 10);
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -84,11 +98,12 @@ int main(int argc, char **argv) {
     }
   }
   if (ior_dir.empty() || (mode != "check" && mode != "sim") || sim_alarms < 0 ||
-      sim_alarms > 1000000) {
+      sim_alarms > 1000000 || sim_new_alarm_ms < 0) {
     usage();
     return 2;
   }
   peer::set_quiet(quiet);
+  peer::set_log_results(mode == "sim");
 
   // Every thread omniORB starts inherits this mask; the main thread alone
   // takes the stop signals, with sigwait.
@@ -113,6 +128,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<PortableServer::ServantBase> supplier_servant;
     std::unique_ptr<PortableServer::ServantBase> manager_servant;
     CORBA::Object_var consumer, supplier, manager;
+    peer::sim::SimSupplier *sim_supplier = nullptr;
 
     auto activate = [&](PortableServer::ServantBase *servant) {
       PortableServer::ObjectId_var id = poa->activate_object(servant);
@@ -133,8 +149,17 @@ int main(int argc, char **argv) {
       manager_servant.reset(m);
       manager = activate(m);
     } else {
-      std::fprintf(stderr, "tovufm_peer: sim mode is not built yet\n");
-      return 2;
+      auto store = std::make_shared<peer::sim::FaultStore>(static_cast<CORBA::ULong>(sim_alarms));
+      auto *c = new peer::sim::SimConsumer;
+      consumer_servant.reset(c);
+      consumer = activate(c);
+      sim_supplier = new peer::sim::SimSupplier(store, std::chrono::milliseconds(sim_new_alarm_ms));
+      supplier_servant.reset(sim_supplier);
+      supplier = activate(sim_supplier);
+      Tovufm::AlarmSupplier_var supplier_ref = Tovufm::AlarmSupplier::_narrow(supplier);
+      auto *m = new peer::sim::SimFaultManager(store, supplier_ref);
+      manager_servant.reset(m);
+      manager = activate(m);
     }
 
     auto *echo_servant = new peer::AnyEcho(manager, supplier, consumer);
@@ -171,6 +196,7 @@ int main(int argc, char **argv) {
     sigwait(&stop_signals, &signal_number);
     std::fprintf(stderr, "tovufm_peer: stopping on signal %d\n", signal_number);
 
+    if (sim_supplier) sim_supplier->stop();
     orb->shutdown(true);
     orb->destroy();
   } catch (const CORBA::SystemException &e) {
