@@ -9,6 +9,7 @@
 #include "types/QueryConditions.h"
 #include "types/AlarmExplanations.h"
 #include "types/StatisticsRecords.h"
+#include "types/StatisticsNodes.h"
 #include "types/SortItemsAndFieldMaps.h"
 #include "types/FilterConditionsAndFailures.h"
 
