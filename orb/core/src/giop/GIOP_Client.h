@@ -6,6 +6,7 @@
 #ifndef TAO_GIOP_CLIENT_H
 #define TAO_GIOP_CLIENT_H
 
+#include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
 
 #include <cstddef>
@@ -67,7 +68,7 @@ namespace TAO
       forwarded     // the handler was told; the caller retries on the new target
     };
 
-    class Client
+    class TAO_Export Client
     {
     public:
       explicit Client (const Options &options);

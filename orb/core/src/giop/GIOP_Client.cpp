@@ -1,0 +1,371 @@
+// One invocation: take a connection, write the request, read the reply, decode it.
+//
+// Retries. A request goes out again, on a newly opened connection, only when the server
+// cannot have acted on it:
+//   - the request could not be written whole (the connection was found dead): once;
+//   - the server answered CloseConnection: up to max_close_retries times.
+// Every other failure after the request left is reported with COMPLETED_MAYBE.
+//
+// A connection goes back to the cache only when its last message was read whole and its
+// framing understood; after any other failure, a time-out included, it is closed, so no
+// late octet can ever be taken for the answer to a later request.
+#include "giop/GIOP_Client.h"
+#include "giop/GIOP_Connection_Cache.h"
+#include "giop/GIOP_Minor_Codes.h"
+#include "giop/GIOP_Reply_Header.h"
+#include "giop/GIOP_Reply_Reader.h"
+#include "giop/GIOP_Request_Writer.h"
+#include "tao/Argument.h"
+#include "tao/CDR.h"
+#include "tao/CORBA_String.h"
+#include "tao/SystemException.h"
+
+#include "ace/Log_Msg.h"
+
+#include <atomic>
+#include <sys/uio.h>
+
+namespace TAO
+{
+  namespace giop
+  {
+    namespace
+    {
+      enum class Attempt
+      {
+        completed,
+        forwarded,
+        retry_dead,     // the request did not go out whole
+        retry_closed    // the server closed instead of replying
+      };
+
+      const int max_close_retries = 3;
+      const int iov_batch = 64;
+
+      const char *status_name (CORBA::ULong status)
+      {
+        static const char *const names[] = {
+          "NO_EXCEPTION", "USER_EXCEPTION", "SYSTEM_EXCEPTION", "LOCATION_FORWARD",
+          "LOCATION_FORWARD_PERM", "NEEDS_ADDRESSING_MODE"
+        };
+        return status < sizeof names / sizeof names[0] ? names[status] : "unknown";
+      }
+
+      /// Writes the first @a length octets of @a out's block chain with writev, without
+      /// copying them.
+      Io_Status send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
+                              const Deadline &deadline)
+      {
+        iovec iov[iov_batch];
+        int n = 0;
+        size_t left = length;
+        size_t written = 0;
+        for (const ACE_Message_Block *b = out.begin (); b != nullptr && left != 0;
+             b = b->cont ())
+          {
+            size_t len = b->length ();
+            if (len == 0)
+              continue;
+            if (len > left)
+              len = left;
+            iov[n].iov_base = b->rd_ptr ();
+            iov[n].iov_len = len;
+            left -= len;
+            if (++n == iov_batch)
+              {
+                Io_Status const s = socket.send_all (iov, n, deadline, written);
+                if (s != Io_Status::ok)
+                  return s;
+                n = 0;
+              }
+          }
+        return n == 0 ? Io_Status::ok : socket.send_all (iov, n, deadline, written);
+      }
+
+      [[noreturn]] void raise_system_exception (TAO_InputCDR &cdr)
+      {
+        CORBA::Char *raw_id = nullptr;
+        if (!(cdr >> raw_id))
+          throw CORBA::MARSHAL (minor::bad_exception_body, CORBA::COMPLETED_MAYBE);
+        CORBA::String_var id (raw_id);
+        CORBA::ULong minor_code = 0;
+        CORBA::ULong completed = 0;
+        if (!cdr.read_ulong (minor_code) || !cdr.read_ulong (completed)
+            || completed > CORBA::COMPLETED_MAYBE)
+          throw CORBA::MARSHAL (minor::bad_exception_body, CORBA::COMPLETED_MAYBE);
+        std::unique_ptr<CORBA::SystemException> ex (TAO::create_system_exception (id.in ()));
+        ex->minor (minor_code);
+        ex->completed (static_cast<CORBA::CompletionStatus> (completed));
+        ex->_raise ();
+        throw CORBA::INTERNAL ();   // _raise() does not return
+      }
+    }
+
+    struct Client::Impl
+    {
+      explicit Impl (const Options &o) : options (o) {}
+
+      /// A connection held by one invocation. It goes back to the cache if marked
+      /// reusable, and is closed otherwise: also when an exception leaves the attempt.
+      class Lease
+      {
+      public:
+        Lease (Impl &impl, std::unique_ptr<Connection> c)
+          : impl_ (impl), c_ (std::move (c))
+        {
+        }
+        ~Lease ()
+        {
+          if (this->reusable_)
+            {
+              this->c_->reply_buffer ().trim ();
+              this->impl_.cache.give_back (std::move (this->c_));
+            }
+          else
+            this->impl_.closing (*this->c_, "after a failure");
+        }
+        Lease (const Lease &) = delete;
+        Lease &operator= (const Lease &) = delete;
+
+        Connection &connection () { return *this->c_; }
+        void reusable (bool r) { this->reusable_ = r; }
+
+      private:
+        Impl &impl_;
+        std::unique_ptr<Connection> c_;
+        bool reusable_ = true;   // untouched until the request is written
+      };
+
+      std::unique_ptr<Connection> acquire (const Target &target, const Deadline &roundtrip,
+                                           bool fresh);
+      Attempt attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
+                       const char *operation, size_t operation_length,
+                       Argument *const *args, size_t nargs, bool response_expected,
+                       Forward_Handler &forward, const Deadline &deadline);
+      void closing (const Connection &c, const char *why) const
+      {
+        if (this->options.debug_level > 0)
+          ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP closing connection to %C:%u %C\n"),
+                      c.host ().c_str (), static_cast<unsigned> (c.port ()), why));
+      }
+
+      Options const options;
+      Connection_Cache cache;
+      std::atomic<CORBA::ULong> next_request_id { 1 };
+    };
+
+    std::unique_ptr<Connection>
+    Client::Impl::acquire (const Target &target, const Deadline &roundtrip, bool fresh)
+    {
+      if (!fresh)
+        for (const Endpoint &ep : target.endpoints)
+          while (std::unique_ptr<Connection> c = this->cache.take (ep.host, ep.port))
+            {
+              if (c->socket ().idle_and_open ())
+                return c;
+              this->closing (*c, "found closed by the server while idle");
+            }
+
+      CORBA::ULong failure = minor::connect_failed;
+      for (const Endpoint &ep : target.endpoints)
+        {
+          Deadline const d = Deadline::after_ms (this->options.connect_timeout_ms).min (roundtrip);
+          Socket s;
+          Connect_Status const st = s.connect (ep.host, ep.port, d);
+          if (st == Connect_Status::connected)
+            {
+              if (this->options.debug_level > 0)
+                ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP connected to %C:%u\n"),
+                            ep.host.c_str (), static_cast<unsigned> (ep.port)));
+              return std::unique_ptr<Connection> (new Connection (ep.host, ep.port,
+                                                                  std::move (s)));
+            }
+          if (this->options.debug_level > 0)
+            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP cannot connect to %C:%u (%C)\n"),
+                        ep.host.c_str (), static_cast<unsigned> (ep.port),
+                        st == Connect_Status::timed_out ? "timed out"
+                        : st == Connect_Status::not_resolved ? "host not resolved"
+                        : "refused or unreachable"));
+          if (roundtrip.expired ())
+            throw CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO);
+          failure = st == Connect_Status::timed_out ? minor::connect_timed_out
+                    : st == Connect_Status::not_resolved ? minor::host_not_resolved
+                    : minor::connect_failed;
+        }
+      throw CORBA::TRANSIENT (failure, CORBA::COMPLETED_NO);
+    }
+
+    Attempt
+    Client::Impl::attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
+                           const char *operation, size_t operation_length,
+                           Argument *const *args, size_t nargs, bool response_expected,
+                           Forward_Handler &forward, const Deadline &deadline)
+    {
+      Connection &c = lease.connection ();
+      Request_Fields f;
+      f.minor = giop_minor;
+      f.request_id = this->next_request_id++;
+      f.response_expected = response_expected;
+      f.object_key = &target.object_key;
+      f.operation = operation;
+      f.operation_length = operation_length;
+      f.code_sets = target.send_code_sets && !c.code_sets_sent;
+      f.char_codeset = target.char_codeset;
+      f.wchar_codeset = target.wchar_codeset;
+
+      // Marshalling touches only the buffer: on failure the connection stays usable.
+      size_t length = 0;
+      {
+        TAO_OutputCDR &out = c.start_request (giop_minor);
+        Request_Layout layout;
+        if (!write_request_header (out, f, layout))
+          throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
+        for (size_t i = 1; i < nargs; ++i)
+          if (!args[i]->marshal (out))
+            throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
+        length = finish_request (out, f, layout);
+        if (length > this->options.max_message_size)
+          throw CORBA::IMP_LIMIT (minor::request_too_large, CORBA::COMPLETED_NO);
+
+        lease.reusable (false);
+        if (this->options.debug_level > 0)
+          ACE_DEBUG ((LM_DEBUG,
+                      ACE_TEXT ("(%P|%t) GIOP 1.%u request %u \"%C\" to %C:%u, %u octets%C\n"),
+                      static_cast<unsigned> (giop_minor), static_cast<unsigned> (f.request_id),
+                      operation, c.host ().c_str (), static_cast<unsigned> (c.port ()),
+                      static_cast<unsigned> (length),
+                      response_expected ? "" : ", oneway"));
+        switch (send_message (c.socket (), out, length, deadline))
+          {
+          case Io_Status::ok:
+            break;
+          case Io_Status::timed_out:
+            throw CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO);
+          case Io_Status::closed:
+          case Io_Status::failed:
+            this->closing (c, "found dead writing a request");
+            return Attempt::retry_dead;
+          }
+      }
+      c.request_sent (length);
+      if (f.code_sets)
+        c.code_sets_sent = true;
+      if (!response_expected)
+        {
+          lease.reusable (true);
+          return Attempt::completed;
+        }
+
+      Reply_Expectation expect;
+      expect.minor = giop_minor;
+      expect.request_id = f.request_id;
+      expect.max_message_size = this->options.max_message_size;
+      Reply_Message m;
+      if (read_reply (c, deadline, expect, m) == Read_Outcome::close_connection)
+        {
+          this->closing (c, "on the server's CloseConnection");
+          return Attempt::retry_closed;
+        }
+
+      TAO_InputCDR cdr (c.reply_buffer ().data (), m.length, m.header.byte_order (), 1,
+                        giop_minor);
+      Reply_Header h;
+      if (!cdr.skip_bytes (header_size) || !read_reply_header (cdr, giop_minor, h))
+        throw CORBA::MARSHAL (minor::bad_reply_header, CORBA::COMPLETED_MAYBE);
+      if (h.request_id != f.request_id)
+        throw CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE);
+      if (this->options.debug_level > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("(%P|%t) GIOP reply %u %C, %u octets in %u fragment(s), %C\n"),
+                    static_cast<unsigned> (h.request_id), status_name (h.status),
+                    static_cast<unsigned> (m.length), m.fragments + 1,
+                    m.header.little_endian () ? "little-endian" : "big-endian"));
+
+      bool const v12 = giop_minor >= 2;
+      switch (static_cast<Reply_Status> (h.status))
+        {
+        case Reply_Status::no_exception:
+          lease.reusable (true);
+          for (size_t i = 0; i < nargs; ++i)
+            if (!args[i]->demarshal (cdr))
+              throw CORBA::MARSHAL (minor::bad_reply_body, CORBA::COMPLETED_YES);
+          return Attempt::completed;
+        case Reply_Status::user_exception:
+          lease.reusable (true);
+          throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
+        case Reply_Status::system_exception:
+          lease.reusable (true);
+          raise_system_exception (cdr);
+        case Reply_Status::location_forward:
+          lease.reusable (true);
+          forward.forward (cdr, false);
+          return Attempt::forwarded;
+        case Reply_Status::location_forward_perm:
+          if (!v12)
+            break;
+          lease.reusable (true);
+          forward.forward (cdr, true);
+          return Attempt::forwarded;
+        case Reply_Status::needs_addressing_mode:
+          if (!v12)
+            break;
+          lease.reusable (true);
+          throw CORBA::MARSHAL (minor::addressing_mode, CORBA::COMPLETED_NO);
+        }
+      throw CORBA::MARSHAL (minor::unknown_reply_status, CORBA::COMPLETED_MAYBE);
+    }
+
+    Client::Client (const Options &options)
+      : impl_ (new Impl (options))
+    {
+    }
+
+    Client::~Client () = default;
+
+    const Options &
+    Client::options () const
+    {
+      return this->impl_->options;
+    }
+
+    Outcome
+    Client::invoke (const Target &target, const char *operation, size_t operation_length,
+                    Argument *const *args, size_t nargs, bool response_expected,
+                    Forward_Handler &forward)
+    {
+      if (target.endpoints.empty ())
+        throw CORBA::TRANSIENT (minor::no_endpoint, CORBA::COMPLETED_NO);
+      // Newer 1.x versions than 1.2 are spoken to in 1.2, which they all understand.
+      CORBA::Octet const giop_minor =
+        target.giop_major != 1 || target.giop_minor > highest_minor ? highest_minor
+                                                                     : target.giop_minor;
+      Deadline const deadline = Deadline::after_ms (this->impl_->options.roundtrip_timeout_ms);
+
+      bool fresh = false;
+      bool dead_retried = false;
+      int close_retries = 0;
+      for (;;)
+        {
+          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, deadline, fresh));
+          switch (this->impl_->attempt (lease, target, giop_minor, operation, operation_length,
+                                        args, nargs, response_expected, forward, deadline))
+            {
+            case Attempt::completed:
+              return Outcome::completed;
+            case Attempt::forwarded:
+              return Outcome::forwarded;
+            case Attempt::retry_dead:
+              if (dead_retried)
+                throw CORBA::COMM_FAILURE (minor::send_failed, CORBA::COMPLETED_NO);
+              dead_retried = true;
+              break;
+            case Attempt::retry_closed:
+              if (++close_retries > max_close_retries)
+                throw CORBA::TRANSIENT (minor::server_keeps_closing, CORBA::COMPLETED_NO);
+              break;
+            }
+          fresh = true;
+        }
+    }
+  }
+}

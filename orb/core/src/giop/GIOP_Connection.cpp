@@ -1,0 +1,71 @@
+#include "giop/GIOP_Connection.h"
+
+#include "ace/Malloc_Allocator.h"
+
+#include <cstring>
+#include <utility>
+
+namespace TAO
+{
+  namespace giop
+  {
+    namespace
+    {
+      /// Buffers that start zeroed. CDR leaves its alignment gaps unwritten: without this,
+      /// a request would carry in them whatever the heap or an earlier request held.
+      class Zeroing_Allocator : public ACE_New_Allocator
+      {
+      public:
+        void *malloc (size_t nbytes) override
+        {
+          return this->ACE_New_Allocator::calloc (nbytes, '\0');
+        }
+      };
+
+      ACE_Allocator *zeroing_allocator ()
+      {
+        // Never destroyed: connections of static ORBs may free their buffers late.
+        static Zeroing_Allocator *const a = new Zeroing_Allocator;
+        return a;
+      }
+
+      TAO_OutputCDR *new_request_stream (size_t size)
+      {
+        return new TAO_OutputCDR (size, ACE_CDR::BYTE_ORDER_NATIVE, zeroing_allocator ());
+      }
+    }
+
+    Connection::Connection (const std::string &host, unsigned short port, Socket socket)
+      : host_ (host),
+        port_ (port),
+        socket_ (std::move (socket)),
+        request_ (new_request_stream (initial_request_size))
+    {
+    }
+
+    TAO_OutputCDR &
+    Connection::start_request (CORBA::Octet minor)
+    {
+      // The first block is kept from request to request: clear what the last one used,
+      // for the same reason the allocator zeroes new blocks.
+      const ACE_Message_Block *const first = this->request_->begin ();
+      std::memset (first->base (), 0, static_cast<size_t> (first->wr_ptr () - first->base ()));
+      this->request_->reset ();
+      this->request_->set_version (1, minor);
+      return *this->request_;
+    }
+
+    void
+    Connection::request_sent (size_t length)
+    {
+      if (length <= this->request_block_size_
+          || this->request_block_size_ >= largest_request_block)
+        return;
+      size_t size = this->request_block_size_;
+      while (size < length && size < largest_request_block)
+        size *= 2;
+      this->request_.reset (new_request_stream (size));
+      this->request_block_size_ = size;
+    }
+  }
+}

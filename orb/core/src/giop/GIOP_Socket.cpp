@@ -1,0 +1,264 @@
+#include "giop/GIOP_Socket.h"
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace TAO
+{
+  namespace giop
+  {
+    namespace
+    {
+      /// Waits for @a events on @a fd; false when the deadline passed first.
+      bool wait_for (int fd, short events, const Deadline &deadline, short &revents)
+      {
+        for (;;)
+          {
+            pollfd p = { fd, events, 0 };
+            int const n = ::poll (&p, 1, deadline.poll_timeout ());
+            if (n > 0)
+              {
+                revents = p.revents;
+                return true;
+              }
+            if (n == 0)
+              {
+                if (deadline.expired ())
+                  return false;
+                continue;   // poll() rounded down; wait the rest
+              }
+            if (errno != EINTR)
+              {
+                revents = POLLERR;
+                return true;
+              }
+          }
+      }
+
+      bool is_reset (int err)
+      {
+        return err == EPIPE || err == ECONNRESET || err == ECONNABORTED || err == ENOTCONN;
+      }
+
+      int connect_one (const addrinfo &ai, const Deadline &deadline, Connect_Status &status)
+      {
+        int const fd = ::socket (ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                 ai.ai_protocol);
+        if (fd < 0)
+          {
+            status = Connect_Status::failed;
+            return -1;
+          }
+        int rc;
+        do
+          rc = ::connect (fd, ai.ai_addr, ai.ai_addrlen);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0 && errno == EINPROGRESS)
+          {
+            short revents = 0;
+            if (!wait_for (fd, POLLOUT, deadline, revents))
+              {
+                ::close (fd);
+                status = Connect_Status::timed_out;
+                return -1;
+              }
+            int err = 0;
+            socklen_t len = sizeof err;
+            if (::getsockopt (fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+              err = errno;
+            rc = err == 0 ? 0 : -1;
+          }
+        if (rc != 0)
+          {
+            ::close (fd);
+            status = Connect_Status::failed;
+            return -1;
+          }
+        int const one = 1;
+        // Requests are written in one go and wait for their reply: Nagle only delays them.
+        ::setsockopt (fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        // Lets the kernel notice, eventually, a peer host that vanished.
+        ::setsockopt (fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+        status = Connect_Status::connected;
+        return fd;
+      }
+    }
+
+    Socket::~Socket ()
+    {
+      this->close ();
+    }
+
+    Socket::Socket (Socket &&other) noexcept
+      : fd_ (std::exchange (other.fd_, -1))
+    {
+    }
+
+    Socket &
+    Socket::operator= (Socket &&other) noexcept
+    {
+      if (this != &other)
+        {
+          this->close ();
+          this->fd_ = std::exchange (other.fd_, -1);
+        }
+      return *this;
+    }
+
+    void
+    Socket::close ()
+    {
+      if (this->fd_ >= 0)
+        {
+          ::close (this->fd_);
+          this->fd_ = -1;
+        }
+    }
+
+    Connect_Status
+    Socket::connect (const std::string &host, unsigned short port, const Deadline &deadline)
+    {
+      this->close ();
+      std::string name = host;
+      if (name.size () >= 2 && name.front () == '[' && name.back () == ']')
+        name = name.substr (1, name.size () - 2);
+
+      addrinfo hints;
+      std::memset (&hints, 0, sizeof hints);
+      hints.ai_family = AF_UNSPEC;
+      hints.ai_socktype = SOCK_STREAM;
+      hints.ai_flags = AI_NUMERICSERV | AI_ADDRCONFIG;
+      char service[8];
+      std::snprintf (service, sizeof service, "%u", static_cast<unsigned> (port));
+      addrinfo *list = nullptr;
+      int rc = ::getaddrinfo (name.c_str (), service, &hints, &list);
+      if (rc != 0)
+        {
+          // AI_ADDRCONFIG hides loopback-only families on hosts without other interfaces.
+          hints.ai_flags = AI_NUMERICSERV;
+          rc = ::getaddrinfo (name.c_str (), service, &hints, &list);
+        }
+      if (rc != 0 || list == nullptr)
+        return Connect_Status::not_resolved;
+
+      Connect_Status status = Connect_Status::failed;
+      for (const addrinfo *ai = list; ai != nullptr; ai = ai->ai_next)
+        {
+          int const fd = connect_one (*ai, deadline, status);
+          if (fd >= 0)
+            {
+              this->fd_ = fd;
+              break;
+            }
+          if (status == Connect_Status::timed_out)
+            break;
+        }
+      ::freeaddrinfo (list);
+      return status;
+    }
+
+    Io_Status
+    Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written)
+    {
+      written = 0;
+      while (iovcnt > 0)
+        {
+          msghdr msg;
+          std::memset (&msg, 0, sizeof msg);
+          msg.msg_iov = iov;
+          msg.msg_iovlen = static_cast<size_t> (iovcnt);
+          ssize_t const n = ::sendmsg (this->fd_, &msg, MSG_NOSIGNAL);
+          if (n < 0)
+            {
+              if (errno == EINTR)
+                continue;
+              if (errno == EAGAIN || errno == EWOULDBLOCK)
+                {
+                  short revents = 0;
+                  if (!wait_for (this->fd_, POLLOUT, deadline, revents))
+                    return Io_Status::timed_out;
+                  continue;
+                }
+              return is_reset (errno) ? Io_Status::closed : Io_Status::failed;
+            }
+          written += static_cast<size_t> (n);
+          size_t left = static_cast<size_t> (n);
+          while (iovcnt > 0 && left >= iov->iov_len)
+            {
+              left -= iov->iov_len;
+              ++iov;
+              --iovcnt;
+            }
+          if (iovcnt > 0)
+            {
+              iov->iov_base = static_cast<char *> (iov->iov_base) + left;
+              iov->iov_len -= left;
+            }
+        }
+      return Io_Status::ok;
+    }
+
+    Io_Status
+    Socket::recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received)
+    {
+      received = 0;
+      while (received < n)
+        {
+          ssize_t const r = ::recv (this->fd_, buf + received, n - received, 0);
+          if (r > 0)
+            {
+              received += static_cast<size_t> (r);
+              continue;
+            }
+          if (r == 0)
+            return Io_Status::closed;
+          if (errno == EINTR)
+            continue;
+          if (errno == EAGAIN || errno == EWOULDBLOCK)
+            {
+              short revents = 0;
+              if (!wait_for (this->fd_, POLLIN, deadline, revents))
+                return Io_Status::timed_out;
+              continue;
+            }
+          return is_reset (errno) ? Io_Status::closed : Io_Status::failed;
+        }
+      return Io_Status::ok;
+    }
+
+    void
+    Socket::send_nowait (const char *buf, size_t n)
+    {
+      if (this->fd_ >= 0)
+        {
+          ssize_t const r = ::send (this->fd_, buf, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+          (void) r;
+        }
+    }
+
+    bool
+    Socket::idle_and_open () const
+    {
+      if (this->fd_ < 0)
+        return false;
+      pollfd p = { this->fd_, POLLIN, 0 };
+      int n;
+      do
+        n = ::poll (&p, 1, 0);
+      while (n < 0 && errno == EINTR);
+      // Readable means end of file, a reset or unasked-for octets (such as a
+      // CloseConnection): in every case the connection must not carry a request.
+      return n == 0;
+    }
+  }
+}

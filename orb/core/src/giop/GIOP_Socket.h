@@ -1,0 +1,74 @@
+// A TCP connection to one endpoint: connecting with a time-out (IPv4 or IPv6), and
+// writing and reading whole runs of octets by a deadline.
+//
+// The descriptor is non-blocking; every wait is a poll() bounded by the deadline, so a
+// silent or stuck peer cannot hold a caller longer than its time-out. Writes use
+// MSG_NOSIGNAL: a peer that went away gives EPIPE, not SIGPIPE.
+#ifndef TAO_GIOP_SOCKET_H
+#define TAO_GIOP_SOCKET_H
+
+#include "giop/GIOP_Deadline.h"
+
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <string>
+
+namespace TAO
+{
+  namespace giop
+  {
+    enum class Io_Status
+    {
+      ok,
+      closed,     // orderly close or reset by the peer
+      timed_out,
+      failed      // any other error
+    };
+
+    enum class Connect_Status
+    {
+      connected,
+      failed,
+      timed_out,
+      not_resolved
+    };
+
+    class Socket
+    {
+    public:
+      Socket () = default;
+      ~Socket ();
+      Socket (Socket &&other) noexcept;
+      Socket &operator= (Socket &&other) noexcept;
+      Socket (const Socket &) = delete;
+      Socket &operator= (const Socket &) = delete;
+
+      /// Tries each address of @a host (a name, an IPv4 address or an IPv6 address, with or
+      /// without brackets) in turn until one accepts by @a deadline.
+      Connect_Status connect (const std::string &host, unsigned short port,
+                              const Deadline &deadline);
+
+      /// Writes all of @a iov; @a written tells how much went out.
+      Io_Status send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
+
+      /// Reads exactly @a n octets into @a buf; @a received tells how many arrived.
+      Io_Status recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received);
+
+      /// Writes what the kernel takes at once, without waiting; for courtesy messages.
+      void send_nowait (const char *buf, size_t n);
+
+      /// True when nothing is waiting to be read and the peer has not closed: an idle
+      /// connection that may carry a request.
+      bool idle_and_open () const;
+
+      bool is_open () const { return this->fd_ >= 0; }
+      void close ();
+
+    private:
+      int fd_ = -1;
+    };
+  }
+}
+
+#endif /* TAO_GIOP_SOCKET_H */
