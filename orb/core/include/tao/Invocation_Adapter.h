@@ -1,0 +1,53 @@
+// The one entry of the invocation path that a stub calls. The adapter lives on the stub's
+// stack and refers to the stub's argument array; invoke() sends the request to the
+// target's current address, follows location forwards (at most 10 per call), falls back
+// to the reference's own profiles when a forwarded address cannot be reached, and returns
+// once the reply has been decoded into the array, or throws a CORBA::SystemException.
+#ifndef TAO_INVOCATION_ADAPTER_H
+#define TAO_INVOCATION_ADAPTER_H
+
+#include "tao/TAO_Export.h"
+#include "tao/Invocation_Utils.h"
+#include "tao/Exception_Data.h"
+#include "tao/Object.h"
+
+#include <cstddef>
+
+namespace TAO
+{
+  class Argument;
+
+  class TAO_Export Invocation_Adapter
+  {
+  public:
+    /// @a args holds the result slot first, then the parameters; @a arg_count counts
+    /// them all. @a collocation_opportunity is a set of Collocation_Strategy bits; this
+    /// ORB serves no objects, so every call goes out as a GIOP request. Nothing is sent
+    /// before invoke().
+    Invocation_Adapter (CORBA::Object_ptr target, Argument **args, int arg_count,
+                        const char *operation, size_t op_len,
+                        int collocation_opportunity,
+                        Invocation_Type type = TAO_TWOWAY_INVOCATION,
+                        Invocation_Mode mode = TAO_SYNCHRONOUS_INVOCATION);
+    virtual ~Invocation_Adapter ();
+
+    /// @a ex_data lists the operation's user exceptions; a reply that carries a user
+    /// exception raises CORBA::UNKNOWN. Only synchronous invocations are supported
+    /// (NO_IMPLEMENT otherwise).
+    virtual void invoke (Exception_Data *ex_data, unsigned long ex_count);
+
+  private:
+    Invocation_Adapter (const Invocation_Adapter &) = delete;
+    Invocation_Adapter &operator= (const Invocation_Adapter &) = delete;
+
+    CORBA::Object_ptr target_;
+    Argument **args_;
+    int arg_count_;
+    const char *operation_;
+    size_t op_len_;
+    Invocation_Type type_;
+    Invocation_Mode mode_;
+  };
+}
+
+#endif /* TAO_INVOCATION_ADAPTER_H */

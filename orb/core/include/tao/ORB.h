@@ -1,0 +1,88 @@
+// CORBA::ORB: the client ORB. ORB_init makes one per id (or returns the one there is),
+// reading and removing its -ORB options from the command line:
+//
+//   -ORBId name               the ORB's id (overrides ORB_init's third argument)
+//   -ORBDebugLevel n          0..10; see TAO::ORB_Options
+//   -ORBConnectTimeout ms     time to wait for a connection, >= 1 (default 10000)
+//   -ORBRoundTripTimeout ms   time to wait for a reply, 0 = unbounded (default 0)
+//   -ORBMaxMessageSize bytes  largest GIOP message, >= 12 (default 64 MiB)
+//
+// Option names match regardless of case. Any other -ORB option, a missing value or a
+// value out of range raises BAD_PARAM and leaves argv as it was; arguments that are not
+// -ORB options stay in argv, in order, for the caller.
+//
+// string_to_object accepts "IOR:<hex>", "corbaloc:iiop:[1.x@]host[:port][,...][/key]"
+// (also "corbaloc::host", IPv6 as "[addr]", port 2809 by default, key %-escapes) and
+// "file://path" (a file holding one of the two). Malformed strings raise BAD_PARAM,
+// malformed IOR contents INV_OBJREF.
+#ifndef TAO_ORB_H
+#define TAO_ORB_H
+
+#include "tao/TAO_Export.h"
+#include "tao/Basic_Types.h"
+#include "tao/Object.h"
+#include "tao/Pseudo_VarOut_T.h"
+
+#include <atomic>
+
+class TAO_ORB_Core;
+
+namespace CORBA
+{
+  class ORB;
+  typedef ORB *ORB_ptr;
+  typedef TAO_Pseudo_Var_T<ORB> ORB_var;
+  typedef TAO_Pseudo_Out_T<ORB> ORB_out;
+
+  class TAO_Export ORB
+  {
+  public:
+    static ORB_ptr _duplicate (ORB_ptr orb);
+    static ORB_ptr _nil () { return nullptr; }
+    static void _tao_release (ORB_ptr orb);
+
+    /// A new reference (a count for the caller) for a stringified reference or URL.
+    Object_ptr string_to_object (const char *str);
+    /// "IOR:" and the hex octets of the reference's encapsulated IOR; the nil reference
+    /// for nil. The caller frees the string.
+    char *object_to_string (Object_ptr obj);
+
+    /// Ends the ORB: its connections close, its id is free for a new ORB_init, and every
+    /// later operation on it or invocation through its references raises BAD_INV_ORDER.
+    void destroy ();
+    /// Closes the ORB's connections; afterwards only destroy is allowed.
+    void shutdown (Boolean wait_for_completion = false);
+
+    /// The ORB's id; the caller frees the string.
+    char *id ();
+
+    TAO_ORB_Core *orb_core () const { return this->orb_core_; }
+
+    void _incr_refcount ();
+    void _decr_refcount ();
+    ULong _refcount_value () const;
+
+  private:
+    friend ORB_ptr ORB_init (int &, char *[], const char *);
+
+    explicit ORB (TAO_ORB_Core *orb_core);
+    ~ORB ();
+    ORB (const ORB &) = delete;
+    ORB &operator= (const ORB &) = delete;
+
+    /// BAD_INV_ORDER once the ORB is shut down or destroyed.
+    void check_running () const;
+
+    std::atomic<ULong> refcount_;
+    std::atomic<bool> shut_down_;
+    std::atomic<bool> destroyed_;
+    TAO_ORB_Core *orb_core_;
+  };
+
+  TAO_Export ORB_ptr ORB_init (int &argc, char *argv[], const char *orb_id = nullptr);
+
+  inline void release (ORB_ptr orb) { ORB::_tao_release (orb); }
+  inline Boolean is_nil (ORB_ptr orb) { return orb == nullptr; }
+}
+
+#endif /* TAO_ORB_H */

@@ -1,0 +1,85 @@
+// The state one ORB shares with every reference made in it: its settings and the GIOP
+// client transport (connections cached per endpoint). Counted: the ORB and every stub of
+// the ORB hold a count, so references may outlive the ORB; after ORB::destroy the core
+// has no transport any more and invocations raise BAD_INV_ORDER.
+#ifndef TAO_ORB_CORE_H
+#define TAO_ORB_CORE_H
+
+#include "tao/TAO_Export.h"
+#include "tao/Basic_Types.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace CORBA
+{
+  class ORB;
+  typedef ORB *ORB_ptr;
+}
+
+namespace TAO
+{
+  namespace giop
+  {
+    class Client;
+  }
+
+  /// The settings ORB_init reads from its -ORB options.
+  struct ORB_Options
+  {
+    /// -ORBId: the ORB's identifier (also ORB_init's third argument).
+    std::string orb_id;
+    /// -ORBDebugLevel: 0 silent; 1 connections and failures; 2 also every request
+    /// (operation, request id, size, status); 3 also message headers. Bodies never.
+    int debug_level = 0;
+    /// -ORBConnectTimeout: milliseconds to wait for a connection.
+    unsigned long connect_timeout_ms = 10000;
+    /// -ORBRoundTripTimeout: milliseconds to wait for a reply; 0 waits as long as it takes.
+    unsigned long roundtrip_timeout_ms = 0;
+    /// -ORBMaxMessageSize: the largest GIOP message, header included, sent or accepted.
+    CORBA::ULong max_message_size = 64u * 1024u * 1024u;
+  };
+}
+
+class TAO_Export TAO_ORB_Core
+{
+public:
+  explicit TAO_ORB_Core (const TAO::ORB_Options &options);
+
+  void _incr_refcount ();
+  void _decr_refcount ();
+
+  const char *orbid () const { return this->options_.orb_id.c_str (); }
+  const TAO::ORB_Options &options () const { return this->options_; }
+  int debug_level () const { return this->options_.debug_level; }
+
+  /// The ORB (not counted); null once the ORB object is gone.
+  CORBA::ORB_ptr orb () const;
+  void orb (CORBA::ORB_ptr orb);
+
+  /// The transport, shared with the caller for the time of one request; null after
+  /// shutdown.
+  std::shared_ptr<TAO::giop::Client> client () const;
+  /// Drops the transport (connections close once no request uses them any more).
+  void shutdown ();
+  bool is_shutdown () const;
+
+  /// The ORB core of the ORB with the default id, or else of any ORB that is not
+  /// destroyed, with a count for the caller; null when there is none.
+  static TAO_ORB_Core *duplicate_default ();
+
+private:
+  ~TAO_ORB_Core ();
+  TAO_ORB_Core (const TAO_ORB_Core &) = delete;
+  TAO_ORB_Core &operator= (const TAO_ORB_Core &) = delete;
+
+  std::atomic<unsigned long> refcount_;
+  const TAO::ORB_Options options_;
+  mutable std::mutex lock_;
+  std::shared_ptr<TAO::giop::Client> client_;
+  CORBA::ORB_ptr orb_;
+};
+
+#endif /* TAO_ORB_CORE_H */

@@ -1,0 +1,84 @@
+#include "tao/ORB_Core.h"
+
+#include "giop/GIOP_Client.h"
+#include "orb/ORB_Table.h"
+
+namespace
+{
+  TAO::giop::Options transport_options (const TAO::ORB_Options &o)
+  {
+    TAO::giop::Options t;
+    t.connect_timeout_ms = o.connect_timeout_ms;
+    t.roundtrip_timeout_ms = o.roundtrip_timeout_ms;
+    t.max_message_size = o.max_message_size;
+    t.debug_level = o.debug_level;
+    return t;
+  }
+}
+
+TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
+  : refcount_ (1), options_ (options),
+    client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
+    orb_ (nullptr)
+{
+}
+
+TAO_ORB_Core::~TAO_ORB_Core () = default;
+
+void
+TAO_ORB_Core::_incr_refcount ()
+{
+  this->refcount_.fetch_add (1, std::memory_order_relaxed);
+}
+
+void
+TAO_ORB_Core::_decr_refcount ()
+{
+  if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+    delete this;
+}
+
+CORBA::ORB_ptr
+TAO_ORB_Core::orb () const
+{
+  std::lock_guard<std::mutex> guard (this->lock_);
+  return this->orb_;
+}
+
+void
+TAO_ORB_Core::orb (CORBA::ORB_ptr orb)
+{
+  std::lock_guard<std::mutex> guard (this->lock_);
+  this->orb_ = orb;
+}
+
+std::shared_ptr<TAO::giop::Client>
+TAO_ORB_Core::client () const
+{
+  std::lock_guard<std::mutex> guard (this->lock_);
+  return this->client_;
+}
+
+void
+TAO_ORB_Core::shutdown ()
+{
+  std::shared_ptr<TAO::giop::Client> dropped;
+  {
+    std::lock_guard<std::mutex> guard (this->lock_);
+    dropped.swap (this->client_);
+  }
+  // The transport goes here, outside the lock, unless a request still uses it.
+}
+
+bool
+TAO_ORB_Core::is_shutdown () const
+{
+  std::lock_guard<std::mutex> guard (this->lock_);
+  return !this->client_;
+}
+
+TAO_ORB_Core *
+TAO_ORB_Core::duplicate_default ()
+{
+  return TAO::details::ORB_Table::instance ().duplicate_default_core ();
+}
