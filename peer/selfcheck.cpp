@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 #include <string>
@@ -378,6 +379,18 @@ void check_special_values(Tovufm::NorthboundFaultManager_ptr m, Tovufm::AlarmSup
     std::printf("      5000 AlmRecords encode to %lu octets\n",
                 static_cast<unsigned long>(encoded.bufSize()));
   });
+  report("getQueryAlarmData with number1 12000 returns more than 2 MB", [&] {
+    const char *op = "getQueryAlarmData";
+    Tovufm::AlmRecordSeq_var records;
+    Tovufm::BufferInfo buffer;
+    m->getQueryAlarmData(op_info(op), in<CORBA::Char>(op, "code"), 12000,
+                         in<CORBA::Long>(op, "number2"), records, buffer);
+    if (records->length() != 12000) fail("not 12000 records");
+    check(records[11999], pf::at(out(op, "almRecords"), 11999));
+    cdrMemoryStream encoded;
+    records.in() >>= encoded;
+    if (encoded.bufSize() <= 2u * 1024 * 1024) fail("not above 2 MB");
+  });
   report("getExternalQueryData with number1 0 returns no record", [&] {
     const char *op = "getExternalQueryData";
     Tovufm::ExternalAlarmRecordSeq_var records;
@@ -528,8 +541,8 @@ Tovufm::OpInfo sim_operator() {
   return info;
 }
 
-void check_sim(CORBA::ORB_ptr orb, PortableServer::POA_ptr poa, Tovufm::NorthboundFaultManager_ptr m,
-               CORBA::ULong alarms) {
+void check_sim(PortableServer::POA_ptr poa, CollectingConsumer *collector,
+               Tovufm::NorthboundFaultManager_ptr m, CORBA::ULong alarms) {
   const Tovufm::OpInfo me = sim_operator();
   const Tovufm::QueryCond everything = [] {
     Tovufm::QueryCond c;
@@ -655,7 +668,6 @@ void check_sim(CORBA::ORB_ptr orb, PortableServer::POA_ptr poa, Tovufm::Northbou
       fail("get");
   });
   report("sim: a subscribed consumer receives pushed alarms", [&] {
-    auto *collector = new CollectingConsumer;
     PortableServer::ObjectId_var id = poa->activate_object(collector);
     CORBA::Object_var obj = poa->id_to_reference(id.in());
     Tovufm::AlarmConsumer_var consumer = Tovufm::AlarmConsumer::_narrow(obj);
@@ -675,7 +687,6 @@ void check_sim(CORBA::ORB_ptr orb, PortableServer::POA_ptr poa, Tovufm::Northbou
   report("sim: logout", [&] {
     if (m->logout(me) != 0 || m->logout(me) != -1) fail("logout");
   });
-  (void)orb;
 }
 
 }  // namespace
@@ -721,7 +732,9 @@ int main(int argc, char **argv) {
     std::printf("FAIL  the peer did not exit cleanly on SIGTERM (status %d)\n", status);
   }
 
-  // The simulator, with a POA of our own for the consumer it pushes to.
+  // The simulator, with a POA of our own for the consumer it pushes to. The
+  // servant outlives the ORB.
+  auto collector = std::make_unique<CollectingConsumer>();
   {
     CORBA::Object_var poa_object = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var poa = PortableServer::POA::_narrow(poa_object);
@@ -733,7 +746,7 @@ int main(int argc, char **argv) {
     PeerProcess sim(argv[1], sim_options);
     CORBA::Object_var m_obj = orb->string_to_object(sim.manager_ior().c_str());
     Tovufm::NorthboundFaultManager_var manager = Tovufm::NorthboundFaultManager::_narrow(m_obj);
-    check_sim(orb, poa, manager, 3000);
+    check_sim(poa, collector.get(), manager, 3000);
     const int sim_status = sim.stop();
     if (!(WIFEXITED(sim_status) && WEXITSTATUS(sim_status) == 0)) {
       ++failures;
