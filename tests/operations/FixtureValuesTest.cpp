@@ -18,6 +18,19 @@ namespace
     EXPECT_NE ("", mismatch (records, "getAlmsByCsns.out.almRecords"));
   }
 
+  TEST (FixtureValues, EachNodeOfAnItemResultCarriesItsOwnKindOfAny)
+  {
+    auto result = make<Tovufm::ItemResult> ("any.ItemResult");
+    EXPECT_EQ ("", mismatch (result, "any.ItemResult"));
+    EXPECT_EQ (CORBA::tk_struct, result.Item1s.statItem._tao_get_typecode ()->kind ());
+    EXPECT_EQ (CORBA::tk_alias, result.Item2s.statItem._tao_get_typecode ()->kind ());
+    EXPECT_EQ (CORBA::tk_null, result.Item4s.statItem._tao_get_typecode ()->kind ());
+    // An LGSeq where a StatItem belongs is named at the Any.
+    result.Item1s.statItem = result.Item2s.statItem;
+    EXPECT_EQ ("any.ItemResult.Item1s.statItem",
+               fixture_values::difference (result, "any.ItemResult")->path);
+  }
+
   TEST (FixtureValues, NamesTheFirstDifferenceInWireOrder)
   {
     struct Case

@@ -11,8 +11,9 @@
 // mismatch() names the first value, in wire order, that is not its fixture, so a failing
 // test says which field is wrong. The fields of each record are listed once, in
 // visit_fields(); filling and comparing are generic over longs, shorts, chars, octets,
-// strings, sequences (element counts from fixture_count), sequences of sequences and
-// nested records, exactly as the peer walks omniORB's mapping of the same IDL.
+// strings, sequences (element counts from fixture_count), sequences of sequences, nested
+// records and the Any of a StatItemNode, exactly as the peer walks omniORB's mapping of the
+// same IDL.
 #ifndef TOVUFM_TESTS_SUPPORT_FIXTURE_VALUES_H
 #define TOVUFM_TESTS_SUPPORT_FIXTURE_VALUES_H
 
@@ -112,6 +113,8 @@ namespace fixture_values
   {
     FIELD (Item1s); FIELD (Item2s); FIELD (Item3s); FIELD (Item4s); FIELD (Data);
   }
+  FIXTURE_RECORD (StatItemNode) { FIELD (type); FIELD (statItem); }
+  FIXTURE_RECORD (ItemResult) { FIELD (Item1s); FIELD (Item2s); FIELD (Item3s); FIELD (Item4s); }
   FIXTURE_RECORD (ITFieldSortItem) { FIELD (field); FIELD (order); }
   FIXTURE_RECORD (MOInfo) { FIELD (szMOName); }
   FIXTURE_RECORD (FieldIDValue) { FIELD (fieldID); FIELD (fieldValue); }
@@ -151,6 +154,27 @@ namespace fixture_values
                                       decltype (std::declval<T &> ().length (0u))>>
       : std::true_type {};
 
+    // What the Any of a StatItemNode holds follows the node's field name, so that an
+    // ItemResult carries four kinds of content: Item2s an LGSeq, Item3s an AlmInfo, Item4s
+    // nothing, every other node a StatItem. @a any_path is "<node>.statItem".
+    enum class AnyContent { StatItem, LGSeq, AlmInfo, Empty };
+
+    inline AnyContent any_content_of (const std::string &any_path)
+    {
+      const std::string node = any_path.substr (0, any_path.rfind ('.'));
+      auto ends_with = [&] (const std::string &suffix) {
+        return node.size () >= suffix.size ()
+               && node.compare (node.size () - suffix.size (), suffix.size (), suffix) == 0;
+      };
+      if (ends_with (".Item2s"))
+        return AnyContent::LGSeq;
+      if (ends_with (".Item3s"))
+        return AnyContent::AlmInfo;
+      if (ends_with (".Item4s"))
+        return AnyContent::Empty;
+      return AnyContent::StatItem;
+    }
+
     // Values under a security token are located, never shown, as the peer does.
     inline bool secret (const std::string &path)
     {
@@ -177,6 +201,17 @@ namespace fixture_values
     void operator() (TAO::details::string_sequence_element<char> s, const std::string &p) const
     { s = peer_fixture::fixture_string (p).c_str (); }
 
+    void operator() (CORBA::Any &a, const std::string &p) const
+    {
+      switch (detail::any_content_of (p))
+        {
+        case detail::AnyContent::StatItem: a <<= this->value<Tovufm::StatItem> (p); break;
+        case detail::AnyContent::LGSeq: a <<= this->value<Tovufm::LGSeq> (p); break;
+        case detail::AnyContent::AlmInfo: a <<= this->value<Tovufm::AlmInfo> (p); break;
+        case detail::AnyContent::Empty: a = CORBA::Any (); break;
+        }
+    }
+
     template <class S>
     std::enable_if_t<detail::is_sequence<S>::value> operator() (S &s, const std::string &p) const
     {
@@ -189,6 +224,15 @@ namespace fixture_values
     std::enable_if_t<detail::is_record<R>::value> operator() (R &r, const std::string &p) const
     {
       visit_fields (r, [&] (const char *name, auto &member) { (*this) (member, field (p, name)); });
+    }
+
+  private:
+    template <class T>
+    T value (const std::string &p) const
+    {
+      T v {};
+      (*this) (v, p);
+      return v;
     }
   };
 
@@ -244,6 +288,20 @@ namespace fixture_values
     void operator() (char *s, const std::string &p) { (*this) (static_cast<const char *> (s), p); }
     void operator() (const TAO::String_Manager &s, const std::string &p) { (*this) (s.in (), p); }
 
+    void operator() (const CORBA::Any &a, const std::string &p)
+    {
+      switch (detail::any_content_of (p))
+        {
+        case detail::AnyContent::StatItem: this->content<Tovufm::StatItem> (a, Tovufm::_tc_StatItem, p); break;
+        case detail::AnyContent::LGSeq: this->content<Tovufm::LGSeq> (a, Tovufm::_tc_LGSeq, p); break;
+        case detail::AnyContent::AlmInfo: this->content<Tovufm::AlmInfo> (a, Tovufm::_tc_AlmInfo, p); break;
+        case detail::AnyContent::Empty:
+          if (a._tao_get_typecode ()->kind () != CORBA::tk_null)
+            this->fail (p, "expected an empty Any, got kind " + kind_of (a));
+          break;
+        }
+    }
+
     template <class S>
     std::enable_if_t<detail::is_sequence<S>::value> operator() (const S &s, const std::string &p)
     {
@@ -265,6 +323,24 @@ namespace fixture_values
     }
 
   private:
+    // The Any must carry the type's own type code (equal, not only equivalent) and a value
+    // that is the fixture.
+    template <class T>
+    void content (const CORBA::Any &a, CORBA::TypeCode_ptr tc, const std::string &p)
+    {
+      if (!a._tao_get_typecode ()->equal (tc))
+        return this->fail (p, "the Any holds another type, kind " + kind_of (a));
+      const T *v = nullptr;
+      if (!(a >>= v))
+        return this->fail (p, "the Any's value cannot be extracted");
+      (*this) (*v, p);
+    }
+
+    static std::string kind_of (const CORBA::Any &a)
+    {
+      return std::to_string (static_cast<int> (a._tao_get_typecode ()->kind ()));
+    }
+
     template <class N>
     void number (N got, N want, const std::string &p)
     {
