@@ -250,6 +250,20 @@ namespace giop_test
     CORBA::String_var value;
   };
 
+  /// A sequence of octets.
+  struct Octets_Out : TAO::OutArgument
+  {
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
+    {
+      CORBA::ULong n = 0;
+      if (!(cdr >> n) || n > cdr.length ())
+        return false;
+      this->value.resize (n);
+      return n == 0 || cdr.read_octet_array (this->value.data (), n);
+    }
+    std::vector<ACE_CDR::Octet> value;
+  };
+
   /// Records a forward and reads the start of the IOR the reply carries.
   struct Recording_Forward : TAO::giop::Forward_Handler
   {

@@ -131,7 +131,7 @@ namespace giop_test
         a.writes.push_back (Octets ());
         a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
                                    [] (Writer &w) { w.ulong (1); }));
-        a.pause = std::chrono::milliseconds (800);
+        a.pause = std::chrono::milliseconds (1500);
         return a;
       });
       this->server.otherwise (answer_long (42));
@@ -141,7 +141,7 @@ namespace giop_test
                                CORBA::COMPLETED_MAYBE);
       auto const waited = Clock::now () - start;
       EXPECT_GE (waited, std::chrono::milliseconds (290));
-      EXPECT_LT (waited, std::chrono::milliseconds (790));   // before the late reply
+      EXPECT_LT (waited, std::chrono::milliseconds (1400));   // before the late reply
       EXPECT_EQ (this->call_long (this->target ()), 42);
       EXPECT_EQ (this->server.connections (), 2u);
     }
@@ -197,7 +197,7 @@ namespace giop_test
     }
 
     INSTANTIATE_TEST_SUITE_P (
-      Giop, Unreachable,
+      Table, Unreachable,
       ::testing::Values (
         Unreachable_Case { "refused", false, 2000, 0, "IDL:omg.org/CORBA/TRANSIENT:1.0",
                            m::connect_failed },

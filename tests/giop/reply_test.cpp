@@ -83,7 +83,7 @@ namespace giop_test
     }
 
     INSTANTIATE_TEST_SUITE_P (
-      Giop, Reply_Values, ::testing::ValuesIn (value_cases ()),
+      Table, Reply_Values, ::testing::ValuesIn (value_cases ()),
       [] (const ::testing::TestParamInfo<Value_Case> &i) {
         return "v1_" + std::to_string (i.param.minor)
                + (i.param.big_endian ? "_big" : "_little")
@@ -128,7 +128,7 @@ namespace giop_test
     }
 
     INSTANTIATE_TEST_SUITE_P (
-      Giop, Literal_Replies,
+      Table, Literal_Replies,
       ::testing::Values (
         // GIOP 1.2 big-endian: the body starts at 24, aligned on 8 already.
         Literal_Case { "v1_2_big_endian", 2,
@@ -214,7 +214,36 @@ namespace giop_test
       return out;
     }
 
-    INSTANTIATE_TEST_SUITE_P (Giop, Fragments, ::testing::ValuesIn (fragment_cases ()));
+    INSTANTIATE_TEST_SUITE_P (Table, Fragments, ::testing::ValuesIn (fragment_cases ()));
+
+    TEST_F (Transport, LargeRepliesArriveWholeAndTheConnectionCarriesOn)
+    {
+      // Sizes around the buffer's first allocation and its growth steps, cut on the wire
+      // at odd places.
+      const std::vector<size_t> sizes = { 10, 4070, 70001, 900000, 3 };
+      for (size_t n : sizes)
+        this->server.then ([n] (const Server::Received &r) {
+          Server::Answer a;
+          Octets body (n);
+          for (size_t i = 0; i < n; ++i)
+            body[i] = std::uint8_t (i * 7 + 1);
+          a.writes = pieces (reply (r.minor, true, r.request_id, NO_EXCEPTION,
+                                    [&] (Writer &w) { w.ulong (std::uint32_t (n)).raw (body); }),
+                             { 5, 4099, 65537 });
+          return a;
+        });
+      for (size_t n : sizes)
+        {
+          Octets_Out out;
+          this->call (this->target (), { &out });
+          ASSERT_EQ (out.value.size (), n);
+          bool same = true;
+          for (size_t i = 0; i < n; ++i)
+            same = same && out.value[i] == std::uint8_t (i * 7 + 1);
+          EXPECT_TRUE (same) << n;
+        }
+      EXPECT_EQ (this->server.connections (), 1u);
+    }
 
     // ------------------------------------------------------------------ system exceptions
 
@@ -254,7 +283,7 @@ namespace giop_test
     }
 
     INSTANTIATE_TEST_SUITE_P (
-      Giop, System_Exceptions,
+      Table, System_Exceptions,
       ::testing::Values (
         Exception_Case { "transient_v1_2_big", 2, true, "IDL:omg.org/CORBA/TRANSIENT:1.0",
                          CORBA::OMGVMCID | 2, CORBA::COMPLETED_NO,
@@ -308,7 +337,7 @@ namespace giop_test
     }
 
     INSTANTIATE_TEST_SUITE_P (
-      Giop, Forwards,
+      Table, Forwards,
       ::testing::Values (Forward_Case { "v1_0", 0, false, LOCATION_FORWARD, false },
                          Forward_Case { "v1_1_big", 1, true, LOCATION_FORWARD, false },
                          Forward_Case { "v1_2", 2, false, LOCATION_FORWARD, false },
@@ -566,7 +595,7 @@ namespace giop_test
       EXPECT_EQ (this->server.connections (), c.connection_kept ? 1u : 2u);
     }
 
-    INSTANTIATE_TEST_SUITE_P (Giop, Broken_Replies, ::testing::ValuesIn (broken_cases ()),
+    INSTANTIATE_TEST_SUITE_P (Table, Broken_Replies, ::testing::ValuesIn (broken_cases ()),
                               [] (const ::testing::TestParamInfo<Broken_Case> &i) {
                                 return std::string (i.param.name);
                               });

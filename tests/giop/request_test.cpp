@@ -138,7 +138,7 @@ namespace giop_test
       EXPECT_EQ (got[0].raw, c.octets);
     }
 
-    INSTANTIATE_TEST_SUITE_P (Giop, Request_Octets, ::testing::ValuesIn (request_cases ()),
+    INSTANTIATE_TEST_SUITE_P (Table, Request_Octets, ::testing::ValuesIn (request_cases ()),
                               [] (const ::testing::TestParamInfo<Request_Case> &i) {
                                 return std::string (i.param.name);
                               });

@@ -81,6 +81,18 @@ namespace TAO
       /// reply is thrown as the matching CORBA::SystemException; local failures throw
       /// TRANSIENT, COMM_FAILURE, MARSHAL, TIMEOUT, IMP_LIMIT... with a fitting completion
       /// status. Connections are cached per endpoint and shared by threads.
+      ///
+      /// - GIOP versions above 1.2 are spoken to in 1.2.
+      /// - A USER_EXCEPTION reply gives UNKNOWN (OMGVMCID | 1, COMPLETED_YES): the
+      ///   operations declare none.
+      /// - The round-trip time-out runs from the call to the last octet of the reply,
+      ///   connecting included; each endpoint gets connect_timeout_ms (0: the system's).
+      /// - The request goes out again, on a new connection, only when the server cannot
+      ///   have acted on it: once when it could not be written whole, and up to three
+      ///   times when the server answers CloseConnection.
+      /// - Every minor code is listed in giop/GIOP_Minor_Codes.h.
+      ///
+      /// Safe to call from several threads at once: each call holds its connection alone.
       Outcome invoke (const Target &target, const char *operation, size_t operation_length,
                       Argument *const *args, size_t nargs, bool response_expected,
                       Forward_Handler &forward);

@@ -24,14 +24,17 @@ namespace TAO
       const char *data () const { return reinterpret_cast<const char *> (this->words_.get ()); }
       size_t capacity () const { return this->capacity_; }
 
-      /// Makes room for at least @a size octets, keeping the first @a keep.
-      void reserve (size_t size, size_t keep)
+      /// Makes room for at least @a size octets, keeping the first @a keep. Grows
+      /// geometrically, but never past @a limit (the size of the message being read).
+      void reserve (size_t size, size_t keep, size_t limit)
       {
         if (size <= this->capacity_)
           return;
         size_t cap = this->capacity_ == 0 ? initial_size : this->capacity_;
         while (cap < size)
           cap *= 2;
+        if (cap > limit)
+          cap = limit < size ? size : limit;
         std::unique_ptr<std::uint64_t[]> bigger (new std::uint64_t[(cap + 7) / 8]);
         if (keep != 0)
           std::memcpy (bigger.get (), this->words_.get (), keep);

@@ -51,7 +51,7 @@ namespace TAO
               size_t step = Message_Buffer::growth_step (held);
               if (step > n)
                 step = n;
-              b.reserve (held + step, held);
+              b.reserve (held + step, held, held + n);
               this->read (b.data () + held, step);
               held += step;
               n -= step;
@@ -128,7 +128,7 @@ namespace TAO
     {
       Reader r (connection, deadline, expect);
       Message_Buffer &buffer = connection.reply_buffer ();
-      buffer.reserve (header_size, 0);
+      buffer.reserve (header_size, 0, ~size_t (0));
 
       Message_Header const h = r.header (buffer.data ());
       switch (h.type)
