@@ -178,27 +178,32 @@ int main(int argc, char **argv) {
     } published[] = {{"manager.ior", manager},   {"supplier.ior", supplier},
                      {"consumer.ior", consumer}, {"echo.ior", echo},
                      {"control.ior", control}};
+    bool published_all = true;
     for (const auto &p : published) {
       CORBA::String_var ior = orb->object_to_string(p.object);
-      if (!write_file(ior_dir, p.file, ior.in())) {
+      if (published_all && !write_file(ior_dir, p.file, ior.in())) {
         std::fprintf(stderr, "tovufm_peer: cannot write %s/%s\n", ior_dir.c_str(), p.file);
-        return 1;
+        published_all = false;
       }
     }
-    if (!write_file(ior_dir, "ready", std::to_string(getpid()))) {
+    if (published_all && !write_file(ior_dir, "ready", std::to_string(getpid()))) {
       std::fprintf(stderr, "tovufm_peer: cannot write %s/ready\n", ior_dir.c_str());
-      return 1;
+      published_all = false;
     }
-    std::fprintf(stderr, "tovufm_peer: ready, mode %s, pid %d\n", mode.c_str(),
-                 static_cast<int>(getpid()));
 
-    int signal_number = 0;
-    sigwait(&stop_signals, &signal_number);
-    std::fprintf(stderr, "tovufm_peer: stopping on signal %d\n", signal_number);
+    if (published_all) {
+      std::fprintf(stderr, "tovufm_peer: ready, mode %s, pid %d\n", mode.c_str(),
+                   static_cast<int>(getpid()));
+      int signal_number = 0;
+      sigwait(&stop_signals, &signal_number);
+      std::fprintf(stderr, "tovufm_peer: stopping on signal %d\n", signal_number);
+    }
 
+    // The servants are deleted only after the ORB is gone.
     if (sim_supplier) sim_supplier->stop();
     orb->shutdown(true);
     orb->destroy();
+    if (!published_all) return 1;
   } catch (const CORBA::SystemException &e) {
     std::fprintf(stderr, "tovufm_peer: %s, minor 0x%08lx\n", e._name(),
                  static_cast<unsigned long>(e.minor()));
