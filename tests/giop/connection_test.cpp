@@ -172,6 +172,8 @@ namespace giop_test
       CORBA::ULong minor_code;
     };
 
+    void PrintTo (const Unreachable_Case &c, std::ostream *os) { *os << c.name; }
+
     class Unreachable : public ::testing::TestWithParam<Unreachable_Case>
     {
     };

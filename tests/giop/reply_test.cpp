@@ -42,6 +42,12 @@ namespace giop_test
       bool longlong_first;   // the body starts with a value aligned on 8
     };
 
+    void PrintTo (const Value_Case &c, std::ostream *os)
+    {
+      *os << "1." << int (c.minor) << (c.big_endian ? " big" : " little")
+          << (c.longlong_first ? " long long first" : "");
+    }
+
     class Reply_Values : public Transport, public ::testing::WithParamInterface<Value_Case>
     {
     };
@@ -98,6 +104,8 @@ namespace giop_test
       CORBA::LongLong expected;
       bool longlong;   // the value is a long long, else a long
     };
+
+    void PrintTo (const Literal_Case &c, std::ostream *os) { *os << c.name; }
 
     class Literal_Replies : public Transport,
                             public ::testing::WithParamInterface<Literal_Case>
@@ -174,6 +182,16 @@ namespace giop_test
       std::vector<size_t> shares;   // body octets of the Reply and each Fragment but the last
       std::vector<size_t> writes;   // how the octets are cut on the wire
     };
+
+    void PrintTo (const Fragment_Case &c, std::ostream *os)
+    {
+      *os << "1." << int (c.minor) << (c.big_endian ? " big" : " little") << ", shares";
+      for (size_t n : c.shares)
+        *os << ' ' << n;
+      *os << ", writes";
+      for (size_t n : c.writes)
+        *os << ' ' << n;
+    }
 
     class Fragments : public Transport, public ::testing::WithParamInterface<Fragment_Case>
     {
@@ -258,6 +276,8 @@ namespace giop_test
       const char *raised_id;
     };
 
+    void PrintTo (const Exception_Case &c, std::ostream *os) { *os << c.name; }
+
     class System_Exceptions : public Transport,
                               public ::testing::WithParamInterface<Exception_Case>
     {
@@ -311,6 +331,8 @@ namespace giop_test
       std::uint32_t status;
       bool permanent;
     };
+
+    void PrintTo (const Forward_Case &c, std::ostream *os) { *os << c.name; }
 
     class Forwards : public Transport, public ::testing::WithParamInterface<Forward_Case>
     {
@@ -577,6 +599,8 @@ namespace giop_test
           COMM_FAILURE_ID, m::closed_mid_reply, CORBA::COMPLETED_MAYBE, false },
       };
     }
+
+    void PrintTo (const Broken_Case &c, std::ostream *os) { *os << c.name; }
 
     class Broken_Replies : public Transport, public ::testing::WithParamInterface<Broken_Case>
     {

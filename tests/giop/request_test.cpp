@@ -96,6 +96,8 @@ namespace giop_test
       };
     }
 
+    void PrintTo (const Request_Case &c, std::ostream *os) { *os << c.name; }
+
     class Request_Octets : public Transport,
                            public ::testing::WithParamInterface<Request_Case>
     {
@@ -159,12 +161,17 @@ namespace giop_test
     TEST_F (Requests, CodeSetsGoOnTheFirstRequestOfEachConnectionOnly)
     {
       this->server.then (empty_reply ());
-      this->server.then (empty_reply (true));   // then the server closes
+      this->server.then ([] (const Server::Received &) {
+        Server::Answer a;   // the server closes: the request goes again, elsewhere
+        a.writes.push_back (bodiless (2, CLOSE_CONNECTION));
+        a.close = true;
+        return a;
+      });
       this->server.otherwise (empty_reply ());
       TAO::giop::Target t = this->target (2);
       t.send_code_sets = true;
       TAO::RetArgument result;
-      for (int i = 0; i < 3; ++i)
+      for (int i = 0; i < 2; ++i)
         this->call (t, { &result });
 
       std::vector<Server::Received> const got = this->server.requests ();
