@@ -145,7 +145,8 @@ namespace TAO
       void closing (const Connection &c, const char *why) const
       {
         if (this->options.debug_level > 0)
-          ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP closing connection to %C:%u %C\n"),
+          ACE_DEBUG ((LM_DEBUG,
+                      ACE_TEXT ("TAO (%P|%t) - GIOP_Client, closing connection to %C:%u %C\n"),
                       c.host ().c_str (), static_cast<unsigned> (c.port ()), why));
       }
 
@@ -175,13 +176,15 @@ namespace TAO
           if (st == Connect_Status::connected)
             {
               if (this->options.debug_level > 0)
-                ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP connected to %C:%u\n"),
+                ACE_DEBUG ((LM_DEBUG,
+                            ACE_TEXT ("TAO (%P|%t) - GIOP_Client, connected to %C:%u\n"),
                             ep.host.c_str (), static_cast<unsigned> (ep.port)));
               return std::unique_ptr<Connection> (new Connection (ep.host, ep.port,
                                                                   std::move (s)));
             }
           if (this->options.debug_level > 0)
-            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("(%P|%t) GIOP cannot connect to %C:%u (%C)\n"),
+            ACE_DEBUG ((LM_DEBUG,
+                        ACE_TEXT ("TAO (%P|%t) - GIOP_Client, cannot connect to %C:%u (%C)\n"),
                         ep.host.c_str (), static_cast<unsigned> (ep.port),
                         st == Connect_Status::timed_out ? "timed out"
                         : st == Connect_Status::not_resolved ? "host not resolved"
@@ -230,7 +233,8 @@ namespace TAO
         lease.reusable (false);
         if (this->options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG,
-                      ACE_TEXT ("(%P|%t) GIOP 1.%u request %u \"%C\" to %C:%u, %u octets%C\n"),
+                      ACE_TEXT ("TAO (%P|%t) - GIOP_Client, 1.%u request %u \"%C\" ")
+                      ACE_TEXT ("to %C:%u, %u octets%C\n"),
                       static_cast<unsigned> (giop_minor), static_cast<unsigned> (f.request_id),
                       operation, c.host ().c_str (), static_cast<unsigned> (c.port ()),
                       static_cast<unsigned> (length),
@@ -276,7 +280,8 @@ namespace TAO
         throw CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE);
       if (this->options.debug_level > 0)
         ACE_DEBUG ((LM_DEBUG,
-                    ACE_TEXT ("(%P|%t) GIOP reply %u %C, %u octets in %u fragment(s), %C\n"),
+                    ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, ")
+                    ACE_TEXT ("%u octets in %u fragment(s), %C\n"),
                     static_cast<unsigned> (h.request_id), status_name (h.status),
                     static_cast<unsigned> (m.length), m.fragments + 1,
                     m.header.little_endian () ? "little-endian" : "big-endian"));
