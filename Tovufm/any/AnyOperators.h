@@ -31,5 +31,6 @@
 #include "any/StatisticsNodesAny.h"
 #include "any/SortItemsAndFieldMapsAny.h"
 #include "any/FilterConditionsAndFailuresAny.h"
+#include "any/ReferencesAny.h"
 
 #endif /* TOVUFM_ANY_ANYOPERATORS_H */
