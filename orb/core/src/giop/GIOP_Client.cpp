@@ -281,7 +281,7 @@ namespace TAO
       if (this->options.debug_level > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, ")
-                    ACE_TEXT ("%u octets in %u fragment(s), %C\n"),
+                    ACE_TEXT ("%u octets in %u message(s), %C\n"),
                     static_cast<unsigned> (h.request_id), status_name (h.status),
                     static_cast<unsigned> (m.length), m.fragments + 1,
                     m.header.little_endian () ? "little-endian" : "big-endian"));
