@@ -3,7 +3,7 @@
 #ifndef TOVUFM_TESTS_TYPES_SAMPLE_VALUES_H
 #define TOVUFM_TESTS_TYPES_SAMPLE_VALUES_H
 
-#include "TovufmC.h"
+#include "types/Types.h"
 
 #include <initializer_list>
 
