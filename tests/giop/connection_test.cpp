@@ -123,6 +123,39 @@ namespace giop_test
       EXPECT_EQ (this->server.requests ().size (), 4u);   // the request and 3 retries
     }
 
+    TEST_F (Connections, ARequestCutOffWhileBeingWrittenGoesAgainOnceOnANewConnection)
+    {
+      // A body far larger than the socket buffers: the server resets the connection
+      // after the header, while the client is still writing.
+      this->client.reset (new TAO::giop::Client (options_with (10000, 64u << 20)));
+      this->server.reset_on_next_header ();
+      this->server.otherwise ([] (const Server::Received &r) {
+        return Server::Answer { { reply (r.minor, false, r.request_id, NO_EXCEPTION,
+                                         [&] (Writer &w) {
+                                           w.ulong (std::uint32_t (r.raw.size ()));
+                                         }) } };
+      });
+      Out<CORBA::ULong> size;
+      Octets_In body (16u << 20);
+      this->call (this->target (), { &size, &body });
+      EXPECT_GT (size.value, 16u << 20);
+      EXPECT_EQ (this->server.requests ().size (), 1u);
+      EXPECT_EQ (this->server.connections (), 2u);
+    }
+
+    TEST_F (Connections, ARequestCutOffTwiceGivesCommFailureNotCompleted)
+    {
+      this->client.reset (new TAO::giop::Client (options_with (10000, 64u << 20)));
+      this->server.reset_on_next_header (2);
+      this->server.otherwise (answer_long (1));
+      TAO::RetArgument result;
+      Octets_In body (16u << 20);
+      expect_system_exception ([&] { this->call (this->target (), { &result, &body }); },
+                               "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::send_failed,
+                               CORBA::COMPLETED_NO);
+      EXPECT_EQ (this->server.connections (), 2u);
+    }
+
     TEST_F (Connections, ASilentServerTimesOutAndItsLateReplyIsNeverTaken)
     {
       this->client.reset (new TAO::giop::Client (options_with (300)));

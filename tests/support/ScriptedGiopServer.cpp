@@ -155,8 +155,6 @@ namespace tovufm_test
     // No thread is added once stopped_ is set and the acceptor has ended.
     for (std::thread &t : this->connection_threads_)
       t.join ();
-    for (int fd : this->connection_fds_)
-      ::close (fd);
     ::close (this->listen_fd_);
     ::close (this->wake_[0]);
     ::close (this->wake_[1]);
@@ -167,6 +165,13 @@ namespace tovufm_test
   {
     std::lock_guard<std::mutex> g (this->lock_);
     this->queued_.push_back (std::move (script));
+  }
+
+  void
+  ScriptedGiopServer::reset_on_next_header (unsigned times)
+  {
+    std::lock_guard<std::mutex> g (this->lock_);
+    this->resets_pending_ += times;
   }
 
   void
@@ -232,7 +237,6 @@ namespace tovufm_test
           continue;
         std::lock_guard<std::mutex> g (this->lock_);
         unsigned const index = this->connections_++;
-        this->connection_fds_.push_back (fd);
         this->connection_threads_.emplace_back ([this, fd, index] { this->serve (fd, index); });
       }
   }
@@ -270,6 +274,23 @@ namespace tovufm_test
         Octets m (12);
         if (!this->read_exact (fd, m.data (), 12))
           break;
+        bool reset = false;
+        {
+          std::lock_guard<std::mutex> g (this->lock_);
+          if (this->resets_pending_ > 0)
+            {
+              --this->resets_pending_;
+              reset = true;
+            }
+        }
+        if (reset)
+          {
+            // Closing with a zero linger time discards what is unread and sends RST.
+            linger const l = { 1, 0 };
+            ::setsockopt (fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            ::close (fd);
+            return;
+          }
         bool const le = (m[6] & 1) != 0;
         std::uint32_t const size = le ? std::uint32_t (m[8]) | std::uint32_t (m[9]) << 8
                                           | std::uint32_t (m[10]) << 16
@@ -302,12 +323,10 @@ namespace tovufm_test
             send_all (fd, a.writes[i].data (), a.writes[i].size ());
           }
         if (a.close)
-          {
-            ::shutdown (fd, SHUT_RDWR);
-            break;
-          }
+          break;
       }
     ::shutdown (fd, SHUT_RDWR);
+    ::close (fd);
   }
 
   ScriptedGiopServer::Received

@@ -64,6 +64,9 @@ namespace tovufm_test
     void then (Script script);
     /// Answers every request once the queued scripts are used up (default: silence).
     void otherwise (Script script);
+    /// Resets the connection (RST) as soon as the header of the next message has
+    /// arrived, reading none of its body and recording nothing; @a times messages in turn.
+    void reset_on_next_header (unsigned times = 1);
 
     /// Every message received so far, in order of arrival.
     std::vector<Received> received () const;
@@ -91,8 +94,8 @@ namespace tovufm_test
     std::deque<Script> queued_;
     Script otherwise_;
     std::vector<Received> received_;
-    std::vector<int> connection_fds_;
     std::vector<std::thread> connection_threads_;
+    unsigned resets_pending_ = 0;
     unsigned connections_ = 0;
     bool stopped_ = false;
     std::thread acceptor_;

@@ -122,18 +122,25 @@ namespace TAO
               this->impl_.cache.give_back (std::move (this->c_));
             }
           else
-            this->impl_.closing (*this->c_, "after a failure");
+            this->impl_.closing (*this->c_, this->why_);
         }
         Lease (const Lease &) = delete;
         Lease &operator= (const Lease &) = delete;
 
         Connection &connection () { return *this->c_; }
         void reusable (bool r) { this->reusable_ = r; }
+        /// Closes the connection at the end, for the reason given (traced).
+        void discard (const char *why)
+        {
+          this->reusable_ = false;
+          this->why_ = why;
+        }
 
       private:
         Impl &impl_;
         std::unique_ptr<Connection> c_;
         bool reusable_ = true;   // untouched until the request is written
+        const char *why_ = "after a failure";
       };
 
       std::unique_ptr<Connection> acquire (const Target &target, const Deadline &roundtrip,
@@ -247,7 +254,7 @@ namespace TAO
             throw CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO);
           case Io_Status::closed:
           case Io_Status::failed:
-            this->closing (c, "found dead writing a request");
+            lease.discard ("found dead writing a request");
             return Attempt::retry_dead;
           }
       }
@@ -267,7 +274,7 @@ namespace TAO
       Reply_Message m;
       if (read_reply (c, deadline, expect, m) == Read_Outcome::close_connection)
         {
-          this->closing (c, "on the server's CloseConnection");
+          lease.discard ("on the server's CloseConnection");
           return Attempt::retry_closed;
         }
 
