@@ -218,7 +218,7 @@ TAO::Unknown_IDL_Type::to_object (CORBA::Object_ptr &obj) const
   const CORBA::TypeCode *plain = TAO::TypeCode::Access::unalias (this->type_);
   if (plain == nullptr || plain->kind () != CORBA::tk_objref)
     return false;
-  TAO_InputCDR for_reading (*this->cdr_);
+  TAO_InputCDR for_reading (const_cast<Unknown_IDL_Type *> (this)->_tao_get_cdr ());
   CORBA::Object_ptr decoded = nullptr;
   if (!(for_reading >> decoded))
     return false;

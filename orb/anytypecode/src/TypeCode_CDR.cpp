@@ -16,6 +16,7 @@
 #include "TypeCode_Decoded.h"
 #include "TypeCode_Kinds.h"
 
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -239,8 +240,10 @@ namespace
 
         case CORBA::tk_alias:
         case CORBA::tk_value_box:
+          // An alias must end in a type, not come back to itself.
           return this->named (r, node)
-            && (node.content = this->value_typed (r, depth)) != nullptr;
+            && (node.content = this->value_typed (r, depth)) != nullptr
+            && Access::unalias (&node) != nullptr;
 
         case CORBA::tk_value:
         case CORBA::tk_event:
@@ -557,6 +560,7 @@ TAO::TypeCode::decode (Octet_Reader &r, bool compact)
     }
   catch (const std::bad_alloc &)
     {
+      errno = ENOMEM;
       return nullptr;
     }
 }
@@ -573,6 +577,11 @@ TAO::TypeCode::encode (Octet_Writer &w, const CORBA::TypeCode *tc)
       // A type code whose hooks do not answer for its kind.
       return false;
     }
+  catch (const std::bad_alloc &)
+    {
+      errno = ENOMEM;
+      return false;
+    }
 }
 
 CORBA::Boolean
@@ -583,8 +592,13 @@ operator<< (TAO_OutputCDR &cdr, const CORBA::TypeCode_ptr tc)
   Octet_Writer w (major, minor);
   if (!TAO::TypeCode::encode (w, tc))
     return false;
-  return cdr.fragment_stream (ACE_CDR::LONG_ALIGN, ACE_CDR::LONG_SIZE) == 0
-    && cdr.align_write_ptr (ACE_CDR::LONG_ALIGN) == 0
+  if (cdr.fragment_stream (ACE_CDR::LONG_ALIGN, ACE_CDR::LONG_SIZE) != 0)
+    return false;
+  // The padding is written as zeros, so no stale buffer octets go out with it.
+  static const CORBA::Octet zeros[ACE_CDR::LONG_ALIGN] = { 0, 0, 0, 0 };
+  CORBA::ULong const pad = static_cast<CORBA::ULong> (
+    (ACE_CDR::LONG_ALIGN - cdr.current_alignment () % ACE_CDR::LONG_ALIGN) % ACE_CDR::LONG_ALIGN);
+  return (pad == 0 || cdr.write_octet_array (zeros, pad))
     && cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (w.buffer ().data ()),
                               static_cast<CORBA::ULong> (w.buffer ().size ()));
 }

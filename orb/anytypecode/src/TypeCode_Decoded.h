@@ -14,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TAO
@@ -92,7 +93,8 @@ namespace TAO
       /// A new node owned by the graph.
       Decoded *add (CORBA::TCKind kind)
       {
-        this->nodes_.emplace_back (new Decoded (*this, kind));
+        std::unique_ptr<Decoded> node (new Decoded (*this, kind));
+        this->nodes_.push_back (std::move (node));
         return this->nodes_.back ().get ();
       }
 

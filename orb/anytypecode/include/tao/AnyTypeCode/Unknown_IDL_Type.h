@@ -26,8 +26,9 @@ namespace TAO
     CORBA::Boolean marshal_value (TAO_OutputCDR &cdr) override;
     void free_value () override;
 
-    /// The value's octets; read through a copy to leave the stored read position alone.
-    TAO_InputCDR &_tao_get_cdr () { return *this->cdr_; }
+    /// The value's octets (none yet: an empty stream); read through a copy to leave the
+    /// stored read position alone.
+    TAO_InputCDR &_tao_get_cdr ();
     int _tao_byte_order () const override;
 
     /// Steps over one value of the type code at @a cdr's position and keeps a copy of its
@@ -41,6 +42,7 @@ namespace TAO
     ~Unknown_IDL_Type () override;
 
   private:
+    /// Null until the content has octets.
     std::unique_ptr<TAO_InputCDR> cdr_;
   };
 }
