@@ -95,10 +95,11 @@ namespace
     { "getAlarmSupplier", [] (PeerSession &s, const Call &c) {
         Tovufm::AlarmSupplier_var supplier;
         c.expect_result (s.manager->getAlarmSupplier (c.in<OpInfo> ("opInfo"), supplier));
-        // The peer hands out its own supplier: the reference must reach that object.
+        // The peer hands out its own supplier. The reference arrives holding only its IOR:
+        // the first call on it completes it.
         ASSERT_FALSE (CORBA::is_nil (supplier.in ()));
-        EXPECT_TRUE (supplier->_is_equivalent (s.supplier.in ()));
         supplier->shakeHandWithSupplier ();
+        EXPECT_TRUE (supplier->_is_equivalent (s.supplier.in ()));
       } },
     { "queryAlarmToFile", [] (PeerSession &s, const Call &c) {
         c.expect_result (s.manager->queryAlarmToFile (
@@ -293,6 +294,8 @@ namespace
         c.expect_out (filterConds.in (), "filterConds");
       } },
   };
+
+  void PrintTo (const Row &row, std::ostream *os) { *os << row.operation; }
 
   class OperationTable : public PeerTest, public ::testing::WithParamInterface<Row>
   {
