@@ -308,7 +308,7 @@ TAO::details::parse_object_string (const char *str, IOP::IOR &ior)
 std::string
 TAO::details::ior_to_string (const IOP::IOR &ior)
 {
-  TAO_OutputCDR cdr;
+  TAO::details::Zeroed_Output cdr;
   begin_encapsulation (cdr);
   cdr << ior;
   return stringify (cdr);

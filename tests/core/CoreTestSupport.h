@@ -1,0 +1,89 @@
+// What the core tests share: one ORB for the whole test program, and short ways to make
+// references from strings and octets.
+#ifndef TOVUFM_TESTS_CORE_SUPPORT_H
+#define TOVUFM_TESTS_CORE_SUPPORT_H
+
+#include "CdrOctets.h"
+
+#include "tao/CDR.h"
+#include "tao/ORB.h"
+#include "tao/Object.h"
+#include "tao/Stub.h"
+#include "tao/SystemException.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ace/Malloc_Allocator.h"
+
+namespace core_test
+{
+  using tovufm_test::Octets;
+
+  /// An output stream whose alignment gaps read as zero: ACE leaves the octets it skips
+  /// as they were in memory, so written octets are compared from zeroed buffers.
+  class Zeroed_Output : public TAO_OutputCDR
+  {
+  public:
+    Zeroed_Output () : TAO_OutputCDR (0, ACE_CDR::BYTE_ORDER_NATIVE, allocator ()) {}
+
+  private:
+    struct Zeroing : ACE_New_Allocator
+    {
+      void *malloc (size_t n) override { return this->ACE_New_Allocator::calloc (n, '\0'); }
+    };
+    static ACE_Allocator *allocator ()
+    {
+      static Zeroing a;
+      return &a;
+    }
+  };
+
+  /// The ORB of the default id, made on first use and destroyed by no test.
+  inline CORBA::ORB_ptr orb ()
+  {
+    static CORBA::ORB_ptr the_orb = [] {
+      int argc = 1;
+      static char name[] = "core_test";
+      char *argv[] = {name, nullptr};
+      return CORBA::ORB_init (argc, argv);
+    } ();
+    return the_orb;
+  }
+
+  /// string_to_object, owned.
+  inline CORBA::Object_var object (const std::string &s)
+  {
+    return orb ()->string_to_object (s.c_str ());
+  }
+
+  /// The stub of an evaluated reference.
+  inline const TAO_Stub &stub_of (CORBA::Object_ptr obj)
+  {
+    CORBA::Object::tao_object_initialize (obj);
+    return *obj->_stubobj ();
+  }
+
+  /// The octets as hex, for messages and "IOR:" strings.
+  inline std::string hex (const Octets &o)
+  {
+    static const char d[] = "0123456789abcdef";
+    std::string s;
+    for (auto b : o)
+      {
+        s += d[b >> 4];
+        s += d[b & 15];
+      }
+    return s;
+  }
+
+  /// Appends @a more to @a o.
+  inline Octets operator+ (Octets o, const Octets &more)
+  {
+    o.insert (o.end (), more.begin (), more.end ());
+    return o;
+  }
+}
+
+#endif /* TOVUFM_TESTS_CORE_SUPPORT_H */
