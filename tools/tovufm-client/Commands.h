@@ -1,0 +1,113 @@
+// The subcommands. Each one calls its operations through the context and fills the report;
+// main() handles the session around it, the output and the exit status.
+#ifndef TOVUFM_CLIENT_COMMANDS_H
+#define TOVUFM_CLIENT_COMMANDS_H
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Arguments.h"
+#include "Report.h"
+#include "Session.h"
+#include "TovufmC.h"
+
+namespace client {
+
+/// How a command uses the server's session, which is tied to OpInfo.Wsid.
+enum class SessionUse {
+  job,     // logs in, does its job, logs out (or, with --no-login, uses an open session)
+  opens,   // login: leaves the session open for later runs with --no-login
+  closes,  // logout: ends such a session
+};
+
+/// The server refused the automatic login; the run ends with the server-result status.
+class LoginRefused : public std::runtime_error {
+ public:
+  explicit LoginRefused(long result)
+      : std::runtime_error("login returned " + std::to_string(result) + "; nothing was done") {}
+};
+
+/// What a command works with. The connection and the automatic login are made when the
+/// first operation is called, so a command checks all its arguments before any traffic.
+class Context {
+ public:
+  Context(const ParsedArgs &args, const Tovufm::OpInfo &op, Report &report, bool progress,
+          std::vector<std::string> orb_args, std::string target, bool auto_login);
+
+  const ParsedArgs &args;
+  const Tovufm::OpInfo &op;
+  Report &report;
+  /// Long page runs show their progress on standard error.
+  const bool progress;
+
+  /// The fault manager, connected (and logged in, for a job) on first use.
+  Tovufm::NorthboundFaultManager_ptr manager();
+  CORBA::ORB_ptr orb();
+
+  /// Ends the automatic session, if one was opened, recording logout's result.
+  void finish();
+  /// Ends it after a failure: logs out only when @a server_reachable, and drops any error
+  /// of that logout, so the first failure stays the one reported.
+  void abandon(bool server_reachable);
+
+ private:
+  std::vector<std::string> orb_args_;
+  std::string target_;
+  bool auto_login_;
+  bool logged_in_ = false;
+  std::unique_ptr<Connection> connection_;
+};
+
+
+/// What the result of an operation says. Most operations return 0 for success; for a
+/// few the simulator returns a count (matches left), which is no failure.
+enum class ResultMeaning { zero_is_success, count };
+
+struct Command {
+  const char *name;      // "query", or "comment get" for a command of a group
+  const char *synopsis;  // the arguments after the name
+  const char *summary;   // one line for the overview
+  const char *details;   // more lines for the command's --help (may be empty)
+  std::vector<OptionSpec> options;
+  SessionUse session;
+  void (*run)(Context &);
+};
+
+/// Every command, in the order of the overview.
+const std::vector<Command> &commands();
+
+/// Calls one operation: names it for an error line, runs it and records its result.
+template <class Call>
+CORBA::Long call(Context &ctx, const char *operation, Call &&invoke,
+                 ResultMeaning meaning = ResultMeaning::zero_is_success) {
+  ctx.manager();
+  calling(operation);
+  const CORBA::Long rc = invoke();
+  ctx.report.result(operation, rc, meaning == ResultMeaning::count ? rc < 0 : rc != 0);
+  return rc;
+}
+
+/// True when a failure leaves the server reachable, so a closing call is worth making.
+bool server_reachable(const CORBA::SystemException &e);
+
+/// Option lists shared by several commands.
+extern const OptionSpec columns_option;
+extern const OptionSpec ne_option;
+
+/// The columns of a records table: --columns when given, else @a defaults.
+std::vector<std::string> columns(const Context &ctx, const std::vector<std::string> &defaults);
+
+// The command groups, one file each.
+void add_session_commands(std::vector<Command> &out);
+void add_query_commands(std::vector<Command> &out);
+void add_handling_commands(std::vector<Command> &out);
+void add_comment_commands(std::vector<Command> &out);
+void add_knowledge_commands(std::vector<Command> &out);
+void add_filter_commands(std::vector<Command> &out);
+void add_supplier_commands(std::vector<Command> &out);
+
+}  // namespace client
+
+#endif

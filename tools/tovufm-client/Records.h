@@ -1,0 +1,33 @@
+// The module's records as document values: one member per field, named as the field.
+// Chars become one-character strings, lists arrays, nested records objects.
+#ifndef TOVUFM_CLIENT_RECORDS_H
+#define TOVUFM_CLIENT_RECORDS_H
+
+#include "TovufmC.h"
+#include "Value.h"
+
+namespace client {
+
+Value to_value(const Tovufm::AlmRecord &r);
+Value to_value(const Tovufm::ExternalAlarmRecord &r);
+Value to_value(const Tovufm::BufferInfo &b);
+Value to_value(const Tovufm::NBAlmExp &e);
+Value to_value(const Tovufm::NBReason &r);
+Value to_value(const Tovufm::NBStatResult &r);
+Value to_value(const Tovufm::StatItem &i);
+Value to_value(const Tovufm::FilterCond &c);
+Value to_value(const Tovufm::AlarmOperateErrInfo &e);
+Value to_value(const Tovufm::FailReason &f);
+Value to_value(const Tovufm::stCommonFailInfo &f);
+
+/// An array of to_value of every element of a sequence of records.
+template <class Seq>
+Value records(const Seq &seq) {
+  Value out = Value::array();
+  for (CORBA::ULong i = 0; i < seq.length(); ++i) out.push(to_value(seq[i]));
+  return out;
+}
+
+}  // namespace client
+
+#endif
