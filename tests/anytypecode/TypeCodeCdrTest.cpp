@@ -546,19 +546,23 @@ TEST (TypeCodeCdr, MalformedTypeCodesAreRefusedAndLeaveNothingBehind)
 
 namespace
 {
-  /// @a levels sequences nested in one another around a long, little-endian.
+  /// @a levels sequences nested in one another around a long, little-endian. The
+  /// sequence k levels out from the long has an encapsulation of 16 k - 4 octets.
   Octets nested_sequences (int levels)
   {
-    if (levels == 0)
-      return { 3, 0, 0, 0 };
-    Octets inner = nested_sequences (levels - 1);
-    CORBA::ULong const length = static_cast<CORBA::ULong> (4 + inner.size () + 4);
-    Octets out = { 0x13, 0, 0, 0,
-                   static_cast<std::uint8_t> (length), static_cast<std::uint8_t> (length >> 8),
-                   static_cast<std::uint8_t> (length >> 16), static_cast<std::uint8_t> (length >> 24),
-                   1, 0, 0, 0 };
-    out.insert (out.end (), inner.begin (), inner.end ());
-    out.insert (out.end (), { 0, 0, 0, 0 });
+    Octets out;
+    for (int k = levels; k >= 1; --k)
+      {
+        CORBA::ULong const length = static_cast<CORBA::ULong> (16 * k - 4);
+        out.insert (out.end (), { 0x13, 0, 0, 0,
+                                  static_cast<std::uint8_t> (length),
+                                  static_cast<std::uint8_t> (length >> 8),
+                                  static_cast<std::uint8_t> (length >> 16),
+                                  static_cast<std::uint8_t> (length >> 24),
+                                  1, 0, 0, 0 });
+      }
+    out.insert (out.end (), { 3, 0, 0, 0 });
+    out.insert (out.end (), static_cast<std::size_t> (levels) * 4, 0);   // the bounds
     return out;
   }
 }
