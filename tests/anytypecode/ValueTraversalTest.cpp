@@ -4,11 +4,14 @@
 #include "CdrOctets.h"
 #include "ZeroedOutput.h"
 
+#include "tao/AnyTypeCode/Any.h"
 #include "tao/AnyTypeCode/Marshal.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/CDR.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using tovufm_test::big_endian;
 using tovufm_test::InputOver;
@@ -559,4 +562,45 @@ TEST (ValueTraversal, NestedAnysAreBoundedSoHostileInputCannotExhaustTheStack)
   ASSERT_TRUE (t.cdr () >> any_type.out ());
   InputOver in (nested, big_endian);
   EXPECT_FALSE (TAO::skip_value (any_type.in (), in.cdr ()));
+}
+
+TEST (ValueTraversal, TypeCodesReadFromTheWireAnswerForUnionsEnumsAndValues)
+{
+  auto read = [] (const Octets &octets) {
+    InputOver in (octets, big_endian);
+    CORBA::TypeCode_var tc;
+    EXPECT_TRUE (in.cdr () >> tc.out ());
+    return tc;
+  };
+
+  CORBA::TypeCode_var u = read (tc_union);
+  ASSERT_NE (nullptr, u.in ());
+  EXPECT_EQ (4u, u->member_count ());
+  EXPECT_EQ (3, u->default_index ());
+  CORBA::TypeCode_var disc = u->discriminator_type ();
+  EXPECT_EQ (CORBA::tk_long, disc->kind ());
+  EXPECT_STREQ ("b", u->member_name (2));
+  std::unique_ptr<CORBA::Any> label (u->member_label (2));
+  CORBA::Long l = 0;
+  EXPECT_TRUE (*label >>= l);
+  EXPECT_EQ (3, l);
+  std::unique_ptr<CORBA::Any> default_label (u->member_label (3));
+  CORBA::Octet o = 1;
+  EXPECT_TRUE (*default_label >>= CORBA::Any::to_octet (o));
+  EXPECT_EQ (0, o);
+  EXPECT_THROW (u->member_label (4), CORBA::TypeCode::Bounds);
+
+  CORBA::TypeCode_var e = read (tc_enum);
+  EXPECT_STREQ ("green", e->member_name (1));
+  EXPECT_THROW (e->member_type (0), CORBA::TypeCode::BadKind);
+
+  CORBA::TypeCode_var v = read (tc_value);
+  EXPECT_EQ (CORBA::VM_NONE, v->type_modifier ());
+  EXPECT_EQ (nullptr, CORBA::TypeCode_var (v->concrete_base_type ()).in ());
+  EXPECT_EQ (CORBA::PUBLIC_MEMBER, v->member_visibility (1));
+  EXPECT_EQ (v.in (), CORBA::TypeCode_var (v->member_type (1)).in ());
+
+  CORBA::TypeCode_var f = read (tc_fixed);
+  EXPECT_EQ (5, f->fixed_digits ());
+  EXPECT_EQ (2, f->fixed_scale ());
 }
