@@ -241,6 +241,36 @@ namespace
   };
 
 
+  /// Heights, big-endian.
+  const Octets alias_be = {
+    0x00, 0x00, 0x00, 0x15,  // tk_alias
+    0x00, 0x00, 0x00, 0x3c,  // encapsulation length 60
+    0x00,  // byte order
+    0x00, 0x00, 0x00,  // padding
+    0x00, 0x00, 0x00, 0x14,  // string length
+    'I', 'D', 'L', ':', 'G', 'e', 'o', '/', 'H', 'e', 'i', 'g', 'h', 't', 's', ':', '1', '.', '0', 0,  // "IDL:Geo/Heights:1.0"
+    0x00, 0x00, 0x00, 0x08,  // string length
+    'H', 'e', 'i', 'g', 'h', 't', 's', 0,  // "Heights"
+    0x00, 0x00, 0x00, 0x13,  // tk_sequence
+    0x00, 0x00, 0x00, 0x0c,  // encapsulation length 12
+    0x00,  // byte order
+    0x00, 0x00, 0x00,  // padding
+    0x00, 0x00, 0x00, 0x03,  // tk_long
+    0x00, 0x00, 0x00, 0x00,  // bound
+  };
+
+  /// Map, big-endian.
+  const Octets objref_be = {
+    0x00, 0x00, 0x00, 0x0e,  // tk_objref
+    0x00, 0x00, 0x00, 0x20,  // encapsulation length 32
+    0x00,  // byte order
+    0x00, 0x00, 0x00,  // padding
+    0x00, 0x00, 0x00, 0x10,  // string length
+    'I', 'D', 'L', ':', 'G', 'e', 'o', '/', 'M', 'a', 'p', ':', '1', '.', '0', 0,  // "IDL:Geo/Map:1.0"
+    0x00, 0x00, 0x00, 0x04,  // string length
+    'M', 'a', 'p', 0,  // "Map"
+  };
+
   Octets written (CORBA::TypeCode_ptr tc)
   {
     TAO_OutputCDR cdr;
@@ -263,13 +293,13 @@ namespace
     const char *what;
     CORBA::TypeCode_ptr const *tc;
     const Octets *little;
-    const Octets *big;   // null: no big-endian table
+    const Octets *big;
   };
 
   const Encoding encodings[] = {
     { "struct", &Geo::_tc_Point, &point_le, &point_be },
-    { "alias of an anonymous sequence", &Geo::_tc_Heights, &alias_le, nullptr },
-    { "interface", &Geo::_tc_Map, &objref_le, nullptr },
+    { "alias of an anonymous sequence", &Geo::_tc_Heights, &alias_le, &alias_be },
+    { "interface", &Geo::_tc_Map, &objref_le, &objref_be },
     { "recursive struct", &Geo::_tc_Node, &node_le, &node_be },
     { "struct with a repeated member type", &Geo::_tc_Line, &line_le, &line_be },
   };
@@ -286,8 +316,6 @@ TEST (TypeCodeCdr, TypeCodesAreReadInEitherByteOrderAndWrittenBackNatively)
   for (const Encoding &e : encodings)
     for (const Octets *octets : { e.little, e.big })
       {
-        if (octets == nullptr)
-          continue;
         int const order = octets == e.little ? little_endian : big_endian;
         CORBA::TypeCode_var tc = read_whole (*octets, order);
         ASSERT_NE (nullptr, tc.in ()) << e.what;
