@@ -9,6 +9,7 @@
 #include "tao/ORB.h"
 #include "tao/Object.h"
 #include "tao/Stub.h"
+#include "tao/IOP_IORC.h"
 #include "tao/SystemException.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,33 @@ namespace core_test
   inline CORBA::Object_var object (const std::string &s)
   {
     return orb ()->string_to_object (s.c_str ());
+  }
+
+  /// A reference that holds only an IOR, as the IOR constructor makes them.
+  struct Lazy_Reference : CORBA::Object
+  {
+    explicit Lazy_Reference (IOP::IOR *ior) : CORBA::Object (ior, nullptr) {}
+  };
+
+  /// A reference holding only a copy of @a of's IOR.
+  inline CORBA::Object_var lazy (CORBA::Object_ptr of)
+  {
+    CORBA::Object::tao_object_initialize (of);
+    return new Lazy_Reference (new IOP::IOR (of->_stubobj ()->ior ()));
+  }
+
+  /// A reference holding only the IOR in @a octets.
+  inline CORBA::Object_var lazy (const Octets &octets, int byte_order)
+  {
+    tovufm_test::InputOver in (octets, byte_order);
+    IOP::IOR *ior = new IOP::IOR;
+    if (!(in.cdr () >> *ior))
+      {
+        delete ior;
+        ADD_FAILURE () << "no IOR";
+        return nullptr;
+      }
+    return new Lazy_Reference (ior);
   }
 
   /// The stub of an evaluated reference.

@@ -97,10 +97,9 @@ TEST (IorDecode, ProfilesOfBothByteOrdersDecodeAndUnknownOnesAreKept)
       SCOPED_TRACE (order == tovufm_test::big_endian ? "big-endian" : "little-endian");
       CORBA::Object_var obj = read_reference (ior (order == tovufm_test::big_endian), order);
       ASSERT_NE (obj.in (), nullptr);
-      EXPECT_FALSE (obj->is_evaluated ());
+      EXPECT_TRUE (obj->is_evaluated ());
 
       const TAO_Stub &stub = stub_of (obj.in ());
-      EXPECT_TRUE (obj->is_evaluated ());
       EXPECT_STREQ (stub.type_id (), type_id);
       ASSERT_EQ (stub.ior ().profiles.length (), 3u);
       EXPECT_EQ (stub.ior ().profiles[1].tag, unknown_profile_tag);
@@ -142,10 +141,13 @@ TEST (IorDecode, ReferencesMarshalAgainAsTheyCame)
   ASSERT_EQ (ACE_CDR_BYTE_ORDER, 1);
   orb ();
   const Octets le = ior (false);
-  CORBA::Object_var unevaluated = read_reference (le, tovufm_test::little_endian);
+  CORBA::Object_var read = read_reference (le, tovufm_test::little_endian);
+  EXPECT_EQ (marshaled (read.in ()), le);
+  CORBA::Object_var unevaluated = lazy (le, tovufm_test::little_endian);
   EXPECT_EQ (marshaled (unevaluated.in ()), le);
   EXPECT_FALSE (unevaluated->is_evaluated ());
   CORBA::Object::tao_object_initialize (unevaluated.in ());
+  EXPECT_TRUE (unevaluated->is_evaluated ());
   EXPECT_EQ (marshaled (unevaluated.in ()), le);
 
   CORBA::Object_var from_be = read_reference (ior (true), tovufm_test::big_endian);

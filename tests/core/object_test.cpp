@@ -16,12 +16,18 @@ using namespace core_test;
 
 namespace
 {
-  /// A reference as a stream hands it over: holding only its IOR.
+  /// A reference holding only the IOR of @a url.
   CORBA::Object_var unevaluated (const std::string &url)
   {
     CORBA::Object_var obj = object (url);
-    TAO_OutputCDR out;
-    out << obj.in ();
+    return lazy (obj.in ());
+  }
+
+  /// A reference as a stream hands it over.
+  CORBA::Object_var read_back (CORBA::Object_ptr obj)
+  {
+    Zeroed_Output out;
+    out << obj;
     TAO_InputCDR in (out);
     CORBA::Object_ptr p = nullptr;
     EXPECT_TRUE (in >> p);
@@ -148,7 +154,19 @@ TEST (Object, EquivalenceAndHashGoByAddressAndKey)
     }
 }
 
-TEST (Object, AReferenceReadFromAStreamIsEvaluatedOnFirstUse)
+TEST (Object, AReferenceReadFromAStreamIsEvaluatedAtOnce)
+{
+  CORBA::Object_var obj = object ("corbaloc::h:1/k");
+  CORBA::Object_var read = read_back (obj.in ());
+  EXPECT_TRUE (read->is_evaluated ());
+  EXPECT_NE (read->_stubobj (), obj->_stubobj ());
+  EXPECT_TRUE (read->_is_equivalent (obj.in ()));
+  EXPECT_EQ (read->steal_ior (), nullptr);   // nothing a narrowing could take away
+  CORBA::ORB_var o = read->_get_orb ();      // the default ORB: the stream knew none
+  EXPECT_EQ (o.in (), orb ());
+}
+
+TEST (Object, AReferenceHoldingOnlyItsIorIsEvaluatedOnFirstUse)
 {
   CORBA::Object_var obj = unevaluated ("corbaloc::h:1/k");
   EXPECT_FALSE (obj->is_evaluated ());
@@ -168,8 +186,6 @@ TEST (Object, AReferenceReadFromAStreamIsEvaluatedOnFirstUse)
   EXPECT_FALSE (obj->_is_collocated ());
   EXPECT_EQ (obj->_servant (), nullptr);
   EXPECT_STREQ (obj->_interface_repository_id (), "IDL:omg.org/CORBA/Object:1.0");
-  CORBA::ORB_var o = obj->_get_orb ();
-  EXPECT_EQ (o.in (), orb ());
 }
 
 TEST (Object, AReferenceWithoutItsIorHasNothingToMarshalOrInvoke)

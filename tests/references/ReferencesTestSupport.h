@@ -10,6 +10,7 @@
 #include "TovufmC.h"
 #include "tao/ORB.h"
 #include "tao/Stub.h"
+#include "tao/IOP_IORC.h"
 #include "tao/SystemException.h"
 
 #include "ace/Malloc_Allocator.h"
@@ -66,6 +67,19 @@ namespace references_test
   inline CORBA::Object_var object (const std::string &s)
   {
     return orb ()->string_to_object (s.c_str ());
+  }
+
+  /// A reference that holds only an IOR, as the IOR constructor makes them.
+  struct Lazy_Reference : CORBA::Object
+  {
+    explicit Lazy_Reference (IOP::IOR *ior) : CORBA::Object (ior, nullptr) {}
+  };
+
+  /// A reference holding only a copy of @a of's IOR.
+  inline CORBA::Object_var lazy (CORBA::Object_ptr of)
+  {
+    CORBA::Object::tao_object_initialize (of);
+    return new Lazy_Reference (new IOP::IOR (of->_stubobj ()->ior ()));
   }
 
   /// A reference whose object cannot be reached.

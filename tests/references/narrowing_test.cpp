@@ -24,16 +24,6 @@ namespace
     Local_Plain () : CORBA::Object (0) {}
   };
 
-  /// A reference that holds only its IOR, as CDR extraction of a plain Object gives it.
-  CORBA::Object_var unevaluated (CORBA::Object_ptr of)
-  {
-    Zeroed_Output out;
-    out << of;
-    TAO_InputCDR in (out);
-    CORBA::Object_ptr p = nullptr;
-    EXPECT_TRUE (in >> p);
-    return p;
-  }
 
   template <typename T>
   class Narrowing : public ::testing::Test
@@ -129,19 +119,19 @@ TYPED_TEST (Narrowing, UncheckedNarrowOfAnUnevaluatedReferenceTakesItsIor)
 {
   typedef TypeParam T;
   CORBA::Object_var far = unreachable ();
-  CORBA::Object_var lazy = unevaluated (far.in ());
-  ASSERT_FALSE (lazy->is_evaluated ());
+  CORBA::Object_var holder = lazy (far.in ());
+  ASSERT_FALSE (holder->is_evaluated ());
   const Octets expected = octets_of (far.in ());
 
-  TAO_Objref_Var_T<T> ref = T::_unchecked_narrow (lazy.in ());
+  TAO_Objref_Var_T<T> ref = T::_unchecked_narrow (holder.in ());
   ASSERT_NE (ref.in (), nullptr);
   EXPECT_FALSE (ref->is_evaluated ());
   EXPECT_EQ (octets_of (ref.in ()), expected);
   // The original gave its IOR away.
-  EXPECT_EQ (lazy->steal_ior (), nullptr);
+  EXPECT_EQ (holder->steal_ior (), nullptr);
   Zeroed_Output out;
-  EXPECT_FALSE (out << lazy.in ());
-  EXPECT_EQ (T::_unchecked_narrow (lazy.in ()), nullptr);
+  EXPECT_FALSE (out << holder.in ());
+  EXPECT_EQ (T::_unchecked_narrow (holder.in ()), nullptr);
 }
 
 TYPED_TEST (Narrowing, LocalObjectsAreConvertedNotCopied)

@@ -139,14 +139,19 @@ TEST_F (PeerCalls, TheFourParameterlessOperationsReachThePeer)
   sup->shakeHandWithSupplier ();
 }
 
-TEST_F (PeerCalls, AReferenceReadFromCdrIsEvaluatedByItsFirstCall)
+TEST_F (PeerCalls, ReferencesFromCdrOrHoldingOnlyTheIorCallThePeer)
 {
   CORBA::Object_var s = supplier ();
   const Octets octets = octets_of (s.in ());
   tovufm_test::InputOver in (octets, tovufm_test::little_endian);
   Tovufm::AlarmSupplier_ptr raw = nullptr;
   ASSERT_TRUE (in.cdr () >> raw);
-  Tovufm::AlarmSupplier_var sup (raw);
+  Tovufm::AlarmSupplier_var read (raw);
+  read->shakeHandWithSupplier ();
+  EXPECT_TRUE (read->_is_equivalent (s.in ()));
+
+  CORBA::Object_var holder = lazy (s.in ());
+  Tovufm::AlarmSupplier_var sup = Tovufm::AlarmSupplier::_unchecked_narrow (holder.in ());
   EXPECT_FALSE (sup->is_evaluated ());
   sup->shakeHandWithSupplier ();
   EXPECT_TRUE (sup->is_evaluated ());

@@ -44,22 +44,22 @@ TYPED_TEST (ReferenceCdr, InsertionWritesTheIorAndNilAsTheNilReference)
   EXPECT_EQ (tovufm_test::octets_of (nil_by_traits), nil_reference);
 }
 
-TYPED_TEST (ReferenceCdr, ExtractionGivesAnUnevaluatedReferenceOfTheClass)
+TYPED_TEST (ReferenceCdr, ExtractionGivesANewReferenceOfTheClass)
 {
   typedef TypeParam T;
   CORBA::Object_var far = unreachable ();
   const Octets octets = octets_of (far.in ());
   InputOver in (octets, tovufm_test::little_endian);
   T *got = nullptr;
-  ASSERT_TRUE (in.cdr () >> got);
+  ASSERT_TRUE (in.cdr () >> got);   // no type test: nothing is sent
   TAO_Objref_Var_T<T> owned (got);
   ASSERT_NE (got, nullptr);
-  EXPECT_FALSE (got->is_evaluated ());
+  EXPECT_TRUE (got->is_evaluated ());
   EXPECT_EQ (got->_refcount_value (), 1u);
+  EXPECT_EQ (got->_stubobj ()->_refcount_value (), 1u);   // the temporary's count is gone
   EXPECT_EQ (octets_of (got), octets);
   EXPECT_TRUE (got->_is_a (Interface<T>::id));   // the class's own answer
   EXPECT_TRUE (got->_is_equivalent (far.in ()));
-  EXPECT_TRUE (got->is_evaluated ());
 }
 
 TYPED_TEST (ReferenceCdr, NilExtractsAsNilInBothByteOrders)
@@ -95,4 +95,21 @@ TYPED_TEST (ReferenceCdr, WhatIsNoReferenceLeavesTheTargetAlone)
       EXPECT_FALSE (in.cdr () >> target);
       EXPECT_EQ (target, reinterpret_cast<T *> (0x10));
     }
+}
+
+TYPED_TEST (ReferenceCdr, NarrowingAGenericReferenceReadFromCdrLeavesItWhole)
+{
+  typedef TypeParam T;
+  CORBA::Object_var far = unreachable ();
+  const Octets octets = octets_of (far.in ());
+  InputOver in (octets, tovufm_test::little_endian);
+  CORBA::Object_ptr raw = nullptr;
+  ASSERT_TRUE (in.cdr () >> raw);
+  CORBA::Object_var generic (raw);
+  TAO_Objref_Var_T<T> narrowed = T::_unchecked_narrow (generic.in ());
+  ASSERT_NE (narrowed.in (), nullptr);
+  // Whoever else holds the generic reference can still pass it on.
+  EXPECT_EQ (octets_of (generic.in ()), octets);
+  EXPECT_EQ (octets_of (narrowed.in ()), octets);
+  EXPECT_EQ (narrowed->_stubobj (), generic->_stubobj ());
 }

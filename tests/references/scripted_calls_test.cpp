@@ -66,16 +66,13 @@ TEST (ScriptedCalls, EachParameterlessOperationIsATwoWayRequestWithEmptyBodies)
     }
 }
 
-TEST (ScriptedCalls, TheFirstCallEvaluatesAReferenceReadFromAStream)
+TEST (ScriptedCalls, TheFirstCallEvaluatesAReferenceThatHoldsOnlyItsIor)
 {
   Server server;
   server.otherwise (answer (NO_EXCEPTION));
   CORBA::Object_var obj = object (url (server, "Lazy"));
-  const Octets octets = octets_of (obj.in ());
-  tovufm_test::InputOver in (octets, tovufm_test::little_endian);
-  Tovufm::AlarmSupplier_ptr raw = nullptr;
-  ASSERT_TRUE (in.cdr () >> raw);
-  Tovufm::AlarmSupplier_var supplier (raw);
+  CORBA::Object_var holder = lazy (obj.in ());
+  Tovufm::AlarmSupplier_var supplier = Tovufm::AlarmSupplier::_unchecked_narrow (holder.in ());
   EXPECT_FALSE (supplier->is_evaluated ());
   supplier->shakeHandWithSupplier ();
   EXPECT_TRUE (supplier->is_evaluated ());

@@ -2,8 +2,8 @@
 //
 // A reference is reference counted and is in one of three states:
 //  - evaluated: it holds a TAO_Stub (the decoded profiles, the invocation targets and the
-//    ORB core), as references made by ORB::string_to_object and narrowing do;
-//  - not evaluated: it holds only the IOR it was read as (operator>>), and is evaluated
+//    ORB core), as every reference the ORB makes does (string_to_object, operator>>);
+//  - not evaluated: it holds only an IOR (made by the IOR constructor), and is evaluated
 //    when it is first invoked or a base operation needs its profiles;
 //  - local: it stands for an object of this process and has neither (Object (int)).
 // Nil is the null pointer; every static function and operator here accepts it.
@@ -42,8 +42,9 @@ namespace CORBA
 /// Writes the reference's IOR; nil as the nil reference (empty type id, no profile).
 /// False for a local object, which has no IOR.
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const CORBA::Object *x);
-/// Reads an IOR into a new reference that is not evaluated yet, or nil for the nil
-/// reference. False, with @a x untouched, when the stream holds no valid IOR.
+/// Reads an IOR into a new, evaluated reference (of the stream's ORB, or else of the
+/// default one), or nil for the nil reference; the previous value of @a x is not
+/// released. False, with @a x untouched, when the stream holds no valid IOR.
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &cdr, CORBA::Object *&x);
 
 namespace CORBA

@@ -272,8 +272,27 @@ operator>> (TAO_InputCDR &cdr, CORBA::Object *&x)
       x = nullptr;
       return true;
     }
-  // Not evaluated: the profiles are decoded when the reference is first used.
-  x = new TAO::details::Reference (ior.release (), cdr.orb_core ());
+  // Evaluated at once. A reference that held only its IOR would give the IOR away to the
+  // first narrowing of it, and whoever else holds it (an Any, a caller) would be left
+  // with a reference that can neither be invoked nor marshaled.
+  TAO_ORB_Core *core = cdr.orb_core ();
+  TAO_ORB_Core *default_core = core == nullptr ? TAO_ORB_Core::duplicate_default () : nullptr;
+  TAO_Stub *stub = nullptr;
+  try
+    {
+      stub = new TAO_Stub (std::move (*ior), core != nullptr ? core : default_core);
+      x = new TAO::details::Reference (stub);
+    }
+  catch (...)
+    {
+      if (stub != nullptr)
+        stub->_decr_refcount ();
+      if (default_core != nullptr)
+        default_core->_decr_refcount ();
+      throw;
+    }
+  if (default_core != nullptr)
+    default_core->_decr_refcount ();
   return true;
 }
 

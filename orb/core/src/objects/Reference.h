@@ -1,5 +1,5 @@
 // Plain references made by the ORB itself (string_to_object, CDR extraction): the base
-// class with its protected constructors opened up, and nothing else.
+// class with its stub constructor opened up, and nothing else.
 #ifndef TAO_SRC_OBJECTS_REFERENCE_H
 #define TAO_SRC_OBJECTS_REFERENCE_H
 
@@ -14,8 +14,6 @@ namespace TAO
     public:
       /// Adopts one count of @a stub.
       explicit Reference (TAO_Stub *stub) : CORBA::Object (stub) {}
-      /// Adopts @a ior; not evaluated.
-      Reference (IOP::IOR *ior, TAO_ORB_Core *orb_core) : CORBA::Object (ior, orb_core) {}
     };
   }
 }
