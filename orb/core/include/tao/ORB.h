@@ -14,13 +14,17 @@
 // string_to_object accepts "IOR:<hex>", "corbaloc:iiop:[1.x@]host[:port][,...][/key]"
 // (also "corbaloc::host", IPv6 as "[addr]", port 2809 by default, key %-escapes) and
 // "file://path" (a file holding one of the two). Malformed strings raise BAD_PARAM,
-// malformed IOR contents INV_OBJREF.
+// malformed IOR contents INV_OBJREF. "corbaname:" URLs are resolved through a naming
+// service (tao/Naming_Resolver.h).
+//
+//   -ORBInitRef Id=URL        the object resolve_initial_references (Id) gives
 #ifndef TAO_ORB_H
 #define TAO_ORB_H
 
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
 #include "tao/Object.h"
+#include "tao/Exception.h"
 #include "tao/Pseudo_VarOut_T.h"
 
 #include <atomic>
@@ -46,6 +50,21 @@ namespace CORBA
     /// "IOR:" and the hex octets of the reference's encapsulated IOR; the nil reference
     /// for nil. The caller frees the string.
     char *object_to_string (Object_ptr obj);
+
+    /// resolve_initial_references found no object of that name.
+    class TAO_Export InvalidName : public Exception
+    {
+    public:
+      InvalidName ();
+      void _raise () const override;
+      Exception *_tao_duplicate () const override;
+      void _tao_encode (TAO_OutputCDR &cdr) const override;
+      void _tao_decode (TAO_InputCDR &cdr) override;
+    };
+
+    /// The object -ORBInitRef @a identifier=URL names (a new count for the caller);
+    /// InvalidName when no such option was given.
+    Object_ptr resolve_initial_references (const char *identifier);
 
     /// Ends the ORB: its connections close, its id is free for a new ORB_init, and every
     /// later operation on it or invocation through its references raises BAD_INV_ORDER.

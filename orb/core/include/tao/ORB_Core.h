@@ -9,6 +9,7 @@
 #include "tao/Basic_Types.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,8 @@ namespace TAO
     unsigned long roundtrip_timeout_ms = 0;
     /// -ORBMaxMessageSize: the largest GIOP message, header included, sent or accepted.
     CORBA::ULong max_message_size = 64u * 1024u * 1024u;
+    /// -ORBInitRef Id=URL: the references resolve_initial_references gives, by id.
+    std::map<std::string, std::string> init_refs;
   };
 }
 

@@ -3,6 +3,7 @@
 #include "tao/Stub.h"
 #include "tao/SystemException.h"
 #include "tao/CORBA_String.h"
+#include "tao/Naming_Resolver.h"
 
 #include "ior/Encapsulation.h"
 #include "ior/Object_URL.h"
@@ -13,6 +14,7 @@
 #include "ace/Log_Msg.h"
 
 #include <memory>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,8 @@ CORBA::Object_ptr
 CORBA::ORB::string_to_object (const char *str)
 {
   this->check_running ();
+  if (str != nullptr && strncasecmp (str, "corbaname:", 10) == 0)
+    return TAO::Naming::resolve_corbaname (this, str);
   IOP::IOR ior;
   TAO::details::parse_object_string (str, ior);
   if (TAO::details::is_nil_ior (ior))

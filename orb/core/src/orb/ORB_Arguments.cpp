@@ -64,6 +64,14 @@ TAO::details::parse_orb_arguments (int argc, char *argv[], ORB_Options &options,
         options.connect_timeout_ms = static_cast<unsigned long> (number (value, 1, max_ms));
       else if (strcasecmp (arg, "-ORBRoundTripTimeout") == 0)
         options.roundtrip_timeout_ms = static_cast<unsigned long> (number (value, 0, max_ms));
+      else if (strcasecmp (arg, "-ORBInitRef") == 0)
+        {
+          // Id=URL, both non-empty.
+          const char *eq = std::strchr (value, '=');
+          if (eq == nullptr || eq == value || eq[1] == '\0')
+            bad_option ();
+          options.init_refs[std::string (value, eq)] = eq + 1;
+        }
       else if (strcasecmp (arg, "-ORBMaxMessageSize") == 0)
         options.max_message_size = static_cast<CORBA::ULong> (
           number (value, min_message_size, std::numeric_limits<CORBA::ULong>::max ()));
