@@ -43,6 +43,11 @@ CORBA::Long next_page_size(const QuerySettings &s, long fetched) {
   return s.limit < 0 ? s.page_size : static_cast<CORBA::Long>(std::min<long>(s.page_size, s.limit - fetched));
 }
 
+std::string fetched_text(long fetched, long pages, long offset) {
+  return std::to_string(fetched) + " fetched from index " + std::to_string(offset) + " in " + std::to_string(pages) +
+         (pages == 1 ? " page" : " pages");
+}
+
 // Runs a closing call after a failure that left the server reachable, then rethrows.
 template <class Close>
 [[noreturn]] void close_and_rethrow(const CORBA::SystemException &e, Close close) {
@@ -75,7 +80,7 @@ void run_alarm_query(Context &ctx, const QuerySettings &s) {
 
   Value records = Value::array();
   Tovufm::BufferInfo buffer{0, 0};
-  long fetched = 0;
+  long fetched = 0, pages = 0;
   try {
     CORBA::Long next = s.offset;
     const long goal = s.limit < 0 ? std::max<long>(0, matches - s.offset)
@@ -91,6 +96,7 @@ void run_alarm_query(Context &ctx, const QuerySettings &s) {
       if (page_rc != 0) break;
       for (CORBA::ULong i = 0; i < page->length(); ++i) records.push(to_value(page[i]));
       fetched += page->length();
+      ++pages;
       progress.update(fetched, goal);
       // The server says where the next page starts; one that does not move on is taken
       // to have nothing more.
@@ -105,7 +111,7 @@ void run_alarm_query(Context &ctx, const QuerySettings &s) {
 
   doc.set("bufferInfo", to_value(buffer));
   ctx.report.line("query " + std::string(1, static_cast<char>(s.code1)) + ": " + std::to_string(matches) +
-                  " alarms match; " + std::to_string(fetched) + " fetched from index " + std::to_string(s.offset));
+                  " alarms match; " + fetched_text(fetched, pages, s.offset));
   ctx.report.table(Report::table_of(records, columns(ctx, alarm_columns)));
   doc.set("almRecords", std::move(records));
 }
@@ -126,7 +132,7 @@ void run_external_query(Context &ctx, const QuerySettings &s) {
   }
 
   Value records = Value::array();
-  long fetched = 0;
+  long fetched = 0, pages = 0;
   try {
     CORBA::Long next = s.offset;
     const long goal = s.limit < 0 ? std::max<long>(0, matches - s.offset)
@@ -144,6 +150,7 @@ void run_external_query(Context &ctx, const QuerySettings &s) {
       for (CORBA::ULong i = 0; i < page->length(); ++i) records.push(to_value(page[i]));
       fetched += page->length();
       next += static_cast<CORBA::Long>(page->length());
+      ++pages;
       progress.update(fetched, goal);
     }
   } catch (const CORBA::SystemException &e) {
@@ -152,7 +159,7 @@ void run_external_query(Context &ctx, const QuerySettings &s) {
   call(ctx, "endExternalQuery", [&] { return ctx.manager()->endExternalQuery(ctx.op, s.code1); });
 
   ctx.report.line("external query " + std::string(1, static_cast<char>(s.code1)) + ": " + std::to_string(matches) +
-                  " alarms match; " + std::to_string(fetched) + " fetched from index " + std::to_string(s.offset));
+                  " alarms match; " + fetched_text(fetched, pages, s.offset));
   ctx.report.table(Report::table_of(records, columns(ctx, external_columns)));
   doc.set("externalRecords", std::move(records));
 }

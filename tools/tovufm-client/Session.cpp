@@ -138,7 +138,7 @@ Connection::Connection(std::vector<std::string> orb_args, const std::string &tar
     throw;
   }
   if (CORBA::is_nil(obj.in())) throw UsageError("the target '" + shortened(target) + "' is a nil reference");
-  calling("_narrow");
+  calling("_is_a");  // the request narrowing may send
   manager_ = Tovufm::NorthboundFaultManager::_narrow(obj.in());
   if (CORBA::is_nil(manager_.in()))
     throw TargetError("the target '" + shortened(target) + "' is not a " +

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The demo: a short session of the command-line client with the fault-manager simulator.
+#
+#   bash scripts/demo.sh
+#
+# Installs what a fresh Debian machine lacks, builds the client and the simulator (in
+# build-demo/, or $TOVUFM_DEMO_BUILD), starts the simulator on 127.0.0.1, logs in, pages
+# through a query, acknowledges two alarms, shows statistics and logs out. The simulator is
+# stopped when the script ends, however it ends.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+build=${TOVUFM_DEMO_BUILD:-build-demo}
+echo "building the client and the simulator in $build/ ..." >&2
+mkdir -p "$build"
+log=$build/demo-build.log
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVUFM_BUILD_TESTS=OFF \
+      -DTOVUFM_BUILD_BENCH=OFF >"$log" 2>&1 \
+  && cmake --build "$build" -j "$(nproc)" --target tovufm-client tovufm_peer >>"$log" 2>&1 \
+  || { tail -n 30 "$log" >&2; echo "build failed; the whole log is in $log" >&2; exit 1; }
+client=$PWD/$build/tools/tovufm-client
+peer=$PWD/$build/peer/tovufm_peer
+
+work=$(mktemp -d)
+peer_pid=
+stop() {
+  if [ -n "$peer_pid" ]; then
+    kill "$peer_pid" 2>/dev/null || true
+    wait "$peer_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+"$peer" --ior-dir "$work" --mode sim --quiet --sim-alarms 3000 --sim-new-alarm-ms 0 2>"$work/peer.log" &
+peer_pid=$!
+for _ in $(seq 500); do
+  [ -f "$work/ready" ] && break
+  kill -0 "$peer_pid" 2>/dev/null || { cat "$work/peer.log" >&2; echo "the simulator did not start" >&2; exit 1; }
+  sleep 0.02
+done
+[ -f "$work/ready" ] || { echo "the simulator did not get ready" >&2; exit 1; }
+
+# The operator: everything the client sends in OpInfo, the token from a file only the
+# user can read (never from the command line).
+export TOVUFM_TARGET=file://$work/manager.ior
+export TOVUFM_WSID=7001 TOVUFM_USER=demo TOVUFM_TERMINAL=demo-console
+(umask 077 && printf 'demo-token' >"$work/token")
+export TOVUFM_TOKEN_FILE=$work/token
+
+step() {
+  local title=$1
+  shift
+  printf '\n== %s\n$ tovufm-client %s\n' "$title" "$*"
+  "$client" "$@"
+}
+
+echo "simulator: 3000 alarms on NE=1 .. NE=40, listening on 127.0.0.1 (pid $peer_pid)"
+step "Log in; the session stays open under Wsid 7001" login
+step "Open a query of the critical alarms and page through it, 8 alarms a page (first 24)" \
+  query --no-login --level 1 --newest --page-size 8 --limit 24 --quiet
+csns=$("$client" query --no-login --status 1,4 --limit 2 --json |
+       python3 -c 'import json,sys; print(" ".join(str(r["Csn"]) for r in json.load(sys.stdin)["almRecords"]))')
+# shellcheck disable=SC2086
+set -- $csns
+[ $# -eq 2 ] || { echo "the simulator has no two unacknowledged alarms" >&2; exit 1; }
+step "Acknowledge two active, unacknowledged alarms" ack --no-login "$1" "$2"
+step "Look at them again" get --no-login "$1" "$2" --columns Csn,Level,Confirm,Operator,FDN
+step "Statistics: alarms by level and status" stats --no-login --by AlarmLevel,Status
+step "Log out" logout
+echo
+echo "done; the simulator is stopped."

@@ -1,0 +1,110 @@
+#include "ClientProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char **environ;
+
+namespace {
+
+struct TempFile {
+  TempFile() {
+    const char *tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tovufm-client-test-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data());
+    if (fd < 0) throw std::runtime_error("mkstemp failed");
+    ::close(fd);
+    path = buffer.data();
+  }
+  ~TempFile() { ::unlink(path.c_str()); }
+  std::string read() const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write(const std::string &text) const { std::ofstream(path, std::ios::binary) << text; }
+  std::string path;
+};
+
+int spawn_and_wait(const std::vector<std::string> &argv_strings, const std::vector<std::string> &env_strings,
+                   const std::string &in, const std::string &out, const std::string &err) {
+  std::vector<char *> argv, envp;
+  for (const auto &a : argv_strings) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const auto &e : env_strings) envp.push_back(const_cast<char *>(e.c_str()));
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_TRUNC, 0);
+  pid_t pid = -1;
+  const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw std::runtime_error(std::string("cannot start ") + argv[0] + ": " + std::strerror(rc));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientRun::err_lines() const {
+  std::vector<std::string> lines;
+  std::istringstream s(err);
+  for (std::string line; std::getline(s, line);) lines.push_back(line);
+  return lines;
+}
+
+ClientRun run_client(const std::string &executable, const std::vector<std::string> &args,
+                     const std::map<std::string, std::string> &env, const std::string &input) {
+  std::vector<std::string> argv = {executable};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> envs;
+  for (char **e = environ; *e; ++e)
+    if (std::strncmp(*e, "TOVUFM_", 7) != 0) envs.push_back(*e);
+  for (const auto &[k, v] : env) envs.push_back(k + "=" + v);
+  TempFile in, out, err;
+  in.write(input);
+  ClientRun run;
+  run.status = spawn_and_wait(argv, envs, in.path, out.path, err.path);
+  run.out = out.read();
+  run.err = err.read();
+  return run;
+}
+
+std::string json_eval(const std::string &json, const std::string &expr) {
+  TempFile doc;
+  doc.write(json);
+  const std::string program = "import json,sys\nd=json.load(open(sys.argv[1],encoding='utf-8'))\nprint(" + expr + ")";
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e) env.push_back(*e);
+  TempFile in, out, err;
+  const int status = spawn_and_wait({"python3", "-c", program, doc.path}, env, in.path, out.path, err.path);
+  if (status != 0) throw std::runtime_error("not valid JSON or expression failed: " + err.read());
+  std::string result = out.read();
+  if (!result.empty() && result.back() == '\n') result.pop_back();
+  return result;
+}
