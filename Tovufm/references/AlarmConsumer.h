@@ -3,6 +3,7 @@
 #define TOVUFM_REFERENCES_ALARMCONSUMER_H
 
 #include "Tovufm_export.h"
+#include "types/AlarmRecords.h"
 
 #include "tao/Object.h"
 #include "tao/Object_T.h"
@@ -55,7 +56,11 @@ namespace Tovufm
     static void _tao_any_destructor (void *x);
 
     // The operations, in IDL order.
+    virtual void pushAlarm (
+        const ::Tovufm::AlarmEventSeq & alarmEvents);
+
     virtual void disconnectConsumer ();
+
     virtual void shakeHandWithConsumer ();
 
     virtual ::CORBA::Boolean _is_a (const char *type_id);

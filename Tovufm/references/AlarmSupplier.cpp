@@ -1,8 +1,5 @@
 #include "references/AlarmSupplier.h"
 
-#include "tao/Invocation_Adapter.h"
-#include "tao/Argument.h"
-
 #include <cstring>
 
 namespace
@@ -88,60 +85,6 @@ Tovufm::AlarmSupplier::_interface_repository_id () const
 Tovufm::AlarmSupplier::marshal (TAO_OutputCDR &cdr)
 {
   return cdr << this;
-}
-
-// ---------------------------------------------------------------------- operations
-
-void
-Tovufm::AlarmSupplier::disconnectSupplier ()
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::RetArgument _tao_retval;
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      1,
-      "disconnectSupplier",
-      18,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-}
-
-void
-Tovufm::AlarmSupplier::shakeHandWithSupplier ()
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::RetArgument _tao_retval;
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      1,
-      "shakeHandWithSupplier",
-      21,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
 }
 
 // ---------------------------------------------------------------------- traits and CDR

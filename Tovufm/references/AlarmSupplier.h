@@ -3,6 +3,8 @@
 #define TOVUFM_REFERENCES_ALARMSUPPLIER_H
 
 #include "Tovufm_export.h"
+#include "types/BasicSequences.h"
+#include "references/AlarmConsumer.h"
 
 #include "tao/Object.h"
 #include "tao/Object_T.h"
@@ -55,7 +57,12 @@ namespace Tovufm
     static void _tao_any_destructor (void *x);
 
     // The operations, in IDL order.
+    virtual ::CORBA::Long subscribe (
+        ::Tovufm::AlarmConsumer_ptr consumer,
+        const ::Tovufm::CONDSeq & conditions);
+
     virtual void disconnectSupplier ();
+
     virtual void shakeHandWithSupplier ();
 
     virtual ::CORBA::Boolean _is_a (const char *type_id);

@@ -1,8 +1,5 @@
 #include "references/NorthboundFaultManager.h"
 
-#include "tao/Invocation_Adapter.h"
-#include "tao/Argument.h"
-
 #include <cstring>
 
 namespace
