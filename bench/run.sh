@@ -50,6 +50,7 @@ done
 counters() {
   awk '
     /"name":/ { name = $2; gsub(/[",]/, "", name) }
+    name ~ /_(stddev|cv)$/ { next }
     /"(calls|records)_per_second":/ { v = $2; gsub(/,/, "", v); printf "%s %s\n", name, v }
   ' "$1"
 }
