@@ -212,7 +212,8 @@ class ClientTest : public ::testing::Test {
   /// The csns of a query's JSON document, in order.
   static std::vector<long> csns(const std::string &json, const char *list = "almRecords", const char *field = "Csn") {
     std::vector<long> out;
-    std::istringstream s(json_eval(json, std::string("' '.join(str(r['") + field + "']) for r in d['" + list + "'])")));
+    std::istringstream s(
+        json_eval(json, std::string("' '.join(str(r['") + field + "']) for r in d['" + list + "'])"));
     for (long v; s >> v;) out.push_back(v);
     return out;
   }
@@ -384,7 +385,8 @@ TEST_F(ClientTest, ExplanationsKnowledgeStatisticsFiltersAndTheSupplier) {
   EXPECT_EQ(json_eval(stats, "(d['groupBy'], d['statItem']['AlarmLevel'], d['statItem']['NEType'])"),
             "(['AlarmLevel'], '1', '0')");
   const auto table = lines_of(ok({"stats", "--by", "category,alarmlevel"}));
-  EXPECT_EQ(table[0], "Category  AlarmLevel  count");
+  // Grouped in the field order of StatItem, whatever the order of --by.
+  EXPECT_EQ(table[0], "AlarmLevel  Category  count");
   EXPECT_EQ(table.back(), "total: " + std::to_string(kSimAlarms));
   const std::string ex = ok({"stats", "--by", "NEFDN", "--fdn-contains", "NE=5,", "--json"});
   EXPECT_EQ(json_eval(ex, "(list(d['results'])[1], d['statResult']['Item1s'])"), "('statisticAlarmEX', ['NE=5'])");

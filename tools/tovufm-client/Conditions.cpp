@@ -97,7 +97,7 @@ const std::vector<OptionSpec> &query_condition_options() {
 
 const std::vector<OptionSpec> &statistics_options() {
   static const std::vector<OptionSpec> options = {
-      {"--by", "FIELD,...", "StatItem fields to group by (NEFDN FDN NEType AlarmName AlarmLevel AlarmType Category Status Day Hour LinkFDN LinkType; default AlarmLevel)", true},
+      {"--by", "FIELD,...", "StatItem fields to group by, in this order: NEFDN FDN NEType AlarmName AlarmLevel AlarmType Category Status Day Hour LinkFDN LinkType (default AlarmLevel)", true},
       {"--ne-fdn", "FDN", "NBStatFilter.NEFDNs (once per FDN)", true},
       {"--fdn", "FDN", "NBStatFilter.FDNs (once per FDN)", true},
       {"--ne-type", "N,...", "NBStatFilter.NETypes", true},

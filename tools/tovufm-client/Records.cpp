@@ -19,12 +19,6 @@ Value strings(const Seq &seq) {
   return out;
 }
 
-Value chars(const Tovufm::CHSeq &seq) {
-  Value out = Value::array();
-  for (CORBA::ULong i = 0; i < seq.length(); ++i) out.push(ch(seq[i]));
-  return out;
-}
-
 }  // namespace
 
 Value to_value(const Tovufm::AlmRecord &r) {

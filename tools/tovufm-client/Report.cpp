@@ -51,6 +51,8 @@ void write_table(std::ostream &out, const TextTable &t) {
       line += cells[c];
       if (c + 1 < cells.size()) line += std::string(widths[c] - display_width(cells[c]) + 2, ' ');
     }
+    // An empty last cell leaves no padding behind.
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     out << line << '\n';
   };
   write_row(t.headers);

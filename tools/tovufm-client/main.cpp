@@ -7,6 +7,7 @@
 // 4 the server answered with a result that reports failure (see "results" in the output).
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 
@@ -65,8 +66,10 @@ void print_overview(std::ostream &out) {
 }
 
 void print_command_help(std::ostream &out, const Command &c) {
+  std::string summary = c.summary;
+  summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
   out << "usage: " << program << " [OPTIONS] " << c.name << (*c.synopsis ? " " : "") << c.synopsis << "\n\n"
-      << c.summary << ".\n";
+      << summary << ".\n";
   if (*c.details) out << c.details << '\n';
   if (!c.options.empty()) {
     out << "\nOptions:\n";
