@@ -95,8 +95,8 @@ namespace
     { "getAlarmSupplier", [] (PeerSession &s, const Call &c) {
         Tovufm::AlarmSupplier_var supplier;
         c.expect_result (s.manager->getAlarmSupplier (c.in<OpInfo> ("opInfo"), supplier));
-        // The peer hands out its own supplier. The reference arrives holding only its IOR:
-        // the first call on it completes it.
+        // The peer hands out its own supplier: the reference must take calls and reach
+        // that object.
         ASSERT_FALSE (CORBA::is_nil (supplier.in ()));
         supplier->shakeHandWithSupplier ();
         EXPECT_TRUE (supplier->_is_equivalent (s.supplier.in ()));
