@@ -60,8 +60,8 @@ step() {
 
 echo "simulator: 3000 alarms on NE=1 .. NE=40, listening on 127.0.0.1 (pid $peer_pid)"
 step "Log in; the session stays open under Wsid 7001" login
-step "Open a query of the critical alarms and page through it, 8 alarms a page (first 24)" \
-  query --no-login --level 1 --newest --page-size 8 --limit 24 --quiet
+step "Open a query of the critical alarms, newest first, and page through it: 3 pages of 5" \
+  query --no-login --level 1 --newest --page-size 5 --limit 15
 csns=$("$client" query --no-login --status 1,4 --limit 2 --json |
        python3 -c 'import json,sys; print(" ".join(str(r["Csn"]) for r in json.load(sys.stdin)["almRecords"]))')
 # shellcheck disable=SC2086
@@ -71,5 +71,7 @@ step "Acknowledge two active, unacknowledged alarms" ack --no-login "$1" "$2"
 step "Look at them again" get --no-login "$1" "$2" --columns Csn,Level,Confirm,Operator,FDN
 step "Statistics: alarms by level and status" stats --no-login --by AlarmLevel,Status
 step "Log out" logout
+stop
+peer_pid=
 echo
 echo "done; the simulator is stopped."
