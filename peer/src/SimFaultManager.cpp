@@ -590,7 +590,10 @@ CORBA::Long SimFaultManager::getNBAlarmComment(const Tovufm::OpInfo &op_info, CO
     auto it = store_->comments.find(number1);
     if (it == store_->comments.end()) return kNoSuchObject;
     outNumber = it->second.number;
+    // omniORB's String_out does not free what it held when assigned.
+    CORBA::string_free(outText1.ptr());
     outText1 = CORBA::string_dup(it->second.text.c_str());
+    CORBA::string_free(outText2.ptr());
     outText2 = CORBA::string_dup(it->second.author.c_str());
     return kOk;
   });
