@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 #include <iostream>
 
 #include "Commands.h"
@@ -118,7 +119,7 @@ int run(int argc, char **argv) {
   std::vector<std::string> orb_args = {program}, rest;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg.compare(0, 4, "-ORB") == 0) {
+    if (strncasecmp(arg.c_str(), "-ORB", 4) == 0) {  // as ORB_init matches them
       orb_args.push_back(arg);
       if (i + 1 >= argc) throw UsageError("ORB option " + arg + " needs a value");
       orb_args.push_back(argv[++i]);
