@@ -16,30 +16,11 @@
 
 #include <string>
 
-#include "ace/Malloc_Allocator.h"
 
 namespace core_test
 {
   using tovufm_test::Octets;
 
-  /// An output stream whose alignment gaps read as zero: ACE leaves the octets it skips
-  /// as they were in memory, so written octets are compared from zeroed buffers.
-  class Zeroed_Output : public TAO_OutputCDR
-  {
-  public:
-    Zeroed_Output () : TAO_OutputCDR (0, ACE_CDR::BYTE_ORDER_NATIVE, allocator ()) {}
-
-  private:
-    struct Zeroing : ACE_New_Allocator
-    {
-      void *malloc (size_t n) override { return this->ACE_New_Allocator::calloc (n, '\0'); }
-    };
-    static ACE_Allocator *allocator ()
-    {
-      static Zeroing a;
-      return &a;
-    }
-  };
 
   /// The ORB of the default id, made on first use and destroyed by no test.
   inline CORBA::ORB_ptr orb ()

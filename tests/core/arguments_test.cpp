@@ -94,7 +94,7 @@ namespace
 
   Written write_after_one_octet (TAO::Argument &arg)
   {
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     out.write_octet (0xaa);
     Recording_Strategy strategy;
     out.fragmentation_strategy (&strategy);

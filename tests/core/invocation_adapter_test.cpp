@@ -64,7 +64,7 @@ namespace
 
   Octets reference_octets (CORBA::Object_ptr obj)
   {
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     EXPECT_TRUE (out << obj);
     return tovufm_test::octets_of (out);
   }
@@ -110,7 +110,7 @@ namespace
         p.object_key = targets[i].second;
         TAO::encode_iiop_profile (p, ior.profiles[static_cast<CORBA::ULong> (i)]);
       }
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     out.write_octet (ACE_CDR_BYTE_ORDER);
     out << ior;
     return orb->string_to_object (("IOR:" + hex (tovufm_test::octets_of (out))).c_str ());

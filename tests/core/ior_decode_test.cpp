@@ -78,7 +78,7 @@ namespace
 
   Octets marshaled (CORBA::Object_ptr obj)
   {
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     EXPECT_TRUE (out << obj);
     return tovufm_test::octets_of (out);
   }
@@ -157,11 +157,11 @@ TEST (IorDecode, ReferencesMarshalAgainAsTheyCame)
 TEST (IorDecode, NilReferenceEncodesAsEmptyTypeIdAndNoProfiles)
 {
   const Octets nil_le = le32 (1) + zeros (1) + zeros (3) + le32 (0);
-  Zeroed_Output out;
+  TAO_OutputCDR out;
   ASSERT_TRUE (out << static_cast<CORBA::Object *> (nullptr));
   EXPECT_EQ (tovufm_test::octets_of (out), nil_le);
 
-  Zeroed_Output via_static;
+  TAO_OutputCDR via_static;
   ASSERT_TRUE (CORBA::Object::marshal (nullptr, via_static));
   EXPECT_EQ (tovufm_test::octets_of (via_static), nil_le);
 

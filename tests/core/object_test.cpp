@@ -26,7 +26,7 @@ namespace
   /// A reference as a stream hands it over.
   CORBA::Object_var read_back (CORBA::Object_ptr obj)
   {
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     out << obj;
     TAO_InputCDR in (out);
     CORBA::Object_ptr p = nullptr;

@@ -13,7 +13,6 @@
 #include "tao/IOP_IORC.h"
 #include "tao/SystemException.h"
 
-#include "ace/Malloc_Allocator.h"
 
 #include <gtest/gtest.h>
 
@@ -93,27 +92,10 @@ namespace references_test
     return "corbaloc::127.0.0.1:" + std::to_string (s.port ()) + "/" + key;
   }
 
-  /// An output stream whose alignment gaps read as zero (ACE leaves them as they were).
-  class Zeroed_Output : public TAO_OutputCDR
-  {
-  public:
-    Zeroed_Output () : TAO_OutputCDR (0, ACE_CDR::BYTE_ORDER_NATIVE, allocator ()) {}
-
-  private:
-    struct Zeroing : ACE_New_Allocator
-    {
-      void *malloc (size_t n) override { return this->ACE_New_Allocator::calloc (n, '\0'); }
-    };
-    static ACE_Allocator *allocator ()
-    {
-      static Zeroing a;
-      return &a;
-    }
-  };
 
   inline Octets octets_of (CORBA::Object_ptr obj)
   {
-    Zeroed_Output out;
+    TAO_OutputCDR out;
     EXPECT_TRUE (out << obj);
     return tovufm_test::octets_of (out);
   }

@@ -129,7 +129,7 @@ TYPED_TEST (Narrowing, UncheckedNarrowOfAnUnevaluatedReferenceTakesItsIor)
   EXPECT_EQ (octets_of (ref.in ()), expected);
   // The original gave its IOR away.
   EXPECT_EQ (holder->steal_ior (), nullptr);
-  Zeroed_Output out;
+  TAO_OutputCDR out;
   EXPECT_FALSE (out << holder.in ());
   EXPECT_EQ (T::_unchecked_narrow (holder.in ()), nullptr);
 }

@@ -26,20 +26,20 @@ TYPED_TEST (ReferenceCdr, InsertionWritesTheIorAndNilAsTheNilReference)
   TAO_Objref_Var_T<T> ref = T::_unchecked_narrow (far.in ());
   const Octets expected = octets_of (far.in ());
 
-  Zeroed_Output by_operator;
+  TAO_OutputCDR by_operator;
   ASSERT_TRUE (by_operator << ref.in ());
   EXPECT_EQ (tovufm_test::octets_of (by_operator), expected);
-  Zeroed_Output by_member;
+  TAO_OutputCDR by_member;
   ASSERT_TRUE (ref->marshal (by_member));
   EXPECT_EQ (tovufm_test::octets_of (by_member), expected);
-  Zeroed_Output by_traits;
+  TAO_OutputCDR by_traits;
   ASSERT_TRUE (TAO::Objref_Traits<T>::marshal (ref.in (), by_traits));
   EXPECT_EQ (tovufm_test::octets_of (by_traits), expected);
 
-  Zeroed_Output nil_by_operator;
+  TAO_OutputCDR nil_by_operator;
   ASSERT_TRUE (nil_by_operator << static_cast<T *> (nullptr));
   EXPECT_EQ (tovufm_test::octets_of (nil_by_operator), nil_reference);
-  Zeroed_Output nil_by_traits;
+  TAO_OutputCDR nil_by_traits;
   ASSERT_TRUE (TAO::Objref_Traits<T>::marshal (nullptr, nil_by_traits));
   EXPECT_EQ (tovufm_test::octets_of (nil_by_traits), nil_reference);
 }

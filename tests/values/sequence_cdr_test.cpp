@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 using namespace tovufm_test;
 
 namespace
@@ -198,4 +201,21 @@ TEST (StringCdr, MalformedStringsAreRefusedWithoutReadingPastTheData)
       EXPECT_FALSE (in.cdr () >> s);
       EXPECT_EQ (nullptr, s);
     }
+}
+
+TEST (OutputCdr, AlignmentGapsOfItsOwnBuffersAreZero)
+{
+  // Dirty the heap with a recognisable pattern the gaps could otherwise pick up.
+  for (int i = 0; i != 64; ++i)
+    {
+      std::unique_ptr<char[]> junk (new char[ACE_CDR::DEFAULT_BUFSIZE]);
+      std::memset (junk.get (), 0xAB, ACE_CDR::DEFAULT_BUFSIZE);
+    }
+  TAO_OutputCDR out;
+  out.write_char ('x');
+  out << CORBA::Long (1);
+  out.write_octet (2);
+  out << CORBA::Double (0);
+  EXPECT_EQ ((Octets { 'x', 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }),
+             octets_of (out));
 }

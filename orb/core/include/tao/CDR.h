@@ -14,6 +14,16 @@
 
 class TAO_ORB_Core;
 class TAO_OutputCDR;
+class ACE_Allocator;
+
+namespace TAO
+{
+  /// The buffer allocator output streams use unless they are given one: its buffers start
+  /// zeroed. CDR skips alignment gaps without writing them, so with plain heap memory they
+  /// would carry whatever the memory held before, an earlier request's security token
+  /// among it.
+  TAO_Export ACE_Allocator *zeroed_buffer_allocator ();
+}
 
 /// Decides whether a GIOP message under construction must be sent as a fragment before
 /// @a pending_length octets aligned on @a pending_alignment are written.
@@ -25,6 +35,8 @@ public:
                         ACE_CDR::ULong pending_length) = 0;
 };
 
+/// Its own buffers start zeroed (see TAO::zeroed_buffer_allocator); a buffer handed to the
+/// constructor is the caller's and used as it is.
 class TAO_Export TAO_OutputCDR : public ACE_OutputCDR
 {
 public:

@@ -1,7 +1,5 @@
 #include "giop/GIOP_Connection.h"
 
-#include "ace/Malloc_Allocator.h"
-
 #include <cstring>
 #include <utility>
 
@@ -11,27 +9,10 @@ namespace TAO
   {
     namespace
     {
-      /// Buffers that start zeroed. CDR leaves its alignment gaps unwritten: without this,
-      /// a request would carry in them whatever the heap or an earlier request held.
-      class Zeroing_Allocator : public ACE_New_Allocator
-      {
-      public:
-        void *malloc (size_t nbytes) override
-        {
-          return this->ACE_New_Allocator::calloc (nbytes, '\0');
-        }
-      };
-
-      ACE_Allocator *zeroing_allocator ()
-      {
-        // Never destroyed: connections of static ORBs may free their buffers late.
-        static Zeroing_Allocator *const a = new Zeroing_Allocator;
-        return a;
-      }
-
       TAO_OutputCDR *new_request_stream (size_t size)
       {
-        return new TAO_OutputCDR (size, ACE_CDR::BYTE_ORDER_NATIVE, zeroing_allocator ());
+        // Zeroed buffers: see TAO::zeroed_buffer_allocator.
+        return new TAO_OutputCDR (size);
       }
     }
 

@@ -2,8 +2,6 @@
 
 #include "tao/CORBA_String.h"
 
-#include "ace/Malloc_Allocator.h"
-
 #include <cstring>
 #include <string>
 
@@ -25,22 +23,6 @@ TAO::details::Encapsulation_Reader::Encapsulation_Reader (const CORBA::Octet *da
     return;
   this->cdr_->reset_byte_order (order);
   this->ok_ = true;
-}
-
-namespace
-{
-  class Zeroing_Allocator : public ACE_New_Allocator
-  {
-  public:
-    void *malloc (size_t nbytes) override { return this->ACE_New_Allocator::calloc (nbytes, '\0'); }
-  };
-}
-
-ACE_Allocator *
-TAO::details::zeroing_allocator ()
-{
-  static Zeroing_Allocator allocator;
-  return &allocator;
 }
 
 void

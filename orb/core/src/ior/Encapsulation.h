@@ -36,19 +36,6 @@ namespace TAO
       bool ok_ = false;
     };
 
-    /// A buffer allocator that hands out zeroed memory. ACE leaves the octets it skips for
-    /// alignment as they were in memory; streams whose octets are kept and passed on
-    /// (profiles, stringified references) use this one, so that they hold nothing but
-    /// what was written and are the same every time.
-    ACE_Allocator *zeroing_allocator ();
-
-    /// An output stream over zeroed buffers.
-    class Zeroed_Output : public TAO_OutputCDR
-    {
-    public:
-      Zeroed_Output () : TAO_OutputCDR (0, ACE_CDR::BYTE_ORDER_NATIVE, zeroing_allocator ()) {}
-    };
-
     /// A stream for a new encapsulation, its byte order octet (this machine's) written.
     void begin_encapsulation (TAO_OutputCDR &cdr);
 

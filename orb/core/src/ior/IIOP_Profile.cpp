@@ -91,7 +91,7 @@ TAO::decode_iiop_profile (const IOP::TaggedProfile &profile, IIOP_Profile &out)
 void
 TAO::encode_iiop_profile (const IIOP_Profile &in, IOP::TaggedProfile &out)
 {
-  TAO::details::Zeroed_Output cdr;
+  TAO_OutputCDR cdr;
   details::begin_encapsulation (cdr);
   cdr.write_octet (in.major);
   cdr.write_octet (in.minor);

@@ -308,7 +308,7 @@ TAO::details::parse_object_string (const char *str, IOP::IOR &ior)
 std::string
 TAO::details::ior_to_string (const IOP::IOR &ior)
 {
-  TAO::details::Zeroed_Output cdr;
+  TAO_OutputCDR cdr;
   begin_encapsulation (cdr);
   cdr << ior;
   return stringify (cdr);

@@ -511,7 +511,7 @@ CORBA::Object::can_convert_to_ior () const
 char *
 CORBA::Object::convert_to_ior (bool use_omg_ior_format, const char *ior_prefix) const
 {
-  TAO::details::Zeroed_Output cdr;
+  TAO_OutputCDR cdr;
   TAO::details::begin_encapsulation (cdr);
   if (!(cdr << this))
     throw CORBA::MARSHAL (local_object_minor, CORBA::COMPLETED_NO);

@@ -106,7 +106,7 @@ char *
 CORBA::ORB::object_to_string (Object_ptr obj)
 {
   this->check_running ();
-  TAO::details::Zeroed_Output cdr;
+  TAO_OutputCDR cdr;
   TAO::details::begin_encapsulation (cdr);
   if (!(cdr << obj))
     throw CORBA::MARSHAL (local_object, CORBA::COMPLETED_NO);

@@ -1,6 +1,33 @@
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
 
+#include "ace/Malloc_Allocator.h"
+
+namespace
+{
+  class Zeroing_Allocator : public ACE_New_Allocator
+  {
+  public:
+    void *malloc (size_t nbytes) override
+    {
+      return this->ACE_New_Allocator::calloc (nbytes, '\0');
+    }
+  };
+
+  ACE_Allocator *own_or_zeroed (ACE_Allocator *given)
+  {
+    return given != nullptr ? given : TAO::zeroed_buffer_allocator ();
+  }
+}
+
+ACE_Allocator *
+TAO::zeroed_buffer_allocator ()
+{
+  // Never destroyed: streams of static objects may free their buffers late.
+  static Zeroing_Allocator *const allocator = new Zeroing_Allocator;
+  return allocator;
+}
+
 TAO_GIOP_Fragmentation_Strategy::~TAO_GIOP_Fragmentation_Strategy () = default;
 
 TAO_OutputCDR::TAO_OutputCDR (size_t size, int byte_order,
@@ -9,7 +36,7 @@ TAO_OutputCDR::TAO_OutputCDR (size_t size, int byte_order,
                               ACE_Allocator *message_block_allocator,
                               size_t memcpy_tradeoff,
                               ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version)
-  : ACE_OutputCDR (size, byte_order, buffer_allocator, data_block_allocator,
+  : ACE_OutputCDR (size, byte_order, own_or_zeroed (buffer_allocator), data_block_allocator,
                    message_block_allocator, memcpy_tradeoff, major_version, minor_version)
 {
 }
@@ -20,7 +47,7 @@ TAO_OutputCDR::TAO_OutputCDR (char *data, size_t size, int byte_order,
                               ACE_Allocator *message_block_allocator,
                               size_t memcpy_tradeoff,
                               ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version)
-  : ACE_OutputCDR (data, size, byte_order, buffer_allocator, data_block_allocator,
+  : ACE_OutputCDR (data, size, byte_order, own_or_zeroed (buffer_allocator), data_block_allocator,
                    message_block_allocator, memcpy_tradeoff, major_version, minor_version)
 {
 }
