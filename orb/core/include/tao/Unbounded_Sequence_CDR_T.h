@@ -84,7 +84,8 @@ namespace TAO
           return false;
       }
 
-    S tmp (n, n, S::allocbuf (n), true);
+    // An empty list needs no buffer; most nested lists on the wire are empty.
+    S tmp (n, n, n == 0 ? nullptr : S::allocbuf (n), true);
     if constexpr (details::cdr_array_traits<E>::is_array)
       {
         if (n != 0 && !details::cdr_array_traits<E>::read (strm, tmp.get_buffer (false), n))

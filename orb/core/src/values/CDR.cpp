@@ -3,6 +3,8 @@
 
 #include "ace/Malloc_Allocator.h"
 
+#include <cstring>
+
 namespace
 {
   class Zeroing_Allocator : public ACE_New_Allocator
@@ -181,12 +183,16 @@ operator>> (TAO_InputCDR &is, CORBA::Char *&x)
       is.skip_bytes (is.length () + 1);   // marks the stream bad
       return false;
     }
-  char *s = CORBA::string_alloc (len - 1);
-  if (!is.read_char_array (s, len) || s[len - 1] != '\0')
+  // The characters lie contiguous in the buffer: one copy, no alignment or swapping.
+  const char *chars = is.rd_ptr ();
+  if (chars[len - 1] != '\0')
     {
-      CORBA::string_free (s);
+      is.skip_bytes (is.length () + 1);   // marks the stream bad
       return false;
     }
+  char *s = CORBA::string_alloc (len - 1);
+  std::memcpy (s, chars, len);
+  is.skip_bytes (len);
   x = s;
   return true;
 }
