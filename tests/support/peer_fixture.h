@@ -144,7 +144,7 @@ constexpr uint32_t kUnknownWhichMinor = 0x54560FFFu;
 // getAlarmSupplier answers with a nil supplier reference.
 constexpr int32_t kNilSupplierWsid = 0;
 
-// The standard system exceptions in the order of the CORBA specification;
+// The standard system exceptions in the order CORBA lists them;
 // the index selects one in raise_wsid and raise_condition.
 constexpr const char *kSystemExceptions[] = {
     "UNKNOWN", "BAD_PARAM", "NO_MEMORY", "IMP_LIMIT", "COMM_FAILURE", "INV_OBJREF",
