@@ -7,58 +7,13 @@
 #include "tao/Arg_Traits_T.h"
 #include "tao/Any_Insert_Policy_T.h"
 #include "tao/CDR.h"
+#include "tao/Value_Argument_T.h"
 
 namespace TAO
 {
-  template <typename S, template <typename> class Insert_Policy>
-  class In_Basic_Argument_T : public InArgument
-  {
-  public:
-    explicit In_Basic_Argument_T (S const &x) : x_ (x) {}
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << this->x_; }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<S>::any_insert (any, this->x_);
-    }
-    S arg () const { return this->x_; }
-
-  private:
-    S const &x_;
-  };
-
-  template <typename S, template <typename> class Insert_Policy>
-  class Out_Basic_Argument_T : public OutArgument
-  {
-  public:
-    explicit Out_Basic_Argument_T (S &x) : x_ (x) {}
-    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return cdr >> this->x_; }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<S>::any_insert (any, this->x_);
-    }
-    S &arg () { return this->x_; }
-
-  private:
-    S &x_;
-  };
-
-  template <typename S, template <typename> class Insert_Policy>
-  class Ret_Basic_Argument_T : public RetArgument
-  {
-  public:
-    Ret_Basic_Argument_T () : x_ () {}
-    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return cdr >> this->x_; }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<S>::any_insert (any, this->x_);
-    }
-    S &arg () { return this->x_; }
-    /// The decoded result, for the stub to return.
-    S retn () { return this->x_; }
-
-  private:
-    S x_;
-  };
+  TAO_NAMED_ARGUMENT_CLASS (In_Basic_Argument_T, In_Value_Argument_T)
+  TAO_NAMED_ARGUMENT_CLASS (Out_Basic_Argument_T, Out_Value_Argument_T)
+  TAO_NAMED_ARGUMENT_CLASS (Ret_Basic_Argument_T, Ret_Value_Argument_T)
 
   template <typename T, template <typename> class Insert_Policy>
   struct Basic_Arg_Traits_T

@@ -7,26 +7,13 @@
 #include "tao/Arg_Traits_T.h"
 #include "tao/Any_Insert_Policy_T.h"
 #include "tao/CDR.h"
+#include "tao/Value_Argument_T.h"
 
 #include <new>
 
 namespace TAO
 {
-  template <typename S, template <typename> class Insert_Policy>
-  class In_Var_Size_Argument_T : public InArgument
-  {
-  public:
-    explicit In_Var_Size_Argument_T (S const &x) : x_ (&x) {}
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << *this->x_; }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<S>::any_insert (any, *this->x_);
-    }
-    S const &arg () const { return *this->x_; }
-
-  private:
-    S const *x_;
-  };
+  TAO_NAMED_ARGUMENT_CLASS (In_Var_Size_Argument_T, In_Value_Argument_T)
 
   template <typename S, template <typename> class Insert_Policy>
   class Out_Var_Size_Argument_T : public OutArgument
