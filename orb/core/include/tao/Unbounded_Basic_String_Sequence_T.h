@@ -6,6 +6,7 @@
 #ifndef TAO_UNBOUNDED_BASIC_STRING_SEQUENCE_T_H
 #define TAO_UNBOUNDED_BASIC_STRING_SEQUENCE_T_H
 
+#include "tao/Sequence_Base_T.h"
 #include "tao/String_Sequence_Element_T.h"
 
 #include <cstdint>
@@ -15,7 +16,10 @@ namespace TAO
 {
   template <typename charT>
   class unbounded_basic_string_sequence
+    : public details::sequence_base<unbounded_basic_string_sequence<charT>, charT *>
   {
+    typedef details::sequence_base<unbounded_basic_string_sequence<charT>, charT *> base;
+
   public:
     typedef String_Traits<charT> traits;
     typedef charT *value_type;
@@ -27,16 +31,14 @@ namespace TAO
 
     unbounded_basic_string_sequence () = default;
 
-    explicit unbounded_basic_string_sequence (CORBA::ULong maximum)
-      : maximum_ (maximum), buffer_ (allocbuf (maximum)), release_ (true)
-    {}
+    explicit unbounded_basic_string_sequence (CORBA::ULong maximum) : base (maximum) {}
 
     unbounded_basic_string_sequence (CORBA::ULong maximum, CORBA::ULong length,
                                      value_type *data, CORBA::Boolean release = false)
-      : maximum_ (maximum), length_ (length), buffer_ (data), release_ (release)
+      : base (maximum, length, data, release)
     {}
 
-    unbounded_basic_string_sequence (const unbounded_basic_string_sequence &rhs)
+    unbounded_basic_string_sequence (const unbounded_basic_string_sequence &rhs) : base ()
     {
       if (rhs.buffer_ == nullptr)
         return;
@@ -54,15 +56,7 @@ namespace TAO
       return *this;
     }
 
-    ~unbounded_basic_string_sequence ()
-    {
-      if (this->release_)
-        freebuf (this->buffer_);
-    }
-
-    CORBA::ULong maximum () const { return this->maximum_; }
-    CORBA::Boolean release () const { return this->release_; }
-    CORBA::ULong length () const { return this->length_; }
+    using base::length;
 
     /// New slots hold empty strings; dropped slots of an owned buffer are freed.
     void length (CORBA::ULong length)
@@ -102,44 +96,6 @@ namespace TAO
       return element_proxy (this->buffer_[i], this->release_);
     }
 
-    const value_type *get_buffer () const { return this->buffer_; }
-
-    value_type *get_buffer (CORBA::Boolean orphan)
-    {
-      if (orphan)
-        {
-          if (!this->release_)
-            return nullptr;
-          value_type *b = this->buffer_;
-          this->maximum_ = 0;
-          this->length_ = 0;
-          this->buffer_ = nullptr;
-          this->release_ = false;
-          return b;
-        }
-      if (this->buffer_ == nullptr)
-        {
-          this->buffer_ = allocbuf (this->maximum_);
-          this->release_ = true;
-        }
-      return this->buffer_;
-    }
-
-    void replace (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
-                  CORBA::Boolean release = false)
-    {
-      unbounded_basic_string_sequence tmp (maximum, length, data, release);
-      this->swap (tmp);
-    }
-
-    void swap (unbounded_basic_string_sequence &rhs) noexcept
-    {
-      std::swap (this->maximum_, rhs.maximum_);
-      std::swap (this->length_, rhs.length_);
-      std::swap (this->buffer_, rhs.buffer_);
-      std::swap (this->release_, rhs.release_);
-    }
-
     /// @a n slots that hold no string.
     static value_type *allocbuf (CORBA::ULong n)
     {
@@ -161,12 +117,6 @@ namespace TAO
         traits::free (buffer[i]);
       delete [] block;
     }
-
-  private:
-    CORBA::ULong maximum_ = 0;
-    CORBA::ULong length_ = 0;
-    value_type *buffer_ = nullptr;
-    CORBA::Boolean release_ = false;
   };
 }
 

@@ -1,20 +1,20 @@
-// Unbounded sequence of values (basic types, records, other sequences).
-//
-// State: maximum, length, buffer and the release flag. With the flag set the sequence
-// owns the buffer (made by allocbuf) and frees it; without it the buffer is the caller's.
+// Unbounded sequence of values (basic types, records, other sequences). The state and the
+// buffer handling are those of every sequence (Sequence_Base_T.h).
 #ifndef TAO_UNBOUNDED_VALUE_SEQUENCE_T_H
 #define TAO_UNBOUNDED_VALUE_SEQUENCE_T_H
 
-#include "tao/Basic_Types.h"
+#include "tao/Sequence_Base_T.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace TAO
 {
   template <typename T>
   class unbounded_value_sequence
+    : public details::sequence_base<unbounded_value_sequence<T>, T>
   {
+    typedef details::sequence_base<unbounded_value_sequence<T>, T> base;
+
   public:
     typedef T value_type;
     typedef T element_type;
@@ -24,17 +24,15 @@ namespace TAO
 
     unbounded_value_sequence () = default;
 
-    explicit unbounded_value_sequence (CORBA::ULong maximum)
-      : maximum_ (maximum), buffer_ (allocbuf (maximum)), release_ (true)
-    {}
+    explicit unbounded_value_sequence (CORBA::ULong maximum) : base (maximum) {}
 
     unbounded_value_sequence (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
                               CORBA::Boolean release = false)
-      : maximum_ (maximum), length_ (length), buffer_ (data), release_ (release)
+      : base (maximum, length, data, release)
     {}
 
     /// A deep copy with a buffer of its own, or no buffer when @a rhs has none.
-    unbounded_value_sequence (const unbounded_value_sequence &rhs)
+    unbounded_value_sequence (const unbounded_value_sequence &rhs) : base ()
     {
       if (rhs.buffer_ == nullptr)
         return;
@@ -62,15 +60,7 @@ namespace TAO
       return *this;
     }
 
-    ~unbounded_value_sequence ()
-    {
-      if (this->release_)
-        freebuf (this->buffer_);
-    }
-
-    CORBA::ULong maximum () const { return this->maximum_; }
-    CORBA::Boolean release () const { return this->release_; }
-    CORBA::ULong length () const { return this->length_; }
+    using base::length;
 
     /// Within the maximum the buffer stays and dropped elements are reset; beyond it a new
     /// owned buffer of exactly @a length elements takes the old elements over.
@@ -99,55 +89,9 @@ namespace TAO
     const_subscript_type operator[] (CORBA::ULong i) const { return this->buffer_[i]; }
     subscript_type operator[] (CORBA::ULong i) { return this->buffer_[i]; }
 
-    const value_type *get_buffer () const { return this->buffer_; }
-
-    /// Without @a orphan: the buffer, made first if there is none. With @a orphan: the
-    /// caller takes the owned buffer and the sequence is left empty (null if not owned).
-    value_type *get_buffer (CORBA::Boolean orphan)
-    {
-      if (orphan)
-        {
-          if (!this->release_)
-            return nullptr;
-          value_type *b = this->buffer_;
-          this->maximum_ = 0;
-          this->length_ = 0;
-          this->buffer_ = nullptr;
-          this->release_ = false;
-          return b;
-        }
-      if (this->buffer_ == nullptr)
-        {
-          this->buffer_ = allocbuf (this->maximum_);
-          this->release_ = true;
-        }
-      return this->buffer_;
-    }
-
-    void replace (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
-                  CORBA::Boolean release = false)
-    {
-      unbounded_value_sequence tmp (maximum, length, data, release);
-      this->swap (tmp);
-    }
-
-    void swap (unbounded_value_sequence &rhs) noexcept
-    {
-      std::swap (this->maximum_, rhs.maximum_);
-      std::swap (this->length_, rhs.length_);
-      std::swap (this->buffer_, rhs.buffer_);
-      std::swap (this->release_, rhs.release_);
-    }
-
     /// An array of @a n default-constructed elements (array new).
     static value_type *allocbuf (CORBA::ULong n) { return new value_type[n]; }
     static void freebuf (value_type *buffer) { delete [] buffer; }
-
-  private:
-    CORBA::ULong maximum_ = 0;
-    CORBA::ULong length_ = 0;
-    value_type *buffer_ = nullptr;
-    CORBA::Boolean release_ = false;
   };
 }
 
