@@ -12,6 +12,9 @@
 using fixture_values::make;
 using fixture_values::mismatch;
 using tovufm_test::Octets;
+using tovufm_test::chars;
+using tovufm_test::hex;
+using tovufm_test::operator+;
 
 namespace
 {
@@ -66,35 +69,6 @@ namespace
     EXPECT_EQ (again, decoded);
   }
 
-  /// Octets from hex pairs; '|' and spaces separate.
-  Octets hex (const char *text)
-  {
-    Octets out;
-    std::string pair;
-    for (const char *p = text; *p != '\0'; ++p)
-      {
-        if (*p == ' ' || *p == '|')
-          continue;
-        pair += *p;
-        if (pair.size () == 2)
-          {
-            out.push_back (static_cast<std::uint8_t> (std::stoul (pair, nullptr, 16)));
-            pair.clear ();
-          }
-      }
-    return out;
-  }
-
-  Octets chars (const char *text)
-  {
-    return Octets (text, text + std::char_traits<char>::length (text));
-  }
-
-  Octets operator+ (Octets a, const Octets &b)
-  {
-    a.insert (a.end (), b.begin (), b.end ());
-    return a;
-  }
 }
 
 TEST (AnyStreamTest, EveryRecordAndSequenceTravelsInAnAny)

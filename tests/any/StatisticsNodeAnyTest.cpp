@@ -12,38 +12,12 @@
 using fixture_values::make;
 using fixture_values::mismatch;
 using tovufm_test::Octets;
+using tovufm_test::chars;
+using tovufm_test::hex;
+using tovufm_test::operator+;
 
 namespace
 {
-  Octets hex (const char *text)
-  {
-    Octets out;
-    std::string pair;
-    for (const char *p = text; *p != '\0'; ++p)
-      {
-        if (*p == ' ' || *p == '|')
-          continue;
-        pair += *p;
-        if (pair.size () == 2)
-          {
-            out.push_back (static_cast<std::uint8_t> (std::stoul (pair, nullptr, 16)));
-            pair.clear ();
-          }
-      }
-    return out;
-  }
-
-  Octets chars (const char *text)
-  {
-    return Octets (text, text + std::char_traits<char>::length (text));
-  }
-
-  Octets operator+ (Octets a, const Octets &b)
-  {
-    a.insert (a.end (), b.begin (), b.end ());
-    return a;
-  }
-
   template <class T>
   Octets encode (const T &value)
   {

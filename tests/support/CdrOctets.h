@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tovufm_test
@@ -44,6 +45,37 @@ namespace tovufm_test
     std::unique_ptr<std::uint64_t[]> buffer_;
     std::unique_ptr<TAO_InputCDR> cdr_;
   };
+
+  /// Octets from hex pairs ("0F 00 00 00"); '|', spaces and line breaks separate.
+  inline Octets hex (const char *text)
+  {
+    Octets out;
+    std::string pair;
+    for (const char *p = text; *p != '\0'; ++p)
+      {
+        if (*p == ' ' || *p == '|' || *p == '\n')
+          continue;
+        pair += *p;
+        if (pair.size () == 2)
+          {
+            out.push_back (static_cast<std::uint8_t> (std::stoul (pair, nullptr, 16)));
+            pair.clear ();
+          }
+      }
+    return out;
+  }
+
+  /// The characters of @a text, without a terminating NUL.
+  inline Octets chars (const char *text)
+  {
+    return Octets (text, text + std::strlen (text));
+  }
+
+  inline Octets operator+ (Octets a, const Octets &b)
+  {
+    a.insert (a.end (), b.begin (), b.end ());
+    return a;
+  }
 
   constexpr int big_endian = ACE_CDR::BYTE_ORDER_BIG_ENDIAN;
   constexpr int little_endian = ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN;

@@ -11,40 +11,12 @@
 #include <vector>
 
 using tovufm_test::Octets;
+using tovufm_test::chars;
+using tovufm_test::hex;
+using tovufm_test::operator+;
 
 namespace
 {
-  /// Octets from hex pairs ("0F 00 00 00"); '|' and spaces separate.
-  Octets hex (const char *text)
-  {
-    Octets out;
-    std::string pair;
-    for (const char *p = text; *p != '\0'; ++p)
-      {
-        if (*p == ' ' || *p == '|')
-          continue;
-        pair += *p;
-        if (pair.size () == 2)
-          {
-            out.push_back (static_cast<std::uint8_t> (std::stoul (pair, nullptr, 16)));
-            pair.clear ();
-          }
-      }
-    return out;
-  }
-
-  /// The characters of @a text, without a terminating NUL.
-  Octets chars (const char *text)
-  {
-    return Octets (text, text + std::char_traits<char>::length (text));
-  }
-
-  Octets operator+ (Octets a, const Octets &b)
-  {
-    a.insert (a.end (), b.begin (), b.end ());
-    return a;
-  }
-
   // struct FdnQry { string FDN; LGSeq AlmId; }, LGSeq an alias of sequence<long>.
   const Octets fdnqry_little_endian =
     hex ("0F 00 00 00 | 94 00 00 00 | 01 00 00 00")
