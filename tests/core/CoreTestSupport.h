@@ -4,6 +4,7 @@
 #define TOVUFM_TESTS_CORE_SUPPORT_H
 
 #include "CdrOctets.h"
+#include "ReferenceHelpers.h"
 
 #include "tao/CDR.h"
 #include "tao/ORB.h"
@@ -40,18 +41,8 @@ namespace core_test
     return orb ()->string_to_object (s.c_str ());
   }
 
-  /// A reference that holds only an IOR, as the IOR constructor makes them.
-  struct Lazy_Reference : CORBA::Object
-  {
-    explicit Lazy_Reference (IOP::IOR *ior) : CORBA::Object (ior, nullptr) {}
-  };
-
-  /// A reference holding only a copy of @a of's IOR.
-  inline CORBA::Object_var lazy (CORBA::Object_ptr of)
-  {
-    CORBA::Object::tao_object_initialize (of);
-    return new Lazy_Reference (new IOP::IOR (of->_stubobj ()->ior ()));
-  }
+  using tovufm_test::Lazy_Reference;
+  using tovufm_test::lazy;
 
   /// A reference holding only the IOR in @a octets.
   inline CORBA::Object_var lazy (const Octets &octets, int byte_order)

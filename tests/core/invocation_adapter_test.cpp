@@ -81,19 +81,7 @@ namespace
     return "corbaloc::127.0.0.1:" + std::to_string (s.port ()) + "/" + key;
   }
 
-  /// A port on 127.0.0.1 that nothing listens on (bound once, then closed).
-  unsigned short closed_port ()
-  {
-    const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    ::bind (fd, reinterpret_cast<sockaddr *> (&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname (fd, reinterpret_cast<sockaddr *> (&a), &len);
-    ::close (fd);
-    return ntohs (a.sin_port);
-  }
+  using tovufm_test::closed_port;
 
   /// A reference with one IIOP 1.2 profile per (port, key), in order.
   CORBA::Object_var multi_profile (CORBA::ORB_ptr orb,

@@ -6,6 +6,7 @@
 
 #include "ScriptedGiopServer.h"
 #include "CdrOctets.h"
+#include "ReferenceHelpers.h"
 
 #include "TovufmC.h"
 #include "tao/ORB.h"
@@ -49,37 +50,15 @@ namespace references_test
     return the_orb;
   }
 
-  /// A port on 127.0.0.1 that nothing listens on: a request sent there raises TRANSIENT.
-  inline unsigned short closed_port ()
-  {
-    const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    ::bind (fd, reinterpret_cast<sockaddr *> (&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname (fd, reinterpret_cast<sockaddr *> (&a), &len);
-    ::close (fd);
-    return ntohs (a.sin_port);
-  }
+  using tovufm_test::closed_port;
 
   inline CORBA::Object_var object (const std::string &s)
   {
     return orb ()->string_to_object (s.c_str ());
   }
 
-  /// A reference that holds only an IOR, as the IOR constructor makes them.
-  struct Lazy_Reference : CORBA::Object
-  {
-    explicit Lazy_Reference (IOP::IOR *ior) : CORBA::Object (ior, nullptr) {}
-  };
-
-  /// A reference holding only a copy of @a of's IOR.
-  inline CORBA::Object_var lazy (CORBA::Object_ptr of)
-  {
-    CORBA::Object::tao_object_initialize (of);
-    return new Lazy_Reference (new IOP::IOR (of->_stubobj ()->ior ()));
-  }
+  using tovufm_test::Lazy_Reference;
+  using tovufm_test::lazy;
 
   /// A reference whose object cannot be reached.
   inline CORBA::Object_var unreachable ()
