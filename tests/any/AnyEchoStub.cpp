@@ -2,8 +2,7 @@
 
 #include "tao/Invocation_Adapter.h"
 #include "tao/Argument.h"
-#include "tao/Any_Insert_Policy_T.h"
-#include "tao/Var_Size_Argument_T.h"
+#include "tao/AnyTypeCode/Any_Arg_Traits.h"
 #include "tao/Special_Basic_Arguments.h"
 #include "tao/UB_String_Arguments.h"
 
@@ -12,10 +11,6 @@
 namespace
 {
   const char repository_id[] = "IDL:TovufmTest/AnyEcho:1.0";
-
-  // An Any travels as a variable-size value with its own CDR operators.
-  typedef TAO::In_Var_Size_Argument_T< ::CORBA::Any, TAO::Any_Insert_Policy_Stream> In_Any;
-  typedef TAO::Ret_Var_Size_Argument_T< ::CORBA::Any, TAO::Any_Insert_Policy_Stream> Ret_Any;
 }
 
 // ---------------------------------------------------------------------- statics
@@ -95,8 +90,8 @@ TovufmTest::AnyEcho::echo (const ::CORBA::Any &value)
   if (!this->is_evaluated ())
     ::CORBA::Object::tao_object_initialize (this);
 
-  Ret_Any _tao_retval;
-  In_Any _tao_value (value);
+  TAO::Arg_Traits< ::CORBA::Any>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::CORBA::Any>::in_arg_val _tao_value (value);
 
   TAO::Argument *_the_tao_operation_signature [] =
     {
@@ -124,7 +119,7 @@ TovufmTest::AnyEcho::make (const char *which)
   if (!this->is_evaluated ())
     ::CORBA::Object::tao_object_initialize (this);
 
-  Ret_Any _tao_retval;
+  TAO::Arg_Traits< ::CORBA::Any>::ret_val _tao_retval;
   TAO::Arg_Traits< ::CORBA::Char *>::in_arg_val _tao_which (which);
 
   TAO::Argument *_the_tao_operation_signature [] =
@@ -154,7 +149,7 @@ TovufmTest::AnyEcho::check (const ::CORBA::Any &value, const char *which)
     ::CORBA::Object::tao_object_initialize (this);
 
   TAO::Arg_Traits< ::ACE_InputCDR::to_boolean>::ret_val _tao_retval;
-  In_Any _tao_value (value);
+  TAO::Arg_Traits< ::CORBA::Any>::in_arg_val _tao_value (value);
   TAO::Arg_Traits< ::CORBA::Char *>::in_arg_val _tao_which (which);
 
   TAO::Argument *_the_tao_operation_signature [] =
