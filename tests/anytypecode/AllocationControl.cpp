@@ -11,9 +11,13 @@ namespace
   std::atomic<long> live {0};
   std::atomic<long> countdown {0};   // 0: no failure armed
   std::atomic<bool> failure_happened {false};
+  std::atomic<std::size_t> largest {0};
 
   void *allocate (std::size_t n)
   {
+    std::size_t seen = largest.load ();
+    while (n > seen && !largest.compare_exchange_weak (seen, n))
+      ;
     long c = countdown.load ();
     while (c > 0 && !countdown.compare_exchange_weak (c, c - 1))
       ;
@@ -38,6 +42,10 @@ namespace
 }
 
 long tovufm_test::live_allocations () { return live.load (); }
+
+std::size_t tovufm_test::largest_allocation () { return largest.load (); }
+
+void tovufm_test::reset_largest_allocation () { largest = 0; }
 
 tovufm_test::FailingAllocation::FailingAllocation (long n)
 {

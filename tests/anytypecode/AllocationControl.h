@@ -11,6 +11,10 @@ namespace tovufm_test
   /// Blocks allocated with operator new and not yet deleted.
   long live_allocations ();
 
+  /// The largest block asked of operator new since the last reset_largest_allocation().
+  std::size_t largest_allocation ();
+  void reset_largest_allocation ();
+
   /// While alive, the @a n-th allocation from now on (1 = the next) fails, as does none
   /// other. failed() tells whether it happened.
   class FailingAllocation

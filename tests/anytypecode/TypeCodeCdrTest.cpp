@@ -574,6 +574,57 @@ TEST (TypeCodeCdr, MalformedTypeCodesAreRefusedAndLeaveNothingBehind)
 
 namespace
 {
+  void put_ulong (Octets &o, CORBA::ULong v)
+  {
+    for (int i = 0; i < 4; ++i)
+      o.push_back (static_cast<std::uint8_t> (v >> (8 * i)));
+  }
+
+  /// A type code of @a kind, little-endian, whose encapsulation of @a size octets holds an
+  /// empty id and name, @a before_count, a member count of half of @a size and then zeros:
+  /// a count that the octets left cannot hold.
+  Octets announcing_members (CORBA::ULong kind, const Octets &before_count, CORBA::ULong size)
+  {
+    Octets o;
+    put_ulong (o, kind);
+    put_ulong (o, size);
+    o.insert (o.end (), { 1, 0, 0, 0,     // byte order, padding
+                          1, 0, 0, 0, 0, 0, 0, 0,     // id ""
+                          1, 0, 0, 0, 0, 0, 0, 0 });  // name ""
+    o.insert (o.end (), before_count.begin (), before_count.end ());
+    put_ulong (o, size / 2);
+    o.resize (8 + size, 0);
+    return o;
+  }
+}
+
+TEST (TypeCodeCdr, AMemberCountTheOctetsLeftCannotHoldIsRefusedBeforeMembersAreAllocated)
+{
+  // Each member takes at least 4 octets (an enum's name) or 8 (a name and a type code),
+  // so a count of one member per two octets left cannot be met and must cost no memory.
+  CORBA::ULong const size = 1u << 20;
+  struct Case { const char *what; CORBA::ULong kind; Octets before_count; };
+  const Case cases[] = {
+    { "struct", CORBA::tk_struct, {} },
+    { "exception", CORBA::tk_except, {} },
+    { "enum", CORBA::tk_enum, {} },
+    { "union", CORBA::tk_union, { 3, 0, 0, 0, 0xff, 0xff, 0xff, 0xff } },  // long, no default
+    // The modifier (VM_NONE) fills the name's padding; then tk_null: no concrete base.
+    { "value", CORBA::tk_value, { 0, 0, 0, 0 } },
+  };
+  for (const Case &c : cases)
+    {
+      InputOver in (announcing_members (c.kind, c.before_count, size), little_endian);
+      tovufm_test::reset_largest_allocation ();
+      CORBA::TypeCode_ptr tc = CORBA::_tc_long;
+      EXPECT_FALSE (in.cdr () >> tc) << c.what;
+      EXPECT_EQ (nullptr, tc) << c.what;
+      EXPECT_LT (tovufm_test::largest_allocation (), std::size_t (size)) << c.what;
+    }
+}
+
+namespace
+{
   /// @a levels sequences nested in one another around a long, little-endian. The
   /// sequence k levels out from the long has an encapsulation of 16 k - 4 octets.
   Octets nested_sequences (int levels)

@@ -164,10 +164,12 @@ namespace
       return true;
     }
 
-    /// The member count, refused when the members could not fit what is left.
+    /// The member count, refused when the members could not fit what is left: each takes
+    /// at least its name (4 octets) and, where members are typed, a type code (4 more).
     static bool count (Octet_Reader &r, CORBA::ULong &n, Decoded &node)
     {
-      if (!r.read_ulong (n) || n > r.remaining ())
+      std::size_t const least = node.kind () == CORBA::tk_enum ? 4 : 8;
+      if (!r.read_ulong (n) || n > r.remaining () / least)
         return false;
       node.members.resize (n);
       return true;
