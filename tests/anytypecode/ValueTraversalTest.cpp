@@ -6,6 +6,9 @@
 
 #include "tao/AnyTypeCode/Any.h"
 #include "tao/AnyTypeCode/Marshal.h"
+#include "tao/AnyTypeCode/Null_RefCount_Policy.h"
+#include "tao/AnyTypeCode/Sequence_TypeCode_Static.h"
+#include "tao/AnyTypeCode/TypeCode_Constants.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/CDR.h"
 
@@ -603,4 +606,62 @@ TEST (ValueTraversal, TypeCodesReadFromTheWireAnswerForUnionsEnumsAndValues)
   CORBA::TypeCode_var f = read (tc_fixed);
   EXPECT_EQ (5, f->fixed_digits ());
   EXPECT_EQ (2, f->fixed_scale ());
+}
+
+namespace
+{
+  /// union Wide switch (long) { case 0: long m0; ... } of @a members members without
+  /// default, counting how often a label is asked for.
+  class Counting_Union : public CORBA::TypeCode
+  {
+  public:
+    explicit Counting_Union (CORBA::ULong members)
+      : CORBA::TypeCode (CORBA::tk_union), members_ (members)
+    {}
+    unsigned long labels_asked () const { return this->labels_asked_; }
+
+  protected:
+    void tao_duplicate () override {}
+    void tao_release () override {}
+    const char *id_i () const override { return "IDL:Far/Wide:1.0"; }
+    const char *name_i () const override { return "Wide"; }
+    CORBA::ULong member_count_i () const override { return this->members_; }
+    const char *member_name_i (CORBA::ULong) const override { return "m"; }
+    CORBA::TypeCode_ptr member_type_i (CORBA::ULong) const override { return CORBA::_tc_long; }
+    CORBA::ULongLong member_label_value_i (CORBA::ULong i) const override
+    {
+      ++this->labels_asked_;
+      return i;
+    }
+    CORBA::TypeCode_ptr discriminator_type_i () const override { return CORBA::_tc_long; }
+    CORBA::Long default_index_i () const override { return -1; }
+
+  private:
+    CORBA::ULong const members_;
+    mutable unsigned long labels_asked_ = 0;
+  };
+}
+
+TEST (ValueTraversal, ASequenceOfUnionsDoesNotScanEveryLabelForEachElement)
+{
+  // Discriminators that select no member: were each element to scan all the labels, a
+  // peer could make a reply of a few megabytes cost hours.
+  CORBA::ULong const members = 1000, elements = 1000;
+  Counting_Union wide (members);
+  CORBA::TypeCode_ptr const wide_tc = &wide;
+  TAO::TypeCode::Sequence<CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy> sequence (
+    CORBA::tk_sequence, &wide_tc, 0);
+
+  TAO_OutputCDR out;
+  out << elements;
+  for (CORBA::ULong i = 0; i != elements; ++i)
+    {
+      out << static_cast<CORBA::Long> (i % 2 == 0 ? members + i : i);   // odd ones select m<i>
+      if (i % 2 != 0)
+        out << CORBA::Long (-1);
+    }
+  TAO_InputCDR in (out);
+  EXPECT_TRUE (TAO::skip_value (&sequence, in));
+  EXPECT_EQ (0u, in.length ());
+  EXPECT_LE (wide.labels_asked (), 2ul * members);
 }

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 using TAO::TypeCode::Access;
@@ -298,18 +300,40 @@ namespace
       CORBA::ULongLong v = 0;
       if (disc == nullptr || !this->discriminator (disc->kind (), disc, v))
         return false;
-      CORBA::Long const default_index = Access::default_index (tc);
-      CORBA::ULong const n = Access::member_count (tc);
-      CORBA::Long selected = default_index;
-      for (CORBA::ULong i = 0; i != n; ++i)
-        if (static_cast<CORBA::Long> (i) != default_index && Access::label (tc, i) == v)
-          {
-            selected = static_cast<CORBA::Long> (i);
-            break;
-          }
+      CORBA::Long const selected = this->selected_member (tc, v);
       if (selected < 0)
         return true;
       return this->value (Access::member_type (tc, static_cast<CORBA::ULong> (selected)), depth + 1);
+    }
+
+    /// The member whose label is @a v (the first, should labels repeat), else the default
+    /// index. A union of many members gets an index of its labels, made once per walk: a
+    /// sequence of such unions must not cost a scan of every label per element.
+    CORBA::Long selected_member (const CORBA::TypeCode *tc, CORBA::ULongLong v)
+    {
+      CORBA::Long const default_index = Access::default_index (tc);
+      CORBA::ULong const n = Access::member_count (tc);
+      if (n <= labels_scanned)
+        {
+          for (CORBA::ULong i = 0; i != n; ++i)
+            if (static_cast<CORBA::Long> (i) != default_index && Access::label (tc, i) == v)
+              return static_cast<CORBA::Long> (i);
+          return default_index;
+        }
+      auto known = this->label_indexes_.find (tc);
+      if (known == this->label_indexes_.end ())
+        {
+          Label_Index index;
+          // The index holds the type code: a type code read from an Any inside the value
+          // may go before the walk ends, and another could take its address.
+          index.type = CORBA::TypeCode::_duplicate (const_cast<CORBA::TypeCode *> (tc));
+          for (CORBA::ULong i = 0; i != n; ++i)
+            if (static_cast<CORBA::Long> (i) != default_index)
+              index.members.emplace (Access::label (tc, i), static_cast<CORBA::Long> (i));
+          known = this->label_indexes_.emplace (tc, std::move (index)).first;
+        }
+      auto const found = known->second.members.find (v);
+      return found == known->second.members.end () ? default_index : found->second;
     }
 
     bool sequence (const CORBA::TypeCode *tc, CORBA::ULong depth)
@@ -534,9 +558,19 @@ namespace
                                    static_cast<CORBA::ULong> (this->in_.rd_ptr () - begin));
     }
 
+    /// Unions of up to this many members are searched label by label.
+    static const CORBA::ULong labels_scanned = 16;
+
+    struct Label_Index
+    {
+      CORBA::TypeCode_var type;
+      std::unordered_map<CORBA::ULongLong, CORBA::Long> members;
+    };
+
     TAO_InputCDR &in_;
     TAO_OutputCDR *out_;
     CORBA::ULong value_level_ = 0;
+    std::map<const CORBA::TypeCode *, Label_Index> label_indexes_;
   };
 
   bool traverse (CORBA::TypeCode_ptr tc, TAO_InputCDR &in, TAO_OutputCDR *out)
