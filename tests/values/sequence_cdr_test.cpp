@@ -219,3 +219,41 @@ TEST (OutputCdr, AlignmentGapsOfItsOwnBuffersAreZero)
   EXPECT_EQ ((Octets { 'x', 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }),
              octets_of (out));
 }
+
+namespace
+{
+  /// An element that takes 4 octets on the wire and 64 KiB in memory, and counts how many
+  /// are constructed.
+  struct Bulky
+  {
+    Bulky () { ++constructed; }
+    Bulky (const Bulky &) { ++constructed; }
+    Bulky &operator= (const Bulky &) = default;
+    CORBA::Long value;
+    char padding[65536];
+    static inline long constructed = 0;
+  };
+  typedef TAO::unbounded_value_sequence<Bulky> BulkySeq;
+}
+
+CORBA::Boolean operator>> (TAO_InputCDR &s, Bulky &b) { return s >> b.value; }
+
+TEST (SequenceCdr, ACountTheOctetsCannotHoldMakesNoHugeBuffer)
+{
+  // 100,000 elements announced (not more than the octets left, so the first test passes)
+  // but octets for 25,000: without the check the buffer would take 6.5 GB.
+  Octets octets = { 0, 1, 0x86, 0xa0 };
+  octets.resize (4 + 100000, 0);
+  InputOver in (octets, big_endian);
+  BulkySeq target;
+  Bulky::constructed = 0;
+  EXPECT_FALSE (TAO::demarshal_sequence (in.cdr (), target));
+  EXPECT_LT (Bulky::constructed, 10);
+  EXPECT_EQ (0u, target.length ());
+
+  // A count the octets do hold is read as usual, with one buffer of exactly that size.
+  InputOver honest ({ 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 8 }, big_endian);
+  ASSERT_TRUE (TAO::demarshal_sequence (honest.cdr (), target));
+  ASSERT_EQ (2u, target.length ());
+  EXPECT_EQ (8, target[1].value);
+}

@@ -41,6 +41,11 @@ namespace TAO
     TAO_CDR_ARRAY_TRAITS (CORBA::Double, double, 8)
 #undef TAO_CDR_ARRAY_TRAITS
 
+    /// A sequence buffer may take up to this many times the octets left, plus this many
+    /// octets, before its count is checked by reading the elements first.
+    constexpr unsigned long long max_unproven_buffer_ratio = 16;
+    constexpr unsigned long long max_unproven_buffer_octets = 1u << 20;
+
     template <typename S>
     constexpr bool is_string_sequence = std::is_base_of<unbounded_basic_string_sequence<char>, S>::value;
   }
@@ -82,6 +87,23 @@ namespace TAO
         if (static_cast<unsigned long long> (n) * details::cdr_array_traits<E>::octets
             > strm.length ())
           return false;
+      }
+    else if constexpr (!details::is_string_sequence<S>)
+      {
+        // A record or an inner sequence may take far more memory than its octets on the
+        // wire. Before the buffer grows much larger than the message, the octets must be
+        // shown to hold n elements: they are read once, each into the same scratch
+        // element, from a copy of the stream. Honest replies stay well below the bound.
+        if (static_cast<unsigned long long> (n) * sizeof (E)
+            > details::max_unproven_buffer_ratio * static_cast<unsigned long long> (strm.length ())
+                + details::max_unproven_buffer_octets)
+          {
+            TAO_InputCDR probe (strm);
+            E scratch;
+            for (CORBA::ULong i = 0; i != n; ++i)
+              if (!(probe >> scratch))
+                return false;
+          }
       }
 
     // An empty list needs no buffer; most nested lists on the wire are empty.
