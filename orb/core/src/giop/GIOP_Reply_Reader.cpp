@@ -42,16 +42,19 @@ namespace TAO
         }
 
         /// Reads @a n octets to the end of the message held so far, growing the buffer
-        /// only as fast as octets come in.
-        void append (size_t &held, size_t n)
+        /// only as fast as octets come in. When @a more fragments follow, the buffer may
+        /// grow past these octets (geometrically, as for any message), so that each
+        /// fragment does not make it anew and copy everything held so far.
+        void append (size_t &held, size_t n, bool more)
         {
           Message_Buffer &b = this->c_.reply_buffer ();
+          size_t const limit = more ? size_t (this->expect_.max_message_size) : held + n;
           while (n > 0)
             {
               size_t step = Message_Buffer::growth_step (held);
               if (step > n)
                 step = n;
-              b.reserve (held + step, held, held + n);
+              b.reserve (held + step, held, limit < held + n ? held + n : limit);
               this->read (b.data () + held, step);
               held += step;
               n -= step;
@@ -149,7 +152,7 @@ namespace TAO
 
       size_t held = header_size;
       r.check_size (held + size_t (h.body_size));
-      r.append (held, h.body_size);
+      r.append (held, h.body_size, h.more_fragments ());
 
       reply.header = h;
       reply.fragments = 0;
@@ -177,7 +180,7 @@ namespace TAO
               if (ulong_at (octets + header_size, f.little_endian ()) != expect.request_id)
                 throw CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE);
             }
-          r.append (held, share);
+          r.append (held, share, f.more_fragments ());
           ++reply.fragments;
           more = f.more_fragments ();
         }

@@ -1,0 +1,61 @@
+// Reassembling a reply from many fragments: the buffer grows with the octets, geometrically,
+// rather than being made anew, and the octets so far copied, for every fragment.
+#include "GiopTestSupport.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace
+{
+  // Large blocks allocated by the thread that counts (the client's; not the server's).
+  thread_local bool counting = false;
+  std::atomic<long> large_blocks {0};
+  const std::size_t large = 64 * 1024;
+
+  void *allocate (std::size_t n)
+  {
+    if (counting && n >= large)
+      ++large_blocks;
+    void *p = std::malloc (n == 0 ? 1 : n);
+    if (p == nullptr)
+      throw std::bad_alloc ();
+    return p;
+  }
+}
+
+void *operator new (std::size_t n) { return allocate (n); }
+void *operator new[] (std::size_t n) { return allocate (n); }
+void operator delete (void *p) noexcept { std::free (p); }
+void operator delete[] (void *p) noexcept { std::free (p); }
+void operator delete (void *p, std::size_t) noexcept { std::free (p); }
+void operator delete[] (void *p, std::size_t) noexcept { std::free (p); }
+
+namespace giop_test
+{
+  namespace
+  {
+    TEST_F (Transport, AReplyInManySmallFragmentsIsReassembledWithoutACopyPerFragment)
+    {
+      // Half a megabyte of body in 512-octet fragments: a copy of all octets so far for
+      // each of them would be a quarter of a gigabyte of copying, quadratic in the size.
+      std::size_t const body = 512 * 1024, share = 512;
+      this->server.otherwise ([=] (const Server::Received &r) {
+        Octets const whole = reply (r.minor, false, r.request_id, NO_EXCEPTION,
+                                    [=] (Writer &w) { w.ulong (42).raw (Octets (body, 7)); });
+        Server::Answer a;
+        a.writes.push_back (fragmented (whole, r.request_id,
+                                        std::vector<size_t> (body / share, share)));
+        return a;
+      });
+      Out<CORBA::Long> result;
+      large_blocks = 0;
+      counting = true;
+      this->call (this->target (2), { &result });
+      counting = false;
+      EXPECT_EQ (result.value, 42);
+      // Doubling from 64 KB to past half a megabyte takes a handful of blocks.
+      EXPECT_LE (large_blocks.load (), 8);
+    }
+  }
+}
