@@ -43,7 +43,7 @@ namespace TAO
 
     /// A sequence buffer may take up to this many times the octets left, plus this many
     /// octets, before its count is checked by reading the elements first.
-    constexpr unsigned long long max_unproven_buffer_ratio = 16;
+    constexpr unsigned long long max_unproven_buffer_ratio = 4;
     constexpr unsigned long long max_unproven_buffer_octets = 1u << 20;
 
     template <typename S>
