@@ -206,4 +206,34 @@ TEST(OrbInitRef, NeedsAnIdAndAUrl) {
   }
 }
 
+TEST(OrbInitRef, ReferencesThatResolveThroughEachOtherEndInBadParam) {
+  // Each resolves "rir:" through the next, and the last through the first: without an end
+  // to the chain, the resolution would recurse until the stack ran out.
+  struct Case {
+    const char *what;
+    std::vector<std::string> refs;
+  };
+  const Case cases[] = {
+      {"itself", {"NameService=corbaname:rir:#a"}},
+      {"itself without a name", {"NameService=corbaname:rir:"}},
+      {"one another", {"NameService=corbaname:rir:/Other#a", "Other=corbaname:rir:/NameService"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> storage = {"naming_test"};
+    for (const std::string &r : c.refs) {
+      storage.push_back("-ORBInitRef");
+      storage.push_back(r);
+    }
+    std::vector<char *> argv;
+    for (std::string &s : storage) argv.push_back(&s[0]);
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+    CORBA::ORB_var orb = CORBA::ORB_init(argc, argv.data(), "cyclic_init_ref");
+    EXPECT_THROW(CORBA::Object_var(orb->string_to_object("corbaname:rir:#a")), CORBA::BAD_PARAM);
+    EXPECT_THROW(CORBA::Object_var(orb->resolve_initial_references("NameService")), CORBA::BAD_PARAM);
+    orb->destroy();
+  }
+}
+
 }  // namespace

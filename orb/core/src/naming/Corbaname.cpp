@@ -48,6 +48,26 @@ namespace
     return out;
   }
 
+  /// The "rir:" resolutions this thread is inside. Initial references may themselves be
+  /// "corbaname:rir:" URLs; a chain of them that comes back on itself must end, not
+  /// recurse until the stack runs out.
+  thread_local int rir_depth = 0;
+  const int max_rir_depth = 8;
+
+  class Rir_Depth_Guard
+  {
+  public:
+    Rir_Depth_Guard ()
+    {
+      if (rir_depth == max_rir_depth)
+        malformed ();
+      ++rir_depth;
+    }
+    ~Rir_Depth_Guard () { --rir_depth; }
+    Rir_Depth_Guard (const Rir_Depth_Guard &) = delete;
+    Rir_Depth_Guard &operator= (const Rir_Depth_Guard &) = delete;
+  };
+
   /// The object a string_to_object of this ORB would make for @a obj's IOR, so that the
   /// result belongs to the ORB the URL was given to.
   CORBA::Object_ptr in_orb (CORBA::ORB_ptr orb, CORBA::Object_ptr obj)
@@ -79,6 +99,7 @@ TAO::Naming::resolve_corbaname (CORBA::ORB_ptr orb, const char *url)
       key = key.empty () ? std::string () : key.substr (1);
       if (key.empty ())
         key = "NameService";
+      Rir_Depth_Guard const depth;
       try
         {
           context = orb->resolve_initial_references (key.c_str ());
