@@ -1,6 +1,7 @@
 // Stepping over and copying values by their type codes, for kinds the stubs' own types
 // do not cover (unions, enums, arrays, exceptions, fixed, references, Anys, type codes,
 // value types), in both byte orders, and the values the traversal refuses.
+#include "AllocationControl.h"
 #include "CdrOctets.h"
 #include "ZeroedOutput.h"
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 using tovufm_test::big_endian;
@@ -664,4 +666,26 @@ TEST (ValueTraversal, ASequenceOfUnionsDoesNotScanEveryLabelForEachElement)
   EXPECT_TRUE (TAO::skip_value (&sequence, in));
   EXPECT_EQ (0u, in.length ());
   EXPECT_LE (wide.labels_asked (), 2ul * members);
+}
+
+TEST (ValueTraversal, ExhaustedMemoryIsAFailureWithErrnoNotAnEscapingException)
+{
+  TAO::TypeCode::Sequence<CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy> longs (
+    CORBA::tk_sequence, &CORBA::_tc_long, 0);
+  TAO_OutputCDR source;
+  source << CORBA::ULong (1000);
+  for (CORBA::Long i = 0; i != 1000; ++i)
+    source << i;
+  TAO_InputCDR in (source);
+  TAO_OutputCDR copy;
+  bool copied = true;
+  errno = 0;
+  {
+    tovufm_test::FailingAllocation fail (1);
+    EXPECT_NO_THROW (copied = TAO::append_value (&longs, in, copy));
+    EXPECT_TRUE (fail.failed ());
+  }
+  EXPECT_FALSE (copied);
+  EXPECT_EQ (ENOMEM, errno);
+  EXPECT_FALSE (in.good_bit ());
 }

@@ -12,10 +12,12 @@
 
 #include "TypeCode_Kinds.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -582,6 +584,11 @@ namespace
       }
     catch (const CORBA::Exception &)
       {
+        ok = false;
+      }
+    catch (const std::bad_alloc &)
+      {
+        errno = ENOMEM;
         ok = false;
       }
     if (!ok)
