@@ -13,19 +13,29 @@ namespace
   std::atomic<long> large_blocks {0};
   const std::size_t large = 64 * 1024;
 
-  void *allocate (std::size_t n)
+  void *allocate (std::size_t n) noexcept
   {
     if (counting && n >= large)
       ++large_blocks;
-    void *p = std::malloc (n == 0 ? 1 : n);
+    return std::malloc (n == 0 ? 1 : n);
+  }
+
+  void *allocate_or_throw (std::size_t n)
+  {
+    void *p = allocate (n);
     if (p == nullptr)
       throw std::bad_alloc ();
     return p;
   }
 }
 
-void *operator new (std::size_t n) { return allocate (n); }
-void *operator new[] (std::size_t n) { return allocate (n); }
+// Every form is replaced, so that whatever a block was allocated with, it is freed alike.
+void *operator new (std::size_t n) { return allocate_or_throw (n); }
+void *operator new[] (std::size_t n) { return allocate_or_throw (n); }
+void *operator new (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
+void *operator new[] (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
+void operator delete (void *p, const std::nothrow_t &) noexcept { std::free (p); }
+void operator delete[] (void *p, const std::nothrow_t &) noexcept { std::free (p); }
 void operator delete (void *p) noexcept { std::free (p); }
 void operator delete[] (void *p) noexcept { std::free (p); }
 void operator delete (void *p, std::size_t) noexcept { std::free (p); }
