@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace CORBA
 {
@@ -43,6 +44,11 @@ namespace TAO
     CORBA::ULong max_message_size = 64u * 1024u * 1024u;
     /// -ORBInitRef Id=URL: the references resolve_initial_references gives, by id.
     std::map<std::string, std::string> init_refs;
+    /// -ORBListenEndpoints / -ORBEndpoint: where the server side listens, one entry per
+    /// option value as given (e.g. "iiop://127.0.0.1:0"); empty: the server side's default.
+    std::vector<std::string> listen_endpoints;
+    /// -ORBDottedDecimalAddresses 0|1: IORs carry numeric addresses instead of host names.
+    bool dotted_decimal_addresses = false;
   };
 }
 

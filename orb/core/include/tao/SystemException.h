@@ -25,6 +25,11 @@ namespace CORBA
     CompletionStatus completed () const { return this->completed_; }
     void completed (CompletionStatus c) { this->completed_ = c; }
 
+    /// What the failure concerns, when the ORB knows it: the address of a connection
+    /// ("127.0.0.1:2809"), a file name; "" otherwise. Not sent on the wire.
+    const char *_tao_where () const { return this->where_.c_str (); }
+    void _tao_where (const std::string &where) { this->where_ = where; }
+
     void _tao_encode (TAO_OutputCDR &cdr) const override;
     void _tao_decode (TAO_InputCDR &cdr) override;
     std::string _info () const override;
@@ -39,6 +44,7 @@ namespace CORBA
   private:
     ULong minor_;
     CompletionStatus completed_;
+    std::string where_;
   };
 
   /// Every standard system exception, once, for the declarations and the factory.

@@ -15,6 +15,7 @@
 #include "giop/GIOP_Reply_Header.h"
 #include "giop/GIOP_Reply_Reader.h"
 #include "giop/GIOP_Request_Writer.h"
+#include "invocation/User_Exception_Reply.h"
 #include "tao/Argument.h"
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
@@ -144,11 +145,12 @@ namespace TAO
       };
 
       std::unique_ptr<Connection> acquire (const Target &target, const Deadline &roundtrip,
-                                           bool fresh);
+                                           unsigned long connect_timeout_ms, bool fresh);
       Attempt attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
                        const char *operation, size_t operation_length,
                        Argument *const *args, size_t nargs, bool response_expected,
-                       Forward_Handler &forward, const Deadline &deadline);
+                       Forward_Handler &forward, const Call_Settings &settings,
+                       const Deadline &deadline);
       void closing (const Connection &c, const char *why) const
       {
         if (this->options.debug_level > 0)
@@ -163,7 +165,8 @@ namespace TAO
     };
 
     std::unique_ptr<Connection>
-    Client::Impl::acquire (const Target &target, const Deadline &roundtrip, bool fresh)
+    Client::Impl::acquire (const Target &target, const Deadline &roundtrip,
+                           unsigned long connect_timeout_ms, bool fresh)
     {
       if (!fresh)
         for (const Endpoint &ep : target.endpoints)
@@ -177,7 +180,7 @@ namespace TAO
       CORBA::ULong failure = minor::connect_failed;
       for (const Endpoint &ep : target.endpoints)
         {
-          Deadline const d = Deadline::after_ms (this->options.connect_timeout_ms).min (roundtrip);
+          Deadline const d = Deadline::after_ms (connect_timeout_ms).min (roundtrip);
           Socket s;
           Connect_Status const st = s.connect (ep.host, ep.port, d);
           if (st == Connect_Status::connected)
@@ -209,7 +212,8 @@ namespace TAO
     Client::Impl::attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
                            const char *operation, size_t operation_length,
                            Argument *const *args, size_t nargs, bool response_expected,
-                           Forward_Handler &forward, const Deadline &deadline)
+                           Forward_Handler &forward, const Call_Settings &settings,
+                           const Deadline &deadline)
     {
       Connection &c = lease.connection ();
       Request_Fields f;
@@ -304,7 +308,7 @@ namespace TAO
           return Attempt::completed;
         case Reply_Status::user_exception:
           lease.reusable (true);
-          throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
+          raise_user_exception (cdr, settings.exceptions, settings.exception_count);
         case Reply_Status::system_exception:
           lease.reusable (true);
           raise_system_exception (cdr);
@@ -345,22 +349,37 @@ namespace TAO
                     Argument *const *args, size_t nargs, bool response_expected,
                     Forward_Handler &forward)
     {
+      Call_Settings settings;
+      settings.connect_timeout_ms = this->impl_->options.connect_timeout_ms;
+      settings.roundtrip_timeout_ms = this->impl_->options.roundtrip_timeout_ms;
+      return this->invoke (target, operation, operation_length, args, nargs,
+                           response_expected, forward, settings);
+    }
+
+    Outcome
+    Client::invoke (const Target &target, const char *operation, size_t operation_length,
+                    Argument *const *args, size_t nargs, bool response_expected,
+                    Forward_Handler &forward, const Call_Settings &settings)
+    {
       if (target.endpoints.empty ())
         throw CORBA::TRANSIENT (minor::no_endpoint, CORBA::COMPLETED_NO);
       // Newer 1.x versions than 1.2 are spoken to in 1.2, which they all understand.
       CORBA::Octet const giop_minor =
         target.giop_major != 1 || target.giop_minor > highest_minor ? highest_minor
                                                                      : target.giop_minor;
-      Deadline const deadline = Deadline::after_ms (this->impl_->options.roundtrip_timeout_ms);
+      Deadline const deadline = Deadline::after_ms (settings.roundtrip_timeout_ms);
 
       bool fresh = false;
       bool dead_retried = false;
       int close_retries = 0;
       for (;;)
         {
-          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, deadline, fresh));
+          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, deadline,
+                                                                settings.connect_timeout_ms,
+                                                                fresh));
           switch (this->impl_->attempt (lease, target, giop_minor, operation, operation_length,
-                                        args, nargs, response_expected, forward, deadline))
+                                        args, nargs, response_expected, forward, settings,
+                                        deadline))
             {
             case Attempt::completed:
               return Outcome::completed;

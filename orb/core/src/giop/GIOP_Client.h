@@ -1,8 +1,6 @@
 // The GIOP client transport as the invocation path sees it: one call sends one request to
 // a target and brings the reply back into the argument objects.
 //
-// (Contract between the invocation layer and the transport; the transport owner fills in
-// the implementation and may add members, but keeps these signatures.)
 #ifndef TAO_GIOP_CLIENT_H
 #define TAO_GIOP_CLIENT_H
 
@@ -19,6 +17,7 @@ class TAO_InputCDR;
 namespace TAO
 {
   class Argument;
+  struct Exception_Data;
 
   namespace giop
   {
@@ -53,6 +52,17 @@ namespace TAO
       CORBA::ULong wchar_codeset = 0x00010109;   // UTF-16
     };
 
+    /// What one call sets for itself: its time-outs (the ORB's options, or the policies
+    /// in force for the reference) and the user exceptions its operation declares.
+    struct Call_Settings
+    {
+      unsigned long connect_timeout_ms = 10000;
+      /// 0: wait for the reply as long as it takes.
+      unsigned long roundtrip_timeout_ms = 0;
+      const Exception_Data *exceptions = nullptr;
+      size_t exception_count = 0;
+    };
+
     /// Told when a reply says LOCATION_FORWARD or LOCATION_FORWARD_PERM; reads the new
     /// object reference from @a body (positioned at it) and re-targets the call.
     class Forward_Handler
@@ -83,16 +93,21 @@ namespace TAO
       /// status. Connections are cached per endpoint and shared by threads.
       ///
       /// - GIOP versions above 1.2 are spoken to in 1.2.
-      /// - A USER_EXCEPTION reply gives UNKNOWN (OMGVMCID | 1, COMPLETED_YES): the
-      ///   operations declare none.
+      /// - A USER_EXCEPTION reply raises the matching exception of @a settings' table, or
+      ///   UNKNOWN (OMGVMCID | 1, COMPLETED_YES) for an id the table does not list.
       /// - The round-trip time-out runs from the call to the last octet of the reply,
       ///   connecting included; each endpoint gets connect_timeout_ms (0: the system's).
+      ///   Both come from @a settings.
       /// - The request goes out again, on a new connection, only when the server cannot
       ///   have acted on it: once when it could not be written whole, and up to three
       ///   times when the server answers CloseConnection.
       /// - Every minor code is listed in giop/GIOP_Minor_Codes.h.
       ///
       /// Safe to call from several threads at once: each call holds its connection alone.
+      Outcome invoke (const Target &target, const char *operation, size_t operation_length,
+                      Argument *const *args, size_t nargs, bool response_expected,
+                      Forward_Handler &forward, const Call_Settings &settings);
+      /// The same with the time-outs of options () and no user exceptions.
       Outcome invoke (const Target &target, const char *operation, size_t operation_length,
                       Argument *const *args, size_t nargs, bool response_expected,
                       Forward_Handler &forward);

@@ -78,7 +78,7 @@ TAO::Invocation_Adapter::Invocation_Adapter (CORBA::Object_ptr target, Argument 
 TAO::Invocation_Adapter::~Invocation_Adapter () = default;
 
 void
-TAO::Invocation_Adapter::invoke (Exception_Data *, unsigned long)
+TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count)
 {
   if (this->target_ == nullptr || this->arg_count_ < 0)
     throw CORBA::INV_OBJREF (0, CORBA::COMPLETED_NO);
@@ -101,6 +101,11 @@ TAO::Invocation_Adapter::invoke (Exception_Data *, unsigned long)
     throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
   const int debug = core->debug_level ();
   const bool response_expected = this->type_ == TAO_TWOWAY_INVOCATION;
+  giop::Call_Settings settings;
+  settings.connect_timeout_ms = core->options ().connect_timeout_ms;
+  settings.roundtrip_timeout_ms = core->options ().roundtrip_timeout_ms;
+  settings.exceptions = ex_data;
+  settings.exception_count = ex_data == nullptr ? 0 : static_cast<size_t> (ex_count);
 
   Stub_Routing &routing = stub->routing ();
   Stub_Routing::Route route = routing.current ();
@@ -117,7 +122,7 @@ TAO::Invocation_Adapter::invoke (Exception_Data *, unsigned long)
         {
           outcome = client->invoke ((*route.targets)[next], this->operation_, this->op_len_,
                                     this->args_, static_cast<size_t> (this->arg_count_),
-                                    response_expected, forwarder);
+                                    response_expected, forwarder, settings);
         }
       catch (const CORBA::SystemException &e)
         {

@@ -75,6 +75,11 @@ TAO::details::parse_orb_arguments (int argc, char *argv[], ORB_Options &options,
       else if (strcasecmp (arg, "-ORBMaxMessageSize") == 0)
         options.max_message_size = static_cast<CORBA::ULong> (
           number (value, min_message_size, std::numeric_limits<CORBA::ULong>::max ()));
+      else if (strcasecmp (arg, "-ORBListenEndpoints") == 0
+               || strcasecmp (arg, "-ORBEndpoint") == 0)
+        options.listen_endpoints.push_back (value);
+      else if (strcasecmp (arg, "-ORBDottedDecimalAddresses") == 0)
+        options.dotted_decimal_addresses = number (value, 0, 1) == 1;
       else
         bad_option ();
       ++i;
