@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libace-dev libomniorb4-dev omniidl
-          omniorb-nameserver libgtest-dev libgmock-dev libbenchmark-dev python3)
+          omniorb-nameserver libgtest-dev libgmock-dev libbenchmark-dev python3
+          libssl-dev openssl)
 
 missing=()
 for p in "${packages[@]}"; do
