@@ -1,7 +1,8 @@
 // The IIOP profile (tag 0) of an IOR, decoded: GIOP version, address, object key and,
 // from version 1.1 on, the tagged components. Decoding keeps every component verbatim and
-// also reads the two this ORB acts on: the code sets the server accepts (TAG_CODE_SETS)
-// and further addresses of the same object (TAG_ALTERNATE_IIOP_ADDRESS).
+// also reads the three this ORB acts on: the code sets the server accepts (TAG_CODE_SETS),
+// further addresses of the same object (TAG_ALTERNATE_IIOP_ADDRESS) and the TLS port with
+// its association options (TAG_SSL_SEC_TRANS, as SSLIOP defines it).
 #ifndef TAO_IIOP_PROFILE_H
 #define TAO_IIOP_PROFILE_H
 
@@ -10,6 +11,27 @@
 
 #include <string>
 #include <vector>
+
+namespace IOP
+{
+  const ComponentId TAG_SSL_SEC_TRANS = 20;
+}
+
+namespace Security
+{
+  /// Bits of the association options a secure target supports or requires.
+  typedef CORBA::UShort AssociationOptions;
+  const AssociationOptions NoProtection = 1;
+  const AssociationOptions Integrity = 2;
+  const AssociationOptions Confidentiality = 4;
+  const AssociationOptions DetectReplay = 8;
+  const AssociationOptions DetectMisordering = 16;
+  const AssociationOptions EstablishTrustInTarget = 32;
+  const AssociationOptions EstablishTrustInClient = 64;
+  const AssociationOptions NoDelegation = 128;
+  const AssociationOptions SimpleDelegation = 256;
+  const AssociationOptions CompositeDelegation = 512;
+}
 
 namespace TAO
 {
@@ -27,6 +49,22 @@ namespace TAO
     std::vector<CONV_FRAME::CodeSetId> conversions;
   };
 
+  /// The TAG_SSL_SEC_TRANS component (SSLIOP::SSL): what the target supports and
+  /// requires, and the port of its TLS listener on the profile's host.
+  struct SSL_Info
+  {
+    Security::AssociationOptions target_supports = 0;
+    Security::AssociationOptions target_requires = 0;
+    CORBA::UShort port = 0;
+
+    /// The target takes TLS connections on port.
+    bool offers_tls () const
+    {
+      return this->port != 0
+        && (this->target_supports & (Security::Integrity | Security::Confidentiality)) != 0;
+    }
+  };
+
   struct IIOP_Profile
   {
     CORBA::Octet major = 1;
@@ -39,6 +77,9 @@ namespace TAO
     bool has_code_sets = false;
     Code_Set_Info char_code_sets;
     Code_Set_Info wchar_code_sets;
+    /// The first TAG_SSL_SEC_TRANS component that decoded, if any.
+    bool has_ssl = false;
+    SSL_Info ssl;
     /// Every component of the profile (1.1 and later), as it came.
     IOP::TaggedComponentSeq components;
   };

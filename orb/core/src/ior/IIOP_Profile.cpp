@@ -43,6 +43,19 @@ namespace
     return true;
   }
 
+  /// SSLIOP::SSL { ushort target_supports; ushort target_requires; ushort port; }
+  bool read_ssl_sec_trans (const IOP::TaggedComponent &c, TAO::IIOP_Profile &p)
+  {
+    Encapsulation_Reader r (c.component_data);
+    TAO::SSL_Info ssl;
+    if (!r.ok () || !r.cdr ().read_ushort (ssl.target_supports)
+        || !r.cdr ().read_ushort (ssl.target_requires) || !r.cdr ().read_ushort (ssl.port))
+      return false;
+    p.ssl = ssl;
+    p.has_ssl = true;
+    return true;
+  }
+
   /// Components this ORB acts on. One that does not decode is kept verbatim but ignored:
   /// the profile stays usable through its main address.
   void read_known_components (TAO::IIOP_Profile &p)
@@ -54,6 +67,8 @@ namespace
           read_code_sets (c, p);
         else if (c.tag == IOP::TAG_ALTERNATE_IIOP_ADDRESS)
           read_alternate_address (c, p);
+        else if (c.tag == IOP::TAG_SSL_SEC_TRANS && !p.has_ssl)
+          read_ssl_sec_trans (c, p);
       }
   }
 }
