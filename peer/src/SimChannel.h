@@ -1,5 +1,6 @@
-// Sim mode push channel: a supplier that pushes the store's alarm events to
-// its subscribers, and a consumer that logs what it receives.
+// Sim mode push channel: a supplier that raises new alarms and pushes the
+// store's alarm events to its subscribers, and a consumer that logs what it
+// receives.
 #ifndef TOVUFM_PEER_SIM_CHANNEL_H
 #define TOVUFM_PEER_SIM_CHANNEL_H
 
@@ -7,9 +8,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -24,13 +25,36 @@ class SimConsumer : public POA_Tovufm::AlarmConsumer {
   void shakeHandWithConsumer() override;
 };
 
+// How the supplier raises new alarms.
+struct RaiseSettings {
+  std::chrono::milliseconds interval{5000};  // between raises; zero: none
+  CORBA::ULong batch = 1;                    // alarms raised together, pushed in one call
+  // Raise the next batch as soon as every subscriber has answered the last
+  // push (and only while someone subscribes): as fast as consumers take them.
+  bool flood = false;
+};
+
+// The channel a supplier reference stands for: one per session
+// ("session/<Wsid>", handed out by getAlarmSupplier) and "shared" (supplier.ior).
+std::string session_channel(CORBA::Long wsid);
+constexpr const char *kSharedChannel = "shared";
+
+// A reference of `channel` in the suppliers' POA, whose default servant is
+// the SimSupplier. Any id is served, so references survive a restart.
+Tovufm::AlarmSupplier_ptr supplier_reference(PortableServer::POA_ptr suppliers,
+                                             const std::string &channel);
+
+// The default servant of the suppliers' POA: the object id a call came through
+// names its channel, so disconnectSupplier ends the subscriptions made through
+// that same reference and no others.
 class SimSupplier : public POA_Tovufm::AlarmSupplier {
  public:
-  // Raises a new alarm every `new_alarm_interval` (never when zero).
-  SimSupplier(std::shared_ptr<FaultStore> store, std::chrono::milliseconds new_alarm_interval);
+  SimSupplier(std::shared_ptr<FaultStore> store, RaiseSettings raising,
+              PortableServer::Current_ptr current);
   ~SimSupplier() override;
 
-  // Stops the pusher; call before the ORB shuts down.
+  // Stops raising and pushing, and tells every subscribed consumer
+  // (disconnectConsumer). Call before the ORB shuts down.
   void stop();
 
   CORBA::Long subscribe(Tovufm::AlarmConsumer_ptr consumer,
@@ -41,18 +65,27 @@ class SimSupplier : public POA_Tovufm::AlarmSupplier {
  private:
   struct Subscription {
     CORBA::Long id;
+    std::string channel;
     Tovufm::AlarmConsumer_var consumer;
     AlarmFilter filter;
   };
+  using SubscriptionList = std::vector<std::shared_ptr<Subscription>>;
+
+  std::string channel_of_call();
   void push_loop();
+  // Under the store's lock: raises the batches that are due.
+  void raise_due(std::chrono::steady_clock::time_point &next_raise);
+  void push(const std::vector<Tovufm::AlarmEvent> &events);
+  SubscriptionList subscribers();
 
   std::shared_ptr<FaultStore> store_;
-  const std::chrono::milliseconds new_alarm_interval_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stopping_ = false;
+  const RaiseSettings raising_;
+  PortableServer::Current_var current_;
+  bool stopping_ = false;  // guarded by the store's mutex
+  std::atomic<std::size_t> subscriber_count_{0};
+  std::mutex mutex_;  // guards what follows
   CORBA::Long next_id_ = 1;
-  std::vector<std::shared_ptr<Subscription>> subscriptions_;
+  SubscriptionList subscriptions_;
   std::thread pusher_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Serve.h"
+#include "SimChannel.h"
 
 namespace peer::sim {
 namespace {
@@ -206,8 +207,8 @@ void statistics(const FaultStore &store, const Tovufm::NBStatFilter &filter,
 
 }  // namespace
 
-SimFaultManager::SimFaultManager(std::shared_ptr<FaultStore> store, Tovufm::AlarmSupplier_ptr supplier)
-    : store_(std::move(store)), supplier_(Tovufm::AlarmSupplier::_duplicate(supplier)) {}
+SimFaultManager::SimFaultManager(std::shared_ptr<FaultStore> store, PortableServer::POA_ptr suppliers)
+    : store_(std::move(store)), suppliers_(PortableServer::POA::_duplicate(suppliers)) {}
 
 // Every operation runs under the store's lock and needs a logged-in Wsid;
 // out values are set before anything can fail.
@@ -257,7 +258,7 @@ CORBA::Long SimFaultManager::getAlarmSupplier(const Tovufm::OpInfo &op_info,
   return serve("getAlarmSupplier", [&] {
     supplier = Tovufm::AlarmSupplier::_nil();
     SIM_SESSION();
-    supplier = Tovufm::AlarmSupplier::_duplicate(supplier_);
+    supplier = supplier_reference(suppliers_, session_channel(op_info.Wsid));
     return kOk;
   });
 }

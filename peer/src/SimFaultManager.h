@@ -13,7 +13,9 @@ namespace peer::sim {
 
 class SimFaultManager : public POA_Tovufm::NorthboundFaultManager {
  public:
-  SimFaultManager(std::shared_ptr<FaultStore> store, Tovufm::AlarmSupplier_ptr supplier);
+  // getAlarmSupplier hands out a reference of the session's own channel in
+  // the `suppliers` POA (see SimChannel.h).
+  SimFaultManager(std::shared_ptr<FaultStore> store, PortableServer::POA_ptr suppliers);
 
   CORBA::Long queryAlarmExp(const Tovufm::OpInfo &op_info, const Tovufm::AlmInfoSeq &almInfos,
                             Tovufm::NBAlmExpSeq_out almExps) override;
@@ -103,7 +105,7 @@ class SimFaultManager : public POA_Tovufm::NorthboundFaultManager {
 
  private:
   std::shared_ptr<FaultStore> store_;
-  Tovufm::AlarmSupplier_var supplier_;
+  PortableServer::POA_var suppliers_;
 };
 
 }  // namespace peer::sim

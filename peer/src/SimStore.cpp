@@ -1,6 +1,8 @@
 #include "SimStore.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,9 +56,6 @@ bool in_strings(const Seq &list, const char *s) {
   return false;
 }
 
-bool starts_with(const char *s, const char *prefix) {
-  return std::string(s).compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 bool in_alarm_ids(const Tovufm::AlmInfoSeq &list, const SimAlarm &a) {
   if (list.length() == 0) return true;
@@ -102,6 +101,13 @@ bool in_window(const SimAlarm &a, CORBA::Long type, CORBA::Long start_date, CORB
 
 }  // namespace
 
+bool fdn_within(const char *fdn, const char *base) {
+  const std::size_t n = std::strlen(base);
+  if (std::strncmp(fdn, base, n) != 0) return false;
+  // A whole relative name: "NE=1" takes "NE=1" and "NE=1,Shelf=1", never "NE=10".
+  return n == 0 || fdn[n] == '\0' || fdn[n] == ',' || base[n - 1] == ',';
+}
+
 CORBA::Long date_of(std::time_t t) {
   std::tm tm{};
   gmtime_r(&t, &tm);
@@ -134,7 +140,7 @@ bool AlarmFilter::accepts(const Tovufm::AlmRecord &r) const {
   if (!ne_types.empty() && !ne_types.count(r.NE.NEType)) return false;
   if (fdn_prefixes.empty()) return true;
   for (const auto &p : fdn_prefixes)
-    if (starts_with(r.FDN, p.c_str())) return true;
+    if (fdn_within(r.FDN, p.c_str())) return true;
   return false;
 }
 
@@ -273,7 +279,16 @@ SimAlarm &FaultStore::raise_new_alarm() {
   a.record.Operator = "";
   a.record.ClearOperator = "";
   a.acknowledged = a.cleared = 0;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
+  char raised_at[32];
+  std::snprintf(raised_at, sizeof raised_at, "%lld.%06lld", micros / 1000000, micros % 1000000);
+  a.record.strExtParam.length(2);
+  a.record.strExtParam[1].length(2);
+  a.record.strExtParam[1][0] = "raisedAt";
+  a.record.strExtParam[1][1] = static_cast<const char *>(raised_at);  // copied, not adopted
   queue_event(a);
+  while (alarms.size() > kMaxAlarms) alarms.erase(alarms.begin());
   return a;
 }
 
@@ -282,7 +297,8 @@ void FaultStore::queue_event(const SimAlarm &alarm) {
   event.eventId = next_event_id_++;
   event.alarm = alarm.record;
   events_.push_back(event);
-  while (events_.size() > 1000) events_.pop_front();  // nobody listening for long
+  while (events_.size() > event_limit_) events_.pop_front();
+  events_queued.notify_all();
 }
 
 std::vector<Tovufm::AlarmEvent> FaultStore::take_events() {
@@ -303,7 +319,7 @@ std::vector<CORBA::Long> FaultStore::matching(const Tovufm::QueryCond &c) const 
     if (c.FDNs.length() > 0) {
       bool found = false;
       for (CORBA::ULong i = 0; i < c.FDNs.length() && !found; ++i)
-        found = starts_with(r.FDN, c.FDNs[i].FDN) && in_longs(c.FDNs[i].AlmId, r.Id);
+        found = fdn_within(r.FDN, c.FDNs[i].FDN) && in_longs(c.FDNs[i].AlmId, r.Id);
       if (!found) continue;
     }
     csns.push_back(csn);
@@ -322,7 +338,7 @@ bool FaultStore::matches(const SimAlarm &a, const Tovufm::NBStatFilter &f) const
     return false;
   if (f.FDNs.length() > 0) {
     bool found = false;
-    for (CORBA::ULong i = 0; i < f.FDNs.length() && !found; ++i) found = starts_with(r.FDN, f.FDNs[i]);
+    for (CORBA::ULong i = 0; i < f.FDNs.length() && !found; ++i) found = fdn_within(r.FDN, f.FDNs[i]);
     if (!found) return false;
   }
   return true;

@@ -6,6 +6,7 @@
 
 #include <Tovufm.hh>
 
+#include <condition_variable>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -55,9 +56,14 @@ struct Session {
   std::set<CORBA::Long> batches;
 };
 
+// True when `fdn` is `base` or lies below it: whole relative names only, so
+// "NE=1" takes "NE=1" and "NE=1,Shelf=1" but not "NE=10". An empty base takes all.
+bool fdn_within(const char *fdn, const char *base);
+
 // Condition strings of AlarmSupplier::subscribe and queryAlarmToFile:
-// "Level=1,2", "Category=2", "Type=1", "NEType=3,4", "FDN=NE=7" (a prefix;
-// several FDN entries add up). Each key given restricts; the rest accept all.
+// "Level=1,2", "Category=2", "Type=1", "NEType=3,4", "FDN=NE=7" (that element
+// and what lies below it; several FDN entries add up). Each key given
+// restricts; the rest accept all.
 struct AlarmFilter {
   std::string levels, categories, types;
   std::set<CORBA::Long> ne_types;
@@ -72,11 +78,16 @@ struct Knowledge {
   std::time_t set_at = 0;
 };
 
+// Most alarms the store holds: raising more drops the oldest.
+constexpr std::size_t kMaxAlarms = 1000000;
+
 class FaultStore {
  public:
   explicit FaultStore(CORBA::ULong alarm_count);
 
   std::mutex mutex;
+  // Signalled (under `mutex`) when an event is queued.
+  std::condition_variable events_queued;
 
   // Sessions are keyed by OpInfo.Wsid.
   std::map<CORBA::Long, Session> sessions;
@@ -84,16 +95,28 @@ class FaultStore {
 
   std::map<CORBA::Long, SimAlarm> alarms;  // by Csn
   SimAlarm *alarm(CORBA::Long csn);
-  // Raises a new alarm on a generated element and queues its event.
+  // Raises a new alarm on a generated element and queues its event. Its
+  // strExtParam[1] is {"raisedAt", seconds since 1970 with microseconds}, so a
+  // consumer can tell how long the alarm took to reach it.
   SimAlarm &raise_new_alarm();
 
   std::map<CORBA::Long, Comment> comments;                           // by Csn
   std::map<std::pair<CORBA::Long, CORBA::Long>, Knowledge> knowledge;  // (NEType, Id)
   std::map<CORBA::Long, Tovufm::FilterCond> filter_conditions;       // by FilterID
 
-  // Events for the push channel, taken by the supplier's pusher.
+  // Events for the push channel, taken by the supplier's pusher. Up to
+  // `limit` wait to be taken (the oldest go first, as nobody listened).
   void queue_event(const SimAlarm &alarm);
+  bool has_events() const { return !events_.empty(); }
   std::vector<Tovufm::AlarmEvent> take_events();
+  void set_event_limit(std::size_t limit) { event_limit_ = limit; }
+
+  // The state a restart keeps (alarms, counters, comments, knowledge, filter
+  // conditions; not sessions or events), in a versioned CDR encoding.
+  // read_state replaces what the store holds; it throws CORBA::MARSHAL on
+  // octets it does not understand. See SimState.h for the file.
+  void write_state(cdrMemoryStream &out) const;
+  void read_state(cdrMemoryStream &in);
 
   std::vector<CORBA::Long> matching(const Tovufm::QueryCond &cond) const;
   bool matches(const SimAlarm &alarm, const Tovufm::NBStatFilter &filter) const;
@@ -108,6 +131,7 @@ class FaultStore {
   CORBA::Long next_event_id_ = 1;
   unsigned long long random_state_ = 0x5eed5eedull;
   std::deque<Tovufm::AlarmEvent> events_;
+  std::size_t event_limit_ = 1000;
 };
 
 // "yyyymmdd" and "hhmmss" as longs, in UTC.

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "Log.h"
 #include "SimChannel.h"
 #include "SimFaultManager.h"
+#include "SimState.h"
 
 // The peer runs under the sanitizers in CI; omniORB's own process-lifetime
 // allocations are not ours to report.
@@ -34,8 +36,9 @@ namespace {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet]\n"
-               "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [-ORB... options]\n");
+               "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet] [--port N]\n"
+               "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [--sim-new-alarm-batch N]\n"
+               "                   [--sim-new-alarm-flood] [--state-file PATH] [-ORB... options]\n");
 }
 
 // Writes via a temporary name and a rename, so a reader never sees half a file.
@@ -50,6 +53,32 @@ bool write_file(const std::string &dir, const std::string &name, const std::stri
   return std::rename(temp_path.c_str(), final_path.c_str()) == 0;
 }
 
+// A whole decimal number in [low, high]; false otherwise.
+bool parse_number(const char *text, long low, long high, long &value) {
+  char *end = nullptr;
+  errno = 0;
+  value = std::strtol(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+// Objects keep their keys over a restart: a persistent POA with our own ids
+// (with a fixed --port, the references handed out stay valid).
+PortableServer::POA_ptr persistent_poa(PortableServer::POA_ptr root, const char *name,
+                                       bool default_servant) {
+  CORBA::PolicyList policies;
+  policies.length(default_servant ? 4 : 2);
+  policies[0] = root->create_lifespan_policy(PortableServer::PERSISTENT);
+  policies[1] = root->create_id_assignment_policy(PortableServer::USER_ID);
+  if (default_servant) {
+    policies[2] = root->create_request_processing_policy(PortableServer::USE_DEFAULT_SERVANT);
+    policies[3] = root->create_id_uniqueness_policy(PortableServer::MULTIPLE_ID);
+  }
+  PortableServer::POAManager_var manager = root->the_POAManager();
+  PortableServer::POA_ptr poa = root->create_POA(name, manager, policies);
+  for (CORBA::ULong i = 0; i < policies.length(); ++i) policies[i]->destroy();
+  return poa;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -58,9 +87,14 @@ int main(int argc, char **argv) {
   bool quiet = false;
   long sim_alarms = 3000;
   long sim_new_alarm_ms = 5000;
+  long sim_new_alarm_batch = 1;
+  bool sim_new_alarm_flood = false;
+  long port = 0;
+  std::string state_file;
+  bool numbers_ok = true;
 
   static char endpoint_option[] = "-ORBendPoint";
-  static char endpoint[] = "giop:tcp:127.0.0.1:";
+  std::string endpoint = "giop:tcp:127.0.0.1:";
   static char max_size_option[] = "-ORBgiopMaxMsgSize";
   static char max_size[] = "67108864";
   // Calls the peer makes itself (pushes to subscribed consumers) go to the
@@ -69,7 +103,7 @@ int main(int argc, char **argv) {
   static char loopback_only[] = "127.0.0.1 tcp";
   static char call_timeout_option[] = "-ORBclientCallTimeOutPeriod";
   static char call_timeout[] = "5000";
-  std::vector<char *> orb_args = {argv[0],          endpoint_option,     endpoint,
+  std::vector<char *> orb_args = {argv[0],          endpoint_option,     nullptr,
                                   max_size_option,  max_size,            transport_option,
                                   loopback_only,    call_timeout_option, call_timeout};
 
@@ -80,9 +114,17 @@ int main(int argc, char **argv) {
     } else if (arg == "--mode" && i + 1 < argc) {
       mode = argv[++i];
     } else if (arg == "--sim-alarms" && i + 1 < argc) {
-      sim_alarms = std::strtol(argv[++i], nullptr, 10);
+      numbers_ok &= parse_number(argv[++i], 0, 1000000, sim_alarms);
     } else if (arg == "--sim-new-alarm-ms" && i + 1 < argc) {
-      sim_new_alarm_ms = std::strtol(argv[++i], nullptr, 10);
+      numbers_ok &= parse_number(argv[++i], 0, 86400000, sim_new_alarm_ms);
+    } else if (arg == "--sim-new-alarm-batch" && i + 1 < argc) {
+      numbers_ok &= parse_number(argv[++i], 1, 100000, sim_new_alarm_batch);
+    } else if (arg == "--sim-new-alarm-flood") {
+      sim_new_alarm_flood = true;
+    } else if (arg == "--port" && i + 1 < argc) {
+      numbers_ok &= parse_number(argv[++i], 1, 65535, port);
+    } else if (arg == "--state-file" && i + 1 < argc) {
+      state_file = argv[++i];
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -97,11 +139,13 @@ int main(int argc, char **argv) {
       return 2;
     }
   }
-  if (ior_dir.empty() || (mode != "check" && mode != "sim") || sim_alarms < 0 ||
-      sim_alarms > 1000000 || sim_new_alarm_ms < 0) {
+  if (ior_dir.empty() || (mode != "check" && mode != "sim") || !numbers_ok ||
+      (!state_file.empty() && mode != "sim")) {
     usage();
     return 2;
   }
+  if (port != 0) endpoint += std::to_string(port);
+  orb_args[2] = &endpoint[0];
   peer::set_quiet(quiet);
   peer::set_log_results(mode == "sim");
 
@@ -122,54 +166,73 @@ int main(int argc, char **argv) {
     orb_args.push_back(nullptr);
     CORBA::ORB_var orb = CORBA::ORB_init(orb_argc, orb_args.data());
     CORBA::Object_var poa_object = orb->resolve_initial_references("RootPOA");
-    PortableServer::POA_var poa = PortableServer::POA::_narrow(poa_object);
+    PortableServer::POA_var root_poa = PortableServer::POA::_narrow(poa_object);
+    PortableServer::POA_var poa = persistent_poa(root_poa, "tovufm", false);
 
     std::unique_ptr<PortableServer::ServantBase> consumer_servant;
     std::unique_ptr<PortableServer::ServantBase> supplier_servant;
     std::unique_ptr<PortableServer::ServantBase> manager_servant;
     CORBA::Object_var consumer, supplier, manager;
     peer::sim::SimSupplier *sim_supplier = nullptr;
+    std::shared_ptr<peer::sim::FaultStore> sim_store;
 
-    auto activate = [&](PortableServer::ServantBase *servant) {
-      PortableServer::ObjectId_var id = poa->activate_object(servant);
+    auto activate = [&](PortableServer::ServantBase *servant, const char *name) {
+      PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId(name);
+      poa->activate_object_with_id(id.in(), servant);
       return poa->id_to_reference(id.in());
     };
 
     if (mode == "check") {
       auto *c = new peer::CheckConsumer;
       consumer_servant.reset(c);
-      consumer = activate(c);
+      consumer = activate(c, "consumer");
       auto *s = new peer::CheckSupplier;
       supplier_servant.reset(s);
-      supplier = activate(s);
+      supplier = activate(s, "supplier");
       Tovufm::AlarmConsumer_var own_consumer = Tovufm::AlarmConsumer::_narrow(consumer);
       s->set_own_consumer(own_consumer);
       Tovufm::AlarmSupplier_var supplier_ref = Tovufm::AlarmSupplier::_narrow(supplier);
       auto *m = new peer::CheckManager(supplier_ref);
       manager_servant.reset(m);
-      manager = activate(m);
+      manager = activate(m, "manager");
     } else {
-      auto store = std::make_shared<peer::sim::FaultStore>(static_cast<CORBA::ULong>(sim_alarms));
+      // A state file that exists replaces the generated alarms.
+      const bool resume = !state_file.empty() && ::access(state_file.c_str(), F_OK) == 0;
+      sim_store = std::make_shared<peer::sim::FaultStore>(
+          resume ? 0 : static_cast<CORBA::ULong>(sim_alarms));
+      std::string state_error;
+      if (resume && !peer::sim::load_state(*sim_store, state_file, state_error)) {
+        std::fprintf(stderr, "tovufm_peer: %s\n", state_error.c_str());
+        orb->destroy();
+        return 1;
+      }
       auto *c = new peer::sim::SimConsumer;
       consumer_servant.reset(c);
-      consumer = activate(c);
-      sim_supplier = new peer::sim::SimSupplier(store, std::chrono::milliseconds(sim_new_alarm_ms));
+      consumer = activate(c, "consumer");
+      CORBA::Object_var current_object = orb->resolve_initial_references("POACurrent");
+      PortableServer::Current_var current = PortableServer::Current::_narrow(current_object);
+      peer::sim::RaiseSettings raising;
+      raising.interval = std::chrono::milliseconds(sim_new_alarm_ms);
+      raising.batch = static_cast<CORBA::ULong>(sim_new_alarm_batch);
+      raising.flood = sim_new_alarm_flood;
+      sim_supplier = new peer::sim::SimSupplier(sim_store, raising, current);
       supplier_servant.reset(sim_supplier);
-      supplier = activate(sim_supplier);
-      Tovufm::AlarmSupplier_var supplier_ref = Tovufm::AlarmSupplier::_narrow(supplier);
-      auto *m = new peer::sim::SimFaultManager(store, supplier_ref);
+      PortableServer::POA_var suppliers = persistent_poa(root_poa, "suppliers", true);
+      suppliers->set_servant(sim_supplier);
+      supplier = peer::sim::supplier_reference(suppliers, peer::sim::kSharedChannel);
+      auto *m = new peer::sim::SimFaultManager(sim_store, suppliers);
       manager_servant.reset(m);
-      manager = activate(m);
+      manager = activate(m, "manager");
     }
 
     auto *echo_servant = new peer::AnyEcho(manager, supplier, consumer);
     std::unique_ptr<PortableServer::ServantBase> echo_owner(echo_servant);
-    CORBA::Object_var echo = activate(echo_servant);
+    CORBA::Object_var echo = activate(echo_servant, "echo");
     auto *control_servant = new peer::PeerControl;
     std::unique_ptr<PortableServer::ServantBase> control_owner(control_servant);
-    CORBA::Object_var control = activate(control_servant);
+    CORBA::Object_var control = activate(control_servant, "control");
 
-    PortableServer::POAManager_var poa_manager = poa->the_POAManager();
+    PortableServer::POAManager_var poa_manager = root_poa->the_POAManager();
     poa_manager->activate();
 
     const struct {
@@ -202,8 +265,14 @@ int main(int argc, char **argv) {
     // The servants are deleted only after the ORB is gone.
     if (sim_supplier) sim_supplier->stop();
     orb->shutdown(true);
+    bool saved = true;
+    if (sim_store && !state_file.empty()) {
+      std::string state_error;
+      saved = peer::sim::save_state(*sim_store, state_file, state_error);
+      if (!saved) std::fprintf(stderr, "tovufm_peer: %s\n", state_error.c_str());
+    }
     orb->destroy();
-    if (!published_all) return 1;
+    if (!published_all || !saved) return 1;
   } catch (const CORBA::SystemException &e) {
     std::fprintf(stderr, "tovufm_peer: %s, minor 0x%08lx\n", e._name(),
                  static_cast<unsigned long>(e.minor()));
