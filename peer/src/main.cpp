@@ -24,6 +24,7 @@
 #include "Log.h"
 #include "SimChannel.h"
 #include "SimFaultManager.h"
+#include "Tls.h"
 #include "SimState.h"
 
 // The peer runs under the sanitizers in CI; omniORB's own process-lifetime
@@ -38,7 +39,9 @@ void usage() {
   std::fprintf(stderr,
                "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet] [--port N]\n"
                "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [--sim-new-alarm-batch N]\n"
-               "                   [--sim-new-alarm-flood] [--state-file PATH] [-ORB... options]\n");
+               "                   [--sim-new-alarm-flood] [--state-file PATH] [-ORB... options]\n"
+               "                   [--tls-key PEM --tls-ca PEM [--tls-verify none|peer|require]\n"
+               "                    [--tls-port N] [--tls-only]]\n");
 }
 
 // Writes via a temporary name and a rename, so a reader never sees half a file.
@@ -92,6 +95,7 @@ int main(int argc, char **argv) {
   long port = 0;
   std::string state_file;
   bool numbers_ok = true;
+  peer::TlsOptions tls;
 
   static char endpoint_option[] = "-ORBendPoint";
   std::string endpoint = "giop:tcp:127.0.0.1:";
@@ -109,7 +113,13 @@ int main(int argc, char **argv) {
 
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--ior-dir" && i + 1 < argc) {
+    if (const int read = peer::parse_tls_option(argc, argv, i, tls); read != 0) {
+      if (read < 0) {
+        std::fprintf(stderr, "tovufm_peer: bad value of %s\n", arg.c_str());
+        usage();
+        return 2;
+      }
+    } else if (arg == "--ior-dir" && i + 1 < argc) {
       ior_dir = argv[++i];
     } else if (arg == "--mode" && i + 1 < argc) {
       mode = argv[++i];
@@ -146,6 +156,7 @@ int main(int argc, char **argv) {
   }
   if (port != 0) endpoint += std::to_string(port);
   orb_args[2] = &endpoint[0];
+  if (tls.enabled() && !peer::apply_tls(tls, orb_args, 1)) return 2;
   peer::set_quiet(quiet);
   peer::set_log_results(mode == "sim");
 

@@ -28,6 +28,29 @@ namespace TAO
     class Client;
   }
 
+  class ORB_Policies;
+
+  /// IIOP over TLS, from the -ORBSSL options (the names of TAO's SSLIOP settings).
+  struct TLS_Options
+  {
+    /// -ORBSSLCertFile: this client's certificate chain (PEM), for servers that ask.
+    std::string certificate_file;
+    /// -ORBSSLPrivateKey: its private key (PEM, not encrypted); default: the cert file.
+    std::string private_key_file;
+    /// -ORBSSLCAFile / -ORBSSLCAPath: the trust anchors (PEM file, hashed directory);
+    /// neither: the system's default trust store.
+    std::string ca_file;
+    std::string ca_path;
+    /// -ORBSSLVerifyMode peer|none: verify the server's chain and host (peer), or not.
+    bool verify_peer = true;
+    /// -ORBSSLRequired 0|1: no request ever goes over a plain connection.
+    bool required = false;
+    /// -ORBSSLCipherList (TLS 1.2) / -ORBSSLCipherSuites (TLS 1.3), OpenSSL's syntax;
+    /// empty: OpenSSL's defaults.
+    std::string cipher_list;
+    std::string cipher_suites;
+  };
+
   /// The settings ORB_init reads from its -ORB options.
   struct ORB_Options
   {
@@ -42,6 +65,7 @@ namespace TAO
     unsigned long roundtrip_timeout_ms = 0;
     /// -ORBMaxMessageSize: the largest GIOP message, header included, sent or accepted.
     CORBA::ULong max_message_size = 64u * 1024u * 1024u;
+    TLS_Options tls;
     /// -ORBInitRef Id=URL: the references resolve_initial_references gives, by id.
     std::map<std::string, std::string> init_refs;
     /// -ORBListenEndpoints / -ORBEndpoint: where the server side listens, one entry per

@@ -1,0 +1,86 @@
+// A TLS client session over a connected descriptor: the handshake with
+// verification of the server's chain and of its host name or address, then writing and
+// reading by a deadline. Every wait is a poll() bounded by the deadline, as on a plain
+// connection. The session does not own the descriptor.
+//
+// The peer's host is checked against the certificate: an IP address against its IP
+// subject alternative names, a host name against its DNS names (and sent as SNI).
+#ifndef TAO_TLS_SESSION_H
+#define TAO_TLS_SESSION_H
+
+#include "giop/GIOP_Deadline.h"
+#include "tls/TLS_Failure.h"
+
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+typedef struct ssl_st SSL;
+
+namespace TAO
+{
+  namespace tls
+  {
+    class Context;
+
+    enum class Io
+    {
+      ok,
+      closed,      // close_notify, end of file or reset
+      timed_out,
+      failed
+    };
+
+    class Session
+    {
+    public:
+      Session () = default;
+      ~Session ();
+      Session (const Session &) = delete;
+      Session &operator= (const Session &) = delete;
+
+      /// Runs the client handshake on @a fd with the server @a host (as the profile names
+      /// it) by @a deadline. On failure raises the exception of tls/TLS_Failure.h, after
+      /// a trace line; on success traces the protocol and cipher at debug level 1.
+      void handshake (Context &context, int fd, const std::string &host,
+                      unsigned short port, const giop::Deadline &deadline);
+
+      /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB.
+      Io send_all (const iovec *iov, int iovcnt, const giop::Deadline &deadline,
+                   size_t &written);
+
+      /// Reads what is there, at most @a n octets, waiting by @a deadline for the first.
+      /// A server that refuses this client's certificate after a TLS 1.3 handshake says so
+      /// in reply to the first request: that raises NO_PERMISSION (tls_refused_by_server),
+      /// COMPLETED_NO, as the server read nothing of it.
+      Io receive_some (char *buf, size_t n, const giop::Deadline &deadline, size_t &received);
+
+      /// True when no application data waits and the server has not closed. Records that
+      /// carry no data (TLS 1.3 session tickets) are read and dropped.
+      bool idle_and_open ();
+
+      /// Octets decrypted and not yet taken.
+      bool has_pending () const;
+
+      /// Sends close_notify if it goes out at once and frees the session.
+      void close ();
+
+      bool is_open () const { return this->ssl_ != nullptr; }
+
+    private:
+      Io write (const char *p, size_t n, const giop::Deadline &deadline);
+      Failure classify_handshake_failure (int ssl_error, std::string &detail) const;
+
+      SSL *ssl_ = nullptr;
+      int fd_ = -1;
+      int debug_level_ = 0;
+      bool received_data_ = false;
+      std::string peer_;
+      std::vector<char> staging_;
+    };
+  }
+}
+
+#endif /* TAO_TLS_SESSION_H */
