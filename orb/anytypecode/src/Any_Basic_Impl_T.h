@@ -5,6 +5,7 @@
 #include "tao/AnyTypeCode/Any_Extract_T.h"
 #include "tao/AnyTypeCode/Any_Impl.h"
 #include "tao/CDR.h"
+#include "tao/CDR_Wide_Chars.h"
 #include "tao/CORBA_String.h"
 #include "tao/SystemException.h"
 
@@ -17,8 +18,8 @@ namespace TAO
 {
   namespace details
   {
-    // Numbers go through the ORB's stream operators; the one-octet kinds and wchar through
-    // ACE's, as the mapping distinguishes them.
+    // Numbers go through the ORB's stream operators, the one-octet kinds through ACE's, as
+    // the mapping distinguishes them; wchar through the ORB's bounded reader and writer.
     template <typename T> bool write_basic (TAO_OutputCDR &cdr, const T &x) { return cdr << x; }
     template <typename T> bool read_basic (TAO_InputCDR &cdr, T &x) { return cdr >> x; }
     inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Boolean &x) { return cdr.write_boolean (x); }
@@ -27,8 +28,8 @@ namespace TAO
     inline bool read_basic (TAO_InputCDR &cdr, CORBA::Char &x) { return cdr.read_char (x); }
     inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Octet &x) { return cdr.write_octet (x); }
     inline bool read_basic (TAO_InputCDR &cdr, CORBA::Octet &x) { return cdr.read_octet (x); }
-    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::WChar &x) { return cdr.write_wchar (x); }
-    inline bool read_basic (TAO_InputCDR &cdr, CORBA::WChar &x) { return cdr.read_wchar (x); }
+    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::WChar &x) { return Wide_Chars::write_char (cdr, x); }
+    inline bool read_basic (TAO_InputCDR &cdr, CORBA::WChar &x) { return Wide_Chars::read_char (cdr, x); }
 
     inline std::size_t string_length (const char *s) { return std::strlen (s); }
     inline std::size_t string_length (const CORBA::WChar *s) { return std::wcslen (s); }

@@ -8,6 +8,7 @@
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/AnyTypeCode/TypeCode_Constants.h"
 #include "tao/CDR.h"
+#include "tao/CDR_Wide_Chars.h"
 #include "tao/SystemException.h"
 
 #include "TypeCode_Algorithms.h"
@@ -17,6 +18,7 @@
 #include "TypeCode_Kinds.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -490,24 +492,27 @@ TAO::TypeCode::read_label (Octet_Reader &r, CORBA::TCKind kind, CORBA::ULongLong
       }
     case CORBA::tk_wchar:
       {
+        // Read as the value traversal reads a discriminator, so that labels match.
+        CORBA::WChar x = 0;
         if (!r.giop_1_2_or_later ())
           {
-            CORBA::UShort x = 0;
-            if (!r.read_ushort (x)) return false;
-            v = x;
-            return true;
+            CORBA::UShort unit = 0;
+            CORBA::Octet octets[2] = {};
+            if (!r.read_ushort (unit)) return false;
+            octets[0] = static_cast<CORBA::Octet> (unit >> 8);
+            octets[1] = static_cast<CORBA::Octet> (unit);
+            if (!TAO::Wide_Chars::decode_char (octets, 2, x)) return false;
           }
-        // GIOP 1.2: an octet count, then the code's octets, most significant first.
-        CORBA::Octet n = 0;
-        if (!r.read_octet (n) || n == 0 || n > 4)
-          return false;
-        v = 0;
-        for (CORBA::Octet i = 0; i != n; ++i)
+        else
           {
-            CORBA::Octet b = 0;
-            if (!r.read_octet (b)) return false;
-            v = (v << 8) | b;
+            // GIOP 1.2: an octet count, then the character's UTF-16 octets.
+            CORBA::Octet n = 0;
+            CORBA::Octet octets[TAO::Wide_Chars::max_char_octets] = {};
+            if (!r.read_octet (n) || n > TAO::Wide_Chars::max_char_octets
+                || !r.read_octets (octets, n) || !TAO::Wide_Chars::decode_char (octets, n, x))
+              return false;
           }
+        v = static_cast<std::uint32_t> (x);
         return true;
       }
     default:
@@ -537,15 +542,22 @@ TAO::TypeCode::write_label (Octet_Writer &w, CORBA::TCKind kind, CORBA::ULongLon
     case CORBA::tk_boolean:
     case CORBA::tk_char: w.write_octet (static_cast<CORBA::Octet> (v)); return true;
     case CORBA::tk_wchar:
-      if (!w.giop_1_2_or_later ())
-        w.write_ushort (static_cast<CORBA::UShort> (v));
-      else
-        {
-          w.write_octet (2);
-          w.write_octet (static_cast<CORBA::Octet> (v >> 8));
-          w.write_octet (static_cast<CORBA::Octet> (v));
-        }
-      return true;
+      {
+        CORBA::Octet octets[TAO::Wide_Chars::max_char_octets] = {};
+        CORBA::ULong const n = v > 0xFFFFFFFFU
+          ? 0 : TAO::Wide_Chars::encode_char (static_cast<CORBA::WChar> (v), octets);
+        if (n == 0 || (n != 2 && !w.giop_1_2_or_later ()))
+          return false;
+        if (!w.giop_1_2_or_later ())
+          w.write_ushort (static_cast<CORBA::UShort> (v));
+        else
+          {
+            w.write_octet (static_cast<CORBA::Octet> (n));
+            for (CORBA::ULong i = 0; i != n; ++i)
+              w.write_octet (octets[i]);
+          }
+        return true;
+      }
     default:
       return false;
     }

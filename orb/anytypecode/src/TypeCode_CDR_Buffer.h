@@ -61,6 +61,7 @@ namespace TAO
       }
 
       bool read_octet (CORBA::Octet &x) { return this->raw (&x, 1); }
+      bool read_octets (CORBA::Octet *x, std::size_t n) { return this->raw (x, n); }
       bool read_ushort (CORBA::UShort &x) { return this->read_aligned (x); }
       bool read_short (CORBA::Short &x) { return this->read_aligned (x); }
       bool read_ulong (CORBA::ULong &x) { return this->read_aligned (x); }

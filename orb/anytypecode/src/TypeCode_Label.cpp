@@ -2,6 +2,7 @@
 #include "tao/AnyTypeCode/Any.h"
 #include "tao/AnyTypeCode/Unknown_IDL_Type.h"
 #include "tao/CDR.h"
+#include "tao/CDR_Wide_Chars.h"
 #include "tao/SystemException.h"
 
 #include "TypeCode_Algorithms.h"
@@ -26,7 +27,7 @@ namespace
       case CORBA::tk_ulonglong: return cdr << static_cast<CORBA::ULongLong> (v);
       case CORBA::tk_boolean: return cdr.write_boolean (v != 0);
       case CORBA::tk_char: return cdr.write_char (static_cast<CORBA::Char> (v));
-      case CORBA::tk_wchar: return cdr.write_wchar (static_cast<CORBA::WChar> (v));
+      case CORBA::tk_wchar: return TAO::Wide_Chars::write_char (cdr, static_cast<CORBA::WChar> (v));
       default: return false;
       }
   }

@@ -8,6 +8,7 @@
 #include "tao/AnyTypeCode/Marshal.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/CDR.h"
+#include "tao/CDR_Wide_Chars.h"
 #include "tao/CORBA_String.h"
 
 #include "TypeCode_Kinds.h"
@@ -73,7 +74,8 @@ namespace
         case CORBA::tk_wchar:
           {
             CORBA::WChar x = 0;
-            return this->in_.read_wchar (x) && (this->out_ == nullptr || this->out_->write_wchar (x));
+            return TAO::Wide_Chars::read_char (this->in_, x)
+              && (this->out_ == nullptr || TAO::Wide_Chars::write_char (*this->out_, x));
           }
         case CORBA::tk_enum:
           {
@@ -284,7 +286,8 @@ namespace
         case CORBA::tk_wchar:
           {
             CORBA::WChar x = 0;
-            if (!this->in_.read_wchar (x) || (this->out_ != nullptr && !this->out_->write_wchar (x)))
+            if (!TAO::Wide_Chars::read_char (this->in_, x)
+                || (this->out_ != nullptr && !TAO::Wide_Chars::write_char (*this->out_, x)))
               return false;
             v = static_cast<std::uint32_t> (x);
             return true;

@@ -161,4 +161,13 @@ TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::LongDouble &);
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Char *&);
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::WChar *&);
 
+// Wide characters and wide strings are read and written by TAO::Wide_Chars
+// (tao/CDR_Wide_Chars.h), never by ACE, whose wide reads trust the peer's lengths. These
+// overloads of ACE's wrappers take precedence over ACE's own on the ORB's streams.
+TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, ACE_OutputCDR::from_wchar);
+TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, ACE_OutputCDR::from_wstring);
+TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, ACE_InputCDR::to_wchar);
+/// On failure, a bound exceeded among them, the pointer is null.
+TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, ACE_InputCDR::to_wstring);
+
 #endif /* TAO_CDR_H */

@@ -1,9 +1,11 @@
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
+#include "tao/CDR_Wide_Chars.h"
 
 #include "ace/Malloc_Allocator.h"
 
 #include <cstring>
+#include <cwchar>
 
 namespace
 {
@@ -143,9 +145,39 @@ operator<< (TAO_OutputCDR &os, const CORBA::Char *x)
 CORBA::Boolean
 operator<< (TAO_OutputCDR &os, const CORBA::WChar *x)
 {
-  static const CORBA::WChar empty[1] = { 0 };
   return os.fragment_stream (ACE_CDR::OCTET_ALIGN, ACE_CDR::OCTET_SIZE) == 0
-         && os.write_wstring (x == nullptr ? empty : x);
+         && TAO::Wide_Chars::write_string (os, x);
+}
+
+CORBA::Boolean
+operator<< (TAO_OutputCDR &os, ACE_OutputCDR::from_wchar x)
+{
+  return TAO::Wide_Chars::write_char (os, x.val_);
+}
+
+CORBA::Boolean
+operator<< (TAO_OutputCDR &os, ACE_OutputCDR::from_wstring x)
+{
+  return (x.bound_ == 0 || x.val_ == nullptr || std::wcslen (x.val_) <= x.bound_)
+         && os << static_cast<const CORBA::WChar *> (x.val_);
+}
+
+CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::WChar *&x)
+{
+  return TAO::Wide_Chars::read_string (is, x);
+}
+
+CORBA::Boolean
+operator>> (TAO_InputCDR &is, ACE_InputCDR::to_wchar x)
+{
+  return TAO::Wide_Chars::read_char (is, x.ref_);
+}
+
+CORBA::Boolean
+operator>> (TAO_InputCDR &is, ACE_InputCDR::to_wstring x)
+{
+  return TAO::Wide_Chars::read_string (is, const_cast<CORBA::WChar *&> (x.val_), x.bound_);
 }
 
 #define TAO_EXTRACTION(TYPE, READ) \
@@ -160,7 +192,6 @@ TAO_EXTRACTION (CORBA::ULongLong, read_ulonglong)
 TAO_EXTRACTION (CORBA::Float, read_float)
 TAO_EXTRACTION (CORBA::Double, read_double)
 TAO_EXTRACTION (CORBA::LongDouble, read_longdouble)
-TAO_EXTRACTION (CORBA::WChar *, read_wstring)
 #undef TAO_EXTRACTION
 
 // A string is its length counting the NUL, the characters and the NUL. The length is
