@@ -59,7 +59,8 @@ namespace tovufm_test
         std::uint32_t const n = this->ulong ();
         if (!this->need (n))
           return std::string ();
-        std::string s (reinterpret_cast<const char *> (&this->m_[this->at_]), n);
+        // data () + at_, not &m_[at_]: a field of 0 octets may end the message.
+        std::string s (reinterpret_cast<const char *> (this->m_.data () + this->at_), n);
         this->at_ += n;
         return s;
       }
