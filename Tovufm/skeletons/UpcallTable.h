@@ -1,8 +1,8 @@
 // A skeleton's table from operation name to upcall, searched by _dispatch.
 //
-// Each skeleton lists its operations in IDL order; a name matches when its length and its
-// octets are those of the request's operation (GIOP names are not NUL-checked, so the
-// length the request carries is compared, not a C string).
+// Each skeleton lists its operations in IDL order; a name matches when both its length and
+// its octets are those of the request's operation, so a name that only begins like an
+// operation's, or differs in case, is no match.
 #ifndef TOVUFM_SKELETONS_UPCALL_TABLE_H
 #define TOVUFM_SKELETONS_UPCALL_TABLE_H
 
