@@ -47,15 +47,15 @@ namespace
         case CORBA::tk_null:
         case CORBA::tk_void:
           return true;
-        case CORBA::tk_short: return this->basic<CORBA::Short> (&ACE_InputCDR::read_short);
-        case CORBA::tk_ushort: return this->basic<CORBA::UShort> (&ACE_InputCDR::read_ushort);
-        case CORBA::tk_long: return this->basic<CORBA::Long> (&ACE_InputCDR::read_long);
-        case CORBA::tk_ulong: return this->basic<CORBA::ULong> (&ACE_InputCDR::read_ulong);
-        case CORBA::tk_longlong: return this->basic<CORBA::LongLong> (&ACE_InputCDR::read_longlong);
-        case CORBA::tk_ulonglong: return this->basic<CORBA::ULongLong> (&ACE_InputCDR::read_ulonglong);
-        case CORBA::tk_float: return this->basic<CORBA::Float> (&ACE_InputCDR::read_float);
-        case CORBA::tk_double: return this->basic<CORBA::Double> (&ACE_InputCDR::read_double);
-        case CORBA::tk_longdouble: return this->basic<CORBA::LongDouble> (&ACE_InputCDR::read_longdouble);
+        case CORBA::tk_short: return this->basic<CORBA::Short> (&TAO_InputCDR::read_short);
+        case CORBA::tk_ushort: return this->basic<CORBA::UShort> (&TAO_InputCDR::read_ushort);
+        case CORBA::tk_long: return this->basic<CORBA::Long> (&TAO_InputCDR::read_long);
+        case CORBA::tk_ulong: return this->basic<CORBA::ULong> (&TAO_InputCDR::read_ulong);
+        case CORBA::tk_longlong: return this->basic<CORBA::LongLong> (&TAO_InputCDR::read_longlong);
+        case CORBA::tk_ulonglong: return this->basic<CORBA::ULongLong> (&TAO_InputCDR::read_ulonglong);
+        case CORBA::tk_float: return this->basic<CORBA::Float> (&TAO_InputCDR::read_float);
+        case CORBA::tk_double: return this->basic<CORBA::Double> (&TAO_InputCDR::read_double);
+        case CORBA::tk_longdouble: return this->basic<CORBA::LongDouble> (&TAO_InputCDR::read_longdouble);
         case CORBA::tk_boolean:
           {
             CORBA::Boolean x = false;
@@ -133,7 +133,7 @@ namespace
 
   private:
     template <typename T>
-    bool basic (ACE_CDR::Boolean (ACE_InputCDR::*read) (T &))
+    bool basic (ACE_CDR::Boolean (TAO_InputCDR::*read) (T &))
     {
       T x {};
       return (this->in_.*read) (x) && (this->out_ == nullptr || *this->out_ << x);
@@ -363,21 +363,21 @@ namespace
         case CORBA::tk_octet:
         case CORBA::tk_char:
         case CORBA::tk_boolean:
-          return this->block<CORBA::Octet> (n, &ACE_InputCDR::read_octet_array,
+          return this->block<CORBA::Octet> (n, &TAO_InputCDR::read_octet_array,
                                             &ACE_OutputCDR::write_octet_array);
         case CORBA::tk_short:
         case CORBA::tk_ushort:
-          return this->block<CORBA::Short> (n, &ACE_InputCDR::read_short_array,
+          return this->block<CORBA::Short> (n, &TAO_InputCDR::read_short_array,
                                             &ACE_OutputCDR::write_short_array);
         case CORBA::tk_long:
         case CORBA::tk_ulong:
         case CORBA::tk_float:
-          return this->block<CORBA::Long> (n, &ACE_InputCDR::read_long_array,
+          return this->block<CORBA::Long> (n, &TAO_InputCDR::read_long_array,
                                            &ACE_OutputCDR::write_long_array);
         case CORBA::tk_longlong:
         case CORBA::tk_ulonglong:
         case CORBA::tk_double:
-          return this->block<CORBA::LongLong> (n, &ACE_InputCDR::read_longlong_array,
+          return this->block<CORBA::LongLong> (n, &TAO_InputCDR::read_longlong_array,
                                                &ACE_OutputCDR::write_longlong_array);
         default:
           for (CORBA::ULong i = 0; i != n; ++i)
@@ -391,7 +391,7 @@ namespace
     /// width alone decides the swapping, so booleans travel as octets, floats as longs).
     template <typename T>
     bool block (CORBA::ULong n,
-                ACE_CDR::Boolean (ACE_InputCDR::*read) (T *, ACE_CDR::ULong),
+                ACE_CDR::Boolean (TAO_InputCDR::*read) (T *, ACE_CDR::ULong),
                 ACE_CDR::Boolean (ACE_OutputCDR::*write) (const T *, ACE_CDR::ULong))
     {
       if (static_cast<unsigned long long> (n) * sizeof (T) > this->in_.length ())
