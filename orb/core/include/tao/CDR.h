@@ -1,6 +1,20 @@
 // The ORB's CDR streams. They add to ACE's streams the point at which a GIOP message may be
-// fragmented (offered before every long and string written) and the ORB-side context a
-// reply is read in. The hot path is ACE's: these classes only forward.
+// fragmented (offered before every long and string written), the ORB-side context a
+// reply is read in, and input that is read as it arrives.
+//
+// Input as it arrives. An input stream reads a window of octets. A stream over a buffer
+// has the whole buffer as its window. A stream a transport feeds (see TAO::Input_Source)
+// holds only what has arrived of a message, and asks its source for more when a read
+// runs past the window: the reads of TAO_InputCDR (which hide ACE's of the same names)
+// do that, so every decoder written on TAO_InputCDR reads a message that arrives in
+// fragments as if it were whole. Code that looks at the raw octets instead (rd_ptr (),
+// length ()) gets the whole rest of the message gathered into the window first, and the
+// stream reads on as a plain one. Reads through an ACE_InputCDR reference see the window
+// only.
+//
+// The hot path: the reads of longs, shorts and octets are inline here; each is one bounds
+// check against the window, a load and, for the other byte order, a swap. Only a read
+// that crosses the window's end leaves the header (refill ()).
 //
 // ACE on this platform writes the machine's byte order only; input streams swap on read
 // when the peer's order differs.
@@ -12,7 +26,11 @@
 
 #include "ace/CDR_Stream.h"
 
+#include <cstring>
+#include <string>
+
 class TAO_ORB_Core;
+class TAO_InputCDR;
 class TAO_OutputCDR;
 class ACE_Allocator;
 
@@ -23,6 +41,26 @@ namespace TAO
   /// would carry whatever the memory held before, an earlier request's security token
   /// among it.
   TAO_Export ACE_Allocator *zeroed_buffer_allocator ();
+
+  /// Where a TAO_InputCDR gets more octets when a read runs past its window: the rest of
+  /// a message that is still arriving. The source keeps why a refill failed.
+  class TAO_Export Input_Source
+  {
+  public:
+    virtual ~Input_Source ();
+
+    /// Makes at least @a needed octets from @a cdr's read position available in its
+    /// window (TAO_InputCDR::window ()); octets before the read position are consumed.
+    /// False when they cannot come.
+    virtual bool underflow (TAO_InputCDR &cdr, size_t needed) = 0;
+
+    /// Makes the whole rest of the message the window and lets go of @a cdr, which
+    /// reads on as a plain stream. False when the rest cannot come.
+    virtual bool gather (TAO_InputCDR &cdr) = 0;
+
+    /// At most this many octets of the message can follow @a cdr's window.
+    virtual size_t octets_to_come (const TAO_InputCDR &cdr) const = 0;
+  };
 }
 
 /// Decides whether a GIOP message under construction must be sent as a fragment before
@@ -128,8 +166,232 @@ public:
 
   TAO_ORB_Core *orb_core () const { return this->orb_core_; }
 
+  // ------------------------------------------------------------------ fed by a source
+
+  /// Reads the octets @a source puts in the window (null: the window is all there is).
+  void source (TAO::Input_Source *source) { this->source_ = source; }
+  TAO::Input_Source *source () const { return this->source_; }
+
+  /// For sources: the window becomes [rd, wr) in the block [base, base + size), which
+  /// must be aligned on 8.
+  void window (char *base, size_t size, char *rd, char *wr)
+  {
+    if (this->start_.base () != base || this->start_.size () != size)
+      this->start_.base (base, size);
+    this->start_.rd_ptr (rd);
+    this->start_.wr_ptr (wr);
+  }
+  /// For sources: a new message starts, in @a byte_order and GIOP @a major.@a minor;
+  /// the stream is good again.
+  void restart (int byte_order, ACE_CDR::Octet major, ACE_CDR::Octet minor)
+  {
+    this->reset_byte_order (byte_order);
+    this->set_version (major, minor);
+    this->good_bit_ = true;
+  }
+  char *window_begin () { return this->start_.rd_ptr (); }
+  char *window_end () { return this->start_.wr_ptr (); }
+  size_t window_size () const { return this->start_.length (); }
+
+  /// At most this many octets are left to read: the window and what may follow it.
+  size_t octets_left () const
+  {
+    return this->start_.length ()
+      + (this->source_ == nullptr ? 0 : this->source_->octets_to_come (*this));
+  }
+
+  /// Ends reading from the source: the rest of the message is gathered into the window.
+  bool gather ()
+  {
+    if (this->source_ != nullptr && !this->source_->gather (*this))
+      this->good_bit_ = false;
+    return this->good_bit_;
+  }
+
+  // ---------------------------------------------------------------- reads (hide ACE's)
+
+  ACE_CDR::Boolean read_octet (ACE_CDR::Octet &x)
+  {
+    char *const p = this->start_.rd_ptr ();
+    if (p + 1 <= this->start_.wr_ptr ())
+      {
+        x = static_cast<ACE_CDR::Octet> (*p);
+        this->start_.rd_ptr (p + 1);
+        return true;
+      }
+    return this->refill (1, 1) && this->ACE_InputCDR::read_octet (x);
+  }
+  ACE_CDR::Boolean read_char (ACE_CDR::Char &x)
+  {
+    if (this->char_translator_ != nullptr)
+      return this->refill_if_short (1, 1) && this->ACE_InputCDR::read_char (x);
+    ACE_CDR::Octet o = 0;
+    bool const ok = this->read_octet (o);
+    x = static_cast<ACE_CDR::Char> (o);
+    return ok;
+  }
+  ACE_CDR::Boolean read_boolean (ACE_CDR::Boolean &x)
+  {
+    ACE_CDR::Octet o = 0;
+    bool const ok = this->read_octet (o);
+    x = o != 0;
+    return ok;
+  }
+  ACE_CDR::Boolean read_ushort (ACE_CDR::UShort &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_short (ACE_CDR::Short &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_ulong (ACE_CDR::ULong &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_long (ACE_CDR::Long &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_ulonglong (ACE_CDR::ULongLong &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_longlong (ACE_CDR::LongLong &x) { return this->read_fixed (x); }
+  ACE_CDR::Boolean read_float (ACE_CDR::Float &x)
+  { return this->refill_if_short (4, 4) && this->ACE_InputCDR::read_float (x); }
+  ACE_CDR::Boolean read_double (ACE_CDR::Double &x)
+  { return this->refill_if_short (8, 8) && this->ACE_InputCDR::read_double (x); }
+  ACE_CDR::Boolean read_longdouble (ACE_CDR::LongDouble &x)
+  {
+    return this->refill_if_short (ACE_CDR::LONGDOUBLE_SIZE, ACE_CDR::LONGDOUBLE_ALIGN)
+      && this->ACE_InputCDR::read_longdouble (x);
+  }
+
+  /// A newly allocated string (CORBA::string_free it); null on failure.
+  ACE_CDR::Boolean read_string (ACE_CDR::Char *&x);
+  ACE_CDR::Boolean read_string (std::string &x);
+  ACE_CDR::Boolean read_string (ACE_CString &x);
+
+#define TAO_CDR_READ_ARRAY(TYPE, NAME, SIZE, ALIGN) \
+  ACE_CDR::Boolean NAME (TYPE *x, ACE_CDR::ULong n) \
+  { \
+    if (this->fits (static_cast<size_t> (n) * (SIZE), ALIGN)) \
+      return this->ACE_InputCDR::NAME (x, n); \
+    return this->read_array_in_pieces (x, n, SIZE, ALIGN, \
+                                       [this] (TYPE *p, ACE_CDR::ULong k) \
+                                       { return this->ACE_InputCDR::NAME (p, k); }); \
+  }
+  TAO_CDR_READ_ARRAY (ACE_CDR::Boolean, read_boolean_array, 1, 1)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Char, read_char_array, 1, 1)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Octet, read_octet_array, 1, 1)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Short, read_short_array, 2, 2)
+  TAO_CDR_READ_ARRAY (ACE_CDR::UShort, read_ushort_array, 2, 2)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Long, read_long_array, 4, 4)
+  TAO_CDR_READ_ARRAY (ACE_CDR::ULong, read_ulong_array, 4, 4)
+  TAO_CDR_READ_ARRAY (ACE_CDR::LongLong, read_longlong_array, 8, 8)
+  TAO_CDR_READ_ARRAY (ACE_CDR::ULongLong, read_ulonglong_array, 8, 8)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Float, read_float_array, 4, 4)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Double, read_double_array, 8, 8)
+  TAO_CDR_READ_ARRAY (ACE_CDR::LongDouble, read_longdouble_array, ACE_CDR::LONGDOUBLE_SIZE,
+                      ACE_CDR::LONGDOUBLE_ALIGN)
+#undef TAO_CDR_READ_ARRAY
+
+  ACE_CDR::Boolean skip_bytes (size_t n);
+  ACE_CDR::Boolean skip_octet () { return this->skip_bytes (1); }
+  ACE_CDR::Boolean skip_char () { return this->skip_bytes (1); }
+  ACE_CDR::Boolean skip_boolean () { return this->skip_bytes (1); }
+  ACE_CDR::Boolean skip_short () { ACE_CDR::Short x; return this->read_short (x); }
+  ACE_CDR::Boolean skip_ushort () { ACE_CDR::UShort x; return this->read_ushort (x); }
+  ACE_CDR::Boolean skip_long () { ACE_CDR::Long x; return this->read_long (x); }
+  ACE_CDR::Boolean skip_ulong () { ACE_CDR::ULong x; return this->read_ulong (x); }
+  ACE_CDR::Boolean skip_longlong () { ACE_CDR::LongLong x; return this->read_longlong (x); }
+  ACE_CDR::Boolean skip_ulonglong ()
+  { ACE_CDR::ULongLong x; return this->read_ulonglong (x); }
+  ACE_CDR::Boolean skip_float () { ACE_CDR::Float x; return this->read_float (x); }
+  ACE_CDR::Boolean skip_double () { ACE_CDR::Double x; return this->read_double (x); }
+  ACE_CDR::Boolean skip_string ();
+
+  /// 0 on success, as ACE's.
+  int align_read_ptr (size_t alignment)
+  {
+    return this->refill_if_short (0, alignment) ? this->ACE_InputCDR::align_read_ptr (alignment)
+                                                : -1;
+  }
+
+  /// The octets left to read, held in the window: the rest of the message is gathered
+  /// first (see the top of this file).
+  size_t length () const
+  {
+    if (this->source_ != nullptr)
+      const_cast<TAO_InputCDR *> (this)->gather ();
+    return this->start_.length ();
+  }
+  /// The read position in the window: the rest of the message is gathered first.
+  char *rd_ptr ()
+  {
+    if (this->source_ != nullptr)
+      this->gather ();
+    return this->start_.rd_ptr ();
+  }
+
 private:
+  /// True when @a size octets aligned on @a align lie in the window.
+  bool fits (size_t size, size_t align) const
+  {
+    const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), align);
+    return p <= this->start_.wr_ptr ()
+      && static_cast<size_t> (this->start_.wr_ptr () - p) >= size;
+  }
+
+  bool refill_if_short (size_t size, size_t align)
+  {
+    return this->fits (size, align) || this->refill (size, align);
+  }
+
+  /// Asks the source for the octets a read needs; false (and the stream bad) without.
+  bool refill (size_t size, size_t align);
+  /// Marks the stream bad; false.
+  bool fail ();
+  static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
+
+  template <typename T>
+  ACE_CDR::Boolean read_fixed (T &x)
+  {
+    char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
+    if (p <= this->start_.wr_ptr ()
+        && static_cast<size_t> (this->start_.wr_ptr () - p) >= sizeof (T))
+      {
+        T v;
+        std::memcpy (&v, p, sizeof v);
+        x = this->do_byte_swap_ ? swapped (v) : v;
+        this->start_.rd_ptr (p + sizeof (T));
+        return true;
+      }
+    return this->refill (sizeof (T), sizeof (T)) && this->read_fixed (x);
+  }
+
+  template <typename T>
+  static T swapped (T v)
+  {
+    if constexpr (sizeof (T) == 2)
+      {
+        auto const u = static_cast<ACE_CDR::UShort> (v);
+        return static_cast<T> (static_cast<ACE_CDR::UShort> ((u >> 8) | (u << 8)));
+      }
+    else if constexpr (sizeof (T) == 4)
+      return static_cast<T> (__builtin_bswap32 (static_cast<ACE_CDR::ULong> (v)));
+    else
+      return static_cast<T> (__builtin_bswap64 (static_cast<ACE_CDR::ULongLong> (v)));
+  }
+
+  /// An array read in pieces, each the elements the window holds, refilling between.
+  template <typename T, typename Read>
+  ACE_CDR::Boolean read_array_in_pieces (T *x, ACE_CDR::ULong n, size_t size, size_t align,
+                                         Read read)
+  {
+    while (n != 0)
+      {
+        if (!this->refill_if_short (size, align))
+          return false;
+        const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), align);
+        size_t const held = static_cast<size_t> (this->start_.wr_ptr () - p) / size;
+        ACE_CDR::ULong const k = held < n ? static_cast<ACE_CDR::ULong> (held) : n;
+        if (!read (x, k))
+          return false;
+        x += k;
+        n -= k;
+      }
+    return true;
+  }
+
   TAO_ORB_Core *orb_core_;
+  TAO::Input_Source *source_ = nullptr;
 };
 
 // Insertions that offer a fragmentation point first. Chars, octets and booleans go
@@ -147,18 +409,28 @@ TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::LongDouble &
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::Char *);
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::WChar *);
 
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Short &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::UShort &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Long &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::ULong &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::LongLong &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::ULongLong &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Float &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Double &);
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::LongDouble &);
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Short &x) { return is.read_short (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::UShort &x) { return is.read_ushort (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Long &x) { return is.read_long (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULong &x) { return is.read_ulong (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongLong &x)
+{ return is.read_longlong (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULongLong &x)
+{ return is.read_ulonglong (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Float &x) { return is.read_float (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Double &x) { return is.read_double (x); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongDouble &x)
+{ return is.read_longdouble (x); }
+// The one-octet types through TAO_InputCDR's reads (ACE's operators take ACE_InputCDR).
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_char x)
+{ return is.read_char (x.ref_); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_octet x)
+{ return is.read_octet (x.ref_); }
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_boolean x)
+{ return is.read_boolean (x.ref_); }
 /// Reads a newly allocated string (free it with CORBA::string_free). On failure the
 /// pointer is null.
-TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::Char *&);
+inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Char *&x) { return is.read_string (x); }
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::WChar *&);
 
 // Wide characters and wide strings are read and written by TAO::Wide_Chars

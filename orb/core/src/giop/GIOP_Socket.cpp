@@ -50,6 +50,20 @@ namespace TAO
         return err == EPIPE || err == ECONNRESET || err == ECONNABORTED || err == ENOTCONN;
       }
 
+      /// Blocking from now on (waits with a deadline poll first), no Nagle delay,
+      /// keep-alive probes.
+      void set_stream_options (int fd)
+      {
+        int const flags = ::fcntl (fd, F_GETFL);
+        if (flags >= 0 && (flags & O_NONBLOCK) != 0)
+          ::fcntl (fd, F_SETFL, flags & ~O_NONBLOCK);
+        int const one = 1;
+        // Messages are written in one go and wait for their answer: Nagle only delays them.
+        ::setsockopt (fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        // Lets the kernel notice, eventually, a peer host that vanished.
+        ::setsockopt (fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+      }
+
       int connect_one (const addrinfo &ai, const Deadline &deadline, Connect_Status &status)
       {
         int const fd = ::socket (ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
@@ -84,11 +98,7 @@ namespace TAO
             status = Connect_Status::failed;
             return -1;
           }
-        int const one = 1;
-        // Requests are written in one go and wait for their reply: Nagle only delays them.
-        ::setsockopt (fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        // Lets the kernel notice, eventually, a peer host that vanished.
-        ::setsockopt (fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+        set_stream_options (fd);
         status = Connect_Status::connected;
         return fd;
       }
@@ -123,6 +133,19 @@ namespace TAO
           ::close (this->fd_);
           this->fd_ = -1;
         }
+    }
+
+    void
+    Socket::adopt (int fd)
+    {
+      this->close ();
+      if (fd < 0)
+        return;
+      int const fd_flags = ::fcntl (fd, F_GETFD);
+      if (fd_flags >= 0)
+        ::fcntl (fd, F_SETFD, fd_flags | FD_CLOEXEC);
+      set_stream_options (fd);
+      this->fd_ = fd;
     }
 
     Connect_Status
@@ -177,7 +200,8 @@ namespace TAO
           std::memset (&msg, 0, sizeof msg);
           msg.msg_iov = iov;
           msg.msg_iovlen = static_cast<size_t> (iovcnt);
-          ssize_t const n = ::sendmsg (this->fd_, &msg, MSG_NOSIGNAL);
+          int const flags = deadline.is_set () ? MSG_NOSIGNAL | MSG_DONTWAIT : MSG_NOSIGNAL;
+          ssize_t const n = ::sendmsg (this->fd_, &msg, flags);
           if (n < 0)
             {
               if (errno == EINTR)
@@ -209,16 +233,19 @@ namespace TAO
     }
 
     Io_Status
-    Socket::recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received)
+    Socket::recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;
-      while (received < n)
+      // With a deadline, what has arrived is taken without waiting, and only then poll()
+      // waits; without one, recv() blocks.
+      int const flags = deadline.is_set () ? MSG_DONTWAIT : 0;
+      for (;;)
         {
-          ssize_t const r = ::recv (this->fd_, buf + received, n - received, 0);
+          ssize_t const r = ::recv (this->fd_, buf, n, flags);
           if (r > 0)
             {
-              received += static_cast<size_t> (r);
-              continue;
+              received = static_cast<size_t> (r);
+              return Io_Status::ok;
             }
           if (r == 0)
             return Io_Status::closed;
@@ -232,6 +259,20 @@ namespace TAO
               continue;
             }
           return is_reset (errno) ? Io_Status::closed : Io_Status::failed;
+        }
+    }
+
+    Io_Status
+    Socket::recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received)
+    {
+      received = 0;
+      while (received < n)
+        {
+          size_t got = 0;
+          Io_Status const s = this->recv_some (buf + received, n - received, deadline, got);
+          received += got;
+          if (s != Io_Status::ok)
+            return s;
         }
       return Io_Status::ok;
     }

@@ -1,9 +1,13 @@
-// A TCP connection to one endpoint: connecting with a time-out (IPv4 or IPv6), and
-// writing and reading whole runs of octets by a deadline.
+// A TCP connection: connecting with a time-out (IPv4 or IPv6) or adopting a descriptor a
+// listener accepted, and the octet I/O of every layer above: writing an iovec whole,
+// reading what has arrived, closing. Nothing above touches the descriptor, so that a
+// secure transport can replace the I/O here without those layers knowing.
 //
-// The descriptor is non-blocking; every wait is a poll() bounded by the deadline, so a
-// silent or stuck peer cannot hold a caller longer than its time-out. Writes use
-// MSG_NOSIGNAL: a peer that went away gives EPIPE, not SIGPIPE.
+// The descriptor is left blocking. Without a deadline a read or write simply blocks (no
+// poll() per call); with one, the call waits in poll() bounded by the deadline and then
+// reads or writes with MSG_DONTWAIT, so a silent or stuck peer cannot hold a caller
+// longer than its time-out. Writes use MSG_NOSIGNAL: a peer that went away gives EPIPE,
+// not SIGPIPE.
 #ifndef TAO_GIOP_SOCKET_H
 #define TAO_GIOP_SOCKET_H
 
@@ -49,8 +53,16 @@ namespace TAO
       Connect_Status connect (const std::string &host, unsigned short port,
                               const Deadline &deadline);
 
+      /// Takes over @a fd, a connected stream socket (such as one a listener accepted):
+      /// sets it blocking, close-on-exec and without Nagle's delay.
+      void adopt (int fd);
+
       /// Writes all of @a iov; @a written tells how much went out.
       Io_Status send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
+
+      /// Reads what has arrived, at least one octet and at most @a n, into @a buf,
+      /// waiting for the first by @a deadline; @a received tells how many.
+      Io_Status recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received);
 
       /// Reads exactly @a n octets into @a buf; @a received tells how many arrived.
       Io_Status recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received);
@@ -63,6 +75,9 @@ namespace TAO
       bool idle_and_open () const;
 
       bool is_open () const { return this->fd_ >= 0; }
+      /// The descriptor, for waiting on several connections at once (poll, a reactor);
+      /// reading and writing go through the functions above.
+      int native_handle () const { return this->fd_; }
       void close ();
 
     private:

@@ -3,6 +3,7 @@
 #include "tao/CDR_Wide_Chars.h"
 
 #include "ace/Malloc_Allocator.h"
+#include "ace/SString.h"
 
 #include <cstring>
 #include <cwchar>
@@ -98,19 +99,68 @@ TAO_InputCDR::TAO_InputCDR (ACE_Data_Block *data, ACE_Message_Block::Message_Fla
 {
 }
 
+// A stream made from another reads the other's octets in place: a fed stream gathers the
+// rest of its message first, so that they are all there and stay where they are.
 TAO_InputCDR::TAO_InputCDR (const TAO_InputCDR &rhs)
-  : ACE_InputCDR (rhs), orb_core_ (rhs.orb_core_)
+  : ACE_InputCDR (gathered (rhs)), orb_core_ (rhs.orb_core_)
 {
 }
 
 TAO_InputCDR::TAO_InputCDR (const TAO_InputCDR &rhs, size_t size)
-  : ACE_InputCDR (rhs, size), orb_core_ (rhs.orb_core_)
+  : ACE_InputCDR (gathered (rhs), size), orb_core_ (rhs.orb_core_)
 {
 }
 
 TAO_InputCDR::TAO_InputCDR (const TAO_InputCDR &rhs, size_t size, ACE_CDR::Long offset)
-  : ACE_InputCDR (rhs, size, offset), orb_core_ (rhs.orb_core_)
+  : ACE_InputCDR (gathered (rhs), size, offset), orb_core_ (rhs.orb_core_)
 {
+}
+
+const TAO_InputCDR &
+TAO_InputCDR::gathered (const TAO_InputCDR &cdr)
+{
+  if (cdr.source_ != nullptr)
+    const_cast<TAO_InputCDR &> (cdr).gather ();
+  return cdr;
+}
+
+TAO::Input_Source::~Input_Source () = default;
+
+bool
+TAO_InputCDR::refill (size_t size, size_t align)
+{
+  const char *const rd = this->start_.rd_ptr ();
+  size_t const pad = static_cast<size_t> (ACE_ptr_align_binary (rd, align) - rd);
+  if (this->source_ == nullptr || !this->good_bit_
+      || !this->source_->underflow (*this, pad + size))
+    {
+      this->good_bit_ = false;
+      return false;
+    }
+  return true;
+}
+
+ACE_CDR::Boolean
+TAO_InputCDR::skip_bytes (size_t n)
+{
+  for (;;)
+    {
+      size_t const held = this->start_.length ();
+      size_t const k = held < n ? held : n;
+      this->start_.rd_ptr (k);
+      n -= k;
+      if (n == 0)
+        return true;
+      if (!this->refill (1, 1))
+        return false;
+    }
+}
+
+ACE_CDR::Boolean
+TAO_InputCDR::skip_string ()
+{
+  ACE_CDR::ULong len = 0;
+  return this->read_ulong (len) && this->skip_bytes (len);
 }
 
 TAO_InputCDR::TAO_InputCDR (const TAO_OutputCDR &rhs)
@@ -180,50 +230,63 @@ operator>> (TAO_InputCDR &is, ACE_InputCDR::to_wstring x)
   return TAO::Wide_Chars::read_string (is, const_cast<CORBA::WChar *&> (x.val_), x.bound_);
 }
 
-#define TAO_EXTRACTION(TYPE, READ) \
-  CORBA::Boolean operator>> (TAO_InputCDR &is, TYPE &x) { return is.READ (x); }
-
-TAO_EXTRACTION (CORBA::Short, read_short)
-TAO_EXTRACTION (CORBA::UShort, read_ushort)
-TAO_EXTRACTION (CORBA::Long, read_long)
-TAO_EXTRACTION (CORBA::ULong, read_ulong)
-TAO_EXTRACTION (CORBA::LongLong, read_longlong)
-TAO_EXTRACTION (CORBA::ULongLong, read_ulonglong)
-TAO_EXTRACTION (CORBA::Float, read_float)
-TAO_EXTRACTION (CORBA::Double, read_double)
-TAO_EXTRACTION (CORBA::LongDouble, read_longdouble)
-#undef TAO_EXTRACTION
-
 // A string is its length counting the NUL, the characters and the NUL. The length is
 // checked against the bytes left before anything is allocated, and the NUL must be there.
 // Some ORBs send an empty string as length 0; that reads as "".
-CORBA::Boolean
-operator>> (TAO_InputCDR &is, CORBA::Char *&x)
+ACE_CDR::Boolean
+TAO_InputCDR::read_string (ACE_CDR::Char *&x)
 {
   x = nullptr;
-  CORBA::ULong len = 0;
-  if (!is.read_ulong (len))
+  ACE_CDR::ULong len = 0;
+  if (!this->read_ulong (len))
     return false;
-  if (len == 0)
+  if (len <= 1)
     {
+      // No allocation for the empty string; the NUL must still be there.
+      ACE_CDR::Octet nul = 0;
+      if (len == 1 && (!this->read_octet (nul) || nul != 0))
+        return this->fail ();
       x = CORBA::string_dup ("");
       return true;
     }
-  if (len > is.length ())
-    {
-      is.skip_bytes (is.length () + 1);   // marks the stream bad
-      return false;
-    }
-  // The characters lie contiguous in the buffer: one copy, no alignment or swapping.
-  const char *chars = is.rd_ptr ();
-  if (chars[len - 1] != '\0')
-    {
-      is.skip_bytes (is.length () + 1);   // marks the stream bad
-      return false;
-    }
+  if (len > this->octets_left ())
+    return this->fail ();
   char *s = CORBA::string_alloc (len - 1);
-  std::memcpy (s, chars, len);
-  is.skip_bytes (len);
+  // The characters lie contiguous in the window: one copy (or one per piece of a
+  // message still arriving), no alignment or swapping.
+  if (!this->read_octet_array (reinterpret_cast<ACE_CDR::Octet *> (s), len)
+      || s[len - 1] != '\0')
+    {
+      CORBA::string_free (s);
+      return this->fail ();
+    }
   x = s;
   return true;
+}
+
+ACE_CDR::Boolean
+TAO_InputCDR::read_string (std::string &x)
+{
+  CORBA::String_var s;
+  if (!this->read_string (s.out ()))
+    return false;
+  x = s.in ();
+  return true;
+}
+
+ACE_CDR::Boolean
+TAO_InputCDR::read_string (ACE_CString &x)
+{
+  CORBA::String_var s;
+  if (!this->read_string (s.out ()))
+    return false;
+  x = s.in ();
+  return true;
+}
+
+bool
+TAO_InputCDR::fail ()
+{
+  this->good_bit_ = false;
+  return false;
 }

@@ -1,0 +1,318 @@
+#include "giop/GIOP_Message_Reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace TAO
+{
+  namespace giop
+  {
+    namespace
+    {
+      /// Receives into at least this much free space, so that a run of small reads
+      /// does not cost a recv() each.
+      const size_t least_room = 4096;
+
+      CORBA::ULong ulong_at (const char *p, bool little_endian)
+      {
+        const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
+        return little_endian
+          ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
+              | CORBA::ULong (u[3]) << 24
+          : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
+              | CORBA::ULong (u[0]) << 24;
+      }
+
+      Read_Error header_error (Header_Check c)
+      {
+        switch (c)
+          {
+          case Header_Check::bad_magic:
+            return Read_Error::bad_magic;
+          case Header_Check::bad_version:
+            return Read_Error::bad_version;
+          case Header_Check::bad_flags:
+            return Read_Error::bad_flags;
+          case Header_Check::unknown_type:
+            return Read_Error::unknown_type;
+          case Header_Check::ok:
+            break;
+          }
+        return Read_Error::none;
+      }
+
+      /// The messages GIOP lets continue in Fragments.
+      bool may_be_fragmented (Message_Type t)
+      {
+        return t == Message_Type::request || t == Message_Type::reply
+               || t == Message_Type::locate_request || t == Message_Type::locate_reply;
+      }
+    }
+
+    Message_Reader::Message_Reader (Socket &socket, Read_Buffer &buffer,
+                                    CORBA::ULong max_message_size)
+      : socket_ (socket), buffer_ (buffer), max_message_size_ (max_message_size)
+    {
+    }
+
+    bool
+    Message_Reader::fail (Read_Error e)
+    {
+      if (this->error_ == Read_Error::none)
+        this->error_ = e;
+      return false;
+    }
+
+    bool
+    Message_Reader::receive (size_t room)
+    {
+      this->buffer_.make_room (std::max (room, least_room), this->offset_);
+      size_t got = 0;
+      Io_Status const s = this->buffer_.fill (this->socket_, this->deadline_, got);
+      if (got != 0)
+        this->any_octet_ = true;
+      switch (s)
+        {
+        case Io_Status::ok:
+          return true;
+        case Io_Status::timed_out:
+          return this->fail (Read_Error::timed_out);
+        case Io_Status::closed:
+          return this->fail (this->any_octet_ ? Read_Error::closed_mid_message
+                                              : Read_Error::closed);
+        case Io_Status::failed:
+          break;
+        }
+      return this->fail (Read_Error::receive_failed);
+    }
+
+    bool
+    Message_Reader::hold (size_t n)
+    {
+      while (this->buffer_.held () < n)
+        if (!this->receive (n - this->buffer_.held ()))
+          return false;
+      return true;
+    }
+
+    bool
+    Message_Reader::next_message (Message_Header &h)
+    {
+      if (this->error_ != Read_Error::none)
+        return false;
+      if (this->in_message_ && !this->skip_rest ())
+        return false;
+      this->in_message_ = false;
+      this->any_octet_ = !this->buffer_.empty ();
+      this->offset_ = 0;
+      this->fragments_ = 0;
+      this->buffer_.shrink ();
+      // A message starts at phase 0, so its octets align as in one unfragmented message.
+      this->buffer_.make_room (header_size, 0);
+      if (!this->hold (header_size))
+        return false;
+      Header_Check const c = parse_header (this->buffer_.begin (), h);
+      if (c != Header_Check::ok)
+        return this->fail (header_error (c));
+      this->size_ = header_size + size_t (h.body_size);
+      if (this->size_ > this->max_message_size_)
+        return this->fail (Read_Error::too_large);
+      this->header_ = h;
+      this->buffer_.consume (header_size);
+      this->offset_ = header_size;
+      this->body_left_ = h.body_size;
+      this->more_ = h.more_fragments ();
+      this->in_message_ = true;
+      if (this->more_)
+        {
+          if (!may_be_fragmented (h.type))
+            return this->fail (Read_Error::bad_fragment);
+          // GIOP 1.2: each Fragment names the request, which the body starts with.
+          if (h.minor >= 2)
+            {
+              if (h.body_size < 4 || !this->hold (4))
+                return this->fail (Read_Error::bad_fragment);
+              this->request_id_ = ulong_at (this->buffer_.begin (), h.little_endian ());
+            }
+        }
+      return true;
+    }
+
+    size_t
+    Message_Reader::held_body () const
+    {
+      return std::min (this->buffer_.held (), this->body_left_);
+    }
+
+    void
+    Message_Reader::set_window (TAO_InputCDR &cdr)
+    {
+      cdr.window (this->buffer_.base (), this->buffer_.capacity (), this->buffer_.begin (),
+                  this->buffer_.begin () + this->held_body ());
+    }
+
+    void
+    Message_Reader::sync (TAO_InputCDR &cdr)
+    {
+      size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
+      this->buffer_.consume (used);
+      this->body_left_ -= used;
+      this->offset_ += used;
+    }
+
+    void
+    Message_Reader::attach (TAO_InputCDR &cdr)
+    {
+      cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
+      cdr.source (this);
+      this->attached_ = &cdr;
+      this->set_window (cdr);
+    }
+
+    bool
+    Message_Reader::next_fragment ()
+    {
+      size_t const kept = this->body_left_;
+      if (!this->hold (kept + header_size))
+        return false;
+      Message_Header f;
+      Header_Check const c = parse_header (this->buffer_.begin () + kept, f);
+      if (c != Header_Check::ok)
+        return this->fail (header_error (c));
+      if (f.type != Message_Type::fragment || f.minor != this->header_.minor
+          || f.little_endian () != this->header_.little_endian ())
+        return this->fail (Read_Error::bad_fragment);
+      size_t share = f.body_size;
+      size_t gap = header_size;
+      if (f.minor >= 2)
+        {
+          if (share < fragment_header_size_1_2)
+            return this->fail (Read_Error::bad_fragment);
+          share -= fragment_header_size_1_2;
+          gap += fragment_header_size_1_2;
+          if (!this->hold (kept + gap))
+            return false;
+          if (ulong_at (this->buffer_.begin () + kept + header_size, f.little_endian ())
+              != this->request_id_)
+            return this->fail (Read_Error::fragment_id_mismatch);
+        }
+      if (this->size_ + share > this->max_message_size_)
+        return this->fail (Read_Error::too_large);
+      this->size_ += share;
+      ++this->fragments_;
+      this->more_ = f.more_fragments ();
+      // The header goes from between the two bodies: by moving what is kept of the first
+      // up over it when that is less and keeps the phase, else the rest down.
+      size_t const after = this->buffer_.held () - kept - gap;
+      if (gap % 8 == 0 && kept < after)
+        this->buffer_.lift (kept, gap);
+      else
+        this->buffer_.remove (kept, gap);
+      this->body_left_ = kept + share;
+      return true;
+    }
+
+    bool
+    Message_Reader::more_body (size_t needed)
+    {
+      if (this->body_left_ > this->buffer_.held ())
+        return this->receive (needed > this->buffer_.held () ? needed - this->buffer_.held ()
+                                                             : 1);
+      if (this->more_)
+        return this->next_fragment ();
+      return this->fail (Read_Error::past_end);
+    }
+
+    bool
+    Message_Reader::underflow (TAO_InputCDR &cdr, size_t needed)
+    {
+      if (&cdr != this->attached_ || this->error_ != Read_Error::none)
+        return false;
+      this->sync (cdr);
+      bool ok = true;
+      while (ok && this->held_body () < needed)
+        ok = this->more_body (needed);
+      this->set_window (cdr);
+      return ok;
+    }
+
+    bool
+    Message_Reader::gather (TAO_InputCDR &cdr)
+    {
+      if (&cdr != this->attached_ || this->error_ != Read_Error::none)
+        return false;
+      this->sync (cdr);
+      bool ok = true;
+      while (ok && (this->more_ || this->body_left_ > this->buffer_.held ()))
+        ok = this->more_body (this->body_left_ + 1);
+      this->set_window (cdr);
+      // Reads on as a plain stream; finish () still settles the message.
+      cdr.source (nullptr);
+      return ok;
+    }
+
+    size_t
+    Message_Reader::octets_to_come (const TAO_InputCDR &) const
+    {
+      size_t const rest_of_fragment = this->body_left_ - this->held_body ();
+      size_t const limit = this->max_message_size_;
+      return rest_of_fragment + (this->more_ && limit > this->size_ ? limit - this->size_ : 0);
+    }
+
+    bool
+    Message_Reader::skip_rest ()
+    {
+      // The message is over when its last fragment has all arrived.
+      if (this->more_ || this->body_left_ > this->buffer_.held ())
+        return false;
+      this->buffer_.consume (this->body_left_);
+      this->offset_ += this->body_left_;
+      this->body_left_ = 0;
+      this->in_message_ = false;
+      return true;
+    }
+
+    bool
+    Message_Reader::finish (TAO_InputCDR &cdr)
+    {
+      if (&cdr == this->attached_)
+        {
+          this->sync (cdr);
+          cdr.source (nullptr);
+          this->attached_ = nullptr;
+        }
+      return this->error_ == Read_Error::none && this->in_message_ && this->skip_rest ();
+    }
+
+    bool
+    Message_Reader::read_whole (Message_Buffer &message, size_t &length)
+    {
+      if (!this->in_message_ || this->error_ != Read_Error::none
+          || this->offset_ != header_size)
+        return false;
+      while (this->more_ || this->body_left_ > this->buffer_.held ())
+        if (!this->more_body (this->body_left_ + 1))
+          return false;
+      length = header_size + this->body_left_;
+      message.reserve (length, 0, length);
+      char *const out = message.data ();
+      // The header as it came, with the reassembled body's size and no more fragments.
+      write_bodiless_header (out, this->header_.minor, this->header_.type);
+      out[6] = static_cast<char> (this->header_.flags & ~flag_more_fragments);
+      CORBA::ULong const body = static_cast<CORBA::ULong> (this->body_left_);
+      for (int i = 0; i < 4; ++i)
+        out[8 + i] = static_cast<char> (this->header_.little_endian () ? body >> (8 * i)
+                                                                         : body >> (24 - 8 * i));
+      std::memcpy (out + header_size, this->buffer_.begin (), this->body_left_);
+      return this->skip_rest ();
+    }
+
+    bool
+    Message_Reader::holds_more () const
+    {
+      if (!this->in_message_)
+        return !this->buffer_.empty ();
+      return !this->more_ && this->buffer_.held () > this->body_left_;
+    }
+  }
+}

@@ -1,0 +1,151 @@
+// Reads GIOP messages off one connection, for either direction (the client reads replies
+// with it, the server requests): the framing of GIOP 1.0 to 1.2 over the connection's
+// Socket and its read-ahead buffer.
+//
+//   next_message ()   waits for the next message and checks its header: magic, version,
+//                     flags, type, the size limit;
+//   attach (cdr)      then a TAO_InputCDR reads its body as it arrives: the stream asks
+//                     for more when it runs dry, and the reader receives it, fragment
+//                     after fragment, checking each Fragment's header (type, version,
+//                     byte order, the 1.2 request id) and the limit on the sum;
+//   finish (cdr)      after decoding: true when the message was read to its end (the rest
+//                     of it, already received, is skipped), so the connection can carry
+//                     another message;
+//   read_whole (...)  the alternative to attach (): the message reassembled in a buffer
+//                     of the caller's, for those that want it whole.
+//
+// Memory. The reader holds the connection's read-ahead buffer (64 KiB) and no more, unless
+// a decoder asks for more octets at once (TAO_InputCDR::gather (), read_whole ()): what a
+// call holds is what its decoded values take plus the piece being read.
+//
+// Alignment. The body is read where it was received, at an address whose phase modulo 8
+// is the octet's offset in the reassembled message (the first message's header and body,
+// then each Fragment's share of the body): CDR alignment is that of one unfragmented
+// message, which is how senders place values across fragments.
+//
+// Failures are not thrown: a function that fails returns false (a stream it feeds turns
+// bad) and error () tells what happened, so that the client and the server answer each in
+// their own way. After any failure the connection must be closed: its framing is lost.
+//
+// Not thread-safe: one reader per connection, used by the thread that holds it.
+#ifndef TAO_GIOP_MESSAGE_READER_H
+#define TAO_GIOP_MESSAGE_READER_H
+
+#include "giop/GIOP_Deadline.h"
+#include "giop/GIOP_Message.h"
+#include "giop/GIOP_Message_Buffer.h"
+#include "giop/GIOP_Read_Buffer.h"
+#include "giop/GIOP_Socket.h"
+#include "tao/CDR.h"
+
+#include <cstddef>
+
+namespace TAO
+{
+  namespace giop
+  {
+    enum class Read_Error
+    {
+      none,
+      closed,               // the peer closed (or reset) before any octet of the message
+      closed_mid_message,   // ... after some of it
+      timed_out,            // the deadline passed
+      receive_failed,       // any other receive error
+      bad_magic,            // the header does not start with "GIOP"
+      bad_version,          // not GIOP 1.0 to 1.2
+      bad_flags,            // GIOP 1.0 byte order octet not 0 or 1
+      unknown_type,         // a message type the version lacks
+      too_large,            // the message, fragments summed, exceeds the limit
+      bad_fragment,         // a Fragment that continues nothing or differs in version or
+                            // byte order, or a 1.2 Fragment too short for its request id
+      fragment_id_mismatch, // a 1.2 Fragment of another request
+      past_end              // a read past the end of the message
+    };
+
+    class Message_Reader : public TAO::Input_Source
+    {
+    public:
+      /// Reads off @a socket through @a buffer (both the connection's, and outliving the
+      /// reader); messages above @a max_message_size octets, header included, are refused.
+      Message_Reader (Socket &socket, Read_Buffer &buffer, CORBA::ULong max_message_size);
+
+      /// The time by which every later wait must be over (default: none).
+      void deadline (const Deadline &deadline) { this->deadline_ = deadline; }
+
+      /// Waits for the next message and checks its header. Whatever is left of the
+      /// previous message is skipped first (see finish ()). False on failure.
+      bool next_message (Message_Header &header);
+
+      /// Makes @a cdr read the body of the current message (the octets after its 12-octet
+      /// header), in the message's byte order and version, refilled from this reader as
+      /// it runs dry. @a cdr must outlive the decoding; one stream at a time.
+      void attach (TAO_InputCDR &cdr);
+
+      /// After the decoding: lets go of @a cdr and skips what is left of the message if
+      /// it has all arrived. True when the message has been read to its end and nothing
+      /// failed: the connection can carry another message. False leaves it to be closed.
+      bool finish (TAO_InputCDR &cdr);
+
+      /// Reads the whole current message (its header, its body and the bodies of the
+      /// Fragments that continue it) into @a message, aligned as ACE_InputCDR needs;
+      /// @a length is its size, header included. False on failure.
+      bool read_whole (Message_Buffer &message, size_t &length);
+
+      /// Octets already received beyond the current message: a message nobody waits for
+      /// yet (for a client connection between calls, a CloseConnection or a stray reply).
+      bool holds_more () const;
+
+      Read_Error error () const { return this->error_; }
+      /// The current message's header (of the first message, when fragmented).
+      const Message_Header &header () const { return this->header_; }
+      /// Fragment messages read so far that continue the current message.
+      unsigned fragments () const { return this->fragments_; }
+      /// The current message's size so far, header and fragment bodies summed.
+      size_t message_size () const { return this->size_; }
+      /// Any octet of the current message arrived (a close before that is "closed").
+      bool any_octet () const { return this->any_octet_; }
+
+      // TAO::Input_Source, for the stream attach () sets up.
+      bool underflow (TAO_InputCDR &cdr, size_t needed) override;
+      bool gather (TAO_InputCDR &cdr) override;
+      size_t octets_to_come (const TAO_InputCDR &cdr) const override;
+
+    private:
+      /// Consumes what @a cdr has read of the window.
+      void sync (TAO_InputCDR &cdr);
+      /// Sets @a cdr's window to the held body octets of the current fragment.
+      void set_window (TAO_InputCDR &cdr);
+      /// Body octets of the current fragment held now.
+      size_t held_body () const;
+      /// Brings more body octets: more of the current fragment, or the next fragment.
+      bool more_body (size_t keep_room);
+      /// Receives at least one octet more, with room for @a room octets held.
+      bool receive (size_t room);
+      /// Makes @a n octets held from the buffer's begin.
+      bool hold (size_t n);
+      bool next_fragment ();
+      bool fail (Read_Error e);
+      /// Skips the rest of the message when it has all arrived; false otherwise.
+      bool skip_rest ();
+
+      Socket &socket_;
+      Read_Buffer &buffer_;
+      CORBA::ULong const max_message_size_;
+      Deadline deadline_;
+      Read_Error error_ = Read_Error::none;
+
+      Message_Header header_;
+      bool in_message_ = false;     // a message is being read
+      bool any_octet_ = false;
+      size_t size_ = 0;             // header + bodies announced so far
+      size_t body_left_ = 0;        // of the current fragment, from the buffer's begin
+      size_t offset_ = 0;           // offset in the message of the buffer's begin
+      bool more_ = false;           // more Fragments follow the current one
+      CORBA::ULong request_id_ = 0; // GIOP 1.2: what each Fragment must name
+      unsigned fragments_ = 0;
+      TAO_InputCDR *attached_ = nullptr;
+    };
+  }
+}
+
+#endif /* TAO_GIOP_MESSAGE_READER_H */

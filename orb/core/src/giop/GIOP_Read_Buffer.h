@@ -1,0 +1,127 @@
+// The octets a connection has received and not yet consumed, read ahead of need: one
+// recv() brings a message's header and body, or several messages, at once.
+//
+// The held octets [begin, end) lie in one block aligned on 8. Compacting keeps an octet's
+// address modulo 8 as its caller asks (the phase), so that the octets of a GIOP message
+// stay aligned as its sender aligned them, which is how CDR reads them in place.
+//
+// The block has a fixed size unless a caller asks for more octets held at once than it
+// takes (a whole message read at once, a long encapsulation); it shrinks back to the
+// usual size when a later message starts.
+#ifndef TAO_GIOP_READ_BUFFER_H
+#define TAO_GIOP_READ_BUFFER_H
+
+#include "giop/GIOP_Socket.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace TAO
+{
+  namespace giop
+  {
+    class Read_Buffer
+    {
+    public:
+      static const size_t usual_size = 64 * 1024;
+
+      Read_Buffer () = default;
+      Read_Buffer (const Read_Buffer &) = delete;
+      Read_Buffer &operator= (const Read_Buffer &) = delete;
+
+      char *base () { return reinterpret_cast<char *> (this->words_.get ()); }
+      size_t capacity () const { return this->capacity_; }
+      char *begin () { return this->base () + this->begin_; }
+      char *end () { return this->base () + this->end_; }
+      size_t held () const { return this->end_ - this->begin_; }
+      bool empty () const { return this->end_ == this->begin_; }
+
+      void consume (size_t n) { this->begin_ += n; }
+      /// Forgets everything held.
+      void clear () { this->begin_ = this->end_ = 0; }
+
+      /// Makes room for at least @a room more octets after those held, moving them
+      /// (or into a larger block) so that begin's address is @a phase modulo 8.
+      void make_room (size_t room, size_t phase)
+      {
+        phase %= 8;
+        size_t const held = this->held ();
+        if (this->words_ != nullptr && this->capacity_ - this->end_ >= room
+            && this->begin_ % 8 == phase)
+          return;
+        size_t need = phase + held + room;
+        if (need <= this->capacity_)
+          {
+            std::memmove (this->base () + phase, this->begin (), held);
+          }
+        else
+          {
+            size_t cap = this->capacity_ < usual_size ? usual_size : this->capacity_;
+            while (cap < need)
+              cap *= 2;
+            std::unique_ptr<std::uint64_t[]> bigger (new std::uint64_t[cap / 8]);
+            if (held != 0)
+              std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase, this->begin (),
+                           held);
+            this->words_ = std::move (bigger);
+            this->capacity_ = cap;
+          }
+        this->begin_ = phase;
+        this->end_ = phase + held;
+      }
+
+      /// Back to the usual size once a large message is done, keeping what is held.
+      void shrink ()
+      {
+        if (this->capacity_ <= usual_size || this->held () > usual_size / 2)
+          return;
+        size_t const phase = this->begin_ % 8;
+        std::unique_ptr<std::uint64_t[]> usual (new std::uint64_t[usual_size / 8]);
+        std::memcpy (reinterpret_cast<char *> (usual.get ()) + phase, this->begin (),
+                     this->held ());
+        this->end_ = phase + this->held ();
+        this->begin_ = phase;
+        this->words_ = std::move (usual);
+        this->capacity_ = usual_size;
+      }
+
+      /// Moves the @a n held octets after the first @a keep ones down over the @a gap
+      /// octets that follow those @a keep: removes a fragment header from between the
+      /// bodies it separates.
+      void remove (size_t keep, size_t gap)
+      {
+        char *const at = this->begin () + keep;
+        std::memmove (at, at + gap, this->held () - keep - gap);
+        this->end_ -= gap;
+      }
+
+      /// Moves the first @a keep held octets up by @a gap over what follows them (octets
+      /// already parsed): the other way to remove a fragment header, cheaper when little
+      /// is kept. Keeps the phase only when @a gap is a multiple of 8.
+      void lift (size_t keep, size_t gap)
+      {
+        std::memmove (this->begin () + gap, this->begin (), keep);
+        this->begin_ += gap;
+      }
+
+      /// Receives what has arrived into the free space (there must be some).
+      Io_Status fill (Socket &socket, const Deadline &deadline, size_t &received)
+      {
+        Io_Status const s = socket.recv_some (this->end (), this->capacity_ - this->end_,
+                                              deadline, received);
+        this->end_ += received;
+        return s;
+      }
+
+    private:
+      std::unique_ptr<std::uint64_t[]> words_;
+      size_t capacity_ = 0;
+      size_t begin_ = 0;
+      size_t end_ = 0;
+    };
+  }
+}
+
+#endif /* TAO_GIOP_READ_BUFFER_H */
