@@ -1,10 +1,16 @@
 // Root of the CORBA exception hierarchy.
+//
+// Client code handles exceptions as with TAO:
+//   catch (const CORBA::Exception &ex) { ex._tao_print_exception ("calling login"); }
+//   std::cerr << ex << std::endl;              // the same line as ex._info ()
 #ifndef TAO_EXCEPTION_H
 #define TAO_EXCEPTION_H
 
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
 
+#include <cstdio>
+#include <iosfwd>
 #include <string>
 
 class TAO_OutputCDR;
@@ -35,6 +41,9 @@ namespace CORBA
     /// Name and details in one line, for logs and messages.
     virtual std::string _info () const;
 
+    /// Writes "(pid|thread) EXCEPTION, <info>" and the line of _info () to @a f.
+    void _tao_print_exception (const char *info, FILE *f = stdout) const;
+
     static Exception *_downcast (Exception *e) { return e; }
     static const Exception *_downcast (const Exception *e) { return e; }
 
@@ -47,6 +56,9 @@ namespace CORBA
     const char *id_;
     const char *name_;
   };
+
+  /// Writes @a e's _info ().
+  TAO_Export std::ostream &operator<< (std::ostream &os, const Exception &e);
 }
 
 #endif /* TAO_EXCEPTION_H */

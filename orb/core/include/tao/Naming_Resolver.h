@@ -6,11 +6,12 @@
 //   corbaname:rir:#a                         the context resolve_initial_references
 //                                            ("NameService") gives (-ORBInitRef)
 //
-// Failures are system exceptions. The naming service's own exceptions (NotFound,
-// CannotProceed, InvalidName, AlreadyBound) reach a client as user exceptions, which this
-// ORB does not decode; resolve turns any of them into OBJECT_NOT_EXIST with minor code
-// name_not_resolved, the other operations into UNKNOWN (OMGVMCID | 1) as for any
-// operation. A malformed name is BAD_PARAM (OMGVMCID | 9), completed NO.
+// The calls go through the CosNaming stubs (orbsvcs/CosNamingC.h). resolve, and so a
+// corbaname: URL, fails with system exceptions only: a name the service cannot resolve is
+// OBJECT_NOT_EXIST with minor code name_not_resolved, whose _tao_where () tells why (nothing
+// bound to a component, a component bound to an object where a context was needed, the
+// service could not proceed); a malformed name is BAD_PARAM (OMGVMCID | 9), completed NO.
+// rebind and bind_new_context raise the service's user exceptions as the stubs do.
 #ifndef TAO_NAMING_RESOLVER_H
 #define TAO_NAMING_RESOLVER_H
 
@@ -41,7 +42,8 @@ namespace TAO
     /// CosNaming::Name: the components from the outermost context in.
     typedef std::vector<Name_Component> Name;
 
-    /// Minor code of OBJECT_NOT_EXIST when the naming service could not resolve a name.
+    /// Minor code of OBJECT_NOT_EXIST when the naming service could not resolve a name
+    /// (NotFound of any reason, or CannotProceed); _tao_where () says which and where.
     const CORBA::ULong name_not_resolved = 0x54560201U;
 
     /// Reads a stringified name ("a/b.kind"; "\" escapes "/", "." and "\"; "." alone is

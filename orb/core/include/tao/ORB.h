@@ -18,6 +18,15 @@
 // service (tao/Naming_Resolver.h).
 //
 //   -ORBInitRef Id=URL        the object resolve_initial_references (Id) gives
+//   -ORBDefaultInitRef URL    for other ids: URL/Id (corbaloc) or URL#Id (corbaname)
+//   -ORBLogFile path          ACE's log, the ORB's traces with it, appended to the file
+//   -ORBVerboseLogging 0|1|2  ACE's prefixes of log lines: none, short, full
+//   -ORBListenEndpoints url   where the server side listens (also -ORBEndpoint)
+//   -ORBDottedDecimalAddresses 0|1, -ORBObjRefStyle IOR|URL   for the server side
+//   -ORBSvcConf file, -ORBSvcConfDirective text   accepted; this ORB needs no service
+//                             configuration (traced at -ORBDebugLevel 1 and above)
+//
+// An unknown option is BAD_PARAM whose _tao_where () names it.
 #ifndef TAO_ORB_H
 #define TAO_ORB_H
 
@@ -26,6 +35,11 @@
 #include "tao/Object.h"
 #include "tao/Exception.h"
 #include "tao/Pseudo_VarOut_T.h"
+#include "tao/PolicyC.h"
+#include "tao/Policy_ManagerC.h"
+#include "tao/Typecode_typesC.h"
+#include "tao/Sequence_T.h"
+#include "tao/Seq_Var_T.h"
 
 #include <atomic>
 
@@ -65,6 +79,23 @@ namespace CORBA
     /// The object -ORBInitRef @a identifier=URL names (a new count for the caller);
     /// InvalidName when no such option was given.
     Object_ptr resolve_initial_references (const char *identifier);
+
+    class TAO_Export ObjectIdList : public TAO::unbounded_basic_string_sequence<char>
+    {
+    public:
+      ObjectIdList () = default;
+    };
+    typedef TAO_VarSeq_Var_T<ObjectIdList> ObjectIdList_var;
+
+    /// The ids resolve_initial_references knows without -ORBDefaultInitRef:
+    /// "ORBPolicyManager", "PolicyCurrent" and those of -ORBInitRef. The caller owns it.
+    ObjectIdList *list_initial_services ();
+
+    /// A new policy: Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE or
+    /// TAO::CONNECTION_TIMEOUT_POLICY_TYPE with a TimeBase::TimeT in @a val. PolicyError
+    /// UNSUPPORTED_POLICY for another type, BAD_POLICY_TYPE for a value of another type;
+    /// needs the AnyTypeCode library, as the Any does (INITIALIZE without it).
+    Policy_ptr create_policy (PolicyType type, const Any &val);
 
     /// Ends the ORB: its connections close, its id is free for a new ORB_init, and every
     /// later operation on it or invocation through its references raises BAD_INV_ORDER.

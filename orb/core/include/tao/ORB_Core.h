@@ -30,6 +30,8 @@ namespace TAO
 
   class ORB_Policies;
 
+  class ORB_Policies;
+
   /// IIOP over TLS, from the -ORBSSL options (the names of TAO's SSLIOP settings).
   struct TLS_Options
   {
@@ -73,6 +75,18 @@ namespace TAO
     std::vector<std::string> listen_endpoints;
     /// -ORBDottedDecimalAddresses 0|1: IORs carry numeric addresses instead of host names.
     bool dotted_decimal_addresses = false;
+    /// -ORBDefaultInitRef URL: resolve_initial_references (Id) without an -ORBInitRef
+    /// for Id resolves URL "/" Id (corbaloc) or URL "#" Id (corbaname).
+    std::string default_init_ref;
+    /// -ORBLogFile path: the ORB's traces (ACE's log) go to this file, appended.
+    std::string log_file;
+    /// -ORBVerboseLogging 0|1|2: no prefix, ACE's short prefix, ACE's full prefix.
+    int verbose_logging = 0;
+    /// -ORBObjRefStyle IOR|URL: how the server side writes references (as given).
+    std::string obj_ref_style;
+    /// -ORBSvcConf / -ORBSvcConfDirective values: accepted and not used (this ORB needs
+    /// no service configuration), kept for the trace that says so.
+    std::vector<std::string> service_configuration;
   };
 }
 
@@ -99,6 +113,9 @@ public:
   void shutdown ();
   bool is_shutdown () const;
 
+  /// The ORB's policy overrides and its threads' (ORBPolicyManager, PolicyCurrent).
+  const std::shared_ptr<TAO::ORB_Policies> &policies () const { return this->policies_; }
+
   /// The ORB core of the ORB with the default id, or else of any ORB that is not
   /// destroyed, with a count for the caller; null when there is none.
   static TAO_ORB_Core *duplicate_default ();
@@ -113,6 +130,7 @@ private:
   mutable std::mutex lock_;
   std::shared_ptr<TAO::giop::Client> client_;
   CORBA::ORB_ptr orb_;
+  const std::shared_ptr<TAO::ORB_Policies> policies_;
 };
 
 #endif /* TAO_ORB_CORE_H */

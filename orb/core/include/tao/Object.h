@@ -73,6 +73,18 @@ namespace CORBA
   typedef ContextList *ContextList_ptr;
   typedef ULong Flags;
 
+  // Policies (tao/PolicyC.h).
+  class Policy;
+  typedef Policy *Policy_ptr;
+  class PolicyList;
+  class PolicyTypeSeq;
+  typedef ULong PolicyType;
+  enum SetOverrideType
+  {
+    SET_OVERRIDE,   // the given policies replace every override
+    ADD_OVERRIDE    // the given policies replace those of their types; others stay
+  };
+
   class TAO_Export Object
   {
   public:
@@ -91,8 +103,9 @@ namespace CORBA
     /// nothing to one that is evaluated. INV_OBJREF when there is no IOR to evaluate.
     static void tao_object_initialize (Object *obj);
 
-    /// True for "IDL:omg.org/CORBA/Object:1.0"; otherwise asks the object (an `_is_a`
-    /// request). A local object answers for itself.
+    /// True for "IDL:omg.org/CORBA/Object:1.0" and for the type id the reference's IOR
+    /// carries, without a request; otherwise asks the object (an `_is_a` request). A
+    /// local object answers for itself.
     virtual Boolean _is_a (const char *logical_type_id);
     /// "IDL:omg.org/CORBA/Object:1.0"; reference classes return their own id.
     virtual const char *_interface_repository_id () const;
@@ -136,6 +149,18 @@ namespace CORBA
     virtual TAO_Stub *_stubobj () const;
     virtual TAO_Stub *_stubobj ();
     virtual TAO::Object_Proxy_Broker *_proxy_broker ();
+    /// A new reference to the same object whose calls use @a policies (copies) before
+    /// those of the thread, the ORB and the -ORB options; with ADD_OVERRIDE this
+    /// reference's overrides of other types stay. NO_IMPLEMENT for a local object,
+    /// BAD_PARAM for a nil policy or two of one type.
+    virtual Object_ptr _set_policy_overrides (const PolicyList &policies,
+                                              SetOverrideType set_add);
+    /// The policy of @a type in force for calls on this reference (the reference's,
+    /// else the thread's, else the ORB's), a new count; nil when no level sets one.
+    virtual Policy_ptr _get_policy (PolicyType type);
+    /// Copies of this reference's own overrides of the types in @a types (all of them
+    /// for an empty list).
+    virtual PolicyList *_get_policy_overrides (const PolicyTypeSeq &types);
     virtual bool can_convert_to_ior () const;
     /// The stringified reference ("IOR:..."); with @a use_omg_ior_format false and a
     /// prefix, the prefix replaces "IOR:".

@@ -24,9 +24,11 @@ namespace TAO
 
       const Value *get_buffer () const { return this->buffer_; }
 
-      /// Without @a orphan: the buffer, made first if there is none. With @a orphan: the
-      /// caller takes the owned buffer and the sequence is left empty (null if not owned).
-      Value *get_buffer (CORBA::Boolean orphan)
+      /// Without @a orphan: the buffer, made first if there is none and the maximum
+      /// has room (null for a sequence without room, as the constant form gives). With
+      /// @a orphan: the caller takes the owned buffer and the sequence is left empty
+      /// (null if not owned).
+      Value *get_buffer (CORBA::Boolean orphan = false)
       {
         if (orphan)
           {
@@ -39,7 +41,7 @@ namespace TAO
             this->release_ = false;
             return b;
           }
-        if (this->buffer_ == nullptr)
+        if (this->buffer_ == nullptr && this->maximum_ != 0)
           {
             this->buffer_ = Derived::allocbuf (this->maximum_);
             this->release_ = true;

@@ -18,6 +18,7 @@ class TAO_ORB_Core;
 namespace TAO
 {
   class Stub_Routing;
+  class Policy_Set;
 }
 
 class TAO_Export TAO_Stub
@@ -45,6 +46,17 @@ public:
   /// Where invocations go, including location forwards learnt on the way.
   TAO::Stub_Routing &routing () const { return *this->routing_; }
 
+  /// The policies _set_policy_overrides gave the reference this stub was made for (null:
+  /// none). Set before the stub is shared and never changed afterwards.
+  const std::shared_ptr<const TAO::Policy_Set> &policy_overrides () const
+  {
+    return this->policy_overrides_;
+  }
+  void policy_overrides (std::shared_ptr<const TAO::Policy_Set> overrides)
+  {
+    this->policy_overrides_ = std::move (overrides);
+  }
+
 private:
   ~TAO_Stub ();
   TAO_Stub (const TAO_Stub &) = delete;
@@ -55,6 +67,7 @@ private:
   std::vector<TAO::IIOP_Profile> iiop_profiles_;
   TAO_ORB_Core *orb_core_;
   std::unique_ptr<TAO::Stub_Routing> routing_;
+  std::shared_ptr<const TAO::Policy_Set> policy_overrides_;
 };
 
 #endif /* TAO_STUB_H */

@@ -2,18 +2,28 @@
 //
 // Retries. A request goes out again, on a newly opened connection, only when the server
 // cannot have acted on it:
-//   - the request could not be written whole (the connection was found dead): once;
+//   - the request could not be written whole, or a reused connection was closed before
+//     any octet of the reply came (the connection was found dead): once;
 //   - the server answered CloseConnection: up to max_close_retries times.
 // Every other failure after the request left is reported with COMPLETED_MAYBE.
 //
 // A connection goes back to the cache only when its last message was read whole and its
 // framing understood; after any other failure, a time-out included, it is closed, so no
 // late octet can ever be taken for the answer to a later request.
+//
+// The reply is decoded as it arrives: the connection's reader feeds the reply stream
+// fragment by fragment, so the client holds the values decoded so far and the piece being
+// read, never the whole message. A cached connection is not probed before each call: one
+// that holds unasked-for octets (a CloseConnection, a stray message) is closed unused; one
+// found dead, by the write or by a close before any octet of the reply came, is replaced
+// once as above: a server closes idle connections when it likes.
 #include "giop/GIOP_Client.h"
 #include "giop/GIOP_Connection_Cache.h"
 #include "giop/GIOP_Minor_Codes.h"
+#include "tls/TLS_Context.h"
+#include "tls/TLS_Minor_Codes.h"
+#include "giop/GIOP_Message_Reader.h"
 #include "giop/GIOP_Reply_Header.h"
-#include "giop/GIOP_Reply_Reader.h"
 #include "giop/GIOP_Request_Writer.h"
 #include "invocation/User_Exception_Reply.h"
 #include "tao/Argument.h"
@@ -41,6 +51,15 @@ namespace TAO
       };
 
       const int max_close_retries = 3;
+
+      /// Throws @a ex, which concerns the connection to @a where ("host:port").
+      template <typename E>
+      [[noreturn]] void raise_at (E ex, const std::string &where)
+      {
+        ex._tao_where (where);
+        throw ex;
+      }
+
       const int iov_batch = 64;
 
       const char *status_name (CORBA::ULong status)
@@ -83,6 +102,55 @@ namespace TAO
         return n == 0 ? Io_Status::ok : socket.send_all (iov, n, deadline, written);
       }
 
+      /// Throws the exception for the reader's failure @a e on the connection to @a where,
+      /// or, when the reader did not fail, MARSHAL with @a decode_minor: the octets were
+      /// there but did not decode.
+      [[noreturn]] void raise_read_error (Read_Error e, const std::string &where,
+                                          CORBA::ULong decode_minor,
+                                          CORBA::CompletionStatus decode_completion)
+      {
+        switch (e)
+          {
+          case Read_Error::closed:
+            raise_at (CORBA::COMM_FAILURE (minor::closed_before_reply, CORBA::COMPLETED_MAYBE),
+                      where);
+          case Read_Error::closed_mid_message:
+            raise_at (CORBA::COMM_FAILURE (minor::closed_mid_reply, CORBA::COMPLETED_MAYBE),
+                      where);
+          case Read_Error::timed_out:
+            raise_at (CORBA::TIMEOUT (minor::reply_timed_out, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::receive_failed:
+            raise_at (CORBA::COMM_FAILURE (minor::receive_failed, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::bad_magic:
+            raise_at (CORBA::MARSHAL (minor::bad_magic, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::bad_version:
+            raise_at (CORBA::MARSHAL (minor::bad_version, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::bad_flags:
+            raise_at (CORBA::MARSHAL (minor::bad_flags, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::unknown_type:
+            raise_at (CORBA::COMM_FAILURE (minor::unexpected_message, CORBA::COMPLETED_MAYBE),
+                      where);
+          case Read_Error::too_large:
+            raise_at (CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::bad_fragment:
+            raise_at (CORBA::COMM_FAILURE (minor::bad_fragment, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::fragment_id_mismatch:
+            raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
+                      where);
+          case Read_Error::past_end:
+          case Read_Error::none:
+            break;
+          }
+        throw CORBA::MARSHAL (decode_minor, decode_completion);
+      }
+
+      /// Whether the reader's failure is one GIOP asks to answer with MessageError.
+      bool calls_for_message_error (Read_Error e)
+      {
+        return e == Read_Error::bad_magic || e == Read_Error::bad_version
+               || e == Read_Error::bad_flags || e == Read_Error::unknown_type;
+      }
+
       [[noreturn]] void raise_system_exception (TAO_InputCDR &cdr)
       {
         CORBA::Char *raw_id = nullptr;
@@ -104,7 +172,11 @@ namespace TAO
 
     struct Client::Impl
     {
-      explicit Impl (const Options &o) : options (o) {}
+      explicit Impl (const Options &o)
+        : options (o),
+          tls (o.tls ? o.tls : std::make_shared<tls::Context> (TLS_Options (), o.debug_level))
+      {
+      }
 
       /// A connection held by one invocation. It goes back to the cache if marked
       /// reusable, and is closed otherwise: also when an exception leaves the attempt.
@@ -118,10 +190,7 @@ namespace TAO
         ~Lease ()
         {
           if (this->reusable_)
-            {
-              this->c_->reply_buffer ().trim ();
-              this->impl_.cache.give_back (std::move (this->c_));
-            }
+            this->impl_.cache.give_back (std::move (this->c_));
           else
             this->impl_.closing (*this->c_, this->why_);
         }
@@ -151,6 +220,42 @@ namespace TAO
                        Argument *const *args, size_t nargs, bool response_expected,
                        Forward_Handler &forward, const Call_Settings &settings,
                        const Deadline &deadline);
+      /// Settles the reply's message when its decoding ends, whichever way: the
+      /// connection is kept only when the message was read to its end.
+      class Reply_Decoding
+      {
+      public:
+        Reply_Decoding (Lease &lease, Message_Reader &reader, TAO_InputCDR &cdr)
+          : lease_ (lease), reader_ (reader), cdr_ (cdr)
+        {
+          reader.attach (cdr);
+        }
+        ~Reply_Decoding ()
+        {
+          bool const whole = this->reader_.finish (this->cdr_);
+          if (whole && this->framing_understood_)
+            this->lease_.reusable (true);
+          else if (this->framing_understood_)
+            this->lease_.discard ("after a reply that was not read to its end");
+        }
+        /// The reply's header checked out: whatever the body holds, the connection may
+        /// carry another request once the message has been read to its end.
+        void framing_understood () { this->framing_understood_ = true; }
+        Reply_Decoding (const Reply_Decoding &) = delete;
+        Reply_Decoding &operator= (const Reply_Decoding &) = delete;
+
+      private:
+        Lease &lease_;
+        Message_Reader &reader_;
+        TAO_InputCDR &cdr_;
+        bool framing_understood_ = false;
+      };
+
+      /// Answers a reply the reader refused (MessageError where GIOP asks for it) and
+      /// throws the matching exception.
+      [[noreturn]] void refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor,
+                                CORBA::Octet giop_minor);
+
       void closing (const Connection &c, const char *why) const
       {
         if (this->options.debug_level > 0)
@@ -159,7 +264,16 @@ namespace TAO
                       c.host ().c_str (), static_cast<unsigned> (c.port ()), why));
       }
 
+      /// A plain endpoint is refused when TLS is required.
+      bool usable (const Endpoint &ep) const
+      {
+        return ep.tls || !this->options.tls_required;
+      }
+      void connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
+                        const Deadline &roundtrip);
+
       Options const options;
+      std::shared_ptr<tls::Context> const tls;
       Connection_Cache cache;
       std::atomic<CORBA::ULong> next_request_id { 1 };
     };
@@ -170,16 +284,36 @@ namespace TAO
     {
       if (!fresh)
         for (const Endpoint &ep : target.endpoints)
-          while (std::unique_ptr<Connection> c = this->cache.take (ep.host, ep.port))
+          while (std::unique_ptr<Connection> c = this->usable (ep)
+                                                   ? this->cache.take (ep.host, ep.port)
+                                                   : nullptr)
             {
-              if (c->socket ().idle_and_open ())
-                return c;
-              this->closing (*c, "found closed by the server while idle");
+              if (c->reader ().holds_more ())
+                this->closing (*c, "holding a message no request asked for");
+              else if (c->socket ().is_tls () != ep.tls)
+                this->closing (*c, "that is not of the endpoint's kind, plain or TLS");
+              else
+                {
+                  c->reused = true;
+                  return c;
+                }
             }
 
       CORBA::ULong failure = minor::connect_failed;
+      std::string where;
       for (const Endpoint &ep : target.endpoints)
         {
+          if (!this->usable (ep))
+            {
+              if (this->options.debug_level > 0)
+                ACE_DEBUG ((LM_DEBUG,
+                            ACE_TEXT ("TAO (%P|%t) - GIOP_Client, TLS required: not ")
+                            ACE_TEXT ("connecting to plain %C:%u\n"),
+                            ep.host.c_str (), static_cast<unsigned> (ep.port)));
+              where = ep.host + ":" + std::to_string (ep.port);
+              failure = tls::minor::tls_required;
+              continue;
+            }
           Deadline const d = Deadline::after_ms (connect_timeout_ms).min (roundtrip);
           Socket s;
           Connect_Status const st = s.connect (ep.host, ep.port, d);
@@ -189,8 +323,10 @@ namespace TAO
                 ACE_DEBUG ((LM_DEBUG,
                             ACE_TEXT ("TAO (%P|%t) - GIOP_Client, connected to %C:%u\n"),
                             ep.host.c_str (), static_cast<unsigned> (ep.port)));
-              return std::unique_ptr<Connection> (new Connection (ep.host, ep.port,
-                                                                  std::move (s)));
+              if (ep.tls)
+                this->connect_tls (s, ep, d, roundtrip);
+              return std::unique_ptr<Connection> (
+                new Connection (ep.host, ep.port, std::move (s), this->options.max_message_size));
             }
           if (this->options.debug_level > 0)
             ACE_DEBUG ((LM_DEBUG,
@@ -199,13 +335,32 @@ namespace TAO
                         st == Connect_Status::timed_out ? "timed out"
                         : st == Connect_Status::not_resolved ? "host not resolved"
                         : "refused or unreachable"));
+          where = ep.host + ":" + std::to_string (ep.port);
           if (roundtrip.expired ())
-            throw CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO);
+            raise_at (CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO), where);
           failure = st == Connect_Status::timed_out ? minor::connect_timed_out
                     : st == Connect_Status::not_resolved ? minor::host_not_resolved
                     : minor::connect_failed;
         }
-      throw CORBA::TRANSIENT (failure, CORBA::COMPLETED_NO);
+      raise_at (CORBA::TRANSIENT (failure, CORBA::COMPLETED_NO), where);
+    }
+
+    void
+    Client::Impl::connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
+                               const Deadline &roundtrip)
+    {
+      try
+        {
+          s.start_tls (*this->tls, ep.host, ep.port, d);
+        }
+      catch (const CORBA::TRANSIENT &e)
+        {
+          // The handshake is part of connecting: the round trip's end is a TIMEOUT there too.
+          if (e.minor () == tls::minor::tls_handshake_timed_out && roundtrip.expired ())
+            raise_at (CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO),
+                      ep.host + ":" + std::to_string (ep.port));
+          throw;
+        }
     }
 
     Attempt
@@ -255,7 +410,7 @@ namespace TAO
           case Io_Status::ok:
             break;
           case Io_Status::timed_out:
-            throw CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO);
+            raise_at (CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO), c.where ());
           case Io_Status::closed:
           case Io_Status::failed:
             lease.discard ("found dead writing a request");
@@ -271,64 +426,102 @@ namespace TAO
           return Attempt::completed;
         }
 
-      Reply_Expectation expect;
-      expect.minor = giop_minor;
-      expect.request_id = f.request_id;
-      expect.max_message_size = this->options.max_message_size;
-      Reply_Message m;
-      if (read_reply (c, deadline, expect, m) == Read_Outcome::close_connection)
+      Message_Reader &reader = c.reader ();
+      reader.deadline (deadline);
+      Message_Header m;
+      if (!reader.next_message (m))
         {
+          // A server closes an idle connection when it likes; it was closed before the
+          // request came, which then went nowhere: it goes again on a new connection.
+          if (reader.error () == Read_Error::closed && c.reused)
+            {
+              lease.discard ("found closed by the server while idle");
+              return Attempt::retry_dead;
+            }
+          this->refuse (c, reader.error (), minor::bad_reply_header, giop_minor);
+        }
+      switch (m.type)
+        {
+        case Message_Type::reply:
+          break;
+        case Message_Type::close_connection:
           lease.discard ("on the server's CloseConnection");
           return Attempt::retry_closed;
+        case Message_Type::message_error:
+          raise_at (CORBA::COMM_FAILURE (minor::message_error, CORBA::COMPLETED_NO), c.where ());
+        case Message_Type::fragment:
+          raise_at (CORBA::COMM_FAILURE (minor::bad_fragment, CORBA::COMPLETED_MAYBE), c.where ());
+        default:
+          raise_at (CORBA::COMM_FAILURE (minor::unexpected_message, CORBA::COMPLETED_MAYBE),
+                    c.where ());
         }
+      if (m.minor != giop_minor)
+        this->refuse (c, Read_Error::bad_version, minor::bad_version, giop_minor);
 
-      TAO_InputCDR cdr (c.reply_buffer ().data (), m.length, m.header.byte_order (), 1,
-                        giop_minor);
+      TAO_InputCDR &cdr = c.reply_stream ();
+      Reply_Decoding decoding (lease, reader, cdr);
       Reply_Header h;
-      if (!cdr.skip_bytes (header_size) || !read_reply_header (cdr, giop_minor, h))
-        throw CORBA::MARSHAL (minor::bad_reply_header, CORBA::COMPLETED_MAYBE);
+      if (!read_reply_header (cdr, giop_minor, h))
+        raise_read_error (reader.error (), c.where (), minor::bad_reply_header,
+                          CORBA::COMPLETED_MAYBE);
       if (h.request_id != f.request_id)
-        throw CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE);
+        raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
+                  c.where ());
       if (this->options.debug_level > 0)
         ACE_DEBUG ((LM_DEBUG,
-                    ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, ")
-                    ACE_TEXT ("%u octets in %u message(s), %C\n"),
+                    ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, %C\n"),
                     static_cast<unsigned> (h.request_id), status_name (h.status),
-                    static_cast<unsigned> (m.length), m.fragments + 1,
-                    m.header.little_endian () ? "little-endian" : "big-endian"));
+                    m.little_endian () ? "little-endian" : "big-endian"));
 
       bool const v12 = giop_minor >= 2;
-      switch (static_cast<Reply_Status> (h.status))
+      Reply_Status const status = static_cast<Reply_Status> (h.status);
+      if (status <= Reply_Status::location_forward
+          || (v12 && status <= Reply_Status::needs_addressing_mode))
+        decoding.framing_understood ();
+      switch (status)
         {
         case Reply_Status::no_exception:
-          lease.reusable (true);
           for (size_t i = 0; i < nargs; ++i)
             if (!args[i]->demarshal (cdr))
-              throw CORBA::MARSHAL (minor::bad_reply_body, CORBA::COMPLETED_YES);
+              raise_read_error (reader.error (), c.where (), minor::bad_reply_body,
+                                CORBA::COMPLETED_YES);
+          if (!reader.read_to_end (cdr))
+            raise_read_error (reader.error (), c.where (), minor::bad_reply_body,
+                              CORBA::COMPLETED_YES);
           return Attempt::completed;
         case Reply_Status::user_exception:
-          lease.reusable (true);
           raise_user_exception (cdr, settings.exceptions, settings.exception_count);
         case Reply_Status::system_exception:
-          lease.reusable (true);
           raise_system_exception (cdr);
         case Reply_Status::location_forward:
-          lease.reusable (true);
           forward.forward (cdr, false);
           return Attempt::forwarded;
         case Reply_Status::location_forward_perm:
           if (!v12)
             break;
-          lease.reusable (true);
           forward.forward (cdr, true);
           return Attempt::forwarded;
         case Reply_Status::needs_addressing_mode:
           if (!v12)
             break;
-          lease.reusable (true);
           throw CORBA::MARSHAL (minor::addressing_mode, CORBA::COMPLETED_NO);
         }
       throw CORBA::MARSHAL (minor::unknown_reply_status, CORBA::COMPLETED_MAYBE);
+    }
+
+    void
+    Client::Impl::refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor,
+                          CORBA::Octet giop_minor)
+    {
+      if (calls_for_message_error (e))
+        {
+          // GIOP asks to tell the server its message was not understood; the connection
+          // is closed right after.
+          char octets[header_size];
+          write_bodiless_header (octets, giop_minor, Message_Type::message_error);
+          c.socket ().send_nowait (octets, sizeof octets);
+        }
+      raise_read_error (e, c.where (), decode_minor, CORBA::COMPLETED_MAYBE);
     }
 
     Client::Client (const Options &options)

@@ -1,10 +1,13 @@
-// One cached connection: the socket to an endpoint and the buffers its requests and
-// replies are built and read in. A connection carries one request at a time; whoever holds
-// it (the cache or one invoking thread) owns it wholly, so it needs no lock.
+// One cached connection: the socket to an endpoint, the buffer its requests are built in,
+// and its read-ahead buffer with the message reader and the input stream its replies are
+// decoded from, all reused from call to call. A connection carries one request at a time;
+// whoever holds it (the cache or one invoking thread) owns it wholly, so it needs no lock.
 #ifndef TAO_GIOP_CONNECTION_H
 #define TAO_GIOP_CONNECTION_H
 
-#include "giop/GIOP_Message_Buffer.h"
+#include "giop/GIOP_Deadline.h"
+#include "giop/GIOP_Message_Reader.h"
+#include "giop/GIOP_Read_Buffer.h"
 #include "giop/GIOP_Socket.h"
 #include "tao/CDR.h"
 
@@ -18,10 +21,13 @@ namespace TAO
     class Connection
     {
     public:
-      Connection (const std::string &host, unsigned short port, Socket socket);
+      Connection (const std::string &host, unsigned short port, Socket socket,
+                  CORBA::ULong max_message_size);
 
       const std::string &host () const { return this->host_; }
       unsigned short port () const { return this->port_; }
+      /// "host:port", for the exceptions that concern the connection.
+      const std::string &where () const { return this->where_; }
       Socket &socket () { return this->socket_; }
 
       /// The request stream, emptied and set to GIOP 1.@a minor.
@@ -30,10 +36,15 @@ namespace TAO
       /// keep overflowing the first block gets a larger one, so the next needs none.
       void request_sent (size_t length);
 
-      Message_Buffer &reply_buffer () { return this->reply_; }
+      Message_Reader &reader () { return this->reader_; }
+      /// The stream replies are decoded from (the reader feeds it).
+      TAO_InputCDR &reply_stream () { return this->reply_stream_; }
 
       /// The code set context went out on this connection (it is sent once).
       bool code_sets_sent = false;
+
+      /// The connection carried a request before this one.
+      bool reused = false;
 
     private:
       static const size_t initial_request_size = 8 * 1024;
@@ -41,10 +52,13 @@ namespace TAO
 
       std::string host_;
       unsigned short port_;
+      std::string where_;
       Socket socket_;
       size_t request_block_size_ = initial_request_size;
       std::unique_ptr<TAO_OutputCDR> request_;
-      Message_Buffer reply_;
+      Read_Buffer read_buffer_;
+      Message_Reader reader_;
+      TAO_InputCDR reply_stream_;
     };
   }
 }

@@ -123,18 +123,11 @@ namespace TAO
       this->body_left_ = h.body_size;
       this->more_ = h.more_fragments ();
       this->in_message_ = true;
-      if (this->more_)
-        {
-          if (!may_be_fragmented (h.type))
-            return this->fail (Read_Error::bad_fragment);
-          // GIOP 1.2: each Fragment names the request, which the body starts with.
-          if (h.minor >= 2)
-            {
-              if (h.body_size < 4 || !this->hold (4))
-                return this->fail (Read_Error::bad_fragment);
-              this->request_id_ = ulong_at (this->buffer_.begin (), h.little_endian ());
-            }
-        }
+      this->id_octets_ = 0;
+      this->unchecked_ids_ = false;
+      if (this->more_ && !may_be_fragmented (h.type))
+        return this->fail (Read_Error::bad_fragment);
+      this->capture_id ();
       return true;
     }
 
@@ -154,6 +147,7 @@ namespace TAO
     void
     Message_Reader::sync (TAO_InputCDR &cdr)
     {
+      this->capture_id ();
       size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
       this->buffer_.consume (used);
       this->body_left_ -= used;
@@ -184,20 +178,22 @@ namespace TAO
         return this->fail (Read_Error::bad_fragment);
       size_t share = f.body_size;
       size_t gap = header_size;
+      CORBA::ULong named = 0;
       if (f.minor >= 2)
         {
           if (share < fragment_header_size_1_2)
             return this->fail (Read_Error::bad_fragment);
           share -= fragment_header_size_1_2;
-          gap += fragment_header_size_1_2;
-          if (!this->hold (kept + gap))
-            return false;
-          if (ulong_at (this->buffer_.begin () + kept + header_size, f.little_endian ())
-              != this->request_id_)
-            return this->fail (Read_Error::fragment_id_mismatch);
         }
       if (this->size_ + share > this->max_message_size_)
         return this->fail (Read_Error::too_large);
+      if (f.minor >= 2)
+        {
+          gap += fragment_header_size_1_2;
+          if (!this->hold (kept + gap))
+            return false;
+          named = ulong_at (this->buffer_.begin () + kept + header_size, f.little_endian ());
+        }
       this->size_ += share;
       ++this->fragments_;
       this->more_ = f.more_fragments ();
@@ -209,6 +205,42 @@ namespace TAO
       else
         this->buffer_.remove (kept, gap);
       this->body_left_ = kept + share;
+      return f.minor < 2 || this->check_id (named);
+    }
+
+    void
+    Message_Reader::capture_id ()
+    {
+      // GIOP 1.2 messages that may be fragmented start their body with the request id,
+      // which every Fragment must name: its octets are kept as they pass.
+      if (this->header_.minor < 2 || this->id_octets_ == 4)
+        return;
+      size_t const consumed = this->offset_ - header_size;
+      if (consumed > this->id_octets_)
+        return;
+      size_t i = this->id_octets_ - consumed;
+      size_t const held = this->held_body ();
+      while (this->id_octets_ < 4 && i < held)
+        this->id_[this->id_octets_++] = this->buffer_.begin ()[i++];
+    }
+
+    bool
+    Message_Reader::check_id (CORBA::ULong named)
+    {
+      this->capture_id ();
+      if (this->id_octets_ < 4)
+        {
+          // The id itself is not all here yet: the Fragments must at least agree.
+          if (this->unchecked_ids_ && named != this->unchecked_id_)
+            return this->fail (Read_Error::fragment_id_mismatch);
+          this->unchecked_ids_ = true;
+          this->unchecked_id_ = named;
+          return true;
+        }
+      CORBA::ULong const id = ulong_at (this->id_, this->header_.little_endian ());
+      if (named != id || (this->unchecked_ids_ && this->unchecked_id_ != id))
+        return this->fail (Read_Error::fragment_id_mismatch);
+      this->unchecked_ids_ = false;
       return true;
     }
 
@@ -273,6 +305,27 @@ namespace TAO
     }
 
     bool
+    Message_Reader::read_to_end (TAO_InputCDR &cdr)
+    {
+      if (&cdr != this->attached_ || this->error_ != Read_Error::none)
+        return false;
+      this->sync (cdr);
+      for (;;)
+        {
+          size_t const drop = this->held_body ();
+          this->buffer_.consume (drop);
+          this->body_left_ -= drop;
+          this->offset_ += drop;
+          if (this->body_left_ == 0 && !this->more_)
+            break;
+          if (!this->more_body (1))
+            break;
+        }
+      this->set_window (cdr);
+      return this->error_ == Read_Error::none;
+    }
+
+    bool
     Message_Reader::finish (TAO_InputCDR &cdr)
     {
       if (&cdr == this->attached_)
@@ -281,6 +334,9 @@ namespace TAO
           cdr.source (nullptr);
           this->attached_ = nullptr;
         }
+      // Reading past the end is the decoder's failure; the framing still holds.
+      if (this->error_ == Read_Error::past_end)
+        this->error_ = Read_Error::none;
       return this->error_ == Read_Error::none && this->in_message_ && this->skip_rest ();
     }
 

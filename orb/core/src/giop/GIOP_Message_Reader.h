@@ -86,6 +86,11 @@ namespace TAO
       /// failed: the connection can carry another message. False leaves it to be closed.
       bool finish (TAO_InputCDR &cdr);
 
+      /// Reads what is left of the message after what @a cdr has decoded, checking its
+      /// Fragments, and drops it: a message is accepted only when all of it is sound.
+      /// False on failure.
+      bool read_to_end (TAO_InputCDR &cdr);
+
       /// Reads the whole current message (its header, its body and the bodies of the
       /// Fragments that continue it) into @a message, aligned as ACE_InputCDR needs;
       /// @a length is its size, header included. False on failure.
@@ -124,6 +129,8 @@ namespace TAO
       /// Makes @a n octets held from the buffer's begin.
       bool hold (size_t n);
       bool next_fragment ();
+      void capture_id ();
+      bool check_id (CORBA::ULong named);
       bool fail (Read_Error e);
       /// Skips the rest of the message when it has all arrived; false otherwise.
       bool skip_rest ();
@@ -141,7 +148,10 @@ namespace TAO
       size_t body_left_ = 0;        // of the current fragment, from the buffer's begin
       size_t offset_ = 0;           // offset in the message of the buffer's begin
       bool more_ = false;           // more Fragments follow the current one
-      CORBA::ULong request_id_ = 0; // GIOP 1.2: what each Fragment must name
+      char id_[4] = { 0, 0, 0, 0 }; // GIOP 1.2: the request id each Fragment must name,
+      size_t id_octets_ = 0;        // as far as it has been seen
+      bool unchecked_ids_ = false;  // Fragments came before the id was whole,
+      CORBA::ULong unchecked_id_ = 0;  // naming this one
       unsigned fragments_ = 0;
       TAO_InputCDR *attached_ = nullptr;
     };

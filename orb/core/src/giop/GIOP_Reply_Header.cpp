@@ -15,13 +15,13 @@ namespace TAO
           return false;
         // Each context is at least its id and its length: a count that cannot fit in
         // what is left is refused before the loop.
-        if (count > cdr.length () / 8)
+        if (count > cdr.octets_left () / 8)
           return false;
         for (CORBA::ULong i = 0; i < count; ++i)
           {
             CORBA::ULong id = 0;
             CORBA::ULong size = 0;
-            if (!cdr.read_ulong (id) || !cdr.read_ulong (size) || size > cdr.length ()
+            if (!cdr.read_ulong (id) || !cdr.read_ulong (size) || size > cdr.octets_left ()
                 || !cdr.skip_bytes (size))
               return false;
           }
@@ -43,12 +43,13 @@ namespace TAO
         return false;
       // The body starts on the next multiple of 8. A reply without body may end before
       // that boundary: then there is nothing to align to.
-      const char *const here = cdr.rd_ptr ();
+      const char *const here = cdr.window_begin ();
       size_t const pad = (ACE_CDR::MAX_ALIGNMENT
                           - reinterpret_cast<uintptr_t> (here) % ACE_CDR::MAX_ALIGNMENT)
                          % ACE_CDR::MAX_ALIGNMENT;
-      if (cdr.length () <= pad)
-        return cdr.skip_bytes (cdr.length ());
+      size_t const left = cdr.octets_left ();
+      if (left <= pad)
+        return cdr.skip_bytes (left);
       return cdr.align_read_ptr (ACE_CDR::MAX_ALIGNMENT) == 0;
     }
   }

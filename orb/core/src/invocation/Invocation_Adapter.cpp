@@ -6,6 +6,7 @@
 
 #include "giop/GIOP_Client.h"
 #include "invocation/Stub_Routing.h"
+#include "policy/Call_Timeouts.h"
 
 #include "ace/Log_Msg.h"
 
@@ -102,8 +103,7 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
   const int debug = core->debug_level ();
   const bool response_expected = this->type_ == TAO_TWOWAY_INVOCATION;
   giop::Call_Settings settings;
-  settings.connect_timeout_ms = core->options ().connect_timeout_ms;
-  settings.roundtrip_timeout_ms = core->options ().roundtrip_timeout_ms;
+  details::fill_call_timeouts (*stub, *core, settings);
   settings.exceptions = ex_data;
   settings.exception_count = ex_data == nullptr ? 0 : static_cast<size_t> (ex_count);
 

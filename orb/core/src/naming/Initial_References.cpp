@@ -1,7 +1,32 @@
-// resolve_initial_references: the objects named by -ORBInitRef Id=URL.
+// resolve_initial_references: the ORB's own objects ("ORBPolicyManager", "PolicyCurrent"),
+// the objects named by -ORBInitRef Id=URL, and, for other ids, -ORBDefaultInitRef.
 #include "tao/ORB.h"
 #include "tao/ORB_Core.h"
 #include "tao/CDR.h"
+#include "tao/CORBA_String.h"
+
+#include "policy/ORB_Policies.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <strings.h>
+
+namespace
+{
+  const char policy_manager_id[] = "ORBPolicyManager";
+  const char policy_current_id[] = "PolicyCurrent";
+
+  /// CORBA's rule for -ORBDefaultInitRef: a corbaname: prefix takes "#" and the id, any
+  /// other (corbaloc:) a "/" and the id; a prefix that ends in the separator takes the id.
+  std::string default_reference (const std::string &prefix, const char *id)
+  {
+    const char separator = strncasecmp (prefix.c_str (), "corbaname:", 10) == 0 ? '#' : '/';
+    if (!prefix.empty () && prefix.back () == separator)
+      return prefix + id;
+    return prefix + separator + id;
+  }
+}
 
 CORBA::ORB::InvalidName::InvalidName ()
   : Exception ("IDL:omg.org/CORBA/ORB/InvalidName:1.0", "InvalidName")
@@ -38,9 +63,33 @@ CORBA::ORB::resolve_initial_references (const char *identifier)
   this->check_running ();
   if (identifier == nullptr)
     throw InvalidName ();
+  const TAO::ORB_Options &options = this->orb_core_->options ();
+  const auto it = options.init_refs.find (identifier);
+  if (it != options.init_refs.end ())
+    return this->string_to_object (it->second.c_str ());
+  if (std::strcmp (identifier, policy_manager_id) == 0)
+    return TAO::make_policy_manager (this->orb_core_->policies ());
+  if (std::strcmp (identifier, policy_current_id) == 0)
+    return TAO::make_policy_current (this->orb_core_->policies ());
+  if (*identifier != '\0' && !options.default_init_ref.empty ())
+    return this->string_to_object (default_reference (options.default_init_ref,
+                                                      identifier).c_str ());
+  throw InvalidName ();
+}
+
+CORBA::ORB::ObjectIdList *
+CORBA::ORB::list_initial_services ()
+{
+  this->check_running ();
   const auto &refs = this->orb_core_->options ().init_refs;
-  const auto it = refs.find (identifier);
-  if (it == refs.end ())
-    throw InvalidName ();
-  return this->string_to_object (it->second.c_str ());
+  std::unique_ptr<ObjectIdList> ids (new ObjectIdList);
+  ids->length (static_cast<ULong> (refs.size () + 2));
+  ULong n = 0;
+  (*ids)[n++] = policy_manager_id;
+  (*ids)[n++] = policy_current_id;
+  for (const auto &ref : refs)
+    if (ref.first != policy_manager_id && ref.first != policy_current_id)
+      (*ids)[n++] = ref.first.c_str ();
+  ids->length (n);
+  return ids.release ();
 }

@@ -1,81 +1,78 @@
-// The three NamingContext operations the ORB needs, sent through the ordinary invocation
-// path with argument objects of their own (CosNaming::Name is a sequence of two strings).
+// The NamingContext operations corbaname: resolution and the naming helpers need, through
+// the CosNaming stubs. The service's user exceptions become system exceptions here, with
+// what went wrong in _tao_where (), so that string_to_object stays a source of system
+// exceptions only.
 #include "tao/Naming_Resolver.h"
-#include "tao/Argument.h"
-#include "tao/CDR.h"
-#include "tao/Invocation_Adapter.h"
+#include "orbsvcs/CosNamingC.h"
 #include "tao/SystemException.h"
-
-#include <cstring>
 
 namespace
 {
-  class Name_Argument : public TAO::InArgument
+  /// BAD_PARAM's standard minor code for a malformed name in an object URL.
+  const CORBA::ULong malformed_name = CORBA::OMGVMCID | 9;
+
+  CosNaming::Name to_cos_name (const TAO::Naming::Name &name)
   {
-  public:
-    explicit Name_Argument (const TAO::Naming::Name &name) : name_ (name) {}
+    CosNaming::Name out;
+    out.length (static_cast<CORBA::ULong> (name.size ()));
+    for (CORBA::ULong i = 0; i != out.length (); ++i)
+      {
+        out[i].id = name[i].id.c_str ();
+        out[i].kind = name[i].kind.c_str ();
+      }
+    return out;
+  }
 
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override
-    {
-      if (!(cdr << static_cast<CORBA::ULong> (this->name_.size ())))
-        return false;
-      for (const auto &c : this->name_)
-        if (!(cdr << c.id.c_str ()) || !(cdr << c.kind.c_str ()))
-          return false;
-      return true;
-    }
-
-  private:
-    const TAO::Naming::Name &name_;
-  };
-
-  class Object_In_Argument : public TAO::InArgument
+  /// The first component of @a rest, stringified: where the service stopped.
+  std::string first_of (const CosNaming::Name &rest)
   {
-  public:
-    explicit Object_In_Argument (CORBA::Object_ptr obj) : obj_ (obj) {}
+    if (rest.length () == 0)
+      return std::string ();
+    TAO::Naming::Name first (1);
+    first[0] = {rest[0].id.in (), rest[0].kind.in ()};
+    return TAO::Naming::name_to_string (first);
+  }
 
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override
-    {
-      return cdr << this->obj_;
-    }
-
-  private:
-    CORBA::Object_ptr obj_;
-  };
-
-  /// The Object result of resolve and bind_new_context; owns what it read.
-  class Object_Result : public TAO::RetArgument
+  std::string not_found_text (const CosNaming::NamingContext::NotFound &e)
   {
-  public:
-    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
-    {
-      CORBA::Object_ptr obj = nullptr;
-      if (!(cdr >> obj))
-        return false;
-      this->result_ = obj;
-      return true;
-    }
+    const std::string at = "\"" + first_of (e.rest_of_name) + "\"";
+    switch (e.why)
+      {
+      case CosNaming::NamingContext::not_context:
+        return at + " is bound to an object, not to a naming context";
+      case CosNaming::NamingContext::not_object:
+        return at + " is bound to a naming context, not to an object";
+      case CosNaming::NamingContext::missing_node:
+        break;
+      }
+    return "nothing is bound to " + at;
+  }
 
-    CORBA::Object_ptr retn () { return this->result_._retn (); }
-
-  private:
-    CORBA::Object_var result_;
-  };
+  [[noreturn]] void not_resolved (const TAO::Naming::Name &name, const std::string &why)
+  {
+    CORBA::OBJECT_NOT_EXIST e (TAO::Naming::name_not_resolved, CORBA::COMPLETED_NO);
+    e._tao_where ("name \"" + TAO::Naming::name_to_string (name) + "\": " + why);
+    throw e;
+  }
 
   void check_name (const TAO::Naming::Name &name)
   {
-    // The naming service would answer InvalidName, which arrives undecodable.
     if (name.empty ())
-      throw CORBA::BAD_PARAM (CORBA::OMGVMCID | 9, CORBA::COMPLETED_NO);
+      throw CORBA::BAD_PARAM (malformed_name, CORBA::COMPLETED_NO);
   }
 
-  void invoke (CORBA::Object_ptr context, TAO::Argument **args, int count, const char *operation)
+  CosNaming::NamingContext_ptr context_of (CORBA::Object_ptr context)
   {
     if (CORBA::is_nil (context))
       throw CORBA::INV_OBJREF (0, CORBA::COMPLETED_NO);
-    TAO::Invocation_Adapter adapter (context, args, count, operation, std::strlen (operation),
-                                     TAO::TAO_CO_NONE);
-    adapter.invoke (nullptr, 0);
+    // Evaluated first: narrowing a reference that holds only its IOR would take the IOR
+    // away from the caller's reference. No _is_a: a server that is no naming service
+    // fails the call itself.
+    CORBA::Object::tao_object_initialize (context);
+    CosNaming::NamingContext_ptr nc = CosNaming::NamingContext::_unchecked_narrow (context);
+    if (CORBA::is_nil (nc))
+      throw CORBA::INV_OBJREF (0, CORBA::COMPLETED_NO);
+    return nc;
   }
 }
 
@@ -83,41 +80,40 @@ CORBA::Object_ptr
 TAO::Naming::resolve (CORBA::Object_ptr context, const Name &name)
 {
   check_name (name);
-  Object_Result result;
-  Name_Argument n (name);
-  TAO::Argument *args[] = {&result, &n};
+  CosNaming::NamingContext_var nc = context_of (context);
   try
     {
-      invoke (context, args, 2, "resolve");
+      return nc->resolve (to_cos_name (name));
     }
-  catch (const CORBA::UNKNOWN &e)
+  catch (const CosNaming::NamingContext::NotFound &e)
     {
-      // A user exception: NotFound or CannotProceed (InvalidName is ruled out above).
-      if (e.minor () == (CORBA::OMGVMCID | 1) && e.completed () == CORBA::COMPLETED_YES)
-        throw CORBA::OBJECT_NOT_EXIST (name_not_resolved, CORBA::COMPLETED_NO);
-      throw;
+      not_resolved (name, not_found_text (e));
     }
-  return result.retn ();
+  catch (const CosNaming::NamingContext::CannotProceed &e)
+    {
+      not_resolved (name, "the naming service cannot proceed at \"" + first_of (e.rest_of_name)
+                            + "\"");
+    }
+  catch (const CosNaming::NamingContext::InvalidName &)
+    {
+      CORBA::BAD_PARAM e (malformed_name, CORBA::COMPLETED_NO);
+      e._tao_where ("name \"" + name_to_string (name) + "\": invalid for the naming service");
+      throw e;
+    }
 }
 
 void
 TAO::Naming::rebind (CORBA::Object_ptr context, const Name &name, CORBA::Object_ptr obj)
 {
   check_name (name);
-  TAO::RetArgument result;
-  Name_Argument n (name);
-  Object_In_Argument o (obj);
-  TAO::Argument *args[] = {&result, &n, &o};
-  invoke (context, args, 3, "rebind");
+  CosNaming::NamingContext_var nc = context_of (context);
+  nc->rebind (to_cos_name (name), obj);
 }
 
 CORBA::Object_ptr
 TAO::Naming::bind_new_context (CORBA::Object_ptr context, const Name &name)
 {
   check_name (name);
-  Object_Result result;
-  Name_Argument n (name);
-  TAO::Argument *args[] = {&result, &n};
-  invoke (context, args, 2, "bind_new_context");
-  return result.retn ();
+  CosNaming::NamingContext_var nc = context_of (context);
+  return nc->bind_new_context (to_cos_name (name));
 }

@@ -11,7 +11,11 @@
 #include "tao/UB_String_Arguments.h"
 #include "tao/Object_Argument_T.h"
 
+#include "tao/PolicyC.h"
+
 #include "ior/Encapsulation.h"
+#include "policy/ORB_Policies.h"
+#include "policy/Policy_Set.h"
 #include "objects/Reference.h"
 #include "ior/Object_URL.h"
 
@@ -336,6 +340,10 @@ CORBA::Object::_is_a (const char *logical_type_id)
     return false;
   if (!this->is_evaluated ())
     tao_object_initialize (this);
+  // The IOR names the object's most derived type: asking the object would say yes.
+  const char *type_id = this->evaluated_stub ()->type_id ();
+  if (type_id != nullptr && *type_id != '\0' && std::strcmp (logical_type_id, type_id) == 0)
+    return true;
   TAO::Arg_Traits<CORBA::Boolean>::ret_val result;
   TAO::Arg_Traits<CORBA::Char *>::in_arg_val id (logical_type_id);
   TAO::Argument *args[] = {&result, &id};
@@ -432,6 +440,63 @@ CORBA::Object::_key ()
   if (!key.empty ())
     std::memcpy (result->get_buffer (false), key.data (), key.size ());
   return result.release ();
+}
+
+// ---------------------------------------------------------------------- policies
+
+CORBA::Object_ptr
+CORBA::Object::_set_policy_overrides (const PolicyList &policies, SetOverrideType set_add)
+{
+  if (this->is_local_)
+    throw CORBA::NO_IMPLEMENT (0, CORBA::COMPLETED_NO);
+  TAO_Stub *stub = this->evaluated_stub ();
+  auto overrides = std::make_shared<TAO::Policy_Set> ();
+  if (set_add == ADD_OVERRIDE && stub->policy_overrides ())
+    *overrides = *stub->policy_overrides ();
+  overrides->set (policies, set_add);
+  // A stub of its own: the overrides belong to the new reference and to what is narrowed
+  // from it, never to this one.
+  IOP::IOR ior (stub->ior ());
+  TAO_Stub *fresh = new TAO_Stub (std::move (ior), stub->orb_core ());
+  fresh->policy_overrides (std::move (overrides));
+  try
+    {
+      return new TAO::details::Reference (fresh);
+    }
+  catch (...)
+    {
+      fresh->_decr_refcount ();
+      throw;
+    }
+}
+
+CORBA::Policy_ptr
+CORBA::Object::_get_policy (PolicyType type)
+{
+  if (this->is_local_)
+    throw CORBA::NO_IMPLEMENT (0, CORBA::COMPLETED_NO);
+  TAO_Stub *stub = this->evaluated_stub ();
+  if (const TAO::Policy_Set *own = stub->policy_overrides ().get ())
+    if (Policy_ptr p = own->get (type))
+      return p;
+  TAO_ORB_Core *core = stub->orb_core ();
+  if (core == nullptr || !core->policies ())
+    return nullptr;
+  if (const TAO::Policy_Set *thread = core->policies ()->thread_set_if_any ())
+    if (Policy_ptr p = thread->get (type))
+      return p;
+  return core->policies ()->get (type);
+}
+
+CORBA::PolicyList *
+CORBA::Object::_get_policy_overrides (const PolicyTypeSeq &types)
+{
+  if (this->is_local_)
+    throw CORBA::NO_IMPLEMENT (0, CORBA::COMPLETED_NO);
+  TAO_Stub *stub = this->evaluated_stub ();
+  if (const TAO::Policy_Set *own = stub->policy_overrides ().get ())
+    return own->list (types);
+  return new PolicyList;
 }
 
 // ---------------------------------------------------------------------- the rest

@@ -4,11 +4,13 @@
 #include "tao/SystemException.h"
 #include "tao/CORBA_String.h"
 #include "tao/Naming_Resolver.h"
+#include "tao/debug.h"
 
 #include "ior/Encapsulation.h"
 #include "ior/Object_URL.h"
 #include "objects/Reference.h"
 #include "orb/ORB_Arguments.h"
+#include "orb/ORB_Logging.h"
 #include "orb/ORB_Table.h"
 
 #include "ace/Log_Msg.h"
@@ -148,6 +150,8 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
   TAO::ORB_Options options;
   if (orb_id != nullptr)
     options.orb_id = orb_id;
+  // A level the program set before ORB_init holds unless -ORBDebugLevel overrides it.
+  options.debug_level = static_cast<int> (TAO_debug_level > 10 ? 10 : TAO_debug_level);
   std::vector<char *> rest;
   TAO::details::parse_orb_arguments (argc, argv, options, rest);
 
@@ -169,6 +173,8 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
             throw;
           }
         table.add_locked (options.orb_id, orb);
+        TAO::details::apply_logging_options (options);
+        TAO_debug_level = static_cast<unsigned int> (options.debug_level);
         if (options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG,
                       ACE_TEXT ("TAO (%P|%t) - ORB <%C> initialised: connect timeout %u ms, ")

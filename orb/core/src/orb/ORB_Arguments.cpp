@@ -1,39 +1,160 @@
+// The -ORB options as one table: a name and how its value is read.
 #include "orb/ORB_Arguments.h"
 
 #include "tao/SystemException.h"
 
+#include "ace/Log_Msg.h"
+
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <strings.h>
 
 namespace
 {
-  [[noreturn]] void bad_option ()
+  /// Traced at the debug level read so far (TAO_debug_level, or -ORBDebugLevel when it
+  /// came first).
+  [[noreturn]] void bad_option (const TAO::ORB_Options &options, const std::string &where,
+                                const char *why)
   {
-    throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
+    if (options.debug_level > 0)
+      ACE_ERROR ((LM_ERROR, ACE_TEXT ("TAO (%P|%t) - ORB_init: %C: %C\n"), why, where.c_str ()));
+    CORBA::BAD_PARAM e (0, CORBA::COMPLETED_NO);
+    e._tao_where (where);
+    throw e;
   }
 
-  /// A decimal number in [low, high], digits only.
-  unsigned long long number (const char *s, unsigned long long low, unsigned long long high)
+  /// The option and its value, for a value that is not accepted.
+  [[noreturn]] void bad_value (const TAO::ORB_Options &options, const char *option,
+                               const char *value)
   {
-    if (s == nullptr || *s == '\0' || std::strlen (s) > 19)
-      bad_option ();
-    unsigned long long n = 0;
+    bad_option (options, std::string (option) + " " + value, "invalid value of option");
+  }
+
+  /// A decimal number in [low, high], digits only; false otherwise.
+  bool read_number (const char *s, unsigned long long low, unsigned long long high,
+                    unsigned long long &n)
+  {
+    if (*s == '\0' || std::strlen (s) > 19)
+      return false;
+    n = 0;
     for (const char *p = s; *p != '\0'; ++p)
       {
         if (!std::isdigit (static_cast<unsigned char> (*p)))
-          bad_option ();
+          return false;
         n = n * 10 + static_cast<unsigned long long> (*p - '0');
       }
-    if (n < low || n > high)
-      bad_option ();
-    return n;
+    return n >= low && n <= high;
   }
 
   const unsigned long long max_ms = std::numeric_limits<CORBA::Long>::max ();
   /// A GIOP message is at least its 12-octet header.
   const unsigned long long min_message_size = 12;
+
+  /// Reads one option's value into the options; false when the value is not accepted.
+  typedef bool (*Reader) (const char *value, TAO::ORB_Options &options);
+
+  struct Option
+  {
+    const char *name;
+    Reader read;
+  };
+
+  template <typename T, T TAO::ORB_Options::*field, unsigned long long low,
+            unsigned long long high>
+  bool number_into (const char *value, TAO::ORB_Options &options)
+  {
+    unsigned long long n = 0;
+    if (!read_number (value, low, high, n))
+      return false;
+    options.*field = static_cast<T> (n);
+    return true;
+  }
+
+  template <std::string TAO::ORB_Options::*field>
+  bool text_into (const char *value, TAO::ORB_Options &options)
+  {
+    options.*field = value;
+    return true;
+  }
+
+  bool init_ref (const char *value, TAO::ORB_Options &options)
+  {
+    // Id=URL, both non-empty.
+    const char *eq = std::strchr (value, '=');
+    if (eq == nullptr || eq == value || eq[1] == '\0')
+      return false;
+    options.init_refs[std::string (value, eq)] = eq + 1;
+    return true;
+  }
+
+  bool default_init_ref (const char *value, TAO::ORB_Options &options)
+  {
+    if (*value == '\0')
+      return false;
+    options.default_init_ref = value;
+    return true;
+  }
+
+  bool listen_endpoint (const char *value, TAO::ORB_Options &options)
+  {
+    options.listen_endpoints.push_back (value);
+    return true;
+  }
+
+  bool dotted_decimal (const char *value, TAO::ORB_Options &options)
+  {
+    unsigned long long n = 0;
+    if (!read_number (value, 0, 1, n))
+      return false;
+    options.dotted_decimal_addresses = n == 1;
+    return true;
+  }
+
+  bool obj_ref_style (const char *value, TAO::ORB_Options &options)
+  {
+    if (strcasecmp (value, "IOR") != 0 && strcasecmp (value, "URL") != 0)
+      return false;
+    options.obj_ref_style = value;
+    return true;
+  }
+
+  bool service_configuration (const char *value, TAO::ORB_Options &options)
+  {
+    options.service_configuration.push_back (value);
+    return true;
+  }
+
+  const Option option_table[] = {
+    {"-ORBId", text_into<&TAO::ORB_Options::orb_id>},
+    {"-ORBDebugLevel", number_into<int, &TAO::ORB_Options::debug_level, 0, 10>},
+    {"-ORBConnectTimeout",
+     number_into<unsigned long, &TAO::ORB_Options::connect_timeout_ms, 1, max_ms>},
+    {"-ORBRoundTripTimeout",
+     number_into<unsigned long, &TAO::ORB_Options::roundtrip_timeout_ms, 0, max_ms>},
+    {"-ORBMaxMessageSize",
+     number_into<CORBA::ULong, &TAO::ORB_Options::max_message_size, min_message_size,
+                 std::numeric_limits<CORBA::ULong>::max ()>},
+    {"-ORBInitRef", init_ref},
+    {"-ORBDefaultInitRef", default_init_ref},
+    {"-ORBListenEndpoints", listen_endpoint},
+    {"-ORBEndpoint", listen_endpoint},
+    {"-ORBDottedDecimalAddresses", dotted_decimal},
+    {"-ORBLogFile", text_into<&TAO::ORB_Options::log_file>},
+    {"-ORBVerboseLogging", number_into<int, &TAO::ORB_Options::verbose_logging, 0, 2>},
+    {"-ORBObjRefStyle", obj_ref_style},
+    {"-ORBSvcConf", service_configuration},
+    {"-ORBSvcConfDirective", service_configuration},
+  };
+
+  const Option *find_option (const char *name)
+  {
+    for (const Option &o : option_table)
+      if (strcasecmp (name, o.name) == 0)
+        return &o;
+    return nullptr;
+  }
 }
 
 void
@@ -52,36 +173,14 @@ TAO::details::parse_orb_arguments (int argc, char *argv[], ORB_Options &options,
           rest.push_back (argv[i]);
           continue;
         }
-      // Every option takes one value.
+      const Option *option = find_option (arg);
+      if (option == nullptr)
+        bad_option (options, arg, "unknown option");
       const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
       if (value == nullptr)
-        bad_option ();
-      if (strcasecmp (arg, "-ORBId") == 0)
-        options.orb_id = value;
-      else if (strcasecmp (arg, "-ORBDebugLevel") == 0)
-        options.debug_level = static_cast<int> (number (value, 0, 10));
-      else if (strcasecmp (arg, "-ORBConnectTimeout") == 0)
-        options.connect_timeout_ms = static_cast<unsigned long> (number (value, 1, max_ms));
-      else if (strcasecmp (arg, "-ORBRoundTripTimeout") == 0)
-        options.roundtrip_timeout_ms = static_cast<unsigned long> (number (value, 0, max_ms));
-      else if (strcasecmp (arg, "-ORBInitRef") == 0)
-        {
-          // Id=URL, both non-empty.
-          const char *eq = std::strchr (value, '=');
-          if (eq == nullptr || eq == value || eq[1] == '\0')
-            bad_option ();
-          options.init_refs[std::string (value, eq)] = eq + 1;
-        }
-      else if (strcasecmp (arg, "-ORBMaxMessageSize") == 0)
-        options.max_message_size = static_cast<CORBA::ULong> (
-          number (value, min_message_size, std::numeric_limits<CORBA::ULong>::max ()));
-      else if (strcasecmp (arg, "-ORBListenEndpoints") == 0
-               || strcasecmp (arg, "-ORBEndpoint") == 0)
-        options.listen_endpoints.push_back (value);
-      else if (strcasecmp (arg, "-ORBDottedDecimalAddresses") == 0)
-        options.dotted_decimal_addresses = number (value, 0, 1) == 1;
-      else
-        bad_option ();
+        bad_option (options, arg, "option without its value");
+      if (!option->read (value, options))
+        bad_value (options, arg, value);
       ++i;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "giop/GIOP_Client.h"
 #include "orb/ORB_Table.h"
+#include "policy/ORB_Policies.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ namespace
 TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
   : refcount_ (1), options_ (options),
     client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
-    orb_ (nullptr)
+    orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ())
 {
 }
 

@@ -5,6 +5,14 @@ CORBA::UserException::UserException (const char *repository_id, const char *loca
 {
 }
 
+CORBA::UserException::~UserException () = default;
+
+std::string
+CORBA::UserException::_info () const
+{
+  return std::string ("user exception ") + this->_name () + " (" + this->_rep_id () + ")";
+}
+
 CORBA::UserException *
 CORBA::UserException::_downcast (Exception *e)
 {
