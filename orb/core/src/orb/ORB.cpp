@@ -174,7 +174,6 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
           }
         table.add_locked (options.orb_id, orb);
         TAO::details::apply_logging_options (options);
-        TAO_debug_level = static_cast<unsigned int> (options.debug_level);
         if (options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG,
                       ACE_TEXT ("TAO (%P|%t) - ORB <%C> initialised: connect timeout %u ms, ")
