@@ -34,6 +34,7 @@
 #include "tao/Basic_Types.h"
 #include "tao/Object.h"
 #include "tao/Exception.h"
+#include "tao/UserException.h"
 #include "tao/Pseudo_VarOut_T.h"
 #include "tao/PolicyC.h"
 #include "tao/Policy_ManagerC.h"
@@ -66,7 +67,7 @@ namespace CORBA
     char *object_to_string (Object_ptr obj);
 
     /// resolve_initial_references found no object of that name.
-    class TAO_Export InvalidName : public Exception
+    class TAO_Export InvalidName : public UserException
     {
     public:
       InvalidName ();
@@ -76,8 +77,9 @@ namespace CORBA
       void _tao_decode (TAO_InputCDR &cdr) override;
     };
 
-    /// The object -ORBInitRef @a identifier=URL names (a new count for the caller);
-    /// InvalidName when no such option was given.
+    /// The object -ORBInitRef @a identifier=URL names, else the ORB's own
+    /// "ORBPolicyManager" or "PolicyCurrent", else the one -ORBDefaultInitRef gives for
+    /// @a identifier (a new count for the caller); InvalidName when none does.
     Object_ptr resolve_initial_references (const char *identifier);
 
     class TAO_Export ObjectIdList : public TAO::unbounded_basic_string_sequence<char>

@@ -29,7 +29,7 @@ namespace
 }
 
 CORBA::ORB::InvalidName::InvalidName ()
-  : Exception ("IDL:omg.org/CORBA/ORB/InvalidName:1.0", "InvalidName")
+  : UserException ("IDL:omg.org/CORBA/ORB/InvalidName:1.0", "InvalidName")
 {
 }
 
