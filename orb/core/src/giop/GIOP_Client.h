@@ -19,6 +19,11 @@ namespace TAO
   class Argument;
   struct Exception_Data;
 
+  namespace tls
+  {
+    class Context;
+  }
+
   namespace giop
   {
     /// Settings of the transport, filled from the ORB's -ORB options.
@@ -30,12 +35,19 @@ namespace TAO
       /// Largest GIOP message (header included) the client accepts or sends.
       CORBA::ULong max_message_size = 64u * 1024u * 1024u;
       int debug_level = 0;
+      /// IIOP over TLS: the context TLS endpoints are connected with (null: one with the
+      /// defaults, the system's trust store), and whether plain endpoints are refused, so
+      /// that no request is ever sent in clear.
+      std::shared_ptr<tls::Context> tls;
+      bool tls_required = false;
     };
 
     struct Endpoint
     {
       std::string host;
       CORBA::UShort port = 0;
+      /// port is a TLS port (TAG_SSL_SEC_TRANS): connect with TLS, verifying host.
+      bool tls = false;
     };
 
     /// Where one request goes: the addresses of the target's IIOP profile(s) in order of

@@ -1,4 +1,5 @@
 #include "giop/GIOP_Socket.h"
+#include "tls/TLS_Session.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -43,6 +44,18 @@ namespace TAO
                 return true;
               }
           }
+      }
+
+      Io_Status from_tls (tls::Io s)
+      {
+        switch (s)
+          {
+          case tls::Io::ok: return Io_Status::ok;
+          case tls::Io::closed: return Io_Status::closed;
+          case tls::Io::timed_out: return Io_Status::timed_out;
+          case tls::Io::failed: break;
+          }
+        return Io_Status::failed;
       }
 
       bool is_reset (int err)
@@ -109,8 +122,10 @@ namespace TAO
       this->close ();
     }
 
+    Socket::Socket () = default;
+
     Socket::Socket (Socket &&other) noexcept
-      : fd_ (std::exchange (other.fd_, -1))
+      : fd_ (std::exchange (other.fd_, -1)), tls_ (std::move (other.tls_))
     {
     }
 
@@ -121,6 +136,7 @@ namespace TAO
         {
           this->close ();
           this->fd_ = std::exchange (other.fd_, -1);
+          this->tls_ = std::move (other.tls_);
         }
       return *this;
     }
@@ -128,6 +144,11 @@ namespace TAO
     void
     Socket::close ()
     {
+      if (this->tls_)
+        {
+          this->tls_->close ();
+          this->tls_.reset ();
+        }
       if (this->fd_ >= 0)
         {
           ::close (this->fd_);
@@ -146,6 +167,23 @@ namespace TAO
         ::fcntl (fd, F_SETFD, fd_flags | FD_CLOEXEC);
       set_stream_options (fd);
       this->fd_ = fd;
+    }
+
+    void
+    Socket::start_tls (tls::Context &context, const std::string &host, unsigned short port,
+                       const Deadline &deadline)
+    {
+      std::unique_ptr<tls::Session> session (new tls::Session);
+      try
+        {
+          session->handshake (context, this->fd_, host, port, deadline);
+        }
+      catch (...)
+        {
+          this->close ();
+          throw;
+        }
+      this->tls_ = std::move (session);
     }
 
     Connect_Status
@@ -194,6 +232,8 @@ namespace TAO
     Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written)
     {
       written = 0;
+      if (this->tls_)
+        return from_tls (this->tls_->send_all (iov, iovcnt, deadline, written));
       while (iovcnt > 0)
         {
           msghdr msg;
@@ -236,6 +276,8 @@ namespace TAO
     Socket::recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;
+      if (this->tls_)
+        return from_tls (this->tls_->receive_some (buf, n, deadline, received));
       // With a deadline, what has arrived is taken without waiting, and only then poll()
       // waits; without one, recv() blocks.
       int const flags = deadline.is_set () ? MSG_DONTWAIT : 0;
@@ -280,7 +322,9 @@ namespace TAO
     void
     Socket::send_nowait (const char *buf, size_t n)
     {
-      if (this->fd_ >= 0)
+      if (this->tls_)
+        this->tls_->send_nowait (buf, n);
+      else if (this->fd_ >= 0)
         {
           ssize_t const r = ::send (this->fd_, buf, n, MSG_NOSIGNAL | MSG_DONTWAIT);
           (void) r;
@@ -292,6 +336,8 @@ namespace TAO
     {
       if (this->fd_ < 0)
         return false;
+      if (this->tls_)
+        return this->tls_->idle_and_open ();
       pollfd p = { this->fd_, POLLIN, 0 };
       int n;
       do

@@ -8,6 +8,8 @@
 // reads or writes with MSG_DONTWAIT, so a silent or stuck peer cannot hold a caller
 // longer than its time-out. Writes use MSG_NOSIGNAL: a peer that went away gives EPIPE,
 // not SIGPIPE.
+//
+// After start_tls the same functions read and write through a TLS session instead.
 #ifndef TAO_GIOP_SOCKET_H
 #define TAO_GIOP_SOCKET_H
 
@@ -16,10 +18,17 @@
 #include <sys/uio.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace TAO
 {
+  namespace tls
+  {
+    class Context;
+    class Session;
+  }
+
   namespace giop
   {
     enum class Io_Status
@@ -41,7 +50,7 @@ namespace TAO
     class Socket
     {
     public:
-      Socket () = default;
+      Socket ();
       ~Socket ();
       Socket (Socket &&other) noexcept;
       Socket &operator= (Socket &&other) noexcept;
@@ -56,6 +65,14 @@ namespace TAO
       /// Takes over @a fd, a connected stream socket (such as one a listener accepted):
       /// sets it blocking, close-on-exec and without Nagle's delay.
       void adopt (int fd);
+
+      /// Runs the TLS client handshake with @a host (as the profile names it, checked
+      /// against the server's certificate) by @a deadline; from then on every read and
+      /// write goes through the TLS session. On failure raises TRANSIENT or NO_PERMISSION,
+      /// COMPLETED_NO (tls/TLS_Minor_Codes.h), and the socket is closed.
+      void start_tls (tls::Context &context, const std::string &host, unsigned short port,
+                      const Deadline &deadline);
+      bool is_tls () const { return this->tls_ != nullptr; }
 
       /// Writes all of @a iov; @a written tells how much went out.
       Io_Status send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
@@ -82,6 +99,7 @@ namespace TAO
 
     private:
       int fd_ = -1;
+      std::unique_ptr<tls::Session> tls_;
     };
   }
 }

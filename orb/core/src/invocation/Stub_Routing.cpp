@@ -40,11 +40,21 @@ TAO::make_targets (const std::vector<IIOP_Profile> &profiles)
   for (const IIOP_Profile &p : profiles)
     {
       giop::Target t;
-      if (usable (p.endpoint))
-        t.endpoints.push_back (giop::Endpoint {p.endpoint.host, p.endpoint.port});
-      for (const IIOP_Endpoint &e : p.alternates)
-        if (usable (e))
-          t.endpoints.push_back (giop::Endpoint {e.host, e.port});
+      if (p.has_ssl && p.ssl.offers_tls ())
+        {
+          // TLS only: a plain address beside it would let anyone on the path turn the call
+          // into a plain one. The TLS port is the profile host's; alternates carry none.
+          if (!p.endpoint.host.empty ())
+            t.endpoints.push_back (giop::Endpoint {p.endpoint.host, p.ssl.port, true});
+        }
+      else
+        {
+          if (usable (p.endpoint))
+            t.endpoints.push_back (giop::Endpoint {p.endpoint.host, p.endpoint.port});
+          for (const IIOP_Endpoint &e : p.alternates)
+            if (usable (e))
+              t.endpoints.push_back (giop::Endpoint {e.host, e.port});
+        }
       if (t.endpoints.empty ())
         continue;
       // A client may speak any GIOP version up to the profile's; this one speaks 1.2 at most.

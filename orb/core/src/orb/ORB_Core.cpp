@@ -1,6 +1,7 @@
 #include "tao/ORB_Core.h"
 
 #include "giop/GIOP_Client.h"
+#include "tls/TLS_Context.h"
 #include "orb/ORB_Table.h"
 #include "policy/ORB_Policies.h"
 
@@ -13,6 +14,10 @@ namespace
     t.roundtrip_timeout_ms = o.roundtrip_timeout_ms;
     t.max_message_size = o.max_message_size;
     t.debug_level = o.debug_level;
+    t.tls = std::make_shared<TAO::tls::Context> (o.tls, o.debug_level);
+    // A certificate, key or CA option that cannot be used fails ORB_init, not a call.
+    t.tls->prepare_if_configured ();
+    t.tls_required = o.tls.required;
     return t;
   }
 }

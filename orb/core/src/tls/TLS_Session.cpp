@@ -252,10 +252,27 @@ namespace TAO
               continue;
             }
           ERR_clear_error ();
+          this->raise_if_refused ();
           return err == SSL_ERROR_ZERO_RETURN || err == SSL_ERROR_SYSCALL ? Io::closed
                                                                            : Io::failed;
         }
       return Io::ok;
+    }
+
+    void
+    Session::raise_if_refused ()
+    {
+      if (this->received_data_)
+        return;
+      char c;
+      ERR_clear_error ();
+      int const rc = SSL_peek (this->ssl_, &c, 1);   // peek: nothing is taken
+      if (rc > 0)
+        return;
+      std::string detail;
+      int const reason = take_ssl_reason (detail);
+      if (is_refusal_alert (reason))
+        raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
     }
 
     Io
@@ -330,6 +347,17 @@ namespace TAO
             raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
           return reason == SSL_R_UNEXPECTED_EOF_WHILE_READING ? Io::closed : Io::failed;
         }
+    }
+
+    void
+    Session::send_nowait (const char *p, size_t n)
+    {
+      if (this->ssl_ == nullptr || n == 0)
+        return;
+      ERR_clear_error ();
+      int const rc = SSL_write (this->ssl_, p, n > INT_MAX ? INT_MAX : static_cast<int> (n));
+      (void) rc;
+      ERR_clear_error ();
     }
 
     bool

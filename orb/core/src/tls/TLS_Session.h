@@ -61,6 +61,9 @@ namespace TAO
       /// carry no data (TLS 1.3 session tickets) are read and dropped.
       bool idle_and_open ();
 
+      /// One write attempt that does not wait; for courtesy messages.
+      void send_nowait (const char *p, size_t n);
+
       /// Octets decrypted and not yet taken.
       bool has_pending () const;
 
@@ -72,6 +75,9 @@ namespace TAO
     private:
       Io write (const char *p, size_t n, const giop::Deadline &deadline);
       Failure classify_handshake_failure (int ssl_error, std::string &detail) const;
+      /// Before any data came: raises refused_by_server when the server's refusal alert
+      /// is what waits to be read (a write fails when the server closed after it).
+      void raise_if_refused ();
 
       SSL *ssl_ = nullptr;
       int fd_ = -1;
