@@ -2,6 +2,8 @@
 //
 // Where the OMG defines a fitting code it is used (OMGVMCID | n); every other failure has a
 // code of its own in this ORB's vendor set, so that a log line tells which check failed.
+// The table below is the one list of those codes: each row gives the constant's name, its
+// offset in the vendor set and the short reason tao/Minor_Codes.h hands out for it.
 //
 //   exception      completion  minor                  when
 //   TRANSIENT      NO          OMGVMCID | 2           the target has no endpoint at all
@@ -42,6 +44,34 @@
 
 #include "tao/SystemException.h"
 
+/// X (name, offset in the vendor set, short reason): one row per vendor minor code.
+#define TAO_GIOP_MINOR_CODE_TABLE(X) \
+  X (connect_failed, 0x01, "connection refused") \
+  X (connect_timed_out, 0x02, "no connection within the connect time-out") \
+  X (host_not_resolved, 0x03, "the host name has no address") \
+  X (server_keeps_closing, 0x04, "the server closed the connection on every retry") \
+  X (send_timed_out, 0x05, "the request could not be sent within the time-out") \
+  X (reply_timed_out, 0x06, "no reply within the round-trip time-out") \
+  X (send_failed, 0x07, "the request could not be sent") \
+  X (message_error, 0x08, "the server rejected the message (MessageError)") \
+  X (closed_before_reply, 0x09, "the connection closed before the reply") \
+  X (closed_mid_reply, 0x0a, "the connection closed in the middle of the reply") \
+  X (receive_failed, 0x0b, "the reply could not be read") \
+  X (unexpected_message, 0x0c, "the server sent a message other than a reply") \
+  X (request_id_mismatch, 0x0d, "a reply for another request arrived") \
+  X (bad_fragment, 0x0e, "a reply fragment does not continue the reply") \
+  X (bad_magic, 0x0f, "the server does not speak GIOP") \
+  X (bad_version, 0x10, "a GIOP version other than the request's") \
+  X (bad_flags, 0x11, "a GIOP header with an invalid byte order") \
+  X (bad_reply_header, 0x12, "the reply header cannot be read") \
+  X (unknown_reply_status, 0x13, "a reply status this GIOP version lacks") \
+  X (bad_exception_body, 0x14, "the server's system exception cannot be read") \
+  X (bad_request_argument, 0x15, "an argument could not be encoded") \
+  X (addressing_mode, 0x16, "the server asks for an addressing mode this client lacks") \
+  X (bad_reply_body, 0x17, "the result or an out value cannot be read") \
+  X (request_too_large, 0x18, "the request is larger than the maximum message size") \
+  X (reply_too_large, 0x19, "the reply is larger than the maximum message size")
+
 namespace TAO
 {
   namespace giop
@@ -54,31 +84,10 @@ namespace TAO
       const CORBA::ULong no_endpoint = CORBA::OMGVMCID | 2;
       const CORBA::ULong unlisted_user_exception = CORBA::OMGVMCID | 1;
 
-      const CORBA::ULong connect_failed = vendor_base | 0x01;
-      const CORBA::ULong connect_timed_out = vendor_base | 0x02;
-      const CORBA::ULong host_not_resolved = vendor_base | 0x03;
-      const CORBA::ULong server_keeps_closing = vendor_base | 0x04;
-      const CORBA::ULong send_timed_out = vendor_base | 0x05;
-      const CORBA::ULong reply_timed_out = vendor_base | 0x06;
-      const CORBA::ULong send_failed = vendor_base | 0x07;
-      const CORBA::ULong message_error = vendor_base | 0x08;
-      const CORBA::ULong closed_before_reply = vendor_base | 0x09;
-      const CORBA::ULong closed_mid_reply = vendor_base | 0x0a;
-      const CORBA::ULong receive_failed = vendor_base | 0x0b;
-      const CORBA::ULong unexpected_message = vendor_base | 0x0c;
-      const CORBA::ULong request_id_mismatch = vendor_base | 0x0d;
-      const CORBA::ULong bad_fragment = vendor_base | 0x0e;
-      const CORBA::ULong bad_magic = vendor_base | 0x0f;
-      const CORBA::ULong bad_version = vendor_base | 0x10;
-      const CORBA::ULong bad_flags = vendor_base | 0x11;
-      const CORBA::ULong bad_reply_header = vendor_base | 0x12;
-      const CORBA::ULong unknown_reply_status = vendor_base | 0x13;
-      const CORBA::ULong bad_exception_body = vendor_base | 0x14;
-      const CORBA::ULong bad_request_argument = vendor_base | 0x15;
-      const CORBA::ULong addressing_mode = vendor_base | 0x16;
-      const CORBA::ULong bad_reply_body = vendor_base | 0x17;
-      const CORBA::ULong request_too_large = vendor_base | 0x18;
-      const CORBA::ULong reply_too_large = vendor_base | 0x19;
+#define TAO_GIOP_MINOR_CODE_CONSTANT(name, offset, reason) \
+      const CORBA::ULong name = vendor_base | offset;
+      TAO_GIOP_MINOR_CODE_TABLE (TAO_GIOP_MINOR_CODE_CONSTANT)
+#undef TAO_GIOP_MINOR_CODE_CONSTANT
     }
   }
 }

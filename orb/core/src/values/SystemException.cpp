@@ -2,6 +2,7 @@
 // completion status, in that order.
 #include "tao/SystemException.h"
 #include "tao/CDR.h"
+#include "tao/Minor_Codes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,11 +37,18 @@ CORBA::SystemException::_tao_decode (TAO_InputCDR &cdr)
 std::string
 CORBA::SystemException::_info () const
 {
+  // "system exception TRANSIENT, minor code 0x54560001 (connect_failed: connection
+  // refused), COMPLETED_NO, at 127.0.0.1:1"
   static const char *const statuses[] = { "COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE" };
   char minor[16];
   std::snprintf (minor, sizeof minor, "0x%x", static_cast<unsigned> (this->minor_));
-  return std::string ("system exception ") + this->_name () + ", minor code " + minor
-         + ", " + statuses[this->completed_];
+  std::string info = std::string ("system exception ") + this->_name () + ", minor code " + minor;
+  if (const TAO::Minor_Code *code = TAO::find_minor_code (this->_name (), this->minor_))
+    info += std::string (" (") + code->name + ": " + code->reason + ")";
+  info += std::string (", ") + statuses[this->completed_];
+  if (!this->where_.empty ())
+    info += ", at " + this->where_;
+  return info;
 }
 
 CORBA::SystemException *
