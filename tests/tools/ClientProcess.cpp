@@ -1,6 +1,7 @@
 #include "ClientProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -96,15 +97,108 @@ ClientRun run_client(const std::string &executable, const std::vector<std::strin
 }
 
 std::string json_eval(const std::string &json, const std::string &expr) {
+  return python_eval(json, "import json,sys\nd=json.load(open(sys.argv[1],encoding='utf-8'))\nprint(" + expr + ")");
+}
+
+std::string python_eval(const std::string &input, const std::string &program) {
   TempFile doc;
-  doc.write(json);
-  const std::string program = "import json,sys\nd=json.load(open(sys.argv[1],encoding='utf-8'))\nprint(" + expr + ")";
+  doc.write(input);
   std::vector<std::string> env;
   for (char **e = environ; *e; ++e) env.push_back(*e);
   TempFile in, out, err;
   const int status = spawn_and_wait({"python3", "-c", program, doc.path}, env, in.path, out.path, err.path);
-  if (status != 0) throw std::runtime_error("not valid JSON or expression failed: " + err.read());
+  if (status != 0) throw std::runtime_error("the input does not parse or the program failed: " + err.read());
   std::string result = out.read();
   if (!result.empty() && result.back() == '\n') result.pop_back();
   return result;
+}
+
+ClientProcess::ClientProcess(const std::string &executable, const std::vector<std::string> &args,
+                             const std::map<std::string, std::string> &env) {
+  std::vector<std::string> argv_strings = {executable};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<std::string> env_strings;
+  for (char **e = environ; *e; ++e)
+    if (std::strncmp(*e, "TOVUFM_", 7) != 0) env_strings.push_back(*e);
+  for (const auto &[k, v] : env) env_strings.push_back(k + "=" + v);
+  std::vector<char *> argv, envp;
+  for (const auto &a : argv_strings) argv.push_back(const_cast<char *>(a.c_str()));
+  argv.push_back(nullptr);
+  for (const auto &e : env_strings) envp.push_back(const_cast<char *>(e.c_str()));
+  envp.push_back(nullptr);
+
+  TempFile err;
+  err_path_ = err.path + ".err";
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = -1;
+  const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_fds[1]);
+  if (rc != 0) {
+    ::close(pipe_fds[0]);
+    throw std::runtime_error(std::string("cannot start ") + argv[0] + ": " + std::strerror(rc));
+  }
+  pid_ = pid;
+  out_fd_ = pipe_fds[0];
+}
+
+ClientProcess::~ClientProcess() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  if (out_fd_ >= 0) ::close(out_fd_);
+  if (!err_path_.empty()) ::unlink(err_path_.c_str());
+}
+
+bool ClientProcess::read_some(int timeout_ms) {
+  pollfd p = {out_fd_, POLLIN, 0};
+  if (::poll(&p, 1, timeout_ms) <= 0) return true;
+  char buffer[65536];
+  const ssize_t n = ::read(out_fd_, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  out_.append(buffer, static_cast<std::size_t>(n));
+  return true;
+}
+
+bool ClientProcess::wait_for_line() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (out_.find('\n') == std::string::npos) {
+    if (std::chrono::steady_clock::now() > deadline || !read_some(100)) return false;
+  }
+  return true;
+}
+
+void ClientProcess::signal(int number) { ::kill(pid_, number); }
+
+ClientRun ClientProcess::finish() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline && read_some(100)) {
+  }
+  ClientRun run;
+  int status = 0;
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      status = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  pid_ = -1;
+  run.status = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = out_;
+  std::ifstream in(err_path_, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  run.err = text.str();
+  return run;
 }

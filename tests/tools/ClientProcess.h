@@ -19,6 +19,37 @@ struct ClientRun {
 ClientRun run_client(const std::string &executable, const std::vector<std::string> &args,
                      const std::map<std::string, std::string> &env = {}, const std::string &input = "");
 
+/// A client run that a test watches while it runs: its standard output is read as it
+/// comes, and it can be sent a signal. Killed by the destructor if still running.
+class ClientProcess {
+ public:
+  ClientProcess(const std::string &executable, const std::vector<std::string> &args,
+                const std::map<std::string, std::string> &env = {});
+  ~ClientProcess();
+  ClientProcess(const ClientProcess &) = delete;
+  ClientProcess &operator=(const ClientProcess &) = delete;
+
+  /// Reads standard output until it holds a whole line (true) or ends (false); at most 60 s.
+  bool wait_for_line();
+  void signal(int number);
+  /// Reads the rest of the output, waits for the exit (at most 60 s, then SIGKILL) and
+  /// returns the run; out holds everything read, the first lines included.
+  ClientRun finish();
+
+ private:
+  bool read_some(int timeout_ms);
+
+  int pid_ = -1;
+  int out_fd_ = -1;
+  std::string err_path_;
+  std::string out_;
+};
+
+/// Runs python3 with @a program (which reads the file named by sys.argv[1], holding @a
+/// input) and returns what it printed, without the final newline; throws
+/// std::runtime_error when it fails.
+std::string python_eval(const std::string &input, const std::string &program);
+
 /// Evaluates the Python expression @a expr with `d` bound to the JSON document @a json
 /// (json.load, which rejects anything that is not valid JSON) and returns what it printed,
 /// without the final newline. Throws std::runtime_error when the document does not parse.

@@ -1,7 +1,12 @@
-// tovufm-client against the simulator of the omniORB peer: usage errors, the table and
-// JSON output of each command, paging, failures reported by the server, CORBA failures,
-// the kept session, the security token, and corbaname: targets through omniNames.
+// tovufm-client against the simulator of the omniORB peer: usage errors, help, completion
+// and man page, the output formats of each command, paging, failures reported by the
+// server, CORBA failures and time-outs, SIGINT in the middle of a query, the kept session,
+// the security token, and corbaname: targets through omniNames.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -81,13 +86,43 @@ TEST(ClientUsage, ErrorsAreOneLineAndExitTwoWithoutTraffic) {
       {{target, "query", "--wsid", "x"}, "Wsid: 'x' is not a number"},
       {{"query"}, "no target: give --target REF or set TOVUFM_TARGET"},
       {{"--target", "http://example.org/x", "query"}, "malformed target 'http://example.org/x'"},
-      {{"--target", "corbaloc:nonsense", "query"}, "malformed target 'corbaloc:nonsense': BAD_PARAM"},
+      {{"--target", "corbaloc:nonsense", "query"},
+       "malformed target 'corbaloc:nonsense': the reference has a malformed address (BAD_PARAM, minor 0x4f4d0008"},
       {{"--target", "IOR:zz", "query"}, "malformed target 'IOR:zz'"},
       {{"--target", "corbaname::127.0.0.1:1#a//b", "query"}, "malformed target"},
-      {{target, "query", "-ORBDebugLevel", "99"}, "an -ORB option is unknown"},
-      {{target, "query", "-ORBNoSuchOption", "1"}, "an -ORB option is unknown"},
+      {{target, "query", "-ORBDebugLevel", "99"}, "ORB option '-ORBDebugLevel 99'"},
+      {{target, "query", "-ORBNoSuchOption", "1"}, "ORB option '-ORBNoSuchOption'"},
       {{target, "query", "-ORBDebugLevel"}, "ORB option -ORBDebugLevel needs a value"},
       {{target, "query", "--token-file", "/nonexistent/token"}, "cannot read the token file /nonexistent/token"},
+      // Input that was once dropped or let through.
+      {{target, "stats", "--by", "NEFDN,FDN,NEType,AlarmName,AlarmLevel"}, "--by: at most 4 fields"},
+      {{target, "query", "--columns", "Csn,Bogus"}, "--columns: 'Bogus' is not a field of the records"},
+      {{target, "query", "--columns", "NE.NEFdx"}, "(did you mean 'NE.NEFdn'?)"},
+      {{target, "query", "--external", "--columns", "Csn"}, "(did you mean 'csn'?)"},
+      {{target, "get", "1,,2"}, "alarm serial number: empty item in '1,,2'"},
+      {{target, "get", "1,"}, "empty item in '1,'"},
+      {{target, "query", "--level", ",1"}, "--level: empty item in ',1'"},
+      {{target, "query", "--from", "2024-02-31"}, "--from: '2024-02-31' is not a valid date"},
+      {{target, "query", "--to", "20230229"}, "--to: '20230229' is not a valid date"},
+      {{target, "query", "--from", "2024-2-01"}, "is not YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]"},
+      {{target, "query", "--from", "2-0-2-4-0-1-0-1"}, "is not YYYYMMDD"},
+      {{"--target", "file:///nonexistent/fm.ior", "query"},
+       "cannot read the IOR file /nonexistent/fm.ior: No such file or directory"},
+      {{"--target", "file:///dev/null", "query"}, "the IOR file /dev/null is empty"},
+      // Did you mean.
+      {{target, "querry"}, "unknown command 'querry' (did you mean 'query'?)"},
+      {{target, "comment", "ad", "5", "x"}, "'ad' is not one of: get, add, update (did you mean 'add'?)"},
+      {{target, "query", "--pagesize", "3"}, "unknown option --pagesize (did you mean '--page-size'?)"},
+      {{target, "stats", "--by", "AlarmLevl"}, "(did you mean 'AlarmLevel'?)"},
+      // Output formats and time-outs.
+      {{target, "query", "--output", "xml"}, "--output: 'xml' is not one of table, json, jsonl, csv, ids"},
+      {{target, "query", "--json", "--output", "csv"}, "--json is --output json"},
+      {{target, "ack", "1", "--output", "csv"}, "ack lists no records (use table or json)"},
+      {{target, "explain", "1:1001", "--output", "ids"}, "the records of explain have no serial numbers"},
+      {{target, "stats", "--sort", "size"}, "--sort: 'size' is not name or count"},
+      {{target, "query", "--timeout", "-1"}, "--timeout: '-1' is not a number of seconds"},
+      {{target, "query", "--timeout", "soon"}, "--timeout: 'soon' is not a number of seconds"},
+      {{"--completion", "zsh"}, "--completion: 'zsh' is not a shell"},
   };
   for (const auto &c : cases) {
     std::string shown;
@@ -112,6 +147,26 @@ TEST(ClientUsage, TheTokenIsRefusedOnTheCommandLineAndNotRepeated) {
   }
   const ClientRun run = client({"--target", closed_target(), "query", "--token=hunter2-secret"});
   EXPECT_NE(run.err.find("never taken from the command line"), std::string::npos) << run.err;
+}
+
+TEST(ClientUsage, VersionAndGroupHelp) {
+  const ClientRun version = client({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tovufm-client ", 0), 0u) << version.out;
+  EXPECT_EQ(lines_of(version.out).size(), 1u);
+  // A group lists its subcommands, asked either way.
+  for (const Args &args : {Args{"comment", "--help"}, Args{"help", "comment"}, Args{"comment", "-h"}}) {
+    const ClientRun help = client(args);
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("usage: tovufm-client [OPTIONS] comment SUBCOMMAND", 0), 0u) << help.out;
+    for (const char *sub : {"comment get", "comment add", "comment update"})
+      EXPECT_NE(help.out.find(sub), std::string::npos) << sub;
+  }
+  EXPECT_NE(client({"help", "check"}).out.find("check active"), std::string::npos);
+  // The overview names every exit status and the output formats.
+  const std::string overview = client({"--help"}).out;
+  for (const char *text : {"0 done", " 1 ", " 2 ", " 3 ", " 4 ", "130 interrupted", "jsonl", "csv", "ids"})
+    EXPECT_NE(overview.find(text), std::string::npos) << text;
 }
 
 TEST(ClientUsage, HelpDescribesEveryCommand) {
@@ -140,12 +195,106 @@ TEST(ClientUsage, HelpDescribesEveryCommand) {
     EXPECT_NE(overview.out.find(variable), std::string::npos) << variable;
 }
 
-TEST(ClientFailure, AnUnreachableServerIsOneCorbaLine) {
-  const ClientRun run = client({"--target", closed_target(), "query", "-ORBConnectTimeout", "2000"});
+const Env kToken = {{"TOVUFM_TOKEN", "test-token"}};
+
+TEST(ClientFailure, AnUnreachableServerIsOneLineNamingTheAddress) {
+  const int port = free_loopback_port();
+  const ClientRun run = client({"--target", "corbaloc::127.0.0.1:" + std::to_string(port) + "/x", "query"}, kToken);
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
   // The first request is the _is_a of narrowing.
-  EXPECT_EQ(run.err, "tovufm-client: _is_a: TRANSIENT minor 0x54560001 completed COMPLETED_NO\n");
+  EXPECT_EQ(run.err, "tovufm-client: cannot reach 127.0.0.1:" + std::to_string(port) +
+                         ": connection refused (TRANSIENT, minor 0x54560001, not completed) during _is_a\n");
+}
+
+/// A loopback listener that takes connections into its backlog and never answers.
+class SilentListener {
+ public:
+  SilentListener() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+      throw std::runtime_error("no loopback listener");
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentListener() { ::close(fd_); }
+  int port() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
+
+TEST(ClientFailure, ASilentServerTimesOut) {
+  SilentListener silent;
+  const std::string where = "127.0.0.1:" + std::to_string(silent.port());
+  const ClientRun run = client({"--target", "corbaloc::" + where + "/x", "--timeout", "1", "query"}, kToken);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "tovufm-client: no answer in time from " + where +
+                         ": no reply within the round-trip time-out (TIMEOUT, minor 0x54560006, maybe completed)"
+                         " during _is_a\n");
+  // The ORB's own option wins over --timeout.
+  const ClientRun orb = client({"--target", "corbaloc::" + where + "/x", "--timeout", "600", "query",
+                                "-ORBRoundTripTimeout", "500"}, kToken);
+  EXPECT_EQ(orb.status, 3);
+  EXPECT_NE(orb.err.find("(TIMEOUT, minor 0x54560006"), std::string::npos) << orb.err;
+}
+
+/// Completes @a line (the words typed so far, the last one being completed) with the
+/// generated bash completion script and returns the candidates, sorted and space-separated.
+std::string complete(const std::string &script, const std::string &line) {
+  const std::string program =
+      "import subprocess,sys,shlex\n"
+      "line=" + std::string("'") + line + "'\n"
+      "words=line.split(' ')\n"
+      "cmd='source '+shlex.quote(sys.argv[1])+'; COMP_WORDS=('+' '.join(shlex.quote(w) for w in words)+'); '"
+      "+'COMP_CWORD='+str(len(words)-1)+'; _tovufm_client; printf \"%s\\\\n\" \"${COMPREPLY[@]}\"'\n"
+      "out=subprocess.run(['bash','-c',cmd],capture_output=True,text=True,check=True).stdout.split()\n"
+      "print(' '.join(sorted(out)))";
+  return python_eval(script, program);
+}
+
+TEST(ClientUsage, CompletionAndManPageComeFromTheCommandTable) {
+  const ClientRun script = client({"--completion", "bash"});
+  ASSERT_EQ(script.status, 0) << script.err;
+  const struct {
+    const char *line;
+    const char *candidates;
+  } cases[] = {
+      {"tovufm-client que", "query"},
+      {"tovufm-client comment ", "add get update"},
+      {"tovufm-client check a", "active"},
+      {"tovufm-client query --page", "--page-size"},
+      {"tovufm-client --output ", "csv ids json jsonl table"},
+      {"tovufm-client stats --sort ", "count name"},
+      {"tovufm-client --target IOR:x stats --by", "--by"},
+      {"tovufm-client help fi", "filter"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(complete(script.out, c.line), c.candidates);
+  }
+
+  const ClientRun man = client({"--man"});
+  ASSERT_EQ(man.status, 0) << man.err;
+  EXPECT_EQ(man.out.find(".TH"), man.out.find(".TH TOVUFM-CLIENT 1"));
+  EXPECT_NE(man.out.find(".TH"), std::string::npos);
+  const ClientRun overview = client({"--help"});
+  // Every command of the overview, and every option of a command's help, is in the page.
+  for (const auto &line : lines_of(overview.out)) {
+    if (line.rfind("  ", 0) != 0 || line.size() < 3 || line[2] == '-' || line[2] == ' ') continue;
+    const std::string name = line.substr(2, line.find("  ", 2) - 2);
+    SCOPED_TRACE(name);
+    EXPECT_NE(man.out.find(".SS \"" + name), std::string::npos);
+  }
+  for (const char *option : {"\\-\\-page\\-size", "\\-\\-sort", "\\-\\-output", "\\-\\-timeout", "\\-\\-wsid"})
+    EXPECT_NE(man.out.find(option), std::string::npos) << option;
+  EXPECT_NE(man.out.find(".SH \"EXIT STATUS\""), std::string::npos);
 }
 
 /// TovufmTest::PeerControl::failNext, stubbed by hand.
@@ -194,6 +343,7 @@ class ClientTest : public ::testing::Test {
   static Env env(Env extra = {}) {
     extra.emplace("TOVUFM_TARGET", peer_->manager_ior());
     extra.emplace("TOVUFM_USER", "tester");
+    extra.emplace("TOVUFM_TOKEN", "test-token");
     return extra;
   }
   /// A run that must succeed; returns its standard output.
@@ -276,9 +426,11 @@ TEST_F(ClientTest, QueryConditionsReachTheServer) {
 
 TEST_F(ClientTest, QueryTableIsAlignedUnderItsHeaders) {
   const std::string out = ok({"query", "--level", "2", "--limit", "9", "--page-size", "4"});
-  const auto lines = lines_of(out);
-  ASSERT_GE(lines.size(), 11u);
-  EXPECT_NE(lines[0].find("alarms match; 9 fetched from index 0 in 3 pages"), std::string::npos) << lines[0];
+  auto lines = lines_of(out);
+  ASSERT_EQ(lines.size(), 11u);
+  // The summary follows the rows, which are written as they arrive.
+  EXPECT_NE(lines.back().find("alarms match; 9 fetched from index 0 in 3 pages"), std::string::npos) << lines.back();
+  lines.insert(lines.begin(), "");
   const std::string &header = lines[1];
   EXPECT_EQ(header.rfind("Csn", 0), 0u);
   for (const char *column : {"Level", "Category", "Type", "Restore", "Confirm", "Id", "FDN", "Operator"}) {
@@ -296,8 +448,12 @@ TEST_F(ClientTest, QueryTableIsAlignedUnderItsHeaders) {
   for (size_t i = 2; i < 11; ++i) EXPECT_EQ(lines[i].substr(header.find("Level"), 1), "2");
   // Chosen columns, nested fields by their path.
   const auto chosen = lines_of(ok({"query", "--limit", "2", "--columns", "NE.NEFdn,Csn"}));
-  EXPECT_EQ(chosen[1].rfind("NE.NEFdn", 0), 0u);
-  EXPECT_EQ(chosen[2].rfind("NE=", 0), 0u);
+  EXPECT_EQ(chosen[0].rfind("NE.NEFdn", 0), 0u);
+  EXPECT_EQ(chosen[1].rfind("NE=", 0), 0u);
+  // Without headers: the rows alone, and the summary.
+  const auto bare = lines_of(ok({"query", "--limit", "2", "--columns", "Csn", "--no-headers"}));
+  ASSERT_EQ(bare.size(), 3u);
+  EXPECT_GT(std::stol(bare[0]), 0);
 }
 
 TEST_F(ClientTest, ExternalQueryPagesByTheCountAndMatchesTheAlarmQuery) {
@@ -425,16 +581,29 @@ TEST_F(ClientTest, ServerExceptionsAreOneLineAndTheSessionIsClosed) {
   const ClientRun run = client({"get", "1", "--wsid", "777002"}, env());
   EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "tovufm-client: getAlmsByCsns: NO_PERMISSION minor 0x54560042 completed COMPLETED_MAYBE\n");
+  ASSERT_EQ(run.err_lines().size(), 1u) << run.err;
+  EXPECT_EQ(run.err.rfind("tovufm-client: ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("getAlmsByCsns"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("(NO_PERMISSION, minor 0x54560042, maybe completed)"), std::string::npos) << run.err;
   // The automatic session was ended: the Wsid has none any more.
   const ClientRun after = client({"get", "1", "--no-login", "--wsid", "777002"}, env());
   EXPECT_EQ(after.status, 4);
 
   // A target that is no fault manager.
-  const ClientRun control = client({"query"}, {{"TOVUFM_TARGET", peer_->control_ior()}});
+  const ClientRun control = client({"query"}, {{"TOVUFM_TARGET", peer_->control_ior()}, {"TOVUFM_TOKEN", "t"}});
   EXPECT_EQ(control.status, 3);
   EXPECT_NE(control.err.find("is not a NorthboundFaultManager"), std::string::npos) << control.err;
   EXPECT_EQ(control.err_lines().size(), 1u);
+}
+
+TEST_F(ClientTest, RunningWithoutATokenIsSaidOnStandardError) {
+  Env none = env();
+  none.erase("TOVUFM_TOKEN");
+  const ClientRun run = client({"get", "1"}, none);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
+                     "the server may refuse the calls\n");
+  EXPECT_EQ(client({"get", "1", "--quiet"}, none).err, "");
 }
 
 TEST_F(ClientTest, TheTokenIsSentButNeverShown) {
@@ -478,7 +647,122 @@ TEST_F(ClientTest, CorbanameTargetsResolveThroughANamingService) {
 
   const ClientRun missing = client({"--target", base + "#fault.other", "query"}, env());
   EXPECT_EQ(missing.status, 3);
-  EXPECT_EQ(missing.err, "tovufm-client: string_to_object: OBJECT_NOT_EXIST minor 0x54560201 completed COMPLETED_NO\n");
+  EXPECT_EQ(missing.err, "tovufm-client: name \"fault.other\": nothing is bound to \"fault.other\" (OBJECT_NOT_EXIST, "
+                         "minor 0x54560201, not completed) during string_to_object\n");
+}
+
+TEST_F(ClientTest, EveryOutputFormatParsesWithTheToolAnIntegratorUses) {
+  const Args query = {"query", "--level", "1", "--limit", "25", "--page-size", "7"};
+  auto with = [&](Args extra) {
+    Args args = query;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return ok(args);
+  };
+  const std::string json = with({"--output", "json"});
+  const std::vector<long> expected = csns(json);
+  ASSERT_EQ(expected.size(), 25u);
+  EXPECT_EQ(with({"--json"}), json);
+  EXPECT_EQ(json_eval(json, "(d['fetched'], d['results']['endQueryAlarm'], d['bufferInfo']['MaxCount'] > 25)"),
+            "(25, 0, True)");
+
+  const std::string jsonl = with({"--output", "jsonl"});
+  EXPECT_EQ(python_eval(jsonl, "import json,sys\n"
+                               "rows=[json.loads(l) for l in open(sys.argv[1],encoding='utf-8')]\n"
+                               "print(' '.join(str(r['Csn']) for r in rows), all(r['Level']=='1' for r in rows))"),
+            json_eval(json, "' '.join(str(r['Csn']) for r in d['almRecords'])") + " True");
+
+  const char *csv_program =
+      "import csv,sys\n"
+      "rows=list(csv.reader(open(sys.argv[1],encoding='utf-8',newline='')))\n"
+      "print(rows[0], len(rows)-1, ' '.join(r[0] for r in rows[1:]), set(r[1] for r in rows[1:]))";
+  const std::string ids = json_eval(json, "' '.join(str(r['Csn']) for r in d['almRecords'])");
+  EXPECT_EQ(python_eval(with({"--output", "csv", "--columns", "Csn,Level,FDN,Paras"}), csv_program),
+            "['Csn', 'Level', 'FDN', 'Paras'] 25 " + ids + " {'1'}");
+  // Headless CSV: the same rows, nothing before them.
+  const std::string headless = with({"--output", "csv", "--no-headers", "--columns", "Csn,Level"});
+  EXPECT_EQ(python_eval(headless, "import csv,sys\n"
+                                  "print(' '.join(r[0] for r in csv.reader(open(sys.argv[1],newline=''))))"),
+            ids);
+
+  // ids feed a handling command through a pipe.
+  const std::string open_ids = ok({"query", "--status", "1,4", "--limit", "3", "--output", "ids"});
+  ASSERT_EQ(lines_of(open_ids).size(), 3u) << open_ids;
+  const ClientRun acked = client({"ack", "-", "--json"}, env(), open_ids);
+  EXPECT_EQ(acked.status, 0) << acked.err;
+  std::string acked_ids = json_eval(acked.out, "'\\n'.join(str(c) for c in d['alarmCsns'])") + "\n";
+  EXPECT_EQ(acked_ids, open_ids);
+  EXPECT_EQ(client({"unack", "-"}, env(), open_ids).status, 0);
+
+  // A failure with JSON output: stderr and the exit status, nothing on stdout.
+  const ClientRun failed = client({"get", "1", "--json", "--wsid", "777003", "--no-login"}, env());
+  EXPECT_EQ(failed.status, 4);
+  EXPECT_EQ(json_eval(failed.out, "d['results']"), "{'getAlmsByCsns': -1}");
+  EXPECT_EQ(failed.err, "tovufm-client: getAlmsByCsns returned -1\n");
+}
+
+TEST_F(ClientTest, StatisticsSortNamesWithNumbersAsNumbers) {
+  const std::string by_name = ok({"stats", "--by", "NEFDN", "--sort", "name", "--output", "csv"});
+  const std::string names = python_eval(by_name, "import csv,sys\n"
+                                                 "rows=list(csv.reader(open(sys.argv[1],newline='')))[1:]\n"
+                                                 "print(' '.join(r[0] for r in rows))");
+  std::istringstream words(names);
+  std::vector<int> numbers;
+  for (std::string w; words >> w;) {
+    ASSERT_EQ(w.rfind("NE=", 0), 0u) << w;
+    numbers.push_back(std::stoi(w.substr(3)));
+  }
+  ASSERT_GT(numbers.size(), 10u) << names;
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end())) << names;
+  const std::string by_count = ok({"stats", "--by", "NEFDN", "--sort", "count", "--output", "jsonl"});
+  const std::string counts = python_eval(by_count, "import json,sys\n"
+                                                   "c=[json.loads(l)['count'] for l in open(sys.argv[1])]\n"
+                                                   "print(c == sorted(c, reverse=True), sum(c))");
+  EXPECT_EQ(counts, "True " + std::to_string(kSimAlarms));
+}
+
+TEST(ClientInterrupt, SigintInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRows) {
+  const std::string dir = ::mkdtemp(std::string("/tmp/tovufm-client-sigint-XXXXXX").data());
+  PeerProcess::Options options;
+  options.mode = "sim";
+  options.extra_args = {"--sim-alarms", "20000", "--sim-new-alarm-ms", "0"};
+  options.stderr_path = dir + "/peer.log";
+  PeerProcess peer(TOVUFM_PEER_PATH, options);
+  const Env env = {{"TOVUFM_TARGET", peer.manager_ior()}, {"TOVUFM_TOKEN", "t"}, {"TOVUFM_WSID", "4242"}};
+  auto peer_log_count = [&](const std::string &text) {
+    std::ifstream in(dir + "/peer.log");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  };
+
+  for (const char *format : {"jsonl", "json"}) {
+    SCOPED_TRACE(format);
+    const int ended = peer_log_count("endQueryAlarm"), logged_out = peer_log_count("logout");
+    ClientProcess running(TOVUFM_CLIENT_PATH, {"query", "--page-size", "1", "--output", format}, env);
+    ASSERT_TRUE(running.wait_for_line());
+    running.signal(SIGINT);
+    const ClientRun run = running.finish();
+    EXPECT_EQ(run.status, 130) << run.err;
+    long rows = 0;
+    if (std::string(format) == "jsonl") {
+      rows = std::stol(python_eval(run.out, "import json,sys\nprint(len([json.loads(l) for l in open(sys.argv[1])]))"));
+    } else {
+      rows = std::stol(json_eval(run.out, "len(d['almRecords'])"));
+      EXPECT_EQ(json_eval(run.out, "(d['fetched'], d['results']['endQueryAlarm'], d['results']['logout'])"),
+                "(" + std::to_string(rows) + ", 0, 0)");
+    }
+    EXPECT_GE(rows, 1);
+    EXPECT_LT(rows, 20000);
+    EXPECT_EQ(run.err, "tovufm-client: interrupted; " + std::to_string(rows) + (rows == 1 ? " record" : " records") +
+                           " written, the query ended, logged out\n");
+    // The simulator saw the query ended and the session closed.
+    EXPECT_EQ(peer_log_count("endQueryAlarm"), ended + 1);
+    EXPECT_EQ(peer_log_count("logout"), logged_out + 1);
+    const ClientRun after = client({"get", "1", "--no-login", "--json"}, env);
+    EXPECT_EQ(after.status, 4) << after.err;
+    EXPECT_EQ(json_eval(after.out, "d['results']"), "{'getAlmsByCsns': -1}");
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

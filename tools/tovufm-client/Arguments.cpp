@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "Report.h"
+#include "Suggest.h"
 
 namespace client {
 
@@ -21,7 +22,7 @@ std::vector<std::string> ParsedArgs::values(const std::string &name) const {
 std::vector<std::string> ParsedArgs::list(const std::string &name) const {
   std::vector<std::string> out;
   for (const auto &v : values(name))
-    for (auto &part : split_list(v)) out.push_back(part);
+    for (auto &part : split_items(v, name)) out.push_back(part);
   return out;
 }
 
@@ -50,7 +51,9 @@ ParsedArgs parse_arguments(const std::vector<std::string> &args,
       if (name == "--token")
         throw UsageError("the token is never taken from the command line (other users can "
                          "read it there): set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE, or give --token-file");
-      throw UsageError("unknown option " + name + " (see --help)");
+      std::vector<std::string> names;
+      for (const OptionSpec *s : specs) names.push_back(s->name);
+      throw UsageError("unknown option " + name + did_you_mean(name, names) + " (see --help)");
     }
     std::string value;
     if (spec->value_name) {

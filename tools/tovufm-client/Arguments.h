@@ -30,7 +30,8 @@ class ParsedArgs {
   std::string value(const std::string &name, const std::string &fallback = "") const;
   /// Every value of a repeatable option, in order.
   std::vector<std::string> values(const std::string &name) const;
-  /// Every value, each also split at commas ("--level 1,2 --level 3" gives 1 2 3).
+  /// Every value, each also split at commas ("--level 1,2 --level 3" gives 1 2 3); an
+  /// empty item ("1,,2") is a UsageError.
   std::vector<std::string> list(const std::string &name) const;
 
   std::vector<std::string> positional;

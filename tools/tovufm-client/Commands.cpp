@@ -1,5 +1,9 @@
 #include "Commands.h"
 
+#include <iostream>
+
+#include "Suggest.h"
+
 namespace client {
 
 const OptionSpec columns_option = {"--columns", "FIELD,...",
@@ -21,13 +25,36 @@ const std::vector<Command> &commands() {
   return all;
 }
 
+const std::vector<OptionSpec> &common_options() {
+  static const std::vector<OptionSpec> options = {
+      {"--target", "REF", "the fault manager: IOR:, corbaloc:, corbaname: or file:// (TOVUFM_TARGET)"},
+      {"--output", "table|json|jsonl|csv|ids", "the output format (default table; see Output below)"},
+      {"--json", nullptr, "the same as --output json"},
+      {"--no-headers", nullptr, "table and csv: leave out header rows and table titles"},
+      {"--timeout", "SECONDS", "give up on a call after this long (default 30; 0 waits as long as it takes)"},
+      {"--no-login", nullptr, "use the session a login command left open under --wsid"},
+      {"--quiet", nullptr, "no progress or warnings on standard error"},
+      {"--help", nullptr, "show help (for a command: COMMAND --help or help COMMAND)"},
+      {"--version", nullptr, "show the version"},
+      {"--completion", "bash", "write the bash completion script"},
+      {"--man", nullptr, "write the manual page (roff)"},
+  };
+  return options;
+}
+
 Context::Context(const ParsedArgs &a, const Tovufm::OpInfo &o, Report &r, bool p,
-                 std::vector<std::string> orb_args, std::string target, bool auto_login)
+                 std::vector<std::string> orb_args, std::string target, bool auto_login, bool quiet)
     : args(a), op(o), report(r), progress(p), orb_args_(std::move(orb_args)), target_(std::move(target)),
-      auto_login_(auto_login) {}
+      auto_login_(auto_login), quiet_(quiet) {}
 
 Tovufm::NorthboundFaultManager_ptr Context::manager() {
-  if (!connection_) connection_ = std::make_unique<Connection>(orb_args_, target_);
+  if (!connection_) {
+    connection_ = std::make_unique<Connection>(orb_args_, target_);
+    // Said once the target is known to be a fault manager, before the first call.
+    if (op.Token.length() == 0 && !quiet_)
+      std::cerr << "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
+                   "the server may refuse the calls\n";
+  }
   if (auto_login_ && !logged_in_) {
     // An empty AlmEfdCond: the session's alarm selection is not narrowed.
     Tovufm::AlmEfdCond everything;
@@ -54,6 +81,7 @@ void Context::finish() {
   calling("logout");
   const CORBA::Long rc = connection_->manager()->logout(op);
   report.result("logout", rc, rc != 0);
+  logged_out_ = true;
 }
 
 void Context::abandon(bool server_reachable) {
@@ -74,8 +102,25 @@ bool server_reachable(const CORBA::SystemException &e) {
          !dynamic_cast<const CORBA::TIMEOUT *>(&e) && !dynamic_cast<const CORBA::BAD_INV_ORDER *>(&e);
 }
 
-std::vector<std::string> columns(const Context &ctx, const std::vector<std::string> &defaults) {
+namespace {
+
+void member_paths(const Value &v, const std::string &prefix, std::vector<std::string> &out) {
+  for (const auto &[key, member] : v.members()) {
+    out.push_back(prefix + key);
+    if (member.kind() == Value::Kind::object) member_paths(member, prefix + key + ".", out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> columns(const Context &ctx, const std::vector<std::string> &defaults, const Value &sample) {
   const auto chosen = ctx.args.list("--columns");
+  for (const auto &column : chosen)
+    if (!sample.find_path(column)) {
+      std::vector<std::string> known;
+      member_paths(sample, "", known);
+      throw UsageError("--columns: '" + column + "' is not a field of the records" + did_you_mean(column, known));
+    }
   return chosen.empty() ? defaults : chosen;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "Interrupt.h"
 #include "Report.h"
 #include "Session.h"
 #include "TovufmC.h"
@@ -34,7 +35,7 @@ class LoginRefused : public std::runtime_error {
 class Context {
  public:
   Context(const ParsedArgs &args, const Tovufm::OpInfo &op, Report &report, bool progress,
-          std::vector<std::string> orb_args, std::string target, bool auto_login);
+          std::vector<std::string> orb_args, std::string target, bool auto_login, bool quiet = false);
 
   const ParsedArgs &args;
   const Tovufm::OpInfo &op;
@@ -51,12 +52,16 @@ class Context {
   /// Ends it after a failure: logs out only when @a server_reachable, and drops any error
   /// of that logout, so the first failure stays the one reported.
   void abandon(bool server_reachable);
+  /// True once finish() has logged out.
+  bool logged_out() const { return logged_out_; }
 
  private:
   std::vector<std::string> orb_args_;
   std::string target_;
   bool auto_login_;
+  bool quiet_;
   bool logged_in_ = false;
+  bool logged_out_ = false;
   std::unique_ptr<Connection> connection_;
 };
 
@@ -73,19 +78,38 @@ struct Command {
   std::vector<OptionSpec> options;
   SessionUse session;
   void (*run)(Context &);
+  /// The output formats beyond table and json it offers: those of a listing (jsonl, csv),
+  /// and ids when its records carry serial numbers.
+  enum Lists { no_records, records, records_with_ids } lists = no_records;
 };
 
 /// Every command, in the order of the overview.
 const std::vector<Command> &commands();
 
-/// Calls one operation: names it for an error line, runs it and records its result.
+/// The options every command takes (--target, --output, ...).
+const std::vector<OptionSpec> &common_options();
+
+/// Calls one operation: names it for an error line, runs it and records its result. After
+/// SIGINT or SIGTERM no new operation starts (Interrupted is thrown instead).
 template <class Call>
 CORBA::Long call(Context &ctx, const char *operation, Call &&invoke,
                  ResultMeaning meaning = ResultMeaning::zero_is_success) {
+  stop_if_interrupted();
   ctx.manager();
   calling(operation);
   const CORBA::Long rc = invoke();
   ctx.report.result(operation, rc, meaning == ResultMeaning::count ? rc < 0 : rc != 0);
+  return rc;
+}
+
+/// The same for an operation that ends what was opened (endQueryAlarm): it runs after an
+/// interrupt too.
+template <class Call>
+CORBA::Long call_closing(Context &ctx, const char *operation, Call &&invoke) {
+  ctx.manager();
+  calling(operation);
+  const CORBA::Long rc = invoke();
+  ctx.report.result(operation, rc, rc != 0);
   return rc;
 }
 
@@ -96,8 +120,10 @@ bool server_reachable(const CORBA::SystemException &e);
 extern const OptionSpec columns_option;
 extern const OptionSpec ne_option;
 
-/// The columns of a records table: --columns when given, else @a defaults.
-std::vector<std::string> columns(const Context &ctx, const std::vector<std::string> &defaults);
+/// The columns of a records table: --columns when given, else @a defaults. Every column
+/// must be a member path of @a sample (a record as to_value makes it): a UsageError names
+/// the first that is not.
+std::vector<std::string> columns(const Context &ctx, const std::vector<std::string> &defaults, const Value &sample);
 
 // The command groups, one file each.
 void add_session_commands(std::vector<Command> &out);

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include "Report.h"
+#include "Suggest.h"
 
 namespace client {
 namespace {
@@ -44,21 +46,44 @@ void set_alarm_ids(Tovufm::AlmInfoSeq &seq, const ParsedArgs &args, const char *
     seq[static_cast<CORBA::ULong>(i)] = alarm_identity(items[i], option);
 }
 
-// "YYYYMMDD", "YYYYMMDDhhmmss", "YYYY-MM-DD" or "YYYY-MM-DDThh:mm:ss" as date and time
-// longs (yyyymmdd, hhmmss).
+bool leap_year(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+long days_in_month(long year, long month) {
+  static const long days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && leap_year(year) ? 29 : days[month - 1];
+}
+
+// The digits of @a text when it has the shape @a pattern ('9' a digit, other characters
+// themselves); "" otherwise.
+std::string digits_of(const std::string &text, const char *pattern) {
+  std::string digits;
+  std::size_t i = 0;
+  for (; pattern[i] != '\0'; ++i) {
+    if (i >= text.size()) return "";
+    const char c = text[i];
+    if (pattern[i] == '9') {
+      if (!std::isdigit(static_cast<unsigned char>(c))) return "";
+      digits += c;
+    } else if (pattern[i] == 'T' ? (c != 'T' && c != ' ') : c != pattern[i]) {
+      return "";
+    }
+  }
+  return i == text.size() ? digits : "";
+}
+
+// "YYYYMMDD", "YYYYMMDDhhmmss", "YYYY-MM-DD" or "YYYY-MM-DDThh:mm:ss" (a space for the T
+// too) as date and time longs (yyyymmdd, hhmmss). A day the calendar lacks is refused.
 void parse_moment(const std::string &text, const char *option, CORBA::Long &date, CORBA::Long &time) {
   std::string digits;
-  for (const char c : text)
-    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    else if (c != '-' && c != ':' && c != 'T' && c != ' ')
-      digits = "x";
-  if (digits.size() != 8 && digits.size() != 14)
+  for (const char *pattern : {"99999999", "99999999999999", "9999-99-99", "9999-99-99T99:99:99"})
+    if (digits.empty()) digits = digits_of(text, pattern);
+  if (digits.empty())
     throw UsageError(std::string(option) + ": '" + text + "' is not YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]");
   date = parse_long(digits.substr(0, 8), option);
   time = digits.size() == 14 ? parse_long(digits.substr(8), option) : 0;
-  const long month = date / 100 % 100, day = date % 100;
-  if (month < 1 || month > 12 || day < 1 || day > 31 || time / 10000 > 23 || time / 100 % 100 > 59 ||
-      time % 100 > 59)
+  const long year = date / 10000, month = date / 100 % 100, day = date % 100;
+  if (month < 1 || month > 12 || day < 1 || day > days_in_month(year, month) || time / 10000 > 23 ||
+      time / 100 % 100 > 59 || time % 100 > 59)
     throw UsageError(std::string(option) + ": '" + text + "' is not a valid date and time");
 }
 
@@ -97,7 +122,8 @@ const std::vector<OptionSpec> &query_condition_options() {
 
 const std::vector<OptionSpec> &statistics_options() {
   static const std::vector<OptionSpec> options = {
-      {"--by", "FIELD,...", "StatItem fields to group by, in this order: NEFDN FDN NEType AlarmName AlarmLevel AlarmType Category Status Day Hour LinkFDN LinkType (default AlarmLevel)", true},
+      {"--by", "FIELD,...", "StatItem fields to group by (at most 4), in this order: NEFDN FDN NEType AlarmName AlarmLevel AlarmType Category Status Day Hour LinkFDN LinkType (default AlarmLevel)", true},
+      {"--sort", "name|count", "order of the rows: by the group names (numbers in them as numbers) or by count, largest first (default: as the server sends them)"},
       {"--ne-fdn", "FDN", "NBStatFilter.NEFDNs (once per FDN)", true},
       {"--fdn", "FDN", "NBStatFilter.FDNs (once per FDN)", true},
       {"--ne-type", "N,...", "NBStatFilter.NETypes", true},
@@ -142,7 +168,7 @@ Tovufm::QueryCond make_query_cond(const ParsedArgs &args) {
     const std::size_t at = fdns[i].rfind('@');
     Tovufm::FdnQry &q = c.FDNs[static_cast<CORBA::ULong>(i)];
     q.FDN = fdns[i].substr(0, at).c_str();
-    if (at != std::string::npos) set_longs(q.AlmId, split_list(fdns[i].substr(at + 1)), "--fdn");
+    if (at != std::string::npos) set_longs(q.AlmId, split_items(fdns[i].substr(at + 1), "--fdn"), "--fdn");
   }
   c.Domain = args.value("--cond-domain").c_str();
   set_chars(c.AlarmTypes, args, "--type");
@@ -203,11 +229,22 @@ Tovufm::StatItem make_stat_item(const ParsedArgs &args, std::vector<std::string>
         known = true;
       }
     }
-    if (!known) throw UsageError("--by: '" + name + "' is not a StatItem field (see --help)");
+    if (!known) {
+      std::vector<std::string> names;
+      for (const Field &f : all) names.push_back(f.name);
+      throw UsageError("--by: '" + name + "' is not a StatItem field" + did_you_mean(name, names) + " (see --help)");
+    }
   }
   fields.clear();
   for (const Field &f : all)
     if (item.*f.member == '1') fields.push_back(f.name);
+  // The result has four item lists: a fifth field would be dropped without a word.
+  if (fields.size() > 4) {
+    std::string names;
+    for (const auto &f : fields) names += (names.empty() ? "" : ",") + f;
+    throw UsageError("--by: at most 4 fields (the result has four item lists), not " + std::to_string(fields.size()) +
+                     ": " + names);
+  }
   return item;
 }
 
@@ -233,21 +270,22 @@ ExFilters make_ex_filters(const ParsedArgs &args) {
 }
 
 Tovufm::LGSeq alarm_csns(const std::vector<std::string> &words) {
+  const char *what = "alarm serial number";
   std::vector<std::string> items;
   for (const auto &word : words) {
     if (word == "-") {
-      // From standard input: white space or commas between the numbers.
+      // From standard input: white space between the words, commas within them.
       std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-      for (auto &c : text)
-        if (std::isspace(static_cast<unsigned char>(c))) c = ',';
-      for (auto &part : split_list(text)) items.push_back(part);
+      std::istringstream in(text);
+      for (std::string token; in >> token;)
+        for (auto &part : split_items(token, what)) items.push_back(part);
     } else {
-      for (auto &part : split_list(word)) items.push_back(part);
+      for (auto &part : split_items(word, what)) items.push_back(part);
     }
   }
   if (items.empty()) throw UsageError("no alarm serial number (CSN) given");
   Tovufm::LGSeq csns;
-  set_longs(csns, items, "alarm serial number");
+  set_longs(csns, items, what);
   return csns;
 }
 

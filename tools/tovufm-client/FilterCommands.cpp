@@ -24,6 +24,12 @@ std::string rule_text(const Value &rules) {
   return out;
 }
 
+std::string filter_cell(const Value &condition, const std::string &column) {
+  const Value *cell = condition.find(column);
+  if (!cell) return "";
+  return column == "FilterRule" ? rule_text(*cell) : cell_text(*cell);
+}
+
 void run_filter_list(Context &ctx) {
   if (!ctx.args.positional.empty())
     throw UsageError("filter list takes options only ('" + ctx.args.positional[0] + "')");
@@ -36,13 +42,9 @@ void run_filter_list(Context &ctx) {
   call(ctx, "queryFiltrateCondition", [&] {
     return ctx.manager()->queryFiltrateCondition(ctx.op, code, names, conditions.out());
   });
-  Value list = records(conditions.in());
-  TextTable t;
-  t.headers = {"FilterID", "FilterRule"};
-  for (const Value &c : list.items())
-    t.rows.push_back({cell_text(*c.find("FilterID")), rule_text(*c.find("FilterRule"))});
-  ctx.report.table(std::move(t));
-  ctx.report.json().set("filterConds", std::move(list));
+  ctx.report.begin({"filterConds", {"FilterID", "FilterRule"}, "", filter_cell});
+  for (CORBA::ULong i = 0; i < conditions->length(); ++i) ctx.report.add(to_value(conditions[i]));
+  ctx.report.end();
 }
 
 void run_filter_set(Context &ctx) {
@@ -66,7 +68,8 @@ void run_filter_set(Context &ctx) {
       throw UsageError("--param: '" + params[i] + "' is not NAME=VALUE[,VALUE...]");
     Tovufm::Param &p = rule[static_cast<CORBA::ULong>(i)];
     p.name = params[i].substr(0, eq).c_str();
-    const auto values = split_list(params[i].substr(eq + 1));
+    const std::string list = params[i].substr(eq + 1);
+    const auto values = list.empty() ? std::vector<std::string>() : split_items(list, "--param");
     p.value.length(static_cast<CORBA::ULong>(values.size()));
     for (std::size_t v = 0; v < values.size(); ++v) p.value[static_cast<CORBA::ULong>(v)] = values[v].c_str();
   }
@@ -96,7 +99,7 @@ void add_filter_commands(std::vector<Command> &out) {
                  "--name sends the names as texts (simulator: conditions with a Param of a listed name).",
                  {{"--name", "NAME,...", "texts: parameter names to select by", true},
                   {"--code", "C", "code (default 0)"}},
-                 SessionUse::job, run_filter_list});
+                 SessionUse::job, run_filter_list, Command::records});
   out.push_back({"filter set", "add|modify|delete FILTERID... [--param NAME=V,...]",
                  "add, modify or delete filter conditions (filtrateConditionOperation)",
                  "add, modify and delete send number 1, 2 and 3 (--operation N sends another); every\n"

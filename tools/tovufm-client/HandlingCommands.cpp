@@ -84,10 +84,10 @@ void run_check(Context &ctx, bool active) {
                   : ctx.manager()->checkCurrentNeAlarm(ctx.op, csns, ne.c_str(), reasons.out());
   });
   summary(ctx, operation, csns, rc);
-  Value list = records(reasons.in());
-  ctx.report.table(Report::table_of(list, {"csn", "errorCode"},
-                                    active ? "not active:" : "not current:"));
-  ctx.report.json().set("failReasons", std::move(list));
+  ctx.report.line(active ? "not active:" : "not current:");
+  ctx.report.begin({"failReasons", {"csn", "errorCode"}, "csn"});
+  for (CORBA::ULong i = 0; i < reasons->length(); ++i) ctx.report.add(to_value(reasons[i]));
+  ctx.report.end();
 }
 
 void run_check_current(Context &ctx) { run_check(ctx, false); }
@@ -109,9 +109,9 @@ void add_handling_commands(std::vector<Command> &out) {
   out.push_back({"unconfirm", "CSN...", "undo confirmations (unConfirmAlarm)", csn_help, {}, SessionUse::job,
                  run_unconfirm});
   out.push_back({"check current", "CSN... [--ne NEFDN]", "list the alarms that are not current (checkCurrentNeAlarm)",
-                 csn_help, {ne_option}, SessionUse::job, run_check_current});
+                 csn_help, {ne_option}, SessionUse::job, run_check_current, Command::records_with_ids});
   out.push_back({"check active", "CSN... [--ne NEFDN]", "list the alarms that are not active (checkActiveNeAlarm)",
-                 csn_help, {ne_option}, SessionUse::job, run_check_active});
+                 csn_help, {ne_option}, SessionUse::job, run_check_active, Command::records_with_ids});
 }
 
 }  // namespace client

@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "Conditions.h"
+#include "NaturalOrder.h"
 #include "Records.h"
 
 namespace client {
@@ -12,6 +13,9 @@ void run_explain(Context &ctx) {
   const bool by_time = ctx.args.has("--since");
   if (by_time == !ctx.args.positional.empty())
     throw UsageError("give alarm identities NETYPE:ALARMID, or --since SECONDS, not both");
+  const auto shown = columns(ctx, {"Alm.NEType", "Alm.AlmID", "AlmName", "Category", "Level", "Type", "LinkType",
+                                   "ReasonType"},
+                             to_value(Tovufm::NBAlmExp()));
   Tovufm::NBAlmExpSeq_var explanations;
   if (by_time) {
     const CORBA::Long since = parse_long(ctx.args.value("--since"), "--since");
@@ -23,29 +27,30 @@ void run_explain(Context &ctx) {
     Tovufm::AlmInfoSeq alarms;
     std::vector<std::string> items;
     for (const auto &word : ctx.args.positional)
-      for (auto &part : split_list(word)) items.push_back(part);
+      for (auto &part : split_items(word, "alarm identity")) items.push_back(part);
     alarms.length(static_cast<CORBA::ULong>(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i)
       alarms[static_cast<CORBA::ULong>(i)] = alarm_identity(items[i], "alarm identity");
     call(ctx, "queryAlarmExp", [&] { return ctx.manager()->queryAlarmExp(ctx.op, alarms, explanations.out()); });
   }
 
-  Value list = records(explanations.in());
-  ctx.report.table(Report::table_of(list, columns(ctx, {"Alm.NEType", "Alm.AlmID", "AlmName", "Category", "Level",
-                                                        "Type", "LinkType", "ReasonType"})));
-  // The reasons of every explanation in one table, keyed by the alarm they explain.
+  ctx.report.begin({"almExps", shown, ""});
   Value reasons = Value::array();
-  for (const Value &e : list.items())
+  for (CORBA::ULong i = 0; i < explanations->length(); ++i) {
+    const Value e = to_value(explanations[i]);
+    ctx.report.add(e);
+    // The reasons of every explanation in one table, keyed by the alarm they explain.
     for (const Value &r : e.find("Reasons")->items()) {
       Value row = r;
       row.set("Alm", *e.find("Alm"));
       reasons.push(std::move(row));
     }
+  }
+  ctx.report.end();
   if (!reasons.items().empty())
     ctx.report.table(Report::table_of(
         reasons, {"Alm.NEType", "Alm.AlmID", "ReasonId", "OperationType", "ExpTimeStamp", "Exp", "Advice"},
         "reasons:"));
-  ctx.report.json().set("almExps", std::move(list));
 }
 
 void run_knowledge(Context &ctx) {
@@ -66,6 +71,34 @@ void run_knowledge(Context &ctx) {
   ctx.report.line("setAlarmKnowledge: result " + std::to_string(rc));
 }
 
+struct StatRow {
+  std::vector<std::string> names;  // the group's item of each field shown
+  long count;
+};
+
+// "name": the groups in natural order of their names, field by field; "count": largest
+// count first, equal counts by name.
+void sort_rows(std::vector<StatRow> &rows, const std::string &order) {
+  auto by_name = [](const StatRow &a, const StatRow &b) {
+    for (std::size_t c = 0; c < a.names.size() && c < b.names.size(); ++c)
+      if (const int cmp = natural_compare(a.names[c], b.names[c])) return cmp < 0;
+    return a.names.size() < b.names.size();
+  };
+  if (order == "name")
+    std::stable_sort(rows.begin(), rows.end(), by_name);
+  else if (order == "count")
+    std::stable_sort(rows.begin(), rows.end(), [&](const StatRow &a, const StatRow &b) {
+      return a.count != b.count ? a.count > b.count : by_name(a, b);
+    });
+}
+
+std::string sort_order(const ParsedArgs &args) {
+  const std::string order = args.value("--sort");
+  if (args.has("--sort") && order != "name" && order != "count")
+    throw UsageError("--sort: '" + order + "' is not name or count");
+  return order;
+}
+
 void run_stats(Context &ctx) {
   if (!ctx.args.positional.empty())
     throw UsageError("stats takes options only ('" + ctx.args.positional[0] + "')");
@@ -73,6 +106,7 @@ void run_stats(Context &ctx) {
   std::vector<std::string> fields;
   const Tovufm::StatItem item = make_stat_item(ctx.args, fields);
   const ExFilters ex = make_ex_filters(ctx.args);
+  const std::string order = sort_order(ctx.args);
   Tovufm::NBStatResult_var result;
   call(ctx, ex.given ? "statisticAlarmEX" : "statisticAlarm", [&] {
     return ex.given ? ctx.manager()->statisticAlarmEX(ctx.op, filter, item, ex.text1.c_str(), ex.text2.c_str(),
@@ -82,26 +116,34 @@ void run_stats(Context &ctx) {
 
   // Row i: Item1s[i] .. Item4s[i] for the grouped fields, then Data[i].
   const Tovufm::ASSeq *items[4] = {&result->Item1s, &result->Item2s, &result->Item3s, &result->Item4s};
-  TextTable t;
-  const std::size_t shown = std::min<std::size_t>(fields.size(), 4);
-  for (std::size_t c = 0; c < shown; ++c) t.headers.push_back(fields[c]);
-  t.headers.push_back("count");
+  std::vector<StatRow> rows;
   long total = 0;
   for (CORBA::ULong i = 0; i < result->Data.length(); ++i) {
-    std::vector<std::string> row;
-    for (std::size_t c = 0; c < shown; ++c)
-      row.push_back(i < items[c]->length() ? printable((*items[c])[i]) : "");
-    row.push_back(std::to_string(result->Data[i]));
-    total += result->Data[i];
-    t.rows.push_back(std::move(row));
+    StatRow row{{}, result->Data[i]};
+    for (std::size_t c = 0; c < fields.size(); ++c)
+      row.names.push_back(i < items[c]->length() ? std::string((*items[c])[i]) : "");
+    total += row.count;
+    rows.push_back(std::move(row));
   }
-  ctx.report.table(std::move(t));
-  ctx.report.line("total: " + std::to_string(total));
+  sort_rows(rows, order);
+
   Value by = Value::array();
   for (const auto &f : fields) by.push(f);
   ctx.report.json().set("groupBy", std::move(by));
   ctx.report.json().set("statItem", to_value(item));
   ctx.report.json().set("statResult", to_value(result.in()));
+  Listing listing{"rows", fields, ""};
+  listing.columns.push_back("count");
+  ctx.report.begin(listing);
+  for (const auto &row : rows) {
+    Value v = Value::object();
+    for (std::size_t c = 0; c < fields.size(); ++c) v.set(fields[c], row.names[c]);
+    v.set("count", row.count);
+    ctx.report.add(v);
+  }
+  ctx.report.end();
+  ctx.report.line("total: " + std::to_string(total));
+  ctx.report.json().set("total", total);
 }
 
 }  // namespace
@@ -111,13 +153,14 @@ void add_knowledge_commands(std::vector<Command> &out) {
                  "With --since, queryAlarmExpByTimeStamp: explanations whose knowledge was set at or after\n"
                  "that time (simulator: seconds since 1970; 0 or less gives every kind of alarm).",
                  {{"--since", "SECONDS", "timeStamp: use queryAlarmExpByTimeStamp"}, columns_option},
-                 SessionUse::job, run_explain});
+                 SessionUse::job, run_explain, Command::records});
   out.push_back({"knowledge", "NETYPE:ALARMID TEXT", "store knowledge about a kind of alarm (setAlarmKnowledge)",
                  "", {}, SessionUse::job, run_knowledge});
   out.push_back({"stats", "[OPTIONS]", "count alarms, grouped by alarm fields (statisticAlarm)",
-                 "Groups by the StatItem fields named by --by (the server uses at most four); with an EX\n"
-                 "filter the call is statisticAlarmEX.",
-                 statistics_options(), SessionUse::job, run_stats});
+                 "Groups by the StatItem fields named by --by (at most four: the result has four item\n"
+                 "lists); with an EX filter the call is statisticAlarmEX. --sort name orders the groups by\n"
+                 "name, numbers in names compared as numbers (NE=2 before NE=10).",
+                 statistics_options(), SessionUse::job, run_stats, Command::records});
 }
 
 }  // namespace client

@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "Conditions.h"
+#include "Interrupt.h"
 #include "Progress.h"
 #include "Records.h"
 
@@ -61,7 +62,53 @@ template <class Close>
   throw;
 }
 
+// Where the paging of a query stands.
+struct Paging {
+  long fetched = 0, pages = 0;
+  bool interrupted = false;
+};
+
+std::string summary_text(const char *family, const QuerySettings &s, long matches, const Paging &p) {
+  return std::string(family) + " " + std::string(1, static_cast<char>(s.code1)) + ": " + std::to_string(matches) +
+         " alarms match; " + fetched_text(p.fetched, p.pages, s.offset) + (p.interrupted ? " (interrupted)" : "");
+}
+
+long goal_of(const QuerySettings &s, long matches) {
+  const long left = std::max<long>(0, matches - s.offset);
+  return s.limit < 0 ? left : std::min<long>(s.limit, left);
+}
+
+// Fetches the pages of an open alarm query, writing each record as it arrives.
+void page_alarm_query(Context &ctx, const QuerySettings &s, long matches, Paging &p, Tovufm::BufferInfo &buffer) {
+  CORBA::Long next = s.offset;
+  Progress progress(ctx.progress, "alarms");
+  for (;;) {
+    const CORBA::Long want = next_page_size(s, p.fetched);
+    if (want <= 0) break;
+    if (interrupted()) {
+      p.interrupted = true;
+      break;
+    }
+    Tovufm::AlmRecordSeq_var page;
+    const CORBA::Long page_rc = call(ctx, "getQueryAlarmData", [&] {
+      return ctx.manager()->getQueryAlarmData(ctx.op, s.code1, next, want, page.out(), buffer);
+    });
+    if (page_rc != 0) break;
+    for (CORBA::ULong i = 0; i < page->length(); ++i) ctx.report.add(to_value(page[i]));
+    ctx.report.flush();
+    p.fetched += page->length();
+    ++p.pages;
+    progress.update(p.fetched, goal_of(s, matches));
+    // The server says where the next page starts; one that does not move on is taken
+    // to have nothing more.
+    const CORBA::Long after = buffer.Start > next ? buffer.Start : next + static_cast<CORBA::Long>(page->length());
+    if (after == next || after >= buffer.MaxCount) break;
+    next = after;
+  }
+}
+
 void run_alarm_query(Context &ctx, const QuerySettings &s) {
+  const auto shown = columns(ctx, alarm_columns, to_value(Tovufm::AlmRecord()));
   const Tovufm::QueryCond cond = make_query_cond(ctx.args);
   const ExFilters ex = make_ex_filters(ctx.args);
   CORBA::Long matches = 0;
@@ -78,47 +125,53 @@ void run_alarm_query(Context &ctx, const QuerySettings &s) {
     return;
   }
 
-  Value records = Value::array();
   Tovufm::BufferInfo buffer{0, 0};
-  long fetched = 0, pages = 0;
+  Paging p;
+  ctx.report.begin({"almRecords", shown, "Csn"});
   try {
-    CORBA::Long next = s.offset;
-    const long goal = s.limit < 0 ? std::max<long>(0, matches - s.offset)
-                                  : std::min<long>(s.limit, std::max<long>(0, matches - s.offset));
-    Progress progress(ctx.progress, "alarms");
-    for (;;) {
-      const CORBA::Long want = next_page_size(s, fetched);
-      if (want <= 0) break;
-      Tovufm::AlmRecordSeq_var page;
-      const CORBA::Long page_rc = call(ctx, "getQueryAlarmData", [&] {
-        return ctx.manager()->getQueryAlarmData(ctx.op, s.code1, next, want, page.out(), buffer);
-      });
-      if (page_rc != 0) break;
-      for (CORBA::ULong i = 0; i < page->length(); ++i) records.push(to_value(page[i]));
-      fetched += page->length();
-      ++pages;
-      progress.update(fetched, goal);
-      // The server says where the next page starts; one that does not move on is taken
-      // to have nothing more.
-      const CORBA::Long after = buffer.Start > next ? buffer.Start : next + static_cast<CORBA::Long>(page->length());
-      if (after == next || after >= buffer.MaxCount) break;
-      next = after;
-    }
+    page_alarm_query(ctx, s, matches, p, buffer);
   } catch (const CORBA::SystemException &e) {
     close_and_rethrow(e, [&] { ctx.manager()->endQueryAlarm(ctx.op, s.code1); });
   }
-  call(ctx, "endQueryAlarm", [&] { return ctx.manager()->endQueryAlarm(ctx.op, s.code1); });
+  ctx.report.end();
+  call_closing(ctx, "endQueryAlarm", [&] { return ctx.manager()->endQueryAlarm(ctx.op, s.code1); });
 
-  doc.set("bufferInfo", to_value(buffer));
-  ctx.report.line("query " + std::string(1, static_cast<char>(s.code1)) + ": " + std::to_string(matches) +
-                  " alarms match; " + fetched_text(fetched, pages, s.offset));
-  ctx.report.table(Report::table_of(records, columns(ctx, alarm_columns)));
-  doc.set("almRecords", std::move(records));
+  ctx.report.json().set("bufferInfo", to_value(buffer));
+  ctx.report.json().set("fetched", p.fetched);
+  ctx.report.line(summary_text("query", s, matches, p));
+  if (p.interrupted) throw Interrupted();
+}
+
+// Fetches the pages of an open external query; no BufferInfo here: the count from
+// startExternalQuery bounds the pages.
+void page_external_query(Context &ctx, const QuerySettings &s, long matches, Paging &p) {
+  CORBA::Long next = s.offset;
+  Progress progress(ctx.progress, "alarms");
+  while (next < matches) {
+    const CORBA::Long want = next_page_size(s, p.fetched);
+    if (want <= 0) break;
+    if (interrupted()) {
+      p.interrupted = true;
+      break;
+    }
+    Tovufm::ExternalAlarmRecordSeq_var page;
+    const CORBA::Long page_rc = call(ctx, "getExternalQueryData", [&] {
+      return ctx.manager()->getExternalQueryData(ctx.op, s.code1, next, want, page.out());
+    }, ResultMeaning::count);
+    if (page_rc < 0 || page->length() == 0) break;
+    for (CORBA::ULong i = 0; i < page->length(); ++i) ctx.report.add(to_value(page[i]));
+    ctx.report.flush();
+    p.fetched += page->length();
+    next += static_cast<CORBA::Long>(page->length());
+    ++p.pages;
+    progress.update(p.fetched, goal_of(s, matches));
+  }
 }
 
 void run_external_query(Context &ctx, const QuerySettings &s) {
   if (make_ex_filters(ctx.args).given)
     throw UsageError("--fdn-contains, --name-contains and --alarm-number have no external variant");
+  const auto shown = columns(ctx, external_columns, to_value(Tovufm::ExternalAlarmRecord()));
   const Tovufm::QueryCond cond = make_query_cond(ctx.args);
   CORBA::Long matches = 0;
   const CORBA::Long rc = call(ctx, "startExternalQuery", [&] {
@@ -131,37 +184,19 @@ void run_external_query(Context &ctx, const QuerySettings &s) {
     return;
   }
 
-  Value records = Value::array();
-  long fetched = 0, pages = 0;
+  Paging p;
+  ctx.report.begin({"externalRecords", shown, "csn"});
   try {
-    CORBA::Long next = s.offset;
-    const long goal = s.limit < 0 ? std::max<long>(0, matches - s.offset)
-                                  : std::min<long>(s.limit, std::max<long>(0, matches - s.offset));
-    Progress progress(ctx.progress, "alarms");
-    // No BufferInfo here: the count from startExternalQuery bounds the pages.
-    while (next < matches) {
-      const CORBA::Long want = next_page_size(s, fetched);
-      if (want <= 0) break;
-      Tovufm::ExternalAlarmRecordSeq_var page;
-      const CORBA::Long page_rc = call(ctx, "getExternalQueryData", [&] {
-        return ctx.manager()->getExternalQueryData(ctx.op, s.code1, next, want, page.out());
-      }, ResultMeaning::count);
-      if (page_rc < 0 || page->length() == 0) break;
-      for (CORBA::ULong i = 0; i < page->length(); ++i) records.push(to_value(page[i]));
-      fetched += page->length();
-      next += static_cast<CORBA::Long>(page->length());
-      ++pages;
-      progress.update(fetched, goal);
-    }
+    page_external_query(ctx, s, matches, p);
   } catch (const CORBA::SystemException &e) {
     close_and_rethrow(e, [&] { ctx.manager()->endExternalQuery(ctx.op, s.code1); });
   }
-  call(ctx, "endExternalQuery", [&] { return ctx.manager()->endExternalQuery(ctx.op, s.code1); });
+  ctx.report.end();
+  call_closing(ctx, "endExternalQuery", [&] { return ctx.manager()->endExternalQuery(ctx.op, s.code1); });
 
-  ctx.report.line("external query " + std::string(1, static_cast<char>(s.code1)) + ": " + std::to_string(matches) +
-                  " alarms match; " + fetched_text(fetched, pages, s.offset));
-  ctx.report.table(Report::table_of(records, columns(ctx, external_columns)));
-  doc.set("externalRecords", std::move(records));
+  ctx.report.json().set("fetched", p.fetched);
+  ctx.report.line(summary_text("external query", s, matches, p));
+  if (p.interrupted) throw Interrupted();
 }
 
 void run_query(Context &ctx) {
@@ -176,16 +211,16 @@ void run_query(Context &ctx) {
 
 void run_get(Context &ctx) {
   const Tovufm::LGSeq csns = alarm_csns(ctx.args.positional);
+  const auto shown = columns(ctx, alarm_columns, to_value(Tovufm::AlmRecord()));
   Tovufm::AlmRecordSeq_var found;
   const CORBA::Long rc =
       call(ctx, "getAlmsByCsns", [&] { return ctx.manager()->getAlmsByCsns(ctx.op, csns, found.out()); });
-  Value records = Value::array();
-  for (CORBA::ULong i = 0; i < found->length(); ++i) records.push(to_value(found[i]));
+  ctx.report.json().set("alarmCsns", csn_list(csns));
+  ctx.report.begin({"almRecords", shown, "Csn"});
+  for (CORBA::ULong i = 0; i < found->length(); ++i) ctx.report.add(to_value(found[i]));
+  ctx.report.end();
   ctx.report.line(std::to_string(found->length()) + " of " + std::to_string(csns.length()) + " alarms found" +
                   (rc != 0 ? " (getAlmsByCsns returned " + std::to_string(rc) + ")" : ""));
-  ctx.report.table(Report::table_of(records, columns(ctx, alarm_columns)));
-  ctx.report.json().set("alarmCsns", csn_list(csns));
-  ctx.report.json().set("almRecords", std::move(records));
 }
 
 }  // namespace
@@ -208,13 +243,14 @@ void add_query_commands(std::vector<Command> &out) {
   for (const auto &o : query_condition_options()) query_options.push_back(o);
   out.push_back({"query", "[OPTIONS]", "run an alarm query and page through its results",
                  "Opens a query with startQueryAlarm (startQueryAlarmEX when an EX filter is given),\n"
-                 "fetches its pages with getQueryAlarmData while BufferInfo.Start < MaxCount, then\n"
-                 "ends it with endQueryAlarm (also after a failure, when the server is reachable).\n"
-                 "Lists take comma-separated values or the option repeated.",
-                 query_options, SessionUse::job, run_query});
+                 "fetches its pages with getQueryAlarmData while BufferInfo.Start < MaxCount, writing\n"
+                 "each page as it arrives, then ends it with endQueryAlarm (also after a failure, when\n"
+                 "the server is reachable, and after Ctrl-C). Lists take comma-separated values or the\n"
+                 "option repeated. --output ids prints one Csn per line, for 'ack -' and kin.",
+                 query_options, SessionUse::job, run_query, Command::records_with_ids});
   out.push_back({"get", "CSN...", "show alarms by serial number (getAlmsByCsns)",
                  "CSNs are separated by spaces or commas; '-' reads them from standard input.",
-                 {columns_option}, SessionUse::job, run_get});
+                 {columns_option}, SessionUse::job, run_get, Command::records_with_ids});
 }
 
 }  // namespace client

@@ -1,6 +1,9 @@
 #include "Session.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <cstdio>
@@ -9,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include "tao/Minor_Codes.h"
 
 namespace client {
 namespace {
@@ -39,6 +44,20 @@ std::string shortened(const std::string &target) {
 }
 
 std::string current_op;
+
+// A file:// target names a file the ORB reads; one that is missing or unreadable is said
+// so plainly, with the system's reason.
+void check_reference_file(const std::string &target) {
+  if (!starts_with_nocase(target, "file://")) return;
+  const std::string path = target.substr(7);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  char first = 0;
+  const ssize_t n = fd < 0 ? -1 : ::read(fd, &first, 1);
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (n < 0) throw UsageError("cannot read the IOR file " + path + ": " + std::strerror(error));
+  if (n == 0) throw UsageError("the IOR file " + path + " is empty");
+}
 
 }  // namespace
 
@@ -118,12 +137,15 @@ Connection::Connection(std::vector<std::string> orb_args, const std::string &tar
   calling("ORB_init");
   try {
     orb_ = CORBA::ORB_init(argc, argv.data());
-  } catch (const CORBA::BAD_PARAM &) {
-    throw UsageError("an -ORB option is unknown, lacks its value or has one out of range");
+  } catch (const CORBA::BAD_PARAM &e) {
+    const std::string where = e._tao_where();
+    if (where.empty()) throw UsageError("an -ORB option is unknown, lacks its value or has one out of range");
+    throw UsageError("ORB option '" + where + "': unknown, without its value or out of range");
   }
   // ORB_init leaves what it does not know; the client passes it nothing else.
   if (argc > 1) throw UsageError(std::string("not an ORB option: ") + argv[1]);
 
+  check_reference_file(target);
   calling("string_to_object");
   CORBA::Object_var obj;
   try {
@@ -134,7 +156,7 @@ Connection::Connection(std::vector<std::string> orb_args, const std::string &tar
     const bool malformed = e.completed() == CORBA::COMPLETED_NO &&
                            (dynamic_cast<const CORBA::BAD_PARAM *>(&e) ||
                             dynamic_cast<const CORBA::INV_OBJREF *>(&e));
-    if (malformed) throw UsageError("malformed target '" + shortened(target) + "': " + describe(e));
+    if (malformed) throw UsageError("malformed target '" + shortened(target) + "': " + reason_and_facts(e));
     throw;
   }
   if (CORBA::is_nil(obj.in())) throw UsageError("the target '" + shortened(target) + "' is a nil reference");
@@ -159,12 +181,37 @@ Connection::~Connection() {
 void calling(const char *operation) { current_op = operation; }
 const std::string &current_operation() { return current_op; }
 
-std::string describe(const CORBA::SystemException &e) {
-  static const char *const completion[] = {"COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE"};
+namespace {
+
+// "(TRANSIENT, minor 0x54560001, not completed)".
+std::string facts_of(const CORBA::SystemException &e) {
+  static const char *const completion[] = {"completed", "not completed", "maybe completed"};
   char minor[16];
   std::snprintf(minor, sizeof minor, "0x%08x", static_cast<unsigned>(e.minor()));
   const unsigned c = static_cast<unsigned>(e.completed());
-  return std::string(e._name()) + " minor " + minor + " completed " + (c < 3 ? completion[c] : "?");
+  return std::string("(") + e._name() + ", minor " + minor + ", " + (c < 3 ? completion[c] : "completion unknown") +
+         ")";
+}
+
+}  // namespace
+
+std::string reason_and_facts(const CORBA::SystemException &e) {
+  const TAO::Minor_Code *code = TAO::find_minor_code(e._name(), e.minor());
+  return code ? std::string(code->reason) + " " + facts_of(e) : facts_of(e);
+}
+
+std::string describe(const CORBA::SystemException &e, const std::string &operation) {
+  const std::string where = e._tao_where();
+  const bool known = TAO::find_minor_code(e._name(), e.minor()) != nullptr;
+  if (where.empty()) return operation + (known ? ": " : " failed ") + reason_and_facts(e);
+  // A where that tells its own reason ('name "a": nothing is bound to "a"') needs no other.
+  if (where.find(": ") != std::string::npos) return where + " " + facts_of(e) + " during " + operation;
+  std::string head;
+  if (dynamic_cast<const CORBA::TRANSIENT *>(&e)) head = "cannot reach " + where;
+  else if (dynamic_cast<const CORBA::TIMEOUT *>(&e)) head = "no answer in time from " + where;
+  else if (dynamic_cast<const CORBA::COMM_FAILURE *>(&e)) head = "connection to " + where + " failed";
+  else head = where;
+  return head + ": " + reason_and_facts(e) + " during " + operation;
 }
 
 }  // namespace client

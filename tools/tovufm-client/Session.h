@@ -64,8 +64,14 @@ class Connection {
 void calling(const char *operation);
 const std::string &current_operation();
 
-/// "TRANSIENT minor 0x54560001 completed COMPLETED_NO".
-std::string describe(const CORBA::SystemException &e);
+/// The message of a CORBA failure in @a operation: what it concerns, the minor code's
+/// reason and the facts, e.g. "cannot reach 127.0.0.1:1: connection refused (TRANSIENT,
+/// minor 0x54560001, not completed) during _is_a"; without a known address
+/// "getAlmsByCsns failed (NO_PERMISSION, minor 0x54560042, maybe completed)".
+std::string describe(const CORBA::SystemException &e, const std::string &operation);
+/// The minor code's reason, when known, and the facts: "connection refused (TRANSIENT,
+/// minor 0x54560001, not completed)".
+std::string reason_and_facts(const CORBA::SystemException &e);
 
 }  // namespace client
 

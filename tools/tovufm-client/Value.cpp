@@ -186,6 +186,10 @@ void write_json(std::ostream &out, const Value &v) {
   out << '\n';
 }
 
+void write_json_nested(std::ostream &out, const Value &v, int indent) { write_value(out, v, indent); }
+
+void write_json_compact(std::ostream &out, const Value &v) { write_compact(out, v); }
+
 std::string to_utf8(const std::string &s) {
   if (valid_utf8(s)) return s;
   std::string out;
@@ -254,6 +258,45 @@ std::string cell_text(const Value &v) {
     }
   }
   return "";
+}
+
+namespace {
+
+std::string compact_text(const Value &v) {
+  std::ostringstream out;
+  write_compact(out, v);
+  return out.str();
+}
+
+// The field's text before quoting.
+std::string csv_text(const Value &v) {
+  switch (v.kind()) {
+    case Value::Kind::string: return to_utf8(v.text());
+    case Value::Kind::object: return compact_text(v);
+    case Value::Kind::array: {
+      // A list of numbers or of plain words reads best joined; anything else stays JSON.
+      std::string joined;
+      for (std::size_t i = 0; i < v.items().size(); ++i) {
+        const Value &item = v.items()[i];
+        if (item.kind() == Value::Kind::array || item.kind() == Value::Kind::object) return compact_text(v);
+        const std::string text = csv_text(item);
+        if (text.find(',') != std::string::npos) return compact_text(v);
+        joined += (i ? "," : "") + text;
+      }
+      return joined;
+    }
+    default: return cell_text(v);
+  }
+}
+
+}  // namespace
+
+std::string csv_field(const Value &v) {
+  const std::string text = csv_text(v);
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
 }
 
 }  // namespace client

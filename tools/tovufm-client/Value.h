@@ -61,6 +61,11 @@ class Value {
 
 /// Writes @a v as JSON, indented by two spaces, ending with a newline.
 void write_json(std::ostream &out, const Value &v);
+/// Writes @a v as JSON nested @a indent levels deep, without a final newline (a member or
+/// element of a document written piece by piece).
+void write_json_nested(std::ostream &out, const Value &v, int indent);
+/// Writes @a v as compact JSON on one line, without a final newline.
+void write_json_compact(std::ostream &out, const Value &v);
 
 /// @a s as UTF-8: kept when it already is valid UTF-8, otherwise read as ISO 8859-1 (the
 /// ORB's native narrow code set), so every string the server sends prints and encodes.
@@ -76,6 +81,10 @@ std::size_t display_width(const std::string &utf8);
 /// A cell of a table: scalars as text, lists joined with ",", nested lists in [], objects
 /// as compact JSON.
 std::string cell_text(const Value &v);
+
+/// A CSV field: scalars as text (strings as UTF-8, control characters kept), lists joined
+/// with ",", objects as compact JSON; quoted when it holds a comma, quote or line break.
+std::string csv_field(const Value &v);
 
 }  // namespace client
 

@@ -3,81 +3,25 @@
 //   tovufm-client [OPTIONS] COMMAND [ARGUMENTS] [-ORB... VALUE]
 //
 // Exit status: 0 done; 1 an unexpected local failure; 2 a usage error (one line naming the
-// problem); 3 a CORBA failure (one line: operation, exception, minor code, completion);
-// 4 the server answered with a result that reports failure (see "results" in the output).
+// problem); 3 a CORBA failure (one line: what failed, the reason, exception, minor code,
+// completion); 4 the server answered with a result that reports failure (see "results" in
+// the output); 130 ended by SIGINT or SIGTERM (after ending the query and logging out).
 #include <unistd.h>
 
-#include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <iostream>
+#include <strings.h>
 
 #include "Commands.h"
+#include "Help.h"
+#include "Interrupt.h"
 #include "Session.h"
+#include "Suggest.h"
 
 namespace client {
 namespace {
 
-enum ExitStatus { ok = 0, local_failure = 1, usage = 2, corba_failure = 3, server_result = 4 };
-
-const std::vector<OptionSpec> &common_options() {
-  static const std::vector<OptionSpec> options = {
-      {"--target", "REF", "the fault manager: IOR:, corbaloc:, corbaname: or file:// (TOVUFM_TARGET)"},
-      {"--json", nullptr, "write one JSON document instead of tables"},
-      {"--no-login", nullptr, "use the session a login command left open under --wsid"},
-      {"--quiet", nullptr, "no progress on standard error"},
-      {"--help", nullptr, "show help (for a command: COMMAND --help)"},
-  };
-  return options;
-}
-
-const char *program = "tovufm-client";
-
-void print_options(std::ostream &out, const std::vector<OptionSpec> &options) {
-  for (const auto &o : options) {
-    std::string left = std::string("  ") + o.name + (o.value_name ? std::string(" ") + o.value_name : "");
-    if (left.size() < 26) left.resize(26, ' ');
-    else left += "\n" + std::string(26, ' ');
-    out << left << o.help << '\n';
-  }
-}
-
-void print_overview(std::ostream &out) {
-  out << "usage: " << program << " [OPTIONS] COMMAND [ARGUMENTS] [-ORB<option> VALUE ...]\n\n"
-      << "Calls the operations of a Tovufm NorthboundFaultManager. Each command logs in, does its\n"
-      << "job and logs out (OpInfo identifies the operator; the server's session lives under its Wsid).\n\n"
-      << "Commands:\n";
-  for (const auto &c : commands()) {
-    std::string left = std::string("  ") + c.name;
-    if (left.size() < 18) left.resize(18, ' ');
-    out << left << c.summary << '\n';
-  }
-  out << "\nCommon options:\n";
-  print_options(out, common_options());
-  out << "\nOperator (OpInfo) options:\n";
-  print_options(out, operator_options());
-  out << "\nThe security token (OpInfo.Token) is never taken from the command line: set TOVUFM_TOKEN\n"
-      << "(its text is the token's octets) or TOVUFM_TOKEN_FILE / --token-file (the file's octets,\n"
-      << "one trailing newline dropped). It is never printed.\n"
-      << "-ORB options (e.g. -ORBConnectTimeout 2000, -ORBInitRef NameService=corbaloc::host:2809/NameService)\n"
-      << "go to the ORB.\n\n"
-      << "Exit status: 0 done, 1 local failure, 2 usage error, 3 CORBA failure,\n"
-      << "4 a result from the server other than success (0).\n\n"
-      << "'" << program << " COMMAND --help' describes a command.\n";
-}
-
-void print_command_help(std::ostream &out, const Command &c) {
-  std::string summary = c.summary;
-  summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-  out << "usage: " << program << " [OPTIONS] " << c.name << (*c.synopsis ? " " : "") << c.synopsis << "\n\n"
-      << summary << ".\n";
-  if (*c.details) out << c.details << '\n';
-  if (!c.options.empty()) {
-    out << "\nOptions:\n";
-    print_options(out, c.options);
-  }
-  out << "\nCommon and operator options: see " << program << " --help.\n";
-}
+enum ExitStatus { ok = 0, local_failure = 1, usage = 2, corba_failure = 3, server_result = 4, signalled = 130 };
 
 const Command *find_command(const std::string &first, const std::string &second, bool &two_words) {
   two_words = false;
@@ -91,17 +35,9 @@ const Command *find_command(const std::string &first, const std::string &second,
   return nullptr;
 }
 
-bool is_group(const std::string &word) {
-  for (const auto &c : commands())
-    if (std::strncmp(c.name, (word + " ").c_str(), word.size() + 1) == 0) return true;
-  return false;
-}
-
-std::string group_members(const std::string &word) {
+std::string joined(const std::vector<std::string> &words) {
   std::string out;
-  for (const auto &c : commands())
-    if (std::strncmp(c.name, (word + " ").c_str(), word.size() + 1) == 0)
-      out += (out.empty() ? "" : ", ") + std::string(c.name + word.size() + 1);
+  for (const auto &w : words) out += (out.empty() ? "" : ", ") + w;
   return out;
 }
 
@@ -114,12 +50,14 @@ bool takes_value(const std::string &arg) {
   return false;
 }
 
-int run(int argc, char **argv) {
-  // -ORB options, each with its value, are the ORB's.
-  std::vector<std::string> orb_args = {program}, rest;
+bool is_orb_option(const std::string &arg) { return strncasecmp(arg.c_str(), "-ORB", 4) == 0; }
+
+// -ORB options, each with its value, are the ORB's; the rest is the client's.
+void split_orb_arguments(int argc, char **argv, std::vector<std::string> &orb_args, std::vector<std::string> &rest) {
+  orb_args = {program};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (strncasecmp(arg.c_str(), "-ORB", 4) == 0) {  // as ORB_init matches them
+    if (is_orb_option(arg)) {  // as ORB_init matches them
       orb_args.push_back(arg);
       if (i + 1 >= argc) throw UsageError("ORB option " + arg + " needs a value");
       orb_args.push_back(argv[++i]);
@@ -127,16 +65,161 @@ int run(int argc, char **argv) {
       rest.push_back(arg);
     }
   }
+}
 
-  // The command is the first word that is not a common option or its value.
+// The client's time-outs unless the ORB options set their own: --timeout SECONDS (default
+// 30) for each call, and at most 10 s of it for connecting.
+void add_time_outs(std::vector<std::string> &orb_args, const ParsedArgs &args) {
+  long long round_trip_ms = 30000;
+  if (args.has("--timeout")) {
+    const std::string text = args.value("--timeout");
+    char *end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400 * 24 ||
+        text.find_first_not_of("0123456789.") != std::string::npos)
+      throw UsageError("--timeout: '" + text + "' is not a number of seconds from 0 to 2073600");
+    round_trip_ms = static_cast<long long>(seconds * 1000 + 0.5);
+    if (round_trip_ms == 0 && seconds > 0) round_trip_ms = 1;
+  }
+  const long long connect_ms = round_trip_ms == 0 || round_trip_ms > 10000 ? 10000 : round_trip_ms;
+  auto given = [&](const char *option) {
+    for (std::size_t i = 1; i < orb_args.size(); i += 2)
+      if (strcasecmp(orb_args[i].c_str(), option) == 0) return true;
+    return false;
+  };
+  if (!given("-ORBRoundTripTimeout")) orb_args.insert(orb_args.end(), {"-ORBRoundTripTimeout", std::to_string(round_trip_ms)});
+  if (!given("-ORBConnectTimeout")) orb_args.insert(orb_args.end(), {"-ORBConnectTimeout", std::to_string(connect_ms)});
+}
+
+OutputSettings output_settings(const ParsedArgs &args, const Command &command) {
+  OutputSettings settings;
+  if (args.has("--json") && args.has("--output") && args.value("--output") != "json")
+    throw UsageError("--json is --output json: give only one of them");
+  settings.format = args.has("--json") ? Format::json : parse_format(args.value("--output", "table"));
+  settings.headers = !args.has("--no-headers");
+  const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv ||
+                              settings.format == Format::ids;
+  if (listing_format && command.lists == Command::no_records)
+    throw UsageError(std::string("--output ") + args.value("--output") + ": " + command.name +
+                     " lists no records (use table or json)");
+  if (settings.format == Format::ids && command.lists != Command::records_with_ids)
+    throw UsageError(std::string("--output ids: the records of ") + command.name + " have no serial numbers");
+  return settings;
+}
+
+// Index of the command word in @a rest: the first word that is no common option or its value.
+std::size_t command_position(const std::vector<std::string> &rest, bool &help) {
   std::size_t at = 0;
-  bool help = false;
   for (; at < rest.size(); ++at) {
     if (rest[at] == "--") break;
     if (rest[at] == "--help" || rest[at] == "-h") help = true;
     else if (rest[at].size() > 1 && rest[at][0] == '-') at += takes_value(rest[at]) ? 1 : 0;
     else break;
   }
+  return at;
+}
+
+// Options that answer at once, without a command: --version, --completion, --man.
+bool answered_at_once(const std::vector<std::string> &rest, std::size_t end) {
+  for (std::size_t i = 0; i < end && i < rest.size(); ++i) {
+    const std::string &arg = rest[i];
+    if (arg == "--version") {
+      print_version(std::cout);
+      return true;
+    }
+    if (arg == "--man") {
+      write_man_page(std::cout);
+      return true;
+    }
+    if (arg == "--completion" || arg.rfind("--completion=", 0) == 0) {
+      const std::string shell = arg == "--completion" ? (i + 1 < rest.size() ? rest[i + 1] : "") : arg.substr(13);
+      if (shell != "bash") throw UsageError("--completion: '" + shell + "' is not a shell this client knows (bash)");
+      write_bash_completion(std::cout);
+      return true;
+    }
+  }
+  return false;
+}
+
+[[noreturn]] void unknown_command(const std::string &first, const std::string &second) {
+  const auto members = group_members(first);
+  if (!members.empty())
+    throw UsageError(first + (second.empty() ? " needs one of: " : ": '" + second + "' is not one of: ") +
+                     joined(members) + (second.empty() ? "" : did_you_mean(second, members)));
+  std::vector<std::string> known = first_words();
+  known.push_back("help");
+  throw UsageError("unknown command '" + first + "'" + did_you_mean(first, known) + " (see " + program + " --help)");
+}
+
+// After SIGINT or SIGTERM: log out (the query is ended already), write what is left and
+// say what was done.
+int end_interrupted(Context &ctx, Report &report) {
+  try {
+    ctx.finish();
+  } catch (const CORBA::Exception &) {
+    // The server is gone; nothing more can be closed.
+  }
+  report.finish();
+  std::string done = std::to_string(report.listed()) + (report.listed() == 1 ? " record" : " records") + " written";
+  if (report.has_result("endQueryAlarm") || report.has_result("endExternalQuery")) done += ", the query ended";
+  if (ctx.logged_out()) done += ", logged out";
+  std::cerr << program << ": interrupted; " << done << '\n';
+  return signalled;
+}
+
+int run_command(const Command &command, const std::vector<std::string> &rest, std::vector<std::string> orb_args) {
+  std::vector<const OptionSpec *> specs;
+  for (const auto *list : {&common_options(), &operator_options(), &command.options})
+    for (const auto &o : *list) specs.push_back(&o);
+  const ParsedArgs args = parse_arguments(rest, specs);
+
+  const bool no_login = args.has("--no-login");
+  if (no_login && command.session != SessionUse::job)
+    throw UsageError(std::string("--no-login does not apply to ") + command.name);
+  const OutputSettings settings = output_settings(args, command);
+  const Tovufm::OpInfo op = make_op_info(args, command.session != SessionUse::job || no_login);
+  const std::string target = target_of(args);
+  add_time_outs(orb_args, args);
+  const bool quiet = args.has("--quiet");
+  const bool progress = !quiet && (args.has("--progress") || ::isatty(STDERR_FILENO) == 1);
+
+  Report report(command.name, settings, std::cout);
+  Context ctx(args, op, report, progress, orb_args, target, command.session == SessionUse::job && !no_login, quiet);
+  catch_interrupts();
+  try {
+    command.run(ctx);
+    ctx.finish();
+  } catch (const LoginRefused &e) {
+    report.finish();
+    std::cerr << program << ": " << e.what() << '\n';
+    return server_result;
+  } catch (const Interrupted &) {
+    return end_interrupted(ctx, report);
+  } catch (const CORBA::SystemException &e) {
+    ctx.abandon(server_reachable(e));
+    report.abandon();
+    throw;
+  } catch (...) {
+    ctx.abandon(true);
+    report.abandon();
+    throw;
+  }
+  if (interrupted()) return end_interrupted(ctx, report);
+  report.finish();
+  if (report.server_failed()) {
+    std::cerr << program << ": " << report.failures() << '\n';
+    return server_result;
+  }
+  return ok;
+}
+
+int run(int argc, char **argv) {
+  std::vector<std::string> orb_args, rest;
+  split_orb_arguments(argc, argv, orb_args, rest);
+
+  bool help = false;
+  std::size_t at = command_position(rest, help);
+  if (answered_at_once(rest, at)) return ok;
   if (at >= rest.size() || rest[at] == "--") {
     if (help) {
       print_overview(std::cout);
@@ -154,65 +237,23 @@ int run(int argc, char **argv) {
     first = rest[at];
     help = true;
   }
-  const std::string second = at + 1 < rest.size() ? rest[at + 1] : "";
+  std::string second = at + 1 < rest.size() ? rest[at + 1] : "";
+  if (!second.empty() && second[0] == '-') second.clear();
   bool two_words = false;
   const Command *command = find_command(first, second, two_words);
-  if (!command) {
-    if (is_group(first))
-      throw UsageError(first + (second.empty() ? " needs one of: " : ": '" + second + "' is not one of: ") +
-                       group_members(first));
-    throw UsageError("unknown command '" + first + "' (see " + std::string(program) + " --help)");
+  for (std::size_t i = at; i < rest.size() && rest[i] != "--"; ++i)
+    if (rest[i] == "--help" || rest[i] == "-h") help = true;
+  if (!command && help && !group_members(first).empty() && second.empty()) {
+    print_group_help(std::cout, first);
+    return ok;
   }
+  if (!command) unknown_command(first, second);
   rest.erase(rest.begin() + static_cast<long>(at), rest.begin() + static_cast<long>(at + (two_words ? 2 : 1)));
-  for (const auto &arg : rest) {
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") help = true;
-  }
   if (help) {
     print_command_help(std::cout, *command);
     return ok;
   }
-
-  std::vector<const OptionSpec *> specs;
-  for (const auto *list : {&common_options(), &operator_options(), &command->options})
-    for (const auto &o : *list) specs.push_back(&o);
-  const ParsedArgs args = parse_arguments(rest, specs);
-
-  const bool no_login = args.has("--no-login");
-  if (no_login && command->session != SessionUse::job)
-    throw UsageError(std::string("--no-login does not apply to ") + command->name);
-  const Tovufm::OpInfo op = make_op_info(args, command->session != SessionUse::job || no_login);
-  const std::string target = target_of(args);
-  const bool json = args.has("--json");
-  const bool progress = !args.has("--quiet") && (args.has("--progress") || ::isatty(STDERR_FILENO) == 1);
-
-  Report report(command->name);
-  Context ctx(args, op, report, progress, orb_args, target, command->session == SessionUse::job && !no_login);
-  auto write = [&] {
-    if (json) report.write_json(std::cout);
-    else report.write_text(std::cout);
-    std::cout.flush();
-  };
-  try {
-    command->run(ctx);
-    ctx.finish();
-  } catch (const LoginRefused &e) {
-    write();
-    std::cerr << program << ": " << e.what() << '\n';
-    return server_result;
-  } catch (const CORBA::SystemException &e) {
-    ctx.abandon(server_reachable(e));
-    throw;
-  } catch (...) {
-    ctx.abandon(true);
-    throw;
-  }
-  write();
-  if (report.server_failed()) {
-    std::cerr << program << ": " << report.failures() << '\n';
-    return server_result;
-  }
-  return ok;
+  return run_command(*command, rest, orb_args);
 }
 
 }  // namespace
@@ -226,13 +267,13 @@ int main(int argc, char **argv) {
     std::cerr << program << ": " << e.what() << '\n';
     return usage;
   } catch (const CORBA::SystemException &e) {
-    std::cerr << program << ": " << current_operation() << ": " << describe(e) << '\n';
+    std::cerr << program << ": " << describe(e, current_operation()) << '\n';
     return corba_failure;
   } catch (const TargetError &e) {
     std::cerr << program << ": " << e.what() << '\n';
     return corba_failure;
   } catch (const CORBA::Exception &e) {
-    std::cerr << program << ": " << current_operation() << ": " << e._name() << '\n';
+    std::cerr << program << ": " << current_operation() << ": " << e._info() << '\n';
     return corba_failure;
   } catch (const std::exception &e) {
     std::cerr << program << ": " << e.what() << '\n';
