@@ -338,6 +338,9 @@ private:
   bool refill (size_t size, size_t align);
   /// Marks the stream bad; false.
   bool fail ();
+  /// Strings longer than the window and this are read from a fed stream step by step.
+  static const size_t long_string_step = 1024 * 1024;
+  ACE_CDR::Boolean read_arriving_string (ACE_CDR::Char *&x, ACE_CDR::ULong len);
   static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
 
   template <typename T>

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace
 {
@@ -125,6 +126,8 @@ TAO_InputCDR::gathered (const TAO_InputCDR &cdr)
 }
 
 TAO::Input_Source::~Input_Source () = default;
+
+const size_t TAO_InputCDR::long_string_step;
 
 bool
 TAO_InputCDR::refill (size_t size, size_t align)
@@ -251,6 +254,8 @@ TAO_InputCDR::read_string (ACE_CDR::Char *&x)
     }
   if (len > this->octets_left ())
     return this->fail ();
+  if (this->source_ != nullptr && len > this->start_.length () + long_string_step)
+    return this->read_arriving_string (x, len);
   char *s = CORBA::string_alloc (len - 1);
   // The characters lie contiguous in the window: one copy (or one per piece of a
   // message still arriving), no alignment or swapping.
@@ -260,6 +265,29 @@ TAO_InputCDR::read_string (ACE_CDR::Char *&x)
       CORBA::string_free (s);
       return this->fail ();
     }
+  x = s;
+  return true;
+}
+
+// A long string of a message still arriving: read a step at a time, so that a length the
+// sender does not back with octets makes the client hold little.
+ACE_CDR::Boolean
+TAO_InputCDR::read_arriving_string (ACE_CDR::Char *&x, ACE_CDR::ULong len)
+{
+  std::vector<char> chars;
+  while (chars.size () < len)
+    {
+      size_t const at = chars.size ();
+      size_t const step = len - at < long_string_step ? len - at : long_string_step;
+      chars.resize (at + step);
+      if (!this->read_octet_array (reinterpret_cast<ACE_CDR::Octet *> (chars.data () + at),
+                                   static_cast<ACE_CDR::ULong> (step)))
+        return this->fail ();
+    }
+  if (chars.back () != '\0')
+    return this->fail ();
+  char *s = CORBA::string_alloc (len - 1);
+  std::memcpy (s, chars.data (), len);
   x = s;
   return true;
 }
