@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libace-dev libomniorb4-dev omniidl
           omniorb-nameserver libgtest-dev libgmock-dev libbenchmark-dev python3
-          libssl-dev openssl)
+          libssl-dev openssl clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
