@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace peer {
 
@@ -12,7 +13,7 @@ namespace {
 
 // ORB_init and sslContext keep pointers to these: they live as long as the process.
 std::string ssl_endpoint;
-std::string key_file, ca_file;
+std::string key_file, ca_file, key_password;
 
 int verify_mode_of(const std::string &mode) {
   if (mode == "none") return SSL_VERIFY_NONE;
@@ -33,6 +34,7 @@ int parse_tls_option(int argc, char **argv, int &i, TlsOptions &options) {
                         : arg == "--tls-ca"     ? &options.ca_file
                         : arg == "--tls-verify" ? &options.verify
                         : arg == "--tls-port"   ? &options.port
+                        : arg == "--tls-key-password-file" ? &options.key_password_file
                                                 : nullptr;
   if (!target) return 0;
   if (i + 1 >= argc) return -1;
@@ -50,6 +52,14 @@ bool apply_tls(const TlsOptions &options, std::vector<char *> &orb_args, size_t 
   ca_file = options.ca_file;
   sslContext::certificate_authority_file = ca_file.c_str();
   sslContext::key_file = key_file.c_str();
+  if (!options.key_password_file.empty()) {
+    std::ifstream in(options.key_password_file);
+    if (!std::getline(in, key_password)) {
+      std::fprintf(stderr, "tovufm_peer: cannot read %s\n", options.key_password_file.c_str());
+      return false;
+    }
+    sslContext::key_file_password = key_password.c_str();
+  }
   sslContext::verify_mode = verify_mode_of(options.verify);
 
   static char endpoint_option[] = "-ORBendPoint";

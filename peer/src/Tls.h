@@ -2,7 +2,9 @@
 // below set sslContext's static members before ORB_init and add a giop:ssl endpoint on
 // 127.0.0.1. The IORs then carry TAG_SSL_SEC_TRANS with the TLS port.
 //
-//   --tls-key FILE      the server's certificate chain and private key, one PEM file
+//   --tls-key FILE      the server's certificate chain and private key, one PEM file; the
+//                       key encrypted (omniORB loads no other)
+//   --tls-key-password-file FILE   the key's password, the file's first line
 //   --tls-ca FILE       the CA certificates clients are checked against (PEM)
 //   --tls-verify MODE   none (default): no client certificate asked for; peer: one is
 //                       asked for and checked if sent; require: one must be sent
@@ -18,6 +20,7 @@ namespace peer {
 
 struct TlsOptions {
   std::string key_file;
+  std::string key_password_file;
   std::string ca_file;
   std::string verify = "none";
   std::string port = "0";

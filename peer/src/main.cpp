@@ -40,8 +40,8 @@ void usage() {
                "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet] [--port N]\n"
                "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [--sim-new-alarm-batch N]\n"
                "                   [--sim-new-alarm-flood] [--state-file PATH] [-ORB... options]\n"
-               "                   [--tls-key PEM --tls-ca PEM [--tls-verify none|peer|require]\n"
-               "                    [--tls-port N] [--tls-only]]\n");
+               "                   [--tls-key PEM --tls-key-password-file FILE --tls-ca PEM\n"
+               "                    [--tls-verify none|peer|require] [--tls-port N] [--tls-only]]\n");
 }
 
 // Writes via a temporary name and a rename, so a reader never sees half a file.

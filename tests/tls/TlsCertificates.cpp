@@ -11,7 +11,8 @@ namespace
   const char script[] = R"(
 set -e
 cd "$1"
-key() { openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out "$1"; }
+# RSA: omniORB's SSL transport loads RSA server keys only.
+key() { openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$1"; }
 ca() {   # name subject
   key "$1.key"
   openssl req -x509 -new -key "$1.key" -out "$1.pem" -days 2 -subj "/CN=$2" \
@@ -23,8 +24,12 @@ leaf() { # name ca days extensions
   printf '%s\n' "$4" > "$1.ext"
   openssl x509 -req -in "$1.csr" -CA "$2.pem" -CAkey "$2.key" -CAcreateserial \
     -out "$1.pem" -days "$3" -extfile "$1.ext"
-  cat "$1.pem" "$1.key" > "$1.bundle.pem"
+  # omniORB loads only encrypted keys: the bundle's key is encrypted with a password made
+  # here at random, which the peer reads from a file.
+  openssl pkey -in "$1.key" -aes256 -passout file:keypass -out "$1.encrypted.key"
+  cat "$1.pem" "$1.encrypted.key" > "$1.bundle.pem"
 }
+openssl rand -hex 16 > keypass
 server_ext='subjectAltName=IP:127.0.0.1
 extendedKeyUsage=serverAuth'
 client_ext='extendedKeyUsage=clientAuth'

@@ -2,7 +2,9 @@
 // folder that goes with the object: a CA, a server certificate for 127.0.0.1 and a client
 // certificate from it, an expired server certificate, one for another address, and a
 // server certificate from another CA. Server files hold certificate and key in one PEM,
-// as omniORB's SSL transport reads them. EC P-256 keys, so making them takes milliseconds.
+// as omniORB's SSL transport reads them, the key encrypted with the password in
+// key_password_file (made at random). RSA keys of 2048 bits, which omniORB's transport
+// can use; making them all takes about a second.
 #ifndef TOVUFM_TESTS_TLS_CERTIFICATES_H
 #define TOVUFM_TESTS_TLS_CERTIFICATES_H
 
@@ -28,6 +30,7 @@ public:
   /// A client certificate from the other CA: a server trusting ca () refuses it.
   std::string untrusted_client_cert () const { return this->dir_ + "/otherclient.pem"; }
   std::string untrusted_client_key () const { return this->dir_ + "/otherclient.key"; }
+  std::string key_password_file () const { return this->dir_ + "/keypass"; }
   const std::string &dir () const { return this->dir_; }
 
 private:

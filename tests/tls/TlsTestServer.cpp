@@ -11,11 +11,21 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace
 {
   /// Waits for @a fd to be readable, or for the wake pipe; false on wake or error.
+  int give_password (char *buf, int size, int, void *user)
+  {
+    const std::string &p = *static_cast<const std::string *> (user);
+    if (static_cast<int> (p.size ()) >= size)
+      return 0;
+    std::memcpy (buf, p.data (), p.size ());
+    return static_cast<int> (p.size ());
+  }
+
   bool readable (int fd, int wake)
   {
     pollfd p[2] = { { fd, POLLIN, 0 }, { wake, POLLIN, 0 } };
@@ -24,7 +34,8 @@ namespace
   }
 }
 
-TlsTestServer::TlsTestServer (Mode mode, const std::string &bundle, const std::string &ca,
+TlsTestServer::TlsTestServer (Mode mode, const std::string &bundle,
+                              const std::string &password_file, const std::string &ca,
                               Client_Certificate client)
   : mode_ (mode)
 {
@@ -33,6 +44,10 @@ TlsTestServer::TlsTestServer (Mode mode, const std::string &bundle, const std::s
   if (mode == Mode::echo)
     {
       this->ctx_ = SSL_CTX_new (TLS_server_method ());
+      std::ifstream in (password_file);
+      std::getline (in, this->password_);
+      SSL_CTX_set_default_passwd_cb (this->ctx_, give_password);
+      SSL_CTX_set_default_passwd_cb_userdata (this->ctx_, &this->password_);
       if (SSL_CTX_use_certificate_chain_file (this->ctx_, bundle.c_str ()) != 1
           || SSL_CTX_use_PrivateKey_file (this->ctx_, bundle.c_str (), SSL_FILETYPE_PEM) != 1)
         throw std::runtime_error ("test server: cannot load " + bundle);

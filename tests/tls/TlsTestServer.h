@@ -23,9 +23,10 @@ public:
   enum class Mode { echo, plain, silent, close };
   enum class Client_Certificate { none, optional, required };
 
-  /// @a bundle: the server's certificate and key (PEM); @a ca: to check client
-  /// certificates against.
+  /// @a bundle: the server's certificate and encrypted key (PEM), @a password_file the
+  /// key's password; @a ca: to check client certificates against.
   TlsTestServer (Mode mode, const std::string &bundle = std::string (),
+                 const std::string &password_file = std::string (),
                  const std::string &ca = std::string (),
                  Client_Certificate client = Client_Certificate::none);
   ~TlsTestServer ();
@@ -43,6 +44,7 @@ private:
 
   Mode mode_;
   SSL_CTX *ctx_ = nullptr;
+  std::string password_;
   int listen_fd_ = -1;
   int wake_[2] = { -1, -1 };
   unsigned short port_ = 0;

@@ -120,7 +120,8 @@ namespace
   TEST_P (Verification, ChainDatesAndHost)
   {
     const Verify_Case &c = GetParam ();
-    TlsTestServer server (TlsTestServer::Mode::echo, (certificates ().*c.server) ());
+    TlsTestServer server (TlsTestServer::Mode::echo, (certificates ().*c.server) (),
+                          certificates ().key_password_file ());
     TAO::TLS_Options o = trusting (certificates ().ca ());
     o.verify_peer = c.verify;
     EXPECT_EQ (handshake_outcome (o, server.port (), c.host),
@@ -134,7 +135,8 @@ namespace
 
   TEST (TlsSession, OctetsTravelBothWaysAndTheSessionStaysIdleAfterwards)
   {
-    TlsTestServer server (TlsTestServer::Mode::echo, certificates ().server ());
+    TlsTestServer server (TlsTestServer::Mode::echo, certificates ().server (),
+                          certificates ().key_password_file ());
     Context context (trusting (certificates ().ca ()), 0);
     Connected c (server.port ());
     Session s;
@@ -165,7 +167,8 @@ namespace
 
   TEST (TlsSession, ReadingWithNothingComingEndsAtTheDeadline)
   {
-    TlsTestServer server (TlsTestServer::Mode::echo, certificates ().server ());
+    TlsTestServer server (TlsTestServer::Mode::echo, certificates ().server (),
+                          certificates ().key_password_file ());
     Context context (trusting (certificates ().ca ()), 0);
     Connected c (server.port ());
     Session s;
@@ -214,7 +217,8 @@ namespace
   std::string mutual_outcome (const TAO::TLS_Options &o)
   {
     TlsTestServer server (TlsTestServer::Mode::echo, certificates ().server (),
-                          certificates ().ca (), TlsTestServer::Client_Certificate::required);
+                          certificates ().key_password_file (), certificates ().ca (),
+                          TlsTestServer::Client_Certificate::required);
     Context context (o, 0);
     Connected c (server.port ());
     Session s;
@@ -270,6 +274,11 @@ namespace
       } },
     { "KeyWithoutCertificate", [] (TAO::TLS_Options &o) {
         o.private_key_file = certificates ().client_key ();
+      } },
+    { "EncryptedKey", [] (TAO::TLS_Options &o) {
+        // No prompt on the terminal: a key that needs a password is refused.
+        o.certificate_file = certificates ().server ();
+        o.private_key_file = certificates ().server ();
       } },
     { "UnknownCipher", [] (TAO::TLS_Options &o) { o.cipher_list = "NO-SUCH-CIPHER"; } },
     { "UnknownSuite", [] (TAO::TLS_Options &o) { o.cipher_suites = "TLS_NO_SUCH_SUITE"; } },

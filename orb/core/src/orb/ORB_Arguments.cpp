@@ -126,6 +126,37 @@ namespace
     return true;
   }
 
+  /// A TLS file or cipher option: a path or list, not empty.
+  template <std::string TAO::TLS_Options::*field>
+  bool tls_text_into (const char *value, TAO::ORB_Options &options)
+  {
+    if (*value == '\0')
+      return false;
+    options.tls.*field = value;
+    return true;
+  }
+
+  /// -ORBSSLVerifyMode peer|none (TAO's SSLIOP says NONE and SERVER for the same).
+  bool tls_verify_mode (const char *value, TAO::ORB_Options &options)
+  {
+    if (strcasecmp (value, "peer") == 0 || strcasecmp (value, "server") == 0)
+      options.tls.verify_peer = true;
+    else if (strcasecmp (value, "none") == 0)
+      options.tls.verify_peer = false;
+    else
+      return false;
+    return true;
+  }
+
+  bool tls_required (const char *value, TAO::ORB_Options &options)
+  {
+    unsigned long long n = 0;
+    if (!read_number (value, 0, 1, n))
+      return false;
+    options.tls.required = n == 1;
+    return true;
+  }
+
   const Option option_table[] = {
     {"-ORBId", text_into<&TAO::ORB_Options::orb_id>},
     {"-ORBDebugLevel", number_into<int, &TAO::ORB_Options::debug_level, 0, 10>},
@@ -146,6 +177,14 @@ namespace
     {"-ORBObjRefStyle", obj_ref_style},
     {"-ORBSvcConf", service_configuration},
     {"-ORBSvcConfDirective", service_configuration},
+    {"-ORBSSLCertFile", tls_text_into<&TAO::TLS_Options::certificate_file>},
+    {"-ORBSSLPrivateKey", tls_text_into<&TAO::TLS_Options::private_key_file>},
+    {"-ORBSSLCAFile", tls_text_into<&TAO::TLS_Options::ca_file>},
+    {"-ORBSSLCAPath", tls_text_into<&TAO::TLS_Options::ca_path>},
+    {"-ORBSSLVerifyMode", tls_verify_mode},
+    {"-ORBSSLRequired", tls_required},
+    {"-ORBSSLCipherList", tls_text_into<&TAO::TLS_Options::cipher_list>},
+    {"-ORBSSLCipherSuites", tls_text_into<&TAO::TLS_Options::cipher_suites>},
   };
 
   const Option *find_option (const char *name)
