@@ -15,8 +15,8 @@ namespace TAO
   {
     /// Sets connect_timeout_ms and roundtrip_timeout_ms of @a settings for a call through
     /// @a stub in @a core. Allocates nothing and takes no lock.
-    void fill_call_timeouts (const TAO_Stub &stub, const TAO_ORB_Core &core,
-                             giop::Call_Settings &settings);
+    TAO_Export void fill_call_timeouts (const TAO_Stub &stub, const TAO_ORB_Core &core,
+                                        giop::Call_Settings &settings);
   }
 }
 

@@ -1,0 +1,82 @@
+// How TAO programs handle exceptions: _tao_print_exception, operator<<, _info () and the
+// catch clauses of the hierarchy.
+#include "tao/ORB.h"
+#include "tao/SystemException.h"
+#include "tao/UserException.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace
+{
+  std::string printed (const CORBA::Exception &e, const char *info)
+  {
+    FILE *f = std::tmpfile ();
+    e._tao_print_exception (info, f);
+    std::rewind (f);
+    std::string out;
+    char buf[256];
+    size_t n = 0;
+    while ((n = std::fread (buf, 1, sizeof buf, f)) > 0)
+      out.append (buf, n);
+    std::fclose (f);
+    return out;
+  }
+}
+
+TEST (ExceptionIdioms, PrintExceptionWritesTheContextAndTheInfoLine)
+{
+  CORBA::TRANSIENT e (CORBA::OMGVMCID | 2, CORBA::COMPLETED_NO);
+  const std::string out = printed (e, "calling login");
+  EXPECT_EQ (out.rfind ("(", 0), 0u) << out;
+  EXPECT_NE (out.find (") EXCEPTION, calling login\n"), std::string::npos) << out;
+  EXPECT_NE (out.find (e._info () + "\n"), std::string::npos) << out;
+  EXPECT_NE (printed (e, nullptr).find ("EXCEPTION, \n"), std::string::npos);
+}
+
+TEST (ExceptionIdioms, StreamingGivesTheInfoLine)
+{
+  CORBA::ORB::InvalidName e;
+  std::ostringstream os;
+  os << e;
+  EXPECT_EQ (os.str (), e._info ());
+  EXPECT_EQ (os.str (), "user exception InvalidName (IDL:omg.org/CORBA/ORB/InvalidName:1.0)");
+}
+
+TEST (ExceptionIdioms, UserAndSystemExceptionsAreCaughtByTheirBases)
+{
+  int argc = 1;
+  char name[] = "exception_idioms";
+  char *argv[] = {name, nullptr};
+  CORBA::ORB_var orb = CORBA::ORB_init (argc, argv, "exception_idioms");
+  bool as_user = false;
+  try
+    {
+      CORBA::Object_var obj = orb->resolve_initial_references ("NoSuchService");
+    }
+  catch (const CORBA::SystemException &)
+    {
+      ADD_FAILURE () << "caught as a system exception";
+    }
+  catch (const CORBA::UserException &e)
+    {
+      as_user = CORBA::UserException::_downcast (&e) != nullptr;
+    }
+  EXPECT_TRUE (as_user);
+
+  try
+    {
+      CORBA::MARSHAL (7, CORBA::COMPLETED_MAYBE)._raise ();
+    }
+  catch (const CORBA::Exception &e)
+    {
+      EXPECT_EQ (CORBA::UserException::_downcast (&e), nullptr);
+      const CORBA::SystemException *s = CORBA::SystemException::_downcast (&e);
+      ASSERT_NE (s, nullptr);
+      EXPECT_EQ (s->minor (), 7u);
+    }
+  orb->destroy ();
+}
