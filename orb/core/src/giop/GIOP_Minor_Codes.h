@@ -34,11 +34,12 @@
 //   MARSHAL        NO          bad_request_argument   an in argument could not be written
 //   MARSHAL        NO          addressing_mode        NEEDS_ADDRESSING_MODE: only the object
 //                                                     key addressing is offered
-//   MARSHAL        YES         bad_reply_body         the result or an out value cannot be read
+//   MARSHAL        YES         bad_reply_body         the result or an out value cannot be read,
+//                                                     or a user exception's id or members
 //   IMP_LIMIT      NO          request_too_large      request above max_message_size
 //   IMP_LIMIT      MAYBE       reply_too_large        reply (fragments summed) above it
-//   UNKNOWN        YES         OMGVMCID | 1           a user exception: the operations
-//                                                     declare none
+//   UNKNOWN        YES         OMGVMCID | 1           a user exception the operation does
+//                                                     not declare
 #ifndef TAO_GIOP_MINOR_CODES_H
 #define TAO_GIOP_MINOR_CODES_H
 
