@@ -23,6 +23,12 @@ namespace CORBA
 
 namespace TAO
 {
+  /// The one empty string that string members, string sequence slots and decoded empty
+  /// strings share instead of allocating one each: CORBA::string_free recognises it and
+  /// leaves it alone, so it can be freed, adopted and handed out like any other. (A new
+  /// string, from string_alloc or string_dup, is always a heap string of its own.)
+  extern TAO_Export char shared_empty_string[1];
+
   template <typename charT> struct String_Traits;
 
   template <> struct String_Traits<char>
@@ -31,6 +37,13 @@ namespace TAO
     static char *dup (const char *s) { return CORBA::string_dup (s); }
     static void free (char *s) { CORBA::string_free (s); }
     static const char *empty () { return ""; }
+    /// An empty string to hold: the shared one.
+    static char *empty_string () { return shared_empty_string; }
+    /// A copy of @a s to hold (null stays null): the shared one when @a s is empty.
+    static char *dup_held (const char *s)
+    {
+      return s != nullptr && *s == '\0' ? shared_empty_string : CORBA::string_dup (s);
+    }
   };
 
   template <> struct String_Traits<CORBA::WChar>
@@ -39,6 +52,8 @@ namespace TAO
     static CORBA::WChar *dup (const CORBA::WChar *s) { return CORBA::wstring_dup (s); }
     static void free (CORBA::WChar *s) { CORBA::wstring_free (s); }
     static const CORBA::WChar *empty () { static const CORBA::WChar e[1] = {0}; return e; }
+    static CORBA::WChar *empty_string () { return dup (empty ()); }
+    static CORBA::WChar *dup_held (const CORBA::WChar *s) { return dup (s); }
   };
 
   /// Owns one heap string; assignment from a const pointer copies, from a non-const

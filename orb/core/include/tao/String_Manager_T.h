@@ -1,5 +1,6 @@
-// The string member of records and of the mapping's managed types: always owns a heap
-// string, an empty one after default construction.
+// The string member of records and of the mapping's managed types: always holds a
+// string it owns; empty ones are the shared empty string (TAO::shared_empty_string), so a
+// record's empty members take no allocation.
 #ifndef TAO_STRING_MANAGER_T_H
 #define TAO_STRING_MANAGER_T_H
 
@@ -13,22 +14,35 @@ namespace TAO
   public:
     typedef String_Traits<charT> traits;
 
-    String_Manager_T () : ptr_ (traits::dup (traits::empty ())) {}
-    String_Manager_T (const String_Manager_T &s) : ptr_ (traits::dup (s.ptr_)) {}
-    String_Manager_T (const charT *s) : ptr_ (traits::dup (s)) {}
+    String_Manager_T () : ptr_ (traits::empty_string ()) {}
+    String_Manager_T (const String_Manager_T &s) : ptr_ (traits::dup_held (s.ptr_)) {}
+    /// Takes the string over; @a s is left holding the empty string.
+    String_Manager_T (String_Manager_T &&s) noexcept : ptr_ (s.ptr_)
+    {
+      s.ptr_ = traits::empty_string ();
+    }
+    String_Manager_T (const charT *s) : ptr_ (traits::dup_held (s)) {}
     ~String_Manager_T () { traits::free (this->ptr_); }
 
     /// Duplicates first, then frees the old string, so self-assignment is harmless.
     String_Manager_T &operator= (const String_Manager_T &s)
     {
-      charT *copy = traits::dup (s.ptr_);
+      charT *copy = traits::dup_held (s.ptr_);
       traits::free (this->ptr_);
       this->ptr_ = copy;
       return *this;
     }
+    /// Swaps the strings; @a s keeps a valid one.
+    String_Manager_T &operator= (String_Manager_T &&s) noexcept
+    {
+      charT *const mine = this->ptr_;
+      this->ptr_ = s.ptr_;
+      s.ptr_ = mine;
+      return *this;
+    }
     String_Manager_T &operator= (const charT *p)
     {
-      charT *copy = traits::dup (p);
+      charT *copy = traits::dup_held (p);
       traits::free (this->ptr_);
       this->ptr_ = copy;
       return *this;

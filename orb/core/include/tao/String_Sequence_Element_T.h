@@ -24,7 +24,7 @@ namespace TAO
 
       string_sequence_element &operator= (const charT *s)
       {
-        return this->adopt (traits::dup (s));
+        return this->adopt (traits::dup_held (s));
       }
       string_sequence_element &operator= (charT *s) { return this->adopt (s); }
       string_sequence_element &operator= (const String_var<charT> &s)

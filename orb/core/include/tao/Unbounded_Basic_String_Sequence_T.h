@@ -44,8 +44,8 @@ namespace TAO
         return;
       unbounded_basic_string_sequence tmp (rhs.maximum_, 0, allocbuf (rhs.maximum_), true);
       for (CORBA::ULong i = 0; i != rhs.length_; ++i, ++tmp.length_)
-        tmp.buffer_[i] = traits::dup (rhs.buffer_[i] == nullptr ? traits::empty ()
-                                                                 : rhs.buffer_[i]);
+        tmp.buffer_[i] = traits::dup_held (rhs.buffer_[i] == nullptr ? traits::empty ()
+                                                                      : rhs.buffer_[i]);
       this->swap (tmp);
     }
 
@@ -72,7 +72,8 @@ namespace TAO
               if (this->release_)
                 std::swap (tmp.buffer_[tmp.length_], src);
               else
-                tmp.buffer_[tmp.length_] = traits::dup (src == nullptr ? traits::empty () : src);
+                tmp.buffer_[tmp.length_] =
+                  traits::dup_held (src == nullptr ? traits::empty () : src);
             }
           this->swap (tmp);
         }
@@ -85,7 +86,7 @@ namespace TAO
         {
           if (this->release_)
             traits::free (this->buffer_[i]);
-          this->buffer_[i] = traits::dup (traits::empty ());
+          this->buffer_[i] = traits::empty_string ();
         }
       this->length_ = length;
     }

@@ -249,7 +249,7 @@ TAO_InputCDR::read_string (ACE_CDR::Char *&x)
       ACE_CDR::Octet nul = 0;
       if (len == 1 && (!this->read_octet (nul) || nul != 0))
         return this->fail ();
-      x = CORBA::string_dup ("");
+      x = TAO::shared_empty_string;
       return true;
     }
   if (len > this->octets_left ())

@@ -1,9 +1,12 @@
 // Strings are arrays made with new[], the same allocation ACE's CDR input uses for the
-// strings it reads, so either may free the other's.
+// strings it reads, so either may free the other's; the shared empty string is never
+// freed.
 #include "tao/CORBA_String.h"
 
 #include <cstring>
 #include <cwchar>
+
+char TAO::shared_empty_string[1] = { '\0' };
 
 char *
 CORBA::string_alloc (CORBA::ULong len)
@@ -27,7 +30,8 @@ CORBA::string_dup (const char *str)
 void
 CORBA::string_free (char *str)
 {
-  delete [] str;
+  if (str != TAO::shared_empty_string)
+    delete [] str;
 }
 
 CORBA::WChar *
