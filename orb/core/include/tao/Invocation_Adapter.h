@@ -31,9 +31,11 @@ namespace TAO
                         Invocation_Mode mode = TAO_SYNCHRONOUS_INVOCATION);
     virtual ~Invocation_Adapter ();
 
-    /// @a ex_data lists the operation's user exceptions; a reply that carries a user
-    /// exception raises CORBA::UNKNOWN. Only synchronous invocations are supported
-    /// (NO_IMPLEMENT otherwise).
+    /// @a ex_data lists the operation's @a ex_count user exceptions: a reply that carries
+    /// one of them raises it, one of another id CORBA::UNKNOWN (OMGVMCID | 1, COMPLETED_YES).
+    /// The time-outs are those of the policies in force for the target (its own, the
+    /// thread's, the ORB's) or else of the -ORB options. Only synchronous invocations are
+    /// supported (NO_IMPLEMENT otherwise).
     virtual void invoke (Exception_Data *ex_data, unsigned long ex_count);
 
   private:
