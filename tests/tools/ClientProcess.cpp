@@ -159,6 +159,7 @@ ClientProcess::~ClientProcess() {
 }
 
 bool ClientProcess::read_some(int timeout_ms) {
+  if (out_fd_ < 0) return false;
   pollfd p = {out_fd_, POLLIN, 0};
   if (::poll(&p, 1, timeout_ms) <= 0) return true;
   char buffer[65536];
@@ -177,6 +178,11 @@ bool ClientProcess::wait_for_line() {
 }
 
 void ClientProcess::signal(int number) { ::kill(pid_, number); }
+
+void ClientProcess::close_output() {
+  ::close(out_fd_);
+  out_fd_ = -1;
+}
 
 ClientRun ClientProcess::finish() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

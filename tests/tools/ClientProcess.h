@@ -32,6 +32,8 @@ class ClientProcess {
   /// Reads standard output until it holds a whole line (true) or ends (false); at most 60 s.
   bool wait_for_line();
   void signal(int number);
+  /// Closes the reading end of standard output, as a reader that has had enough does.
+  void close_output();
   /// Reads the rest of the output, waits for the exit (at most 60 s, then SIGKILL) and
   /// returns the run; out holds everything read, the first lines included.
   ClientRun finish();

@@ -762,6 +762,18 @@ TEST(ClientInterrupt, SigintInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRow
     EXPECT_EQ(after.status, 4) << after.err;
     EXPECT_EQ(json_eval(after.out, "d['results']"), "{'getAlmsByCsns': -1}");
   }
+
+  // A reader that stops reading (| head -1) ends the query and the session the same way.
+  const int ended = peer_log_count("endQueryAlarm"), logged_out = peer_log_count("logout");
+  ClientProcess running(TOVUFM_CLIENT_PATH, {"query", "--page-size", "1", "--output", "ids"}, env);
+  ASSERT_TRUE(running.wait_for_line());
+  running.close_output();
+  const ClientRun run = running.finish();
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.err.rfind("tovufm-client: the output was closed; ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find(" written, the query ended, logged out\n"), std::string::npos) << run.err;
+  EXPECT_EQ(peer_log_count("endQueryAlarm"), ended + 1);
+  EXPECT_EQ(peer_log_count("logout"), logged_out + 1);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
 

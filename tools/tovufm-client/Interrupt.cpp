@@ -20,6 +20,9 @@ void catch_interrupts() {
   action.sa_flags = SA_RESTART | SA_RESETHAND;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A reader that goes away (| head) must not end the client before it has ended its
+  // query and logged out: a failed write is noticed instead.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool interrupted() { return signal_seen != 0; }

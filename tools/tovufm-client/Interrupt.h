@@ -9,7 +9,7 @@
 
 namespace client {
 
-/// Installs the handlers.
+/// Installs the handlers; SIGPIPE is ignored, so a closed output is a failed write.
 void catch_interrupts();
 /// True once SIGINT or SIGTERM has arrived.
 bool interrupted();

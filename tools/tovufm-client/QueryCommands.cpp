@@ -85,7 +85,7 @@ void page_alarm_query(Context &ctx, const QuerySettings &s, long matches, Paging
   for (;;) {
     const CORBA::Long want = next_page_size(s, p.fetched);
     if (want <= 0) break;
-    if (interrupted()) {
+    if (interrupted() || !ctx.report.writable()) {
       p.interrupted = true;
       break;
     }
@@ -150,7 +150,7 @@ void page_external_query(Context &ctx, const QuerySettings &s, long matches, Pag
   while (next < matches) {
     const CORBA::Long want = next_page_size(s, p.fetched);
     if (want <= 0) break;
-    if (interrupted()) {
+    if (interrupted() || !ctx.report.writable()) {
       p.interrupted = true;
       break;
     }

@@ -71,6 +71,8 @@ class Report {
   void end();
   /// Pushes what has been written to the output (after each page).
   void flush();
+  /// False once a write has failed (the reader of a pipe went away).
+  bool writable() const { return out_.good(); }
 
   /// Writes what is left of the output; once, at the end of the run (also after a
   /// failure or an interrupt).

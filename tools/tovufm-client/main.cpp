@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 #include <strings.h>
 
 #include "Commands.h"
@@ -151,18 +152,23 @@ bool answered_at_once(const std::vector<std::string> &rest, std::size_t end) {
   throw UsageError("unknown command '" + first + "'" + did_you_mean(first, known) + " (see " + program + " --help)");
 }
 
-// After SIGINT or SIGTERM: log out (the query is ended already), write what is left and
-// say what was done.
+// After SIGINT or SIGTERM, or when the output was closed in the middle of a query: log out
+// (the query is ended already), write what is left and say what was done.
 int end_interrupted(Context &ctx, Report &report) {
   try {
     ctx.finish();
   } catch (const CORBA::Exception &) {
     // The server is gone; nothing more can be closed.
   }
+  const bool output_closed = !report.writable();
   report.finish();
   std::string done = std::to_string(report.listed()) + (report.listed() == 1 ? " record" : " records") + " written";
   if (report.has_result("endQueryAlarm") || report.has_result("endExternalQuery")) done += ", the query ended";
   if (ctx.logged_out()) done += ", logged out";
+  if (output_closed && !interrupted()) {
+    std::cerr << program << ": the output was closed; " << done << '\n';
+    return local_failure;
+  }
   std::cerr << program << ": interrupted; " << done << '\n';
   return signalled;
 }
@@ -206,6 +212,7 @@ int run_command(const Command &command, const std::vector<std::string> &rest, st
   }
   if (interrupted()) return end_interrupted(ctx, report);
   report.finish();
+  if (!report.writable()) throw std::runtime_error("cannot write the output");
   if (report.server_failed()) {
     std::cerr << program << ": " << report.failures() << '\n';
     return server_result;
