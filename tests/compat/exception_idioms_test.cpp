@@ -3,6 +3,8 @@
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
 #include "tao/UserException.h"
+#include "tao/AnyTypeCode/SystemExceptionA.h"
+#include "tao/AnyTypeCode/TypeCode.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,32 @@ TEST (ExceptionIdioms, UserAndSystemExceptionsAreCaughtByTheirBases)
       EXPECT_EQ (s->minor (), 7u);
     }
   orb->destroy ();
+}
+
+TEST (ExceptionIdioms, SystemExceptionTypeCodesDescribeMinorAndCompletion)
+{
+  const struct
+  {
+    CORBA::TypeCode_ptr tc;
+    const char *id;
+  } cases[] = {{CORBA::_tc_TRANSIENT, "IDL:omg.org/CORBA/TRANSIENT:1.0"},
+               {CORBA::_tc_TIMEOUT, "IDL:omg.org/CORBA/TIMEOUT:1.0"},
+               {CORBA::_tc_OBJECT_NOT_EXIST, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0"},
+               {CORBA::_tc_THREAD_CANCELLED, "IDL:omg.org/CORBA/THREAD_CANCELLED:1.0"}};
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.id);
+      EXPECT_EQ (c.tc->kind (), CORBA::tk_except);
+      EXPECT_STREQ (c.tc->id (), c.id);
+      ASSERT_EQ (c.tc->member_count (), 2u);
+      EXPECT_STREQ (c.tc->member_name (0), "minor");
+      EXPECT_EQ (c.tc->member_type (0)->kind (), CORBA::tk_ulong);
+      EXPECT_STREQ (c.tc->member_name (1), "completed");
+      CORBA::TypeCode_ptr status = c.tc->member_type (1);
+      EXPECT_EQ (status->kind (), CORBA::tk_enum);
+      ASSERT_EQ (status->member_count (), 3u);
+      EXPECT_STREQ (status->member_name (2), "COMPLETED_MAYBE");
+    }
+  EXPECT_TRUE (CORBA::_tc_TRANSIENT->equal (CORBA::_tc_TRANSIENT));
+  EXPECT_FALSE (CORBA::_tc_TRANSIENT->equal (CORBA::_tc_TIMEOUT));
 }
