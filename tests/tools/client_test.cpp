@@ -165,7 +165,8 @@ TEST(ClientUsage, VersionAndGroupHelp) {
   EXPECT_NE(client({"help", "check"}).out.find("check active"), std::string::npos);
   // The overview names every exit status and the output formats.
   const std::string overview = client({"--help"}).out;
-  for (const char *text : {"0 done", " 1 ", " 2 ", " 3 ", " 4 ", "130 interrupted", "jsonl", "csv", "ids"})
+  for (const char *text : {"\n  0    done\n", "\n  1    a local failure", "\n  2    a usage error", "\n  3    a CORBA failure",
+                           "\n  4    a result from the server", "\n  130  interrupted", "jsonl", "csv", "ids"})
     EXPECT_NE(overview.find(text), std::string::npos) << text;
 }
 
@@ -286,8 +287,10 @@ TEST(ClientUsage, CompletionAndManPageComeFromTheCommandTable) {
   EXPECT_NE(man.out.find(".TH"), std::string::npos);
   const ClientRun overview = client({"--help"});
   // Every command of the overview, and every option of a command's help, is in the page.
-  for (const auto &line : lines_of(overview.out)) {
-    if (line.rfind("  ", 0) != 0 || line.size() < 3 || line[2] == '-' || line[2] == ' ') continue;
+  const std::size_t from = overview.out.find("Commands:\n"), to = overview.out.find("\nCommon options:");
+  ASSERT_LT(from, to);
+  for (const auto &line : lines_of(overview.out.substr(from, to - from))) {
+    if (line.rfind("  ", 0) != 0 || line.size() < 3 || line[2] == ' ') continue;
     const std::string name = line.substr(2, line.find("  ", 2) - 2);
     SCOPED_TRACE(name);
     EXPECT_NE(man.out.find(".SS \"" + name), std::string::npos);

@@ -154,9 +154,13 @@ void print_overview(std::ostream &out) {
   print_options(out, common_options());
   out << "\nOperator (OpInfo) options:\n";
   print_options(out, operator_options());
-  out << "\n" << token_text << "\n" << orb_text << "\n\n" << output_text << "\n\n" << signal_text << "\n\nExit status:";
-  for (const auto &e : exit_statuses) out << (e.status ? ", " : " ") << e.status << " " << e.meaning;
-  out << ".\n\n'" << program << " help COMMAND' or '" << program << " COMMAND --help' describes a command.\n";
+  out << "\n" << token_text << "\n" << orb_text << "\n\n" << output_text << "\n\n" << signal_text << "\n\nExit status:\n";
+  for (const auto &e : exit_statuses) {
+    std::string status = "  " + std::to_string(e.status);
+    status.resize(7, ' ');
+    out << status << e.meaning << '\n';
+  }
+  out << "\n'" << program << " help COMMAND' or '" << program << " COMMAND --help' describes a command.\n";
 }
 
 void print_command_help(std::ostream &out, const Command &c) {

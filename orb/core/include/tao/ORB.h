@@ -45,6 +45,7 @@
 #include <atomic>
 
 class TAO_ORB_Core;
+class ACE_Time_Value;
 
 namespace CORBA
 {
@@ -102,8 +103,27 @@ namespace CORBA
     /// Ends the ORB: its connections close, its id is free for a new ORB_init, and every
     /// later operation on it or invocation through its references raises BAD_INV_ORDER.
     void destroy ();
-    /// Closes the ORB's connections; afterwards only destroy is allowed.
+    /// Closes the ORB's connections, client and server side, and ends run (); afterwards
+    /// only destroy is allowed. With @a wait_for_completion, returns once every request
+    /// under way is answered (BAD_INV_ORDER from inside an upcall).
     void shutdown (Boolean wait_for_completion = false);
+
+    /// Waits until the ORB is shut down (several threads may wait at once). Requests are
+    /// served on the server side's own threads, one per connection, whether or not a
+    /// thread runs the ORB. BAD_INV_ORDER once the ORB is shut down.
+    void run ();
+    /// Waits at most @a tv, which then holds the time that was left.
+    void run (ACE_Time_Value &tv);
+    void run (ACE_Time_Value *tv);
+    /// False: no work waits for the calling thread (connections have threads of their
+    /// own). With @a tv, waits that long (or until shutdown) first.
+    Boolean work_pending ();
+    Boolean work_pending (ACE_Time_Value &tv);
+    /// Does nothing but wait at most @a tv (or until shutdown), so that loops of
+    /// work_pending and perform_work keep working.
+    void perform_work ();
+    void perform_work (ACE_Time_Value &tv);
+    void perform_work (ACE_Time_Value *tv);
 
     /// The ORB's id; the caller frees the string.
     char *id ();

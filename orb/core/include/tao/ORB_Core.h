@@ -19,6 +19,8 @@ namespace CORBA
 {
   class ORB;
   typedef ORB *ORB_ptr;
+  class Object;
+  typedef Object *Object_ptr;
 }
 
 namespace TAO
@@ -28,7 +30,12 @@ namespace TAO
     class Client;
   }
 
-  class ORB_Policies;
+  namespace server
+  {
+    class Server;
+  }
+
+  class Object_Adapter_Hook;
 
   class ORB_Policies;
 
@@ -75,6 +82,9 @@ namespace TAO
     std::vector<std::string> listen_endpoints;
     /// -ORBDottedDecimalAddresses 0|1: IORs carry numeric addresses instead of host names.
     bool dotted_decimal_addresses = false;
+    /// The most client connections the server side keeps at once; at the cap, the one
+    /// idle the longest is closed to make room.
+    size_t max_server_connections = 256;
     /// -ORBDefaultInitRef URL: resolve_initial_references (Id) without an -ORBInitRef
     /// for Id resolves URL "/" Id (corbaloc) or URL "#" Id (corbaname).
     std::string default_init_ref;
@@ -120,6 +130,20 @@ public:
   /// destroyed, with a count for the caller; null when there is none.
   static TAO_ORB_Core *duplicate_default ();
 
+  /// The server side: listen endpoints, connections, the event loop.
+  TAO::server::Server &server () const { return *this->server_; }
+  /// Opens the listen endpoints unless they are open: BAD_PARAM for a malformed one,
+  /// INITIALIZE for one that cannot be bound, BAD_INV_ORDER after shutdown.
+  void open_server ();
+  /// Adopts @a adapter as the object adapter requests go to, unless one is installed;
+  /// returns the one installed.
+  TAO::Object_Adapter_Hook *install_object_adapter (TAO::Object_Adapter_Hook *adapter);
+  TAO::Object_Adapter_Hook *object_adapter () const;
+  /// A new reference (a count for the caller) of type @a type_id to the object
+  /// @a object_key of this ORB's server side: one IIOP 1.2 profile per endpoint.
+  CORBA::Object_ptr make_server_reference (const char *type_id,
+                                           const std::string &object_key);
+
 private:
   ~TAO_ORB_Core ();
   TAO_ORB_Core (const TAO_ORB_Core &) = delete;
@@ -131,6 +155,7 @@ private:
   std::shared_ptr<TAO::giop::Client> client_;
   CORBA::ORB_ptr orb_;
   const std::shared_ptr<TAO::ORB_Policies> policies_;
+  std::unique_ptr<TAO::server::Server> server_;
 };
 
 #endif /* TAO_ORB_CORE_H */

@@ -4,6 +4,7 @@
 #include "tao/ORB_Core.h"
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
+#include "tao/Initial_Reference_Registry.h"
 
 #include "policy/ORB_Policies.h"
 
@@ -67,6 +68,10 @@ CORBA::ORB::resolve_initial_references (const char *identifier)
   const auto it = options.init_refs.find (identifier);
   if (it != options.init_refs.end ())
     return this->string_to_object (it->second.c_str ());
+  // Objects of libraries loaded into the process ("RootPOA").
+  if (CORBA::Object_ptr registered = TAO::resolve_registered_reference (*this->orb_core_,
+                                                                        identifier))
+    return registered;
   if (std::strcmp (identifier, policy_manager_id) == 0)
     return TAO::make_policy_manager (this->orb_core_->policies ());
   if (std::strcmp (identifier, policy_current_id) == 0)

@@ -12,6 +12,7 @@
 #include "orb/ORB_Arguments.h"
 #include "orb/ORB_Logging.h"
 #include "orb/ORB_Table.h"
+#include "server/Server.h"
 
 #include "ace/Log_Msg.h"
 
@@ -116,10 +117,12 @@ CORBA::ORB::object_to_string (Object_ptr obj)
 }
 
 void
-CORBA::ORB::shutdown (Boolean)
+CORBA::ORB::shutdown (Boolean wait_for_completion)
 {
   if (this->destroyed_.load ())
     throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
+  // First: from inside an upcall, waiting is BAD_INV_ORDER and changes nothing.
+  this->orb_core_->server ().shutdown (wait_for_completion);
   this->shut_down_ = true;
   this->orb_core_->shutdown ();
 }
@@ -127,9 +130,13 @@ CORBA::ORB::shutdown (Boolean)
 void
 CORBA::ORB::destroy ()
 {
+  if (this->orb_core_->server ().in_upcall ())
+    throw CORBA::BAD_INV_ORDER (CORBA::OMGVMCID | 3, CORBA::COMPLETED_NO);
   if (this->destroyed_.exchange (true))
     throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
   this->shut_down_ = true;
+  // Every request answered and every servant given back before the transport goes.
+  this->orb_core_->server ().destroy ();
   this->orb_core_->shutdown ();
   if (this->orb_core_->debug_level () > 0)
     ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - ORB <%C> destroyed\n"),

@@ -4,6 +4,7 @@
 #include "tls/TLS_Context.h"
 #include "orb/ORB_Table.h"
 #include "policy/ORB_Policies.h"
+#include "server/Server.h"
 
 namespace
 {
@@ -25,7 +26,8 @@ namespace
 TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
   : refcount_ (1), options_ (options),
     client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
-    orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ())
+    orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ()),
+    server_ (new TAO::server::Server (*this))
 {
 }
 

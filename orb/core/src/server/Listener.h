@@ -1,0 +1,46 @@
+// One listening TCP socket of the server side, bound as an endpoint specification says,
+// and the address IORs name for it.
+#ifndef TAO_SRC_SERVER_LISTENER_H
+#define TAO_SRC_SERVER_LISTENER_H
+
+#include "server/Endpoint_Spec.h"
+
+#include <string>
+
+namespace TAO
+{
+  namespace server
+  {
+    class Listener
+    {
+    public:
+      Listener () = default;
+      ~Listener ();
+      Listener (const Listener &) = delete;
+      Listener &operator= (const Listener &) = delete;
+
+      /// Binds and listens. False, with @a error saying why, when the host does not
+      /// resolve or the address cannot be bound. @a dotted_decimal: IORs name the numeric
+      /// address instead of the host's name.
+      bool open (const Endpoint_Spec &spec, bool dotted_decimal, std::string &error);
+
+      int fd () const { return this->fd_; }
+      /// The port bound (the ephemeral one when the specification gave 0).
+      unsigned short port () const { return this->port_; }
+      /// The host IORs carry for this endpoint.
+      const std::string &ior_host () const { return this->ior_host_; }
+
+      /// A newly accepted descriptor (non-blocking, close-on-exec), or -1 when none waits.
+      int accept ();
+
+      void close ();
+
+    private:
+      int fd_ = -1;
+      unsigned short port_ = 0;
+      std::string ior_host_;
+    };
+  }
+}
+
+#endif /* TAO_SRC_SERVER_LISTENER_H */

@@ -1,0 +1,5 @@
+#include "tao/Object_Adapter_Hook.h"
+
+TAO::Incoming_Request::~Incoming_Request () = default;
+
+TAO::Object_Adapter_Hook::~Object_Adapter_Hook () = default;

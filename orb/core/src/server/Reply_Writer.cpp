@@ -1,0 +1,75 @@
+#include "server/Reply_Writer.h"
+
+#include "tao/Exception.h"
+
+#include <cstring>
+
+namespace TAO
+{
+  namespace server
+  {
+    namespace
+    {
+      void begin_message (TAO_OutputCDR &cdr, CORBA::Octet minor, giop::Message_Type type)
+      {
+        cdr.reset ();
+        cdr.set_version (1, minor);
+        char header[giop::header_size];
+        giop::write_bodiless_header (header, minor, type);
+        cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (header),
+                               giop::header_size);
+      }
+
+      void write_empty_service_contexts (TAO_OutputCDR &cdr)
+      {
+        cdr.write_ulong (0);
+      }
+    }
+
+    void
+    begin_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                 giop::Reply_Status status)
+    {
+      begin_message (cdr, minor, giop::Message_Type::reply);
+      if (minor < 2)
+        {
+          write_empty_service_contexts (cdr);
+          cdr.write_ulong (request_id);
+          cdr.write_ulong (static_cast<CORBA::ULong> (status));
+        }
+      else
+        {
+          // 12 + 4 + 4 + 4 octets: the body that follows starts aligned on 8 as 1.2 asks.
+          cdr.write_ulong (request_id);
+          cdr.write_ulong (static_cast<CORBA::ULong> (status));
+          write_empty_service_contexts (cdr);
+        }
+    }
+
+    void
+    write_exception_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                           giop::Reply_Status status, const CORBA::Exception &ex)
+    {
+      begin_reply (cdr, minor, request_id, status);
+      ex._tao_encode (cdr);
+    }
+
+    void
+    write_locate_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                        Locate_Status status)
+    {
+      begin_message (cdr, minor, giop::Message_Type::locate_reply);
+      cdr.write_ulong (request_id);
+      cdr.write_ulong (static_cast<CORBA::ULong> (status));
+    }
+
+    void
+    finish_message (TAO_OutputCDR &cdr)
+    {
+      CORBA::ULong const body =
+        static_cast<CORBA::ULong> (cdr.total_length () - giop::header_size);
+      // Native order, as the header's flag says; the header is in the first block.
+      std::memcpy (const_cast<char *> (cdr.begin ()->rd_ptr ()) + 8, &body, sizeof body);
+    }
+  }
+}

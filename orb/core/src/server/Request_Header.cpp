@@ -1,0 +1,153 @@
+#include "server/Request_Header.h"
+
+#include "tao/IIOP_Profile.h"
+#include "tao/IOP_IORC.h"
+
+#include <cstring>
+
+namespace TAO
+{
+  namespace server
+  {
+    namespace
+    {
+      /// A sequence<octet> (or string) in place: its length and where its octets are.
+      bool read_octets_in_place (TAO_InputCDR &cdr, const char *&data, CORBA::ULong &length)
+      {
+        if (!cdr.read_ulong (length) || length > cdr.length ())
+          return false;
+        data = cdr.rd_ptr ();
+        return cdr.skip_bytes (length);
+      }
+
+      bool skip_service_contexts (TAO_InputCDR &cdr)
+      {
+        CORBA::ULong count = 0;
+        // Each context takes at least its id and its length: 8 octets.
+        if (!cdr.read_ulong (count) || count > cdr.length () / 8)
+          return false;
+        for (CORBA::ULong i = 0; i != count; ++i)
+          {
+            CORBA::ULong id = 0;
+            const char *data = nullptr;
+            CORBA::ULong length = 0;
+            if (!cdr.read_ulong (id) || !read_octets_in_place (cdr, data, length))
+              return false;
+          }
+        return true;
+      }
+
+      /// The operation: a string with its NUL, and no NUL before that.
+      bool read_operation (TAO_InputCDR &cdr, Request_Header &h)
+      {
+        const char *data = nullptr;
+        CORBA::ULong length = 0;
+        if (!read_octets_in_place (cdr, data, length) || length == 0
+            || std::memchr (data, '\0', length) != data + length - 1)
+          return false;
+        h.operation = data;
+        h.operation_length = length - 1;
+        return true;
+      }
+
+      bool read_key (TAO_InputCDR &cdr, Request_Header &h)
+      {
+        CORBA::ULong length = 0;
+        if (!read_octets_in_place (cdr, h.object_key, length))
+          return false;
+        h.object_key_length = length;
+        return true;
+      }
+
+      bool key_of_profile (const IOP::TaggedProfile &profile, Request_Header &h)
+      {
+        TAO::IIOP_Profile p;
+        if (!TAO::decode_iiop_profile (profile, p))
+          return false;
+        h.key_storage = std::move (p.object_key);
+        h.object_key = h.key_storage.data ();
+        h.object_key_length = h.key_storage.size ();
+        return true;
+      }
+
+      /// GIOP 1.2 TargetAddress: KeyAddr (0), ProfileAddr (1) or ReferenceAddr (2).
+      bool read_target (TAO_InputCDR &cdr, Request_Header &h)
+      {
+        CORBA::Short disc = 0;
+        if (!cdr.read_short (disc))
+          return false;
+        switch (disc)
+          {
+          case 0:
+            return read_key (cdr, h);
+          case 1:
+            {
+              IOP::TaggedProfile profile;
+              return (cdr >> profile) && key_of_profile (profile, h);
+            }
+          case 2:
+            {
+              CORBA::ULong index = 0;
+              IOP::IOR ior;
+              if (!cdr.read_ulong (index) || !(cdr >> ior) || index >= ior.profiles.length ())
+                return false;
+              return key_of_profile (ior.profiles[index], h);
+            }
+          default:
+            return false;
+          }
+      }
+
+      bool skip_reserved (TAO_InputCDR &cdr)
+      {
+        return cdr.skip_bytes (3);
+      }
+
+      /// The body of a 1.2 message starts on the next multiple of 8, when there is one.
+      bool align_body (TAO_InputCDR &cdr)
+      {
+        if (cdr.length () == 0)
+          return true;
+        return cdr.align_read_ptr (8) == 0;
+      }
+    }
+
+    Header_Result
+    read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
+    {
+      if (minor >= 2)
+        {
+          CORBA::Octet flags = 0;
+          if (!cdr.read_ulong (h.request_id))
+            return Header_Result::no_request_id;
+          if (!cdr.read_octet (flags) || !skip_reserved (cdr))
+            return Header_Result::malformed;
+          // Bit 0 set: SYNC_WITH_SERVER or SYNC_WITH_TARGET; the client waits for a reply.
+          h.response_expected = (flags & 0x01) != 0;
+          return read_target (cdr, h) && read_operation (cdr, h)
+                 && skip_service_contexts (cdr) && align_body (cdr)
+            ? Header_Result::ok : Header_Result::malformed;
+        }
+      if (!skip_service_contexts (cdr) || !cdr.read_ulong (h.request_id))
+        return Header_Result::no_request_id;
+      CORBA::Boolean response = false;
+      const char *principal = nullptr;
+      CORBA::ULong principal_length = 0;
+      if (!cdr.read_boolean (response) || (minor == 1 && !skip_reserved (cdr))
+          || !read_key (cdr, h) || !read_operation (cdr, h)
+          || !read_octets_in_place (cdr, principal, principal_length))
+        return Header_Result::malformed;
+      h.response_expected = response;
+      return Header_Result::ok;
+    }
+
+    Header_Result
+    read_locate_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
+    {
+      if (!cdr.read_ulong (h.request_id))
+        return Header_Result::no_request_id;
+      bool const ok = minor >= 2 ? read_target (cdr, h) : read_key (cdr, h);
+      return ok ? Header_Result::ok : Header_Result::malformed;
+    }
+  }
+}

@@ -1,0 +1,131 @@
+// The ORB's server side: listen endpoints, the connections clients open to them, and the
+// event loop calls of CORBA::ORB (run, work_pending, perform_work, shutdown).
+//
+// Threading model: one acceptor thread per ORB waits on every listen endpoint; each
+// accepted connection gets a thread of its own that reads the connection's messages and
+// dispatches each request to the object adapter on that same thread, then writes the
+// reply. So
+//  - requests are served as soon as an adapter is installed and its POA manager is
+//    active, whether or not any thread is in run (); run () waits for shutdown, and
+//    several threads may wait in it at once while the connection threads share the
+//    incoming requests among them (one connection's requests in turn, connections side
+//    by side);
+//  - a servant may call out from an upcall, also to an object that calls back into this
+//    process: the callback arrives on another connection, served by another thread; and
+//    client calls from other threads go their own way through the client transport;
+//  - a slow or silent client holds only its own connection's thread; replies are
+//    written by a deadline, and when the cap on connections is reached the connection
+//    idle the longest is closed (CloseConnection) to make room for the new one.
+// work_pending () is therefore always false and perform_work () only gives the time it
+// is asked for (bounded waits let loops that poll the ORB notice shutdown).
+#ifndef TAO_SRC_SERVER_SERVER_H
+#define TAO_SRC_SERVER_SERVER_H
+
+#include "tao/IOP_IORC.h"
+#include "server/Listener.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TAO_ORB_Core;
+
+namespace TAO
+{
+  class Object_Adapter_Hook;
+
+  namespace server
+  {
+    class Server_Connection;
+    class Server;
+
+    /// Marks the calling thread as running an upcall of @a server while it lives.
+    class Upcall_Scope
+    {
+    public:
+      explicit Upcall_Scope (const Server &server);
+      ~Upcall_Scope ();
+      Upcall_Scope (const Upcall_Scope &) = delete;
+      Upcall_Scope &operator= (const Upcall_Scope &) = delete;
+
+    private:
+      const Server *previous_;
+    };
+
+    class Server
+    {
+    public:
+      explicit Server (TAO_ORB_Core &orb_core);
+      ~Server ();
+      Server (const Server &) = delete;
+      Server &operator= (const Server &) = delete;
+
+      TAO_ORB_Core &orb_core () const { return this->orb_core_; }
+
+      /// Opens the listen endpoints of the ORB's options (once); BAD_PARAM for one that
+      /// is malformed, INITIALIZE for one that cannot be opened, BAD_INV_ORDER after
+      /// shutdown.
+      void open ();
+
+      /// Adopts @a adapter unless one is installed; returns the one installed.
+      Object_Adapter_Hook *install_adapter (Object_Adapter_Hook *adapter);
+      Object_Adapter_Hook *adapter () const;
+
+      /// One IIOP 1.2 profile per endpoint with @a object_key (the endpoints are opened
+      /// first when they are not).
+      void make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles);
+
+      /// Waits until shutdown, or until @a until when it is given; true when shut down.
+      bool wait_for_shutdown (const std::chrono::steady_clock::time_point *until);
+
+      /// Stops accepting, closes idle connections with CloseConnection and the others once
+      /// their request is answered; with @a wait_for_completion, returns once every
+      /// request under way is answered (BAD_INV_ORDER from inside an upcall).
+      void shutdown (bool wait_for_completion);
+      bool is_shut_down () const;
+
+      /// shutdown (true), joins every thread and closes the adapter (ORB::destroy).
+      void destroy ();
+
+      /// True while the calling thread runs an upcall of this server.
+      bool in_upcall () const;
+
+      // For connections.
+      void connection_finished ();
+      unsigned long send_timeout_ms () const { return this->send_timeout_ms_; }
+
+    private:
+      void accept_loop ();
+      void accept_from (Listener &listener);
+      /// Closes the connection idle the longest; false when every one is busy.
+      bool make_room_locked ();
+      void reap_finished_locked (std::vector<std::shared_ptr<Server_Connection>> &done);
+      void wake_acceptor ();
+
+      TAO_ORB_Core &orb_core_;
+      unsigned long send_timeout_ms_;
+      size_t max_connections_;
+
+      mutable std::mutex lock_;
+      std::condition_variable changed_;
+      bool opened_ = false;
+      bool shut_down_ = false;
+      bool destroyed_ = false;
+      std::vector<std::unique_ptr<Listener>> listeners_;
+      std::list<std::shared_ptr<Server_Connection>> connections_;
+      int wake_[2] = { -1, -1 };
+      std::thread acceptor_;
+      unsigned next_connection_id_ = 0;
+      /// Owned; read without the lock by every request.
+      std::atomic<Object_Adapter_Hook *> adapter_ { nullptr };
+    };
+  }
+}
+
+#endif /* TAO_SRC_SERVER_SERVER_H */

@@ -1,0 +1,84 @@
+// The object adapter of one ORB: its POAs and POA managers, and the dispatch of the
+// requests the ORB's server side reads to the servants active in them.
+//
+// One lock guards the state of every POA and manager of the adapter (object maps,
+// children, states, requests under way); upcalls and the release of servants happen
+// outside it, so a servant may call its POA from an upcall or its destructor.
+#ifndef TAO_PORTABLESERVER_SRC_POA_ADAPTER_H
+#define TAO_PORTABLESERVER_SRC_POA_ADAPTER_H
+
+#include "Object_Key.h"
+
+#include "tao/Object_Adapter_Hook.h"
+#include "tao/PortableServer/PS_ForwardC.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+
+class TAO_ORB_Core;
+
+namespace CORBA
+{
+  class Object;
+  typedef Object *Object_ptr;
+}
+
+namespace TAO
+{
+  namespace Portable_Server
+  {
+    class POA_Impl;
+
+    class POA_Adapter : public Object_Adapter_Hook
+    {
+    public:
+      explicit POA_Adapter (TAO_ORB_Core &orb_core);
+      ~POA_Adapter () override;
+
+      /// The adapter of @a orb_core, installed on first use.
+      static POA_Adapter &of (TAO_ORB_Core &orb_core);
+
+      /// The root POA, made on first use, with a count for the caller; BAD_INV_ORDER once
+      /// the adapter is closed.
+      POA_Impl *root ();
+
+      void dispatch (Incoming_Request &request) override;
+      bool locate (const char *object_key, size_t length) override;
+      void close () override;
+
+      TAO_ORB_Core &orb_core () const { return this->orb_core_; }
+      std::mutex &lock () { return this->lock_; }
+      std::condition_variable &changed () { return this->changed_; }
+      const Instance_Id &instance () const { return this->instance_; }
+
+      /// A serial number for a new transient POA, registered under it.
+      CORBA::ULong register_transient_locked (POA_Impl *poa);
+      void unregister_transient_locked (CORBA::ULong serial);
+      void register_poa_locked (POA_Impl *poa) { this->poas_.insert (poa); }
+      void unregister_poa_locked (POA_Impl *poa) { this->poas_.erase (poa); }
+
+      /// The reference of @a servant in a POA it is active in; nil when it is in none.
+      CORBA::Object_ptr reference_of_active_servant (PortableServer::Servant servant);
+
+      /// True while the calling thread runs an upcall of any adapter.
+      static bool in_upcall ();
+
+    private:
+      POA_Impl *find_poa_locked (const Object_Key &key) const;
+
+      TAO_ORB_Core &orb_core_;
+      Instance_Id instance_;
+      std::mutex lock_;
+      std::condition_variable changed_;
+      bool closed_ = false;
+      POA_Impl *root_ = nullptr;
+      CORBA::ULong next_serial_ = 1;
+      std::map<CORBA::ULong, POA_Impl *> transient_;
+      std::set<POA_Impl *> poas_;
+    };
+  }
+}
+
+#endif /* TAO_PORTABLESERVER_SRC_POA_ADAPTER_H */

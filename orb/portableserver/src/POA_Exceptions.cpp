@@ -1,0 +1,88 @@
+// The user exceptions of the POA and the POA manager. None has members but InvalidPolicy;
+// on the wire each is its repository id (and InvalidPolicy's index).
+#include "tao/PortableServer/POAC.h"
+#include "tao/PortableServer/POAManagerC.h"
+#include "tao/CDR.h"
+#include "tao/SystemException.h"
+
+#define TAO_POA_EXCEPTION_BODY(Scope, Name, Id) \
+  Scope::Name::Name () : CORBA::UserException (Id, #Name) {} \
+  void Scope::Name::_raise () const { throw *this; } \
+  CORBA::Exception *Scope::Name::_tao_duplicate () const { return new Name (*this); } \
+  void Scope::Name::_tao_encode (TAO_OutputCDR &cdr) const \
+  { \
+    if (!(cdr << this->_rep_id ())) \
+      throw CORBA::MARSHAL (); \
+  } \
+  void Scope::Name::_tao_decode (TAO_InputCDR &) {}
+
+#define TAO_POA_EXCEPTION(Name) \
+  TAO_POA_EXCEPTION_BODY (PortableServer::POA, Name, \
+                          "IDL:omg.org/PortableServer/POA/" #Name ":1.0") \
+  PortableServer::POA::Name *PortableServer::POA::Name::_downcast (CORBA::Exception *e) \
+  { return dynamic_cast<Name *> (e); } \
+  const PortableServer::POA::Name * \
+  PortableServer::POA::Name::_downcast (const CORBA::Exception *e) \
+  { return dynamic_cast<const Name *> (e); }
+
+TAO_POA_EXCEPTION (AdapterAlreadyExists)
+TAO_POA_EXCEPTION (AdapterNonExistent)
+TAO_POA_EXCEPTION (NoServant)
+TAO_POA_EXCEPTION (ObjectAlreadyActive)
+TAO_POA_EXCEPTION (ObjectNotActive)
+TAO_POA_EXCEPTION (ServantAlreadyActive)
+TAO_POA_EXCEPTION (ServantNotActive)
+TAO_POA_EXCEPTION (WrongAdapter)
+TAO_POA_EXCEPTION (WrongPolicy)
+
+TAO_POA_EXCEPTION_BODY (PortableServer::POAManager, AdapterInactive,
+                        "IDL:omg.org/PortableServer/POAManager/AdapterInactive:1.0")
+
+PortableServer::POA::InvalidPolicy::InvalidPolicy ()
+  : InvalidPolicy (0)
+{
+}
+
+PortableServer::POA::InvalidPolicy::InvalidPolicy (CORBA::UShort i)
+  : CORBA::UserException ("IDL:omg.org/PortableServer/POA/InvalidPolicy:1.0", "InvalidPolicy"),
+    index (i)
+{
+}
+
+void
+PortableServer::POA::InvalidPolicy::_raise () const
+{
+  throw *this;
+}
+
+CORBA::Exception *
+PortableServer::POA::InvalidPolicy::_tao_duplicate () const
+{
+  return new InvalidPolicy (*this);
+}
+
+void
+PortableServer::POA::InvalidPolicy::_tao_encode (TAO_OutputCDR &cdr) const
+{
+  if (!(cdr << this->_rep_id ()) || !(cdr << this->index))
+    throw CORBA::MARSHAL ();
+}
+
+void
+PortableServer::POA::InvalidPolicy::_tao_decode (TAO_InputCDR &cdr)
+{
+  if (!(cdr >> this->index))
+    throw CORBA::MARSHAL ();
+}
+
+PortableServer::POA::InvalidPolicy *
+PortableServer::POA::InvalidPolicy::_downcast (CORBA::Exception *e)
+{
+  return dynamic_cast<InvalidPolicy *> (e);
+}
+
+const PortableServer::POA::InvalidPolicy *
+PortableServer::POA::InvalidPolicy::_downcast (const CORBA::Exception *e)
+{
+  return dynamic_cast<const InvalidPolicy *> (e);
+}
