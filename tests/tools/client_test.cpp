@@ -723,7 +723,7 @@ TEST_F(ClientTest, StatisticsSortNamesWithNumbersAsNumbers) {
   EXPECT_EQ(counts, "True " + std::to_string(kSimAlarms));
 }
 
-TEST(ClientInterrupt, SigintInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRows) {
+TEST(ClientInterrupt, ASignalInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRows) {
   const std::string dir = ::mkdtemp(std::string("/tmp/tovufm-client-sigint-XXXXXX").data());
   PeerProcess::Options options;
   options.mode = "sim";
@@ -738,12 +738,13 @@ TEST(ClientInterrupt, SigintInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRow
     return n;
   };
 
-  for (const char *format : {"jsonl", "json"}) {
+  const std::pair<const char *, int> runs[] = {{"jsonl", SIGINT}, {"json", SIGTERM}};
+  for (const auto &[format, signal] : runs) {
     SCOPED_TRACE(format);
     const int ended = peer_log_count("endQueryAlarm"), logged_out = peer_log_count("logout");
     ClientProcess running(TOVUFM_CLIENT_PATH, {"query", "--page-size", "1", "--output", format}, env);
     ASSERT_TRUE(running.wait_for_line());
-    running.signal(SIGINT);
+    running.signal(signal);
     const ClientRun run = running.finish();
     EXPECT_EQ(run.status, 130) << run.err;
     long rows = 0;
