@@ -291,6 +291,12 @@ TEST (WideChars, WritingGivesUtf16AsAPeerReadsIt)
       EXPECT_EQ (w.wstring, tovufm_test::octets_of (s.cdr ())) << w.what;
     }
 
+  // A first character that reads as a byte-order mark goes behind a real one.
+  tovufm_test::ZeroedOutput marked;
+  EXPECT_TRUE (marked.cdr () << L"\xfeff" L"A");
+  EXPECT_EQ ((Octets { 0x06, 0x00, 0x00, 0x00, 0xfe, 0xff, 0xfe, 0xff, 0x00, 0x41 }),
+             tovufm_test::octets_of (marked.cdr ()));
+
   tovufm_test::ZeroedOutput refused;
   EXPECT_FALSE (refused.cdr () << ACE_OutputCDR::from_wchar (0xd800));
   EXPECT_FALSE (refused.cdr () << ACE_OutputCDR::from_wchar (0x110000));
@@ -305,7 +311,7 @@ TEST (WideChars, AnAnyOfWideValuesSurvivesARoundTripInEachVersion)
     {
       CORBA::Any c, s;
       c <<= CORBA::Any::from_wchar (0x20ac);
-      s <<= L"wide \x20ac";
+      s <<= L"\xfeffwide \x20ac";
       TAO_OutputCDR out;
       out.set_version (1, minor);
       ASSERT_TRUE (out << c);
@@ -320,7 +326,7 @@ TEST (WideChars, AnAnyOfWideValuesSurvivesARoundTripInEachVersion)
       EXPECT_TRUE (c2 >>= CORBA::Any::to_wchar (x));
       EXPECT_EQ (static_cast<CORBA::WChar> (0x20ac), x);
       ASSERT_TRUE (s2 >>= text);
-      EXPECT_EQ (std::wstring (L"wide \x20ac"), std::wstring (text));
+      EXPECT_EQ (std::wstring (L"\xfeffwide \x20ac"), std::wstring (text));
     }
 }
 

@@ -13,7 +13,8 @@
 //                  wstring  ulong unit count with the terminating NUL, the units, the NUL
 //
 // In GIOP 1.2 the units are big-endian unless a leading byte-order mark says otherwise
-// (the stream's own byte order does not apply), as in UTF-16 and as omniORB reads them.
+// (the stream's own byte order does not apply), as in UTF-16 and as omniORB reads them;
+// a wstring whose first character would read as a mark is written behind a real one.
 // Code points beyond U+FFFF travel as surrogate pairs; a wstring's lone surrogates pass
 // through unchanged. A failed read marks the stream bad and leaves nothing allocated.
 #ifndef TAO_CDR_WIDE_CHARS_H

@@ -241,6 +241,11 @@ TAO::Wide_Chars::write_string (TAO_OutputCDR &cdr, const CORBA::WChar *x)
       units.push_back (0);
       return cdr.write_ulong (count + 1) && cdr.write_ushort_array (units.data (), count + 1);
     }
+  // A string that starts with what reads as a byte-order mark gets a real one first, so
+  // that its first character is not taken for the mark.
+  if (!units.empty () && (units[0] == byte_order_mark || units[0] == swapped_byte_order_mark))
+    units.insert (units.begin (), byte_order_mark);
+  CORBA::ULong const octet_count = static_cast<CORBA::ULong> (units.size () * 2);
   std::vector<CORBA::Octet> octets;
   octets.reserve (units.size () * 2);
   for (CORBA::UShort u : units)
@@ -248,6 +253,6 @@ TAO::Wide_Chars::write_string (TAO_OutputCDR &cdr, const CORBA::WChar *x)
       octets.push_back (static_cast<CORBA::Octet> (u >> 8));
       octets.push_back (static_cast<CORBA::Octet> (u));
     }
-  return cdr.write_ulong (count * 2)
-    && (count == 0 || cdr.write_octet_array (octets.data (), count * 2));
+  return cdr.write_ulong (octet_count)
+    && (octet_count == 0 || cdr.write_octet_array (octets.data (), octet_count));
 }
