@@ -1,11 +1,13 @@
 // The server side of the Tovufm module: the skeletons POA_Tovufm::AlarmConsumer,
 // POA_Tovufm::AlarmSupplier and POA_Tovufm::NorthboundFaultManager. A servant derives from
 // one of them, implements its operations and is activated in a POA; the skeleton turns
-// each incoming request into a call of the operation it names.
+// each incoming request into a call of the operation it names. The POA API comes along, as
+// servers written for TAO expect.
 #ifndef TOVUFM_S_H
 #define TOVUFM_S_H
 
 #include "TovufmC.h"
+#include "tao/PortableServer/PortableServer.h"
 #include "skeletons/AlarmConsumer.h"
 #include "skeletons/AlarmSupplier.h"
 #include "skeletons/NorthboundFaultManager.h"

@@ -1,0 +1,43 @@
+#include "SkeletonServer.h"
+
+SkeletonServer::SkeletonServer ()
+{
+  int argc = 3;
+  char arg0[] = "skeletons_test";
+  char option[] = "-ORBListenEndpoints";
+  char endpoint[] = "iiop://127.0.0.1:0";
+  char *argv[] = { arg0, option, endpoint, nullptr };
+  this->orb_ = CORBA::ORB_init (argc, argv);
+
+  CORBA::Object_var object = this->orb_->resolve_initial_references ("RootPOA");
+  this->poa_ = PortableServer::POA::_narrow (object.in ());
+  PortableServer::POAManager_var manager = this->poa_->the_POAManager ();
+  manager->activate ();
+
+  CORBA::ORB_ptr orb = this->orb_.in ();
+  this->runner_ = std::thread ([orb] { orb->run (); });
+}
+
+SkeletonServer::~SkeletonServer ()
+{
+  this->orb_->shutdown (true);
+  if (this->runner_.joinable ())
+    this->runner_.join ();
+  this->poa_->destroy (true, true);
+  this->poa_ = PortableServer::POA::_nil ();
+  this->orb_->destroy ();
+}
+
+CORBA::Object_ptr
+SkeletonServer::activate (PortableServer::Servant servant)
+{
+  PortableServer::ObjectId_var id = this->poa_->activate_object (servant);
+  return this->poa_->id_to_reference (id.in ());
+}
+
+std::string
+SkeletonServer::ior (CORBA::Object_ptr object)
+{
+  CORBA::String_var text = this->orb_->object_to_string (object);
+  return text.in ();
+}
