@@ -239,7 +239,7 @@ namespace TAO
         if (b->length () != 0)
           iov.push_back (iovec { const_cast<char *> (b->rd_ptr ()), b->length () });
       size_t const total = cdr.total_length ();
-      Io_Result const r = this->socket_.send_all (
+      bool const sent = this->socket_.send_all (
         iov.data (), static_cast<int> (iov.size ()),
         giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
       // Replies that keep overflowing the first block get a larger one.
@@ -249,7 +249,7 @@ namespace TAO
             this->reply_block_size_ *= 2;
           this->reply_.reset (new TAO_OutputCDR (this->reply_block_size_));
         }
-      return r == Io_Result::ok;
+      return sent;
     }
 
     void
@@ -373,15 +373,11 @@ namespace TAO
     }
 
     bool
-    Server_Connection::handle_cancel (const Request_Message &m)
+    Server_Connection::handle_cancel (const Request_Message &)
     {
-      TAO_InputCDR cdr (m.data, m.length, m.header.byte_order (), 1, m.header.minor);
-      cdr.skip_bytes (giop::header_size);
-      CORBA::ULong request_id = 0;
-      // Requests of a connection run one after the other: the one cancelled has either
-      // been answered already or is still being reassembled.
-      if (cdr.read_ulong (request_id))
-        this->reader_.cancel (request_id);
+      // Requests of a connection run one after the other, and fragments follow their
+      // message: the request cancelled has been answered already, or is about to be.
+      // The reply stands; GIOP lets the client ignore it.
       return true;
     }
   }
