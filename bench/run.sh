@@ -59,3 +59,9 @@ echo "== side by side (per second, higher is better)"
 printf '%-40s %16s %16s %8s\n' benchmark omniORB tovufm ratio
 join <(counters "$dir/omniorb.json" | sort) <(counters "$dir/tovufm.json" | sort) |
   awk '{ printf "%-40s %16.0f %16.0f %8.2f\n", $1, $2, $3, ($2 > 0 ? $3 / $2 : 0) }'
+
+# IIOP over TLS, against a peer of its own (bench/tls/run.sh), when it is built.
+if [ -x "$build/bench/tls/bench_tls_tovufm" ] && [ -x "$build/bench/tls/bench_tls_omniorb" ]; then
+  echo
+  bench/tls/run.sh "$build" "$@"
+fi
