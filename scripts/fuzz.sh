@@ -22,7 +22,7 @@ esac
 bash scripts/setup.sh
 
 build=build-fuzz
-jobs=$(nproc)
+jobs=${TOVUFM_JOBS:-$(nproc)}
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVUFM_FUZZ=ON \
   -DTOVUFM_SANITIZE=ON -DTOVUFM_BUILD_TESTS=OFF -DTOVUFM_BUILD_PEER=OFF \
   -DTOVUFM_BUILD_BENCH=OFF >/dev/null

@@ -3,6 +3,12 @@
 #   scripts/test.sh              build in build/ and test
 #   scripts/test.sh --sanitize   the same with AddressSanitizer and UndefinedBehaviorSanitizer,
 #                                in build-sanitize/
+#   scripts/test.sh --assertions the same with the standard library's checks
+#                                (-D_GLIBCXX_ASSERTIONS: bounds of [], front (), back () ...),
+#                                in build-assertions/
+#   scripts/test.sh --tsan       the threaded tests only (connections shared by callers,
+#                                several threads on one reference, counting, the server's
+#                                threads) under ThreadSanitizer, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,15 +16,43 @@ bash scripts/setup.sh
 
 build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  flags+=(-DTOVUFM_SANITIZE=ON -DTOVUFM_BUILD_BENCH=OFF)
-  export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
-fi
+targets=()
+tests=()
+case "${1:-}" in
+  "") ;;
+  --sanitize)
+    build=build-sanitize
+    flags+=(-DTOVUFM_SANITIZE=ON -DTOVUFM_BUILD_BENCH=OFF)
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp"
+    ;;
+  --assertions)
+    build=build-assertions
+    flags+=(-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -DTOVUFM_BUILD_BENCH=OFF)
+    ;;
+  --tsan)
+    build=build-tsan
+    flags+=("-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer"
+            "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread"
+            "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread" -DTOVUFM_BUILD_BENCH=OFF)
+    # Only what the threaded tests need is built.
+    targets=(--target core_test giop_test references_test)
+    regex='^(core\.Object\.CountsStayRightUnderConcurrent|giop\.Connections\.|references\.PeerCalls\.SeveralThreads)'
+    if [ -f tests/portableserver/CMakeLists.txt ]; then
+      targets+=(portableserver_test)
+      regex="${regex%)}|portableserver\\.Lifecycle\\.)"
+    fi
+    tests=(-R "$regex")
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    ;;
+  *)
+    echo "usage: $0 [--sanitize | --assertions | --tsan]" >&2
+    exit 2
+    ;;
+esac
 
-jobs=$(nproc)
+jobs=${TOVUFM_JOBS:-$(nproc)}
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+cmake --build "$build" -j "$jobs" "${targets[@]}"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 "${tests[@]}"
