@@ -1,5 +1,6 @@
 # Installs the libraries, their headers, a CMake package (find_package(Tovufm CONFIG) gives
-# Tovufm::Tovufm) and a pkg-config file (tovufm.pc).
+# Tovufm::Tovufm) and a pkg-config file (tovufm.pc); with the server side built, also
+# Tovufm::PortableServer, Tovufm::TovufmS and tovufm-server.pc.
 include(CMakePackageConfigHelpers)
 
 set(TOVUFM_INCLUDE_SUBDIR ${CMAKE_INSTALL_INCLUDEDIR}/tovufm)
@@ -38,3 +39,23 @@ file(RELATIVE_PATH TOVUFM_PC_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 string(REGEX REPLACE "/$" "" TOVUFM_PC_PREFIX "${TOVUFM_PC_PREFIX}")
 configure_file(cmake/tovufm.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tovufm.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tovufm.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The server side, when it is built: the PortableServer library (Tovufm::PortableServer) and
+# the module's skeletons (Tovufm::TovufmS) in the same package, their headers beside the
+# stub library's (TovufmS.h beside TovufmC.h), and tovufm-server.pc, which brings them on
+# top of tovufm.pc.
+if(TARGET tovu_portableserver AND TARGET TovufmS)
+  set(TOVUFM_SERVER_LIBRARIES tovu_portableserver TovufmS)
+  install(TARGETS ${TOVUFM_SERVER_LIBRARIES} EXPORT TovufmTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(DIRECTORY orb/portableserver/include/tao DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
+  install(FILES Tovufm/skeletons/TovufmS.h DESTINATION ${TOVUFM_INCLUDE_SUBDIR})
+
+  list(TRANSFORM TOVUFM_SERVER_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE TOVUFM_SERVER_PC_LIBS)
+  list(REVERSE TOVUFM_SERVER_PC_LIBS)
+  list(JOIN TOVUFM_SERVER_PC_LIBS " " TOVUFM_SERVER_PC_LIBS)
+  configure_file(cmake/tovufm-server.pc.in ${CMAKE_CURRENT_BINARY_DIR}/tovufm-server.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tovufm-server.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the server side of the package: the
+# headers beside the stub library's, Tovufm::TovufmS through find_package and tovufm-server
+# through pkg-config (without an rpath), and the installed receive_alarms example, built both
+# ways, receiving five alarms from the simulator.
+#
+#   installed_server_test.sh BUILD_DIR PEER_EXECUTABLE
+set -euo pipefail
+build_dir=$1
+peer=$2
+work=$(mktemp -d)
+peer_pid=
+cleanup() {
+  if [ -n "$peer_pid" ]; then kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+include=$prefix/include/tovufm
+for header in TovufmC.h TovufmS.h skeletons/AlarmConsumer.h tao/PortableServer/PortableServer.h; do
+  [ -f "$include/$header" ] || fail "no include/tovufm/$header"
+done
+examples=$prefix/share/tovufm/examples
+[ -f "$examples/receive_alarms.cpp" ] || fail "no share/tovufm/examples/receive_alarms.cpp"
+
+cmake -S "$examples" -B "$work/cmake-examples" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/cmake-examples" --target tovufm_example_receive_alarms >/dev/null
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig:$prefix/lib/x86_64-linux-gnu/pkgconfig"
+libs=$(pkg-config --libs tovufm-server)
+case "$libs" in *rpath*) fail "tovufm-server.pc sets an rpath: $libs" ;; esac
+# shellcheck disable=SC2046
+g++ -std=c++17 -Wall -Wextra -Werror "$examples/receive_alarms.cpp" -o "$work/pc-receive_alarms" \
+    $(pkg-config --cflags tovufm-server) $libs
+libdir=$(pkg-config --variable=libdir tovufm-server)
+
+mkdir "$work/peer"
+"$peer" --ior-dir "$work/peer" --mode sim --quiet --sim-alarms 10 --sim-new-alarm-ms 50 2>"$work/peer.log" &
+peer_pid=$!
+for _ in $(seq 500); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
+[ -f "$work/peer/ready" ] || fail "the simulator did not start"
+target=file://$work/peer/manager.ior
+
+for receiver in "$work/cmake-examples/tovufm_example_receive_alarms" "$work/pc-receive_alarms"; do
+  out=$(LD_LIBRARY_PATH=$libdir timeout 60 "$receiver" "$target" --events 5 \
+          -ORBListenEndpoints iiop://127.0.0.1:0) || fail "$receiver failed: $out"
+  printf '%s\n' "$out" | grep -q '^subscribe: [1-9]' || fail "no subscription: $out"
+  events=$(printf '%s\n' "$out" | grep -c '^event ' || true)
+  [ "$events" -ge 5 ] || fail "$receiver printed $events events: $out"
+done
+echo "installed server side: ok"
