@@ -117,6 +117,8 @@ namespace TAO
       // Connections are not resumed: each one is a full handshake.
       SSL_CTX_set_session_cache_mode (ctx.get (), SSL_SESS_CACHE_OFF);
       SSL_CTX_set_mode (ctx.get (), SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+      // Records are read as many as have arrived per recv(), not header and body apart.
+      SSL_CTX_set_read_ahead (ctx.get (), 1);
       if (!o.cipher_list.empty ()
           && SSL_CTX_set_cipher_list (ctx.get (), o.cipher_list.c_str ()) != 1)
         bad_configuration ("-ORBSSLCipherList", o.cipher_list);

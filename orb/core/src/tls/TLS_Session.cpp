@@ -319,6 +319,9 @@ namespace TAO
       if (n == 0)
         return Io::ok;
       int const len = n > INT_MAX ? INT_MAX : static_cast<int> (n);
+      // A reply is rarely there yet: wait first instead of a read that finds nothing.
+      if (!SSL_has_pending (this->ssl_) && !wait_for (this->fd_, POLLIN, deadline))
+        return Io::timed_out;
       for (;;)
         {
           ERR_clear_error ();
@@ -371,13 +374,16 @@ namespace TAO
     {
       if (this->ssl_ == nullptr || SSL_pending (this->ssl_) > 0)
         return false;
-      pollfd p = { this->fd_, POLLIN, 0 };
-      int n;
-      do
-        n = ::poll (&p, 1, 0);
-      while (n < 0 && errno == EINTR);
-      if (n == 0)
-        return true;
+      if (!SSL_has_pending (this->ssl_))
+        {
+          pollfd p = { this->fd_, POLLIN, 0 };
+          int n;
+          do
+            n = ::poll (&p, 1, 0);
+          while (n < 0 && errno == EINTR);
+          if (n == 0)
+            return true;
+        }
       // Something came: records without data leave the session idle; anything else
       // (data, close_notify, end of file) means it must not carry a request.
       char c;
