@@ -200,6 +200,14 @@ public:
       + (this->source_ == nullptr ? 0 : this->source_->octets_to_come (*this));
   }
 
+  /// Asks the source to make @a n octets from the read position available in the window,
+  /// without marking the stream bad when they do not come. True when they are there.
+  bool prefetch (size_t n)
+  {
+    return this->start_.length () >= n
+      || (this->source_ != nullptr && this->good_bit_ && this->source_->underflow (*this, n));
+  }
+
   /// Ends reading from the source: the rest of the message is gathered into the window.
   bool gather ()
   {

@@ -6,8 +6,9 @@
 //
 // From a stream a transport feeds (a reply still arriving), the bytes left are not all
 // there yet: a count whose buffer would run far ahead of the octets that have arrived
-// gets a buffer that starts smaller and doubles as the elements are read, so the client
-// never holds much more than the octets the server really sent.
+// waits for enough of them (read ahead, an eighth of the buffer's size); when they do not
+// come, the buffer starts smaller and doubles as the elements are read. Either way the
+// client never holds much more than the octets the server really sent.
 #ifndef TAO_UNBOUNDED_SEQUENCE_CDR_T_H
 #define TAO_UNBOUNDED_SEQUENCE_CDR_T_H
 
@@ -51,6 +52,9 @@ namespace TAO
     /// octets, before its count is checked by reading the elements first.
     constexpr unsigned long long max_unproven_buffer_ratio = 4;
     constexpr unsigned long long max_unproven_buffer_octets = 1u << 20;
+    /// From a stream still arriving, a buffer may take this many times the octets that
+    /// have come.
+    constexpr unsigned long long arriving_buffer_ratio = 8;
 
     template <typename S>
     constexpr bool is_string_sequence = std::is_base_of<unbounded_basic_string_sequence<char>, S>::value;
@@ -173,10 +177,21 @@ namespace TAO
           return false;
       }
 
-    unsigned long long const bound = details::unproven_buffer_bound (strm.window_size ());
-    if (strm.source () != nullptr && static_cast<unsigned long long> (n) * sizeof (V) > bound)
+    unsigned long long bound = details::unproven_buffer_bound (strm.window_size ());
+    unsigned long long const buffer_size = static_cast<unsigned long long> (n) * sizeof (V);
+    if (strm.source () != nullptr && buffer_size > bound)
       {
-        // The octets are still arriving: the buffer grows with them.
+        // The octets are still arriving: the count is believed once enough of them have
+        // come (they are read ahead into the window for that); short of that the buffer
+        // grows with the elements read.
+        unsigned long long const wanted =
+          (buffer_size - details::max_unproven_buffer_octets) / details::arriving_buffer_ratio
+          + 1;
+        if (wanted <= left && strm.prefetch (static_cast<size_t> (wanted)))
+          bound = buffer_size;
+      }
+    if (strm.source () != nullptr && buffer_size > bound)
+      {
         S tmp;
         if (!details::read_growing (strm, tmp, n, static_cast<CORBA::ULong> (bound / sizeof (V))))
           return false;

@@ -252,7 +252,9 @@ namespace TAO
                                                              : 1);
       if (this->more_)
         return this->next_fragment ();
-      return this->fail (Read_Error::past_end);
+      // Past the end: the decoder's failure (or a read ahead that found the end), not
+      // the connection's.
+      return false;
     }
 
     bool
@@ -334,9 +336,6 @@ namespace TAO
           cdr.source (nullptr);
           this->attached_ = nullptr;
         }
-      // Reading past the end is the decoder's failure; the framing still holds.
-      if (this->error_ == Read_Error::past_end)
-        this->error_ = Read_Error::none;
       return this->error_ == Read_Error::none && this->in_message_ && this->skip_rest ();
     }
 

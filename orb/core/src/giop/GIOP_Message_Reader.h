@@ -59,7 +59,8 @@ namespace TAO
       bad_fragment,         // a Fragment that continues nothing or differs in version or
                             // byte order, or a 1.2 Fragment too short for its request id
       fragment_id_mismatch, // a 1.2 Fragment of another request
-      past_end              // a read past the end of the message
+      past_end              // kept for callers' tables: a read past the end of the message
+                            // fails the read but is the decoder's failure, error () stays none
     };
 
     class Message_Reader : public TAO::Input_Source

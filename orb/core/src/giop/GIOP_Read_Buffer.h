@@ -6,8 +6,9 @@
 // stay aligned as its sender aligned them, which is how CDR reads them in place.
 //
 // The block has a fixed size unless a caller asks for more octets held at once than it
-// takes (a whole message read at once, a long encapsulation); it shrinks back to the
-// usual size when a later message starts.
+// takes (a whole message read at once, a long encapsulation, octets read ahead to back a
+// long list); when a later message starts it shrinks back to the usual size, unless it
+// is only a few times that.
 #ifndef TAO_GIOP_READ_BUFFER_H
 #define TAO_GIOP_READ_BUFFER_H
 
@@ -26,6 +27,7 @@ namespace TAO
     {
     public:
       static const size_t usual_size = 64 * 1024;
+      static const size_t kept_size = 1024 * 1024;
 
       Read_Buffer () = default;
       Read_Buffer (const Read_Buffer &) = delete;
@@ -72,10 +74,11 @@ namespace TAO
         this->end_ = phase + held;
       }
 
-      /// Back to the usual size once a large message is done, keeping what is held.
+      /// Back to the usual size once a large message is done, keeping what is held. A
+      /// block up to a few times the usual size is kept, for the next large message.
       void shrink ()
       {
-        if (this->capacity_ <= usual_size || this->held () > usual_size / 2)
+        if (this->capacity_ <= kept_size || this->held () > usual_size / 2)
           return;
         size_t const phase = this->begin_ % 8;
         std::unique_ptr<std::uint64_t[]> usual (new std::uint64_t[usual_size / 8]);

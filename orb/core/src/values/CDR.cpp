@@ -252,10 +252,13 @@ TAO_InputCDR::read_string (ACE_CDR::Char *&x)
       x = TAO::shared_empty_string;
       return true;
     }
-  if (len > this->octets_left ())
-    return this->fail ();
-  if (this->source_ != nullptr && len > this->start_.length () + long_string_step)
-    return this->read_arriving_string (x, len);
+  if (len > this->start_.length ())
+    {
+      if (len > this->octets_left ())
+        return this->fail ();
+      if (this->source_ != nullptr && len > this->start_.length () + long_string_step)
+        return this->read_arriving_string (x, len);
+    }
   char *s = CORBA::string_alloc (len - 1);
   // The characters lie contiguous in the window: one copy (or one per piece of a
   // message still arriving), no alignment or swapping.
