@@ -187,7 +187,10 @@ int run_command(const Command &command, const std::vector<std::string> &rest, st
   const std::string target = target_of(args);
   add_time_outs(orb_args, args);
   const bool quiet = args.has("--quiet");
-  const bool progress = !quiet && (args.has("--progress") || ::isatty(STDERR_FILENO) == 1);
+  // Rows written to the terminal show the progress themselves; a progress line between
+  // them would only break them up.
+  const bool progress =
+      !quiet && (args.has("--progress") || (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1));
 
   Report report(command.name, settings, std::cout);
   Context ctx(args, op, report, progress, orb_args, target, command.session == SessionUse::job && !no_login, quiet);
