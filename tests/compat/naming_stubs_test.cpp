@@ -300,3 +300,37 @@ TEST_F (NamingStubs, NarrowingAskTheServiceOnlyForTheBaseInterfaces)
   EXPECT_TRUE (this->root->_is_a ("IDL:omg.org/CosNaming/NamingContext:1.0"));
   EXPECT_FALSE (this->root->_is_a ("IDL:omg.org/CosNaming/BindingIterator:1.0"));
 }
+
+TEST_F (NamingStubs, CorbanameTellsAMissingNameFromAPathThroughAnObject)
+{
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"url", ""}}));
+  dir->rebind (name_of ({{"leaf", "obj"}}), this->root.in ());
+  const std::string base = "corbaname::127.0.0.1:" + std::to_string (names_->port ()) + "#";
+  const struct
+  {
+    const char *name;
+    const char *where;
+  } cases[] = {
+    {"url/none", "name \"url/none\": nothing is bound to \"none\""},
+    {"nowhere/leaf.obj", "name \"nowhere/leaf.obj\": nothing is bound to \"nowhere\""},
+    {"url/leaf.obj/deeper",
+     "name \"url/leaf.obj/deeper\": \"leaf.obj\" is bound to an object, not to a naming context"},
+  };
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.name);
+      try
+        {
+          CORBA::Object_var obj = orb_->string_to_object ((base + c.name).c_str ());
+          ADD_FAILURE () << "resolved";
+        }
+      catch (const CORBA::OBJECT_NOT_EXIST &e)
+        {
+          EXPECT_STREQ (e._tao_where (), c.where);
+          EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
+        }
+    }
+  dir->unbind (name_of ({{"leaf", "obj"}}));
+  this->root->unbind (name_of ({{"url", ""}}));
+  dir->destroy ();
+}
