@@ -65,3 +65,9 @@ if [ -x "$build/bench/tls/bench_tls_tovufm" ] && [ -x "$build/bench/tls/bench_tl
   echo
   bench/tls/run.sh "$build" "$@"
 fi
+
+# pushAlarm received per second by a consumer on either ORB, fed by the simulator.
+if [ -x "$build/bench/push/bench_push_tovufm" ] && [ -x "$build/bench/push/bench_push_omniorb" ]; then
+  echo
+  bench/push/run.sh "$build"
+fi
