@@ -16,6 +16,6 @@ cmake --build "$work/cmake-client" >/dev/null
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig:$work/prefix/lib/x86_64-linux-gnu/pkgconfig"
 # shellcheck disable=SC2046
 g++ -std=c++17 "$source_dir/tests/packaging/client/client.cpp" -o "$work/pc-client" \
-    $(pkg-config --cflags --libs tovufm)
+    $(pkg-config --cflags --libs tovufm) -Wl,-rpath,"$(pkg-config --variable=libdir tovufm)"
 "$work/pc-client"
 echo "installed package: 2 passed, 0 failed"
