@@ -154,6 +154,7 @@ TEST(ClientUsage, VersionAndGroupHelp) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("tovufm-client ", 0), 0u) << version.out;
   EXPECT_EQ(lines_of(version.out).size(), 1u);
+  EXPECT_EQ(client({"query", "--level", "1", "--version"}).out, version.out);
   // A group lists its subcommands, asked either way.
   for (const Args &args : {Args{"comment", "--help"}, Args{"help", "comment"}, Args{"comment", "-h"}}) {
     const ClientRun help = client(args);

@@ -92,6 +92,36 @@ void add_time_outs(std::vector<std::string> &orb_args, const ParsedArgs &args) {
   if (!given("-ORBConnectTimeout")) orb_args.insert(orb_args.end(), {"-ORBConnectTimeout", std::to_string(connect_ms)});
 }
 
+// TLS settings from --tls-* or TOVUFM_TLS_*, as the ORB's -ORBSSL* options unless those
+// are given. References that offer TLS are always called over it.
+void add_tls_options(std::vector<std::string> &orb_args, const ParsedArgs &args) {
+  auto given = [&](const char *option) {
+    for (std::size_t i = 1; i < orb_args.size(); i += 2)
+      if (strcasecmp(orb_args[i].c_str(), option) == 0) return true;
+    return false;
+  };
+  auto setting = [&](const char *option, const char *variable) -> std::string {
+    if (args.has(option)) return args.value(option);
+    const char *v = std::getenv(variable);
+    return v ? v : "";
+  };
+  const struct {
+    const char *option, *variable, *orb_option;
+  } files[] = {{"--tls-ca", "TOVUFM_TLS_CA", "-ORBSSLCAFile"},
+               {"--tls-cert", "TOVUFM_TLS_CERT", "-ORBSSLCertFile"},
+               {"--tls-key", "TOVUFM_TLS_KEY", "-ORBSSLPrivateKey"}};
+  for (const auto &f : files) {
+    const std::string value = setting(f.option, f.variable);
+    if (!value.empty() && !given(f.orb_option)) orb_args.insert(orb_args.end(), {f.orb_option, value});
+  }
+  const char *required = std::getenv("TOVUFM_TLS_REQUIRED");
+  const std::string required_text = required ? required : "";
+  if (required_text != "" && required_text != "0" && required_text != "1")
+    throw UsageError("TOVUFM_TLS_REQUIRED: '" + required_text + "' is neither 0 nor 1");
+  if ((args.has("--tls-required") || required_text == "1") && !given("-ORBSSLRequired"))
+    orb_args.insert(orb_args.end(), {"-ORBSSLRequired", "1"});
+}
+
 OutputSettings output_settings(const ParsedArgs &args, const Command &command) {
   OutputSettings settings;
   if (args.has("--json") && args.has("--output") && args.value("--output") != "json")
@@ -120,9 +150,10 @@ std::size_t command_position(const std::vector<std::string> &rest, bool &help) {
   return at;
 }
 
-// Options that answer at once, without a command: --version, --completion, --man.
-bool answered_at_once(const std::vector<std::string> &rest, std::size_t end) {
-  for (std::size_t i = 0; i < end && i < rest.size(); ++i) {
+// Options that answer at once, wherever they stand before "--": --version, --completion,
+// --man.
+bool answered_at_once(const std::vector<std::string> &rest) {
+  for (std::size_t i = 0; i < rest.size() && rest[i] != "--"; ++i) {
     const std::string &arg = rest[i];
     if (arg == "--version") {
       print_version(std::cout);
@@ -186,6 +217,7 @@ int run_command(const Command &command, const std::vector<std::string> &rest, st
   const Tovufm::OpInfo op = make_op_info(args, command.session != SessionUse::job || no_login);
   const std::string target = target_of(args);
   add_time_outs(orb_args, args);
+  add_tls_options(orb_args, args);
   const bool quiet = args.has("--quiet");
   // Rows written to the terminal show the progress themselves; a progress line between
   // them would only break them up.
@@ -229,7 +261,7 @@ int run(int argc, char **argv) {
 
   bool help = false;
   std::size_t at = command_position(rest, help);
-  if (answered_at_once(rest, at)) return ok;
+  if (answered_at_once(rest)) return ok;
   if (at >= rest.size() || rest[at] == "--") {
     if (help) {
       print_overview(std::cout);
