@@ -34,9 +34,9 @@ namespace TAO
     }
 
     Read_Status
-    Request_Message_Reader::read (Request_Message &message)
+    Request_Message_Reader::read (Request_Message &message, giop::Message_Buffer &buffer)
     {
-      this->message_.trim ();
+      buffer.trim ();
       giop::Message_Header header;
       bool const started = this->reader_.next_message (header);
       giop::Read_Error const e = this->reader_.error ();
@@ -49,12 +49,12 @@ namespace TAO
       if (header.type == giop::Message_Type::fragment)
         return Read_Status::bad_fragment;
       size_t length = 0;
-      if (!this->reader_.read_whole (this->message_, length))
+      if (!this->reader_.read_whole (buffer, length))
         return this->failure ();
       message.header = header;
       message.header.flags &= static_cast<CORBA::Octet> (~giop::flag_more_fragments);
       message.header.body_size = static_cast<CORBA::ULong> (length - giop::header_size);
-      message.data = this->message_.data ();
+      message.data = buffer.data ();
       message.length = length;
       return Read_Status::message;
     }

@@ -41,7 +41,12 @@ namespace TAO
     public:
       Request_Message_Reader (Server_Socket &socket, CORBA::ULong max_message_size);
 
-      Read_Status read (Request_Message &message);
+      /// The next whole message, in @a buffer (the calling thread's: a message read by
+      /// one thread stays valid while another reads the next).
+      Read_Status read (Request_Message &message, giop::Message_Buffer &buffer);
+
+      /// Octets of a next message have arrived already.
+      bool holds_more () const { return this->reader_.holds_more (); }
 
       /// The GIOP version to answer in (the last message's, or 1.2 when it had none
       /// this server speaks).
@@ -52,7 +57,6 @@ namespace TAO
 
       giop::Read_Buffer buffer_;
       giop::Message_Reader reader_;
-      giop::Message_Buffer message_;
       CORBA::Octet last_minor_ = giop::highest_minor;
     };
   }

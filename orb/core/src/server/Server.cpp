@@ -24,6 +24,10 @@ namespace TAO
     {
       thread_local const Server *current_upcall_server = nullptr;
 
+      /// How long every thread of a connection may be in upcalls, with more of its
+      /// client's messages waiting, before the connection gets another thread.
+      const std::chrono::milliseconds watch_interval (25);
+
       /// How long a reply may take to leave before its connection is given up.
       const unsigned long reply_send_timeout_ms = 30000;
 
@@ -209,13 +213,23 @@ namespace TAO
         {
           for (pollfd &p : fds)
             p.revents = 0;
-          int const n = ::poll (fds.data (), fds.size (), -1);
+          int timeout = -1;
+          {
+            std::lock_guard<std::mutex> guard (this->lock_);
+            // While clients are connected, look at them now and then: one whose threads
+            // are all in upcalls while it sends more gets another.
+            if (!this->connections_.empty ())
+              timeout = static_cast<int> (watch_interval.count ());
+          }
+          int const n = ::poll (fds.data (), fds.size (), timeout);
           if (n < 0 && errno != EINTR)
             break;
           {
             std::lock_guard<std::mutex> guard (this->lock_);
             if (this->shut_down_)
               break;
+            for (const auto &c : this->connections_)
+              c->add_thread_if_blocked (watch_interval);
           }
           for (size_t i = 0; i + 1 < fds.size (); ++i)
             if (fds[i].revents != 0)

@@ -2,18 +2,20 @@
 // event loop calls of CORBA::ORB (run, work_pending, perform_work, shutdown).
 //
 // Threading model: one acceptor thread per ORB waits on every listen endpoint; each
-// accepted connection gets a thread of its own that reads the connection's messages and
-// dispatches each request to the object adapter on that same thread, then writes the
-// reply. So
+// accepted connection gets a thread of its own that reads the connection's messages,
+// dispatches each request to the object adapter on that same thread, and writes the
+// reply (no hand-over between threads on the way of a request). So
 //  - requests are served as soon as an adapter is installed and its POA manager is
 //    active, whether or not any thread is in run (); run () waits for shutdown, and
 //    several threads may wait in it at once while the connection threads share the
-//    incoming requests among them (one connection's requests in turn, connections side
-//    by side);
+//    incoming requests among them;
 //  - a servant may call out from an upcall, also to an object that calls back into this
-//    process: the callback arrives on another connection, served by another thread; and
+//    process: a callback on another connection has that connection's thread; one on
+//    the connection whose request is under way, or requests a client sends several at
+//    once, get another thread of that connection once every thread of it has been in an
+//    upcall for a moment (the acceptor looks every 25 ms; see Server_Connection.h);
 //    client calls from other threads go their own way through the client transport;
-//  - a slow or silent client holds only its own connection's thread; replies are
+//  - a slow or silent client holds only its own connection's threads; replies are
 //    written by a deadline, and when the cap on connections is reached the connection
 //    idle the longest is closed (CloseConnection) to make room for the new one.
 // work_pending () is therefore always false and perform_work () only gives the time it

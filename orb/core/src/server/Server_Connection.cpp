@@ -57,12 +57,15 @@ namespace TAO
       };
     }
 
+    Server_Connection::Worker::Worker ()
+      : reply (new TAO_OutputCDR (initial_reply_size)), reply_block_size (initial_reply_size)
+    {
+    }
+
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
       : server_ (server), id_ (id), socket_ (fd),
-        reader_ (socket_, server.orb_core ().options ().max_message_size),
-        reply_ (new TAO_OutputCDR (initial_reply_size)),
-        reply_block_size_ (initial_reply_size), finished_ (false),
-        last_activity_ (std::chrono::steady_clock::now ())
+        reader_ (socket_, server.orb_core ().options ().max_message_size), finished_ (false),
+        last_activity_ (Clock::now ())
     {
     }
 
@@ -74,21 +77,31 @@ namespace TAO
     void
     Server_Connection::start ()
     {
-      this->thread_ = std::thread ([this] { this->serve (); });
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      ++this->live_threads_;
+      this->threads_.emplace_back ([this] { this->serve (); });
     }
 
     void
     Server_Connection::join ()
     {
-      if (this->thread_.joinable () && this->thread_.get_id () != std::this_thread::get_id ())
-        this->thread_.join ();
+      std::vector<std::thread> threads;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        threads.swap (this->threads_);
+      }
+      for (std::thread &t : threads)
+        if (t.joinable () && t.get_id () != std::this_thread::get_id ())
+          t.join ();
+        else if (t.joinable ())
+          t.detach ();
     }
 
     bool
     Server_Connection::busy () const
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
-      return this->busy_;
+      return this->dispatching_ != 0;
     }
 
     bool
@@ -98,7 +111,7 @@ namespace TAO
       return this->closing_;
     }
 
-    std::chrono::steady_clock::time_point
+    Server_Connection::Clock::time_point
     Server_Connection::last_activity () const
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
@@ -106,18 +119,21 @@ namespace TAO
     }
 
     void
-    Server_Connection::note_activity ()
-    {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
-      this->last_activity_ = std::chrono::steady_clock::now ();
-    }
-
-    void
-    Server_Connection::send_bodiless (giop::Message_Type type, CORBA::Octet minor)
+    Server_Connection::send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor)
     {
       char header[giop::header_size];
       giop::write_bodiless_header (header, minor, type);
+      std::lock_guard<std::mutex> guard (this->write_lock_);
       this->socket_.send_nowait (header, sizeof header);
+    }
+
+    void
+    Server_Connection::message_error_locked (CORBA::Octet minor)
+    {
+      if (this->closing_)
+        return;
+      this->closing_ = true;
+      this->send_bodiless_locked (giop::Message_Type::message_error, minor);
     }
 
     void
@@ -127,95 +143,145 @@ namespace TAO
       if (this->closing_)
         return;
       this->closing_ = true;
-      if (!this->busy_)
+      if (this->dispatching_ == 0)
         {
-          this->send_bodiless (giop::Message_Type::close_connection, this->reader_.last_minor ());
+          this->send_bodiless_locked (giop::Message_Type::close_connection,
+                                      this->reader_.last_minor ());
           this->socket_.close_io ();
         }
     }
 
     void
-    Server_Connection::serve ()
+    Server_Connection::add_thread_if_blocked (std::chrono::milliseconds patience)
     {
-      int const debug = this->server_.orb_core ().debug_level ();
-      for (;;)
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      if (this->closing_ || this->reading_ || this->dispatching_ == 0
+          || this->dispatching_ < this->live_threads_ || this->live_threads_ >= max_threads
+          || Clock::now () - this->dispatch_started_ < patience)
+        return;
+      // Nobody reads now, so the reader may be asked what it holds.
+      std::unique_lock<std::mutex> reading (this->read_lock_, std::try_to_lock);
+      if (!reading.owns_lock ()
+          || (!this->reader_.holds_more () && !this->socket_.readable ()))
+        return;
+      reading.unlock ();
+      ++this->live_threads_;
+      this->threads_.emplace_back ([this] { this->serve (); });
+    }
+
+    bool
+    Server_Connection::read_next (Worker &w, Request_Message &m)
+    {
+      std::lock_guard<std::mutex> reading (this->read_lock_);
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        this->reading_ = true;
+      }
+      Read_Status const s = this->reader_.read (m, w.message);
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      this->reading_ = false;
+      if (s == Read_Status::message)
         {
-          Request_Message m;
-          Read_Status const s = this->reader_.read (m);
-          if (s == Read_Status::closed || s == Read_Status::truncated)
-            break;
-          if (s != Read_Status::message)
-            {
-              if (debug > 0)
-                ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
-                            ACE_TEXT ("framing (%d), MessageError\n"), this->id_,
-                            static_cast<int> (s)));
-              std::lock_guard<std::mutex> guard (this->state_lock_);
-              if (!this->closing_)
-                {
-                  this->closing_ = true;
-                  this->send_bodiless (giop::Message_Type::message_error,
-                                       this->reader_.last_minor ());
-                }
-              break;
-            }
-          this->note_activity ();
-          if (!this->handle (m))
-            break;
+          if (this->closing_)
+            return false;
+          ++this->dispatching_;
+          this->dispatch_started_ = this->last_activity_ = Clock::now ();
+          return true;
         }
+      if (s != Read_Status::closed && s != Read_Status::truncated)
+        {
+          if (this->server_.orb_core ().debug_level () > 0)
+            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
+                        ACE_TEXT ("framing (%d), MessageError\n"), this->id_,
+                        static_cast<int> (s)));
+          this->message_error_locked (this->reader_.last_minor ());
+        }
+      return false;
+    }
+
+    bool
+    Server_Connection::should_retire ()
+    {
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      return this->live_threads_ > 1 && this->reading_;
+    }
+
+    void
+    Server_Connection::thread_exit ()
+    {
+      // Whoever else serves the connection stops too: its framing or its client is gone.
       this->socket_.close_io ();
-      if (debug > 0)
+      bool last = false;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        last = --this->live_threads_ == 0;
+      }
+      if (!last)
+        return;
+      if (this->server_.orb_core ().debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"),
                     this->id_));
       this->finished_ = true;
       this->server_.connection_finished ();
     }
 
+    void
+    Server_Connection::serve ()
+    {
+      Worker w;
+      for (;;)
+        {
+          Request_Message m;
+          if (!this->read_next (w, m))
+            break;
+          if (!this->handle (w, m))
+            break;
+          if (this->should_retire ())
+            {
+              std::lock_guard<std::mutex> guard (this->state_lock_);
+              --this->live_threads_;
+              return;
+            }
+        }
+      this->thread_exit ();
+    }
+
     bool
-    Server_Connection::handle (const Request_Message &m)
+    Server_Connection::handle (Worker &w, const Request_Message &m)
     {
       switch (m.header.type)
         {
         case giop::Message_Type::request:
-          return this->handle_request (m);
+          return this->handle_request (w, m);
         case giop::Message_Type::locate_request:
-          return this->handle_locate (m);
+          return this->handle_locate (w, m);
         case giop::Message_Type::cancel_request:
-          return this->handle_cancel (m);
+          // Requests are read in turn and fragments follow their message: the request
+          // cancelled has been answered already, or is about to be. The reply stands;
+          // GIOP lets the client ignore it.
+          return this->end_work (w, false);
         case giop::Message_Type::close_connection:
         case giop::Message_Type::message_error:
+          this->end_work (w, false);
           return false;
         default:
           {
             // Replies and the like have no business on a server's connection.
+            this->end_work (w, false);
             std::lock_guard<std::mutex> guard (this->state_lock_);
-            if (!this->closing_)
-              {
-                this->closing_ = true;
-                this->send_bodiless (giop::Message_Type::message_error, m.header.minor);
-              }
+            this->message_error_locked (m.header.minor);
             return false;
           }
         }
     }
 
     bool
-    Server_Connection::begin_work ()
+    Server_Connection::end_work (Worker &w, bool send)
     {
+      bool const sent = !send || this->send_reply (w);
       std::lock_guard<std::mutex> guard (this->state_lock_);
-      if (this->closing_)
-        return false;
-      this->busy_ = true;
-      return true;
-    }
-
-    bool
-    Server_Connection::end_work (bool send)
-    {
-      bool const sent = !send || this->send_reply ();
-      std::lock_guard<std::mutex> guard (this->state_lock_);
-      this->busy_ = false;
-      this->last_activity_ = std::chrono::steady_clock::now ();
+      --this->dispatching_;
+      this->last_activity_ = Clock::now ();
       if (!sent)
         {
           this->closing_ = true;
@@ -223,40 +289,50 @@ namespace TAO
         }
       if (this->closing_)
         {
-          this->send_bodiless (giop::Message_Type::close_connection, this->reader_.last_minor ());
+          // The last reply under way is out: now the CloseConnection the close asked for.
+          if (this->dispatching_ == 0)
+            {
+              this->send_bodiless_locked (giop::Message_Type::close_connection,
+                                          this->reader_.last_minor ());
+              this->socket_.close_io ();
+            }
           return false;
         }
       return true;
     }
 
     bool
-    Server_Connection::send_reply ()
+    Server_Connection::send_reply (Worker &w)
     {
-      TAO_OutputCDR &cdr = *this->reply_;
+      TAO_OutputCDR &cdr = *w.reply;
       finish_message (cdr);
       std::vector<iovec> iov;
       for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
         if (b->length () != 0)
           iov.push_back (iovec { const_cast<char *> (b->rd_ptr ()), b->length () });
       size_t const total = cdr.total_length ();
-      bool const sent = this->socket_.send_all (
-        iov.data (), static_cast<int> (iov.size ()),
-        giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
+      bool sent = false;
+      {
+        std::lock_guard<std::mutex> guard (this->write_lock_);
+        sent = this->socket_.send_all (
+          iov.data (), static_cast<int> (iov.size ()),
+          giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
+      }
       // Replies that keep overflowing the first block get a larger one.
-      if (total > this->reply_block_size_ && this->reply_block_size_ < largest_reply_block)
+      if (total > w.reply_block_size && w.reply_block_size < largest_reply_block)
         {
-          while (this->reply_block_size_ < total && this->reply_block_size_ < largest_reply_block)
-            this->reply_block_size_ *= 2;
-          this->reply_.reset (new TAO_OutputCDR (this->reply_block_size_));
+          while (w.reply_block_size < total && w.reply_block_size < largest_reply_block)
+            w.reply_block_size *= 2;
+          w.reply.reset (new TAO_OutputCDR (w.reply_block_size));
         }
       return sent;
     }
 
     void
-    Server_Connection::run_upcall (Request_Header &h, TAO_InputCDR &body,
+    Server_Connection::run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
                                    CORBA::Octet giop_minor)
     {
-      TAO_OutputCDR &reply = *this->reply_;
+      TAO_OutputCDR &reply = *w.reply;
       Connection_Request request (h, body, reply, giop_minor);
       try
         {
@@ -308,7 +384,7 @@ namespace TAO
     }
 
     bool
-    Server_Connection::handle_request (const Request_Message &m)
+    Server_Connection::handle_request (Worker &w, const Request_Message &m)
     {
       const giop::Message_Header &mh = m.header;
       TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
@@ -318,27 +394,22 @@ namespace TAO
       Header_Result const r = read_request_header (cdr, mh.minor, h);
       if (r == Header_Result::no_request_id)
         {
+          this->end_work (w, false);
           std::lock_guard<std::mutex> guard (this->state_lock_);
-          if (!this->closing_)
-            {
-              this->closing_ = true;
-              this->send_bodiless (giop::Message_Type::message_error, mh.minor);
-            }
+          this->message_error_locked (mh.minor);
           return false;
         }
-      if (!this->begin_work ())
-        return false;
       if (r == Header_Result::malformed)
-        write_exception_reply (*this->reply_, mh.minor, h.request_id,
+        write_exception_reply (*w.reply, mh.minor, h.request_id,
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
       else
-        this->run_upcall (h, cdr, mh.minor);
-      return this->end_work (h.response_expected);
+        this->run_upcall (w, h, cdr, mh.minor);
+      return this->end_work (w, h.response_expected);
     }
 
     bool
-    Server_Connection::handle_locate (const Request_Message &m)
+    Server_Connection::handle_locate (Worker &w, const Request_Message &m)
     {
       const giop::Message_Header &mh = m.header;
       TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
@@ -347,16 +418,11 @@ namespace TAO
       Request_Header h;
       if (read_locate_header (cdr, mh.minor, h) != Header_Result::ok)
         {
+          this->end_work (w, false);
           std::lock_guard<std::mutex> guard (this->state_lock_);
-          if (!this->closing_)
-            {
-              this->closing_ = true;
-              this->send_bodiless (giop::Message_Type::message_error, mh.minor);
-            }
+          this->message_error_locked (mh.minor);
           return false;
         }
-      if (!this->begin_work ())
-        return false;
       bool here = false;
       try
         {
@@ -367,18 +433,9 @@ namespace TAO
         {
           here = false;
         }
-      write_locate_reply (*this->reply_, mh.minor, h.request_id,
+      write_locate_reply (*w.reply, mh.minor, h.request_id,
                           here ? Locate_Status::object_here : Locate_Status::unknown_object);
-      return this->end_work (true);
-    }
-
-    bool
-    Server_Connection::handle_cancel (const Request_Message &)
-    {
-      // Requests of a connection run one after the other, and fragments follow their
-      // message: the request cancelled has been answered already, or is about to be.
-      // The reply stands; GIOP lets the client ignore it.
-      return true;
+      return this->end_work (w, true);
     }
   }
 }

@@ -1,12 +1,21 @@
-// One client connection of the server side and the thread that serves it: it reads each
-// message, dispatches requests to the object adapter, and writes replies, LocateReplies,
+// One client connection of the server side and the threads that serve it: they read its
+// messages, dispatch requests to the object adapter, and write replies, LocateReplies,
 // MessageError for bad framing, and CloseConnection when the connection is closed from
 // this side.
 //
-// Closing from another thread (shutdown, eviction) and the serving thread agree under one
-// lock: an idle connection gets CloseConnection at once; a busy one finishes and sends
-// the reply first. A request read after CloseConnection went out is not run (the client
-// may send it again, as GIOP allows).
+// One thread serves a connection as long as its requests come one after another: it
+// reads a request, runs the upcall and writes the reply itself. When every thread of the
+// connection has been running an upcall for a while and the client has sent more (a
+// client that sends several requests at once, or a callback over the connection whose
+// request is under way), the server adds a thread (add_thread_if_blocked), up to a
+// bound; a thread that finds another reading when its upcall is over ends. One thread
+// reads at a time (read_lock_), one writes at a time (write_lock_); each has its own
+// message and reply buffers.
+//
+// Closing from another thread (shutdown, eviction) and the serving threads agree under
+// state_lock_: an idle connection gets CloseConnection at once; a busy one once the
+// replies under way are written. A request read after CloseConnection went out is not
+// run (the client may send it again, as GIOP allows).
 #ifndef TAO_SRC_SERVER_SERVER_CONNECTION_H
 #define TAO_SRC_SERVER_SERVER_CONNECTION_H
 
@@ -19,6 +28,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace TAO
 {
@@ -30,56 +40,80 @@ namespace TAO
     class Server_Connection
     {
     public:
+      using Clock = std::chrono::steady_clock;
+
       Server_Connection (Server &server, int fd, unsigned id);
       ~Server_Connection ();
       Server_Connection (const Server_Connection &) = delete;
       Server_Connection &operator= (const Server_Connection &) = delete;
 
       void start ();
+      /// Waits for every thread of the connection.
       void join ();
       bool finished () const { return this->finished_.load (); }
       /// A request of this connection is being run.
       bool busy () const;
       /// Closed, or being closed, from this side.
       bool closing () const;
-      std::chrono::steady_clock::time_point last_activity () const;
+      Clock::time_point last_activity () const;
 
       /// Closes the connection from this side, courteously (see above).
       void close ();
 
-      std::thread::id thread_id () const { return this->thread_.get_id (); }
+      /// Adds a thread when every thread has been running an upcall for @a patience and
+      /// octets of a further message are waiting.
+      void add_thread_if_blocked (std::chrono::milliseconds patience);
 
     private:
+      /// What each serving thread has of its own.
+      struct Worker
+      {
+        Worker ();
+        std::unique_ptr<TAO_OutputCDR> reply;
+        size_t reply_block_size;
+        giop::Message_Buffer message;
+      };
+
       void serve ();
+      /// Reads the next message into @a w; false when the thread is to stop.
+      bool read_next (Worker &w, Request_Message &m);
       /// False: the connection is to be closed.
-      bool handle (const Request_Message &m);
-      bool handle_request (const Request_Message &m);
-      bool handle_locate (const Request_Message &m);
-      bool handle_cancel (const Request_Message &m);
-      /// Runs the upcall and leaves the reply (if any) in reply_.
-      void run_upcall (Request_Header &h, TAO_InputCDR &body, CORBA::Octet giop_minor);
-      /// Marks the connection busy; false when it is closing.
-      bool begin_work ();
-      /// Sends what reply_ holds (when @a send) and ends the busy time; false when the
+      bool handle (Worker &w, const Request_Message &m);
+      bool handle_request (Worker &w, const Request_Message &m);
+      bool handle_locate (Worker &w, const Request_Message &m);
+      /// Runs the upcall and leaves the reply (if any) in @a w's reply stream.
+      void run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
+                       CORBA::Octet giop_minor);
+      /// Sends @a w's reply (when @a send) and ends the request; false when the
       /// connection is to be closed.
-      bool end_work (bool send);
-      bool send_reply ();
-      void send_bodiless (giop::Message_Type type, CORBA::Octet minor);
-      void note_activity ();
+      bool end_work (Worker &w, bool send);
+      bool send_reply (Worker &w);
+      /// Sends MessageError and marks the connection closing (state_lock_ held).
+      void message_error_locked (CORBA::Octet minor);
+      /// Writes a message without body (state_lock_ held).
+      void send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor);
+      /// True when this thread is one too many: another is reading.
+      bool should_retire ();
+      void thread_exit ();
+
+      static const unsigned max_threads = 16;
 
       Server &server_;
       unsigned id_;
       Server_Socket socket_;
+      std::mutex read_lock_;
       Request_Message_Reader reader_;
-      std::unique_ptr<TAO_OutputCDR> reply_;
-      size_t reply_block_size_;
-      std::thread thread_;
+      std::mutex write_lock_;
       std::atomic<bool> finished_;
 
       mutable std::mutex state_lock_;
-      bool busy_ = false;
+      std::vector<std::thread> threads_;
+      unsigned live_threads_ = 0;
+      unsigned dispatching_ = 0;
+      bool reading_ = false;
       bool closing_ = false;
-      std::chrono::steady_clock::time_point last_activity_;
+      Clock::time_point dispatch_started_;
+      Clock::time_point last_activity_;
     };
   }
 }

@@ -1,6 +1,7 @@
 #include "server/Server_Socket.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace TAO
@@ -29,6 +30,13 @@ namespace TAO
     {
       if (!this->closed_.load (std::memory_order_acquire))
         this->socket_.send_nowait (buf, n);
+    }
+
+    bool
+    Server_Socket::readable () const
+    {
+      pollfd p = { this->socket_.native_handle (), POLLIN, 0 };
+      return ::poll (&p, 1, 0) > 0;
     }
 
     void

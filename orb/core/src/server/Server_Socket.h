@@ -36,6 +36,9 @@ namespace TAO
       /// Writes what the kernel takes at once (CloseConnection, MessageError).
       void send_nowait (const char *buf, size_t n);
 
+      /// Octets (or the peer's close) are waiting to be read.
+      bool readable () const;
+
       /// Ends the connection for both directions; a thread blocked reading or writing
       /// returns. Safe from any thread; the descriptor is closed by the destructor only.
       void close_io ();
