@@ -1,4 +1,4 @@
-// Benchmark of this library against the check-mode peer, the same two measurements as
+// Benchmark of this library against the check-mode peer, the same measurements as
 // bench_omniorb (same names, same counters), so the two can be read side by side.
 //
 //   bench_tovufm [--peer-ior-dir=DIR | --peer=EXECUTABLE] [benchmark flags]
@@ -10,12 +10,15 @@
 #include "tao/ORB.h"
 #include "FixtureValues.h"
 #include "PeerProcess.h"
+#include "../common/Bench_Counters.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,48 +28,124 @@ namespace
   Tovufm::NorthboundFaultManager_ptr manager = nullptr;
   Tovufm::AlarmSupplier_ptr supplier = nullptr;
 
-  // (a) Empty two-way calls: the request path and nothing else.
+  using bench_counters::allocations;
+
+  /// Allocations per @a units of work since @a before, as a counter of the run.
+  void count_allocations (benchmark::State &state, const char *name,
+                          unsigned long long before, double units)
+  {
+    if (state.thread_index () == 0 && state.threads () == 1 && units > 0)
+      state.counters[name] = static_cast<double> (allocations () - before) / units;
+  }
+
+  // (a) Empty two-way calls: the request path and nothing else; by 1, 4 and 16 threads on
+  // the one reference.
   void BM_EmptyTwoWay (benchmark::State &state)
   {
+    unsigned long long const before = allocations ();
     for (auto _ : state)
       supplier->shakeHandWithSupplier ();
+    bench_counters::calls () += state.iterations ();
+    count_allocations (state, "allocs_per_call", before,
+                       static_cast<double> (state.iterations ()));
     state.counters["calls_per_second"] =
       benchmark::Counter (static_cast<double> (state.iterations ()), benchmark::Counter::kIsRate);
   }
-  BENCHMARK (BM_EmptyTwoWay)->UseRealTime ();
+  BENCHMARK (BM_EmptyTwoWay)->UseRealTime ()->Threads (1)->Threads (4)->Threads (16);
+
+  struct Page_Request
+  {
+    Tovufm::OpInfo info = fixture_values::make<Tovufm::OpInfo> ("getQueryAlarmData.in.opInfo");
+    CORBA::Char code = fixture_values::make<CORBA::Char> ("getQueryAlarmData.in.code");
+    CORBA::Long number2 = fixture_values::make<CORBA::Long> ("getQueryAlarmData.in.number2");
+
+    /// A page of @a n records from the peer.
+    Tovufm::AlmRecordSeq *fetch (CORBA::Long n) const
+    {
+      Tovufm::AlmRecordSeq_var records;
+      Tovufm::BufferInfo buffer;
+      manager->getQueryAlarmData (this->info, this->code, n, this->number2, records, buffer);
+      return records._retn ();
+    }
+  };
 
   // (b) getQueryAlarmData answering with range(0) records (number1 asks for them).
   void BM_GetQueryAlarmData (benchmark::State &state)
   {
     const auto records_asked = static_cast<CORBA::Long> (state.range (0));
-    const auto info = fixture_values::make<Tovufm::OpInfo> ("getQueryAlarmData.in.opInfo");
-    const auto code = fixture_values::make<CORBA::Char> ("getQueryAlarmData.in.code");
-    const auto number2 = fixture_values::make<CORBA::Long> ("getQueryAlarmData.in.number2");
+    const Page_Request request;
     {
       // The peer builds a reply size once; keep that out of the measurement.
-      Tovufm::AlmRecordSeq_var records;
-      Tovufm::BufferInfo buffer;
-      manager->getQueryAlarmData (info, code, records_asked, number2, records, buffer);
+      Tovufm::AlmRecordSeq_var records = request.fetch (records_asked);
       if (records->length () != static_cast<CORBA::ULong> (records_asked))
         {
           state.SkipWithError ("the peer answered with another number of records");
           return;
         }
     }
+    unsigned long long const before = allocations ();
     for (auto _ : state)
       {
         Tovufm::AlmRecordSeq_var records;
         Tovufm::BufferInfo buffer;
         const CORBA::Long result =
-          manager->getQueryAlarmData (info, code, records_asked, number2, records, buffer);
+          manager->getQueryAlarmData (request.info, request.code, records_asked,
+                                      request.number2, records, buffer);
         benchmark::DoNotOptimize (result);
         benchmark::DoNotOptimize (records->length ());
       }
     const double records = static_cast<double> (state.iterations ()) * records_asked;
+    count_allocations (state, "allocs_per_record", before, records);
     state.SetItemsProcessed (static_cast<int64_t> (records));
     state.counters["records_per_second"] = benchmark::Counter (records, benchmark::Counter::kIsRate);
   }
-  BENCHMARK (BM_GetQueryAlarmData)->Arg (1000)->UseRealTime ()->Unit (benchmark::kMicrosecond);
+  BENCHMARK (BM_GetQueryAlarmData)->Arg (1000)->Arg (10000)->Arg (100000)->UseRealTime ()
+    ->Unit (benchmark::kMicrosecond);
+
+  // (c) The same 1,000 records encoded and decoded in memory, without the transport.
+  void BM_EncodeAlarmRecords (benchmark::State &state)
+  {
+    const auto n = static_cast<CORBA::Long> (state.range (0));
+    Tovufm::AlmRecordSeq_var records = Page_Request ().fetch (n);
+    for (auto _ : state)
+      {
+        TAO_OutputCDR out;
+        out << records.in ();
+        benchmark::DoNotOptimize (out.total_length ());
+      }
+    const double done = static_cast<double> (state.iterations ()) * n;
+    state.counters["records_per_second"] = benchmark::Counter (done, benchmark::Counter::kIsRate);
+  }
+  BENCHMARK (BM_EncodeAlarmRecords)->Arg (1000)->Unit (benchmark::kMicrosecond);
+
+  void BM_DecodeAlarmRecords (benchmark::State &state)
+  {
+    const auto n = static_cast<CORBA::Long> (state.range (0));
+    Tovufm::AlmRecordSeq_var records = Page_Request ().fetch (n);
+    TAO_OutputCDR out;
+    out << records.in ();
+    // One buffer aligned on 8, as a message's.
+    std::vector<std::uint64_t> words ((out.total_length () + 7) / 8);
+    char *at = reinterpret_cast<char *> (words.data ());
+    for (const ACE_Message_Block *b = out.begin (); b != nullptr; b = b->cont ())
+      {
+        std::memcpy (at, b->rd_ptr (), b->length ());
+        at += b->length ();
+      }
+    unsigned long long const before = allocations ();
+    for (auto _ : state)
+      {
+        TAO_InputCDR in (reinterpret_cast<const char *> (words.data ()), out.total_length ());
+        Tovufm::AlmRecordSeq decoded;
+        if (!(in >> decoded))
+          state.SkipWithError ("the records do not decode");
+        benchmark::DoNotOptimize (decoded.length ());
+      }
+    const double done = static_cast<double> (state.iterations ()) * n;
+    count_allocations (state, "allocs_per_record", before, done);
+    state.counters["records_per_second"] = benchmark::Counter (done, benchmark::Counter::kIsRate);
+  }
+  BENCHMARK (BM_DecodeAlarmRecords)->Arg (1000)->Unit (benchmark::kMicrosecond);
 
   std::string read_first_line (const std::string &path)
   {
@@ -157,6 +236,15 @@ int main (int argc, char **argv)
           std::fprintf (stderr, "bench_tovufm: the peer's references do not narrow\n");
           rc = 1;
         }
+      else if (std::getenv ("TOVUFM_BENCH_CALLS") != nullptr)
+        {
+          // A fixed number of empty calls and nothing else, for counting instructions
+          // and system calls from outside (bench/run.sh).
+          unsigned long const n = std::strtoul (std::getenv ("TOVUFM_BENCH_CALLS"), nullptr, 10);
+          for (unsigned long i = 0; i != n; ++i)
+            supplier->shakeHandWithSupplier ();
+          bench_counters::calls () += n;
+        }
       else
         {
           benchmark::Initialize (&argc, argv);
@@ -179,5 +267,6 @@ int main (int argc, char **argv)
   CORBA::release (supplier);
   if (!CORBA::is_nil (orb.in ()))
     orb->destroy ();
+  bench_counters::write_figures ();
   return rc;
 }
