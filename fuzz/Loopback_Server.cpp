@@ -83,6 +83,13 @@ tovufm_fuzz::Loopback_Server::answer (const std::uint8_t *data, std::size_t size
   this->answer_.assign (data, data + size);
 }
 
+std::vector<std::uint8_t>
+tovufm_fuzz::Loopback_Server::last_request ()
+{
+  std::lock_guard<std::mutex> guard (this->lock_);
+  return this->last_request_;
+}
+
 void
 tovufm_fuzz::Loopback_Server::serve ()
 {
@@ -138,6 +145,7 @@ tovufm_fuzz::Loopback_Server::answer_for (const std::vector<std::uint8_t> &reque
   {
     std::lock_guard<std::mutex> guard (this->lock_);
     reply = this->answer_;
+    this->last_request_ = request;
   }
   // Request (0) and LocateRequest (3) of GIOP 1.2 start their body with the request id;
   // Reply (1) and LocateReply (4) too.

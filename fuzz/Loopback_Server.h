@@ -28,6 +28,8 @@ namespace tovufm_fuzz
 
     /// The octets that answer every request from now on.
     void answer (const std::uint8_t *data, std::size_t size);
+    /// The last request received, as it came.
+    std::vector<std::uint8_t> last_request ();
 
   private:
     void serve ();
@@ -38,6 +40,7 @@ namespace tovufm_fuzz
     unsigned short port_ = 0;
     std::mutex lock_;
     std::vector<std::uint8_t> answer_;
+    std::vector<std::uint8_t> last_request_;
     bool stopping_ = false;
     std::thread thread_;
   };

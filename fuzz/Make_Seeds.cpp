@@ -6,6 +6,11 @@
 #include "Fuzz_Input.h"
 #include "FixtureValues.h"
 #include "Module_Types.h"
+#include "Loopback_Server.h"
+#include "Operation_Calls.h"
+#ifdef TOVUFM_FUZZ_SERVER_SIDE
+#include "Fuzz_Server.h"
+#endif
 
 #include "tao/AnyTypeCode/Any.h"
 #include "tao/AnyTypeCode/TypeCode.h"
@@ -15,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +42,7 @@ namespace
 
   void write (const std::string &target, const std::string &name, const Octets &content)
   {
+    std::filesystem::create_directories (directory + "/" + target);
     std::string const path = directory + "/" + target + "/" + name;
     std::FILE *f = std::fopen (path.c_str (), "wb");
     if (f == nullptr || std::fwrite (content.data (), 1, content.size (), f) != content.size ())
@@ -255,6 +262,53 @@ namespace
   }
 }
 
+#ifdef TOVUFM_FUZZ_SERVER_SIDE
+namespace
+{
+  // ------------------------------------------------------------------ requests
+
+  std::string corbaloc (unsigned short port, const std::string &key)
+  {
+    static const char digits[] = "0123456789abcdef";
+    std::string url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (port) + "/";
+    for (unsigned char c : key)
+      (url += '%') += std::string { digits[c >> 4], digits[c & 15] };
+    return url;
+  }
+
+  /// The requests of every call, made to the keys of the fuzz server's objects and
+  /// recorded by a server that answers nothing.
+  void requests (CORBA::ORB_ptr orb)
+  {
+    tovufm_fuzz::Fuzz_Server keys (false);
+    tovufm_fuzz::Loopback_Server recorder;
+    auto ref = [&] (const char *name) {
+      return orb->string_to_object (corbaloc (recorder.port (), keys.object_key (name)).c_str ());
+    };
+    CORBA::Object_var manager = ref ("manager"), supplier = ref ("supplier"),
+                      consumer = ref ("consumer");
+    tovufm_fuzz::Targets t;
+    t.manager = Tovufm::NorthboundFaultManager::_unchecked_narrow (manager.in ());
+    t.supplier = Tovufm::AlarmSupplier::_unchecked_narrow (supplier.in ());
+    t.consumer = Tovufm::AlarmConsumer::_unchecked_narrow (consumer.in ());
+    t.echo = TovufmTest::AnyEcho::_unchecked_narrow (manager.in ());
+    for (unsigned i = 0; i != tovufm_fuzz::call_count; ++i)
+      {
+        try
+          {
+            tovufm_fuzz::calls[i] (t);
+          }
+        catch (const CORBA::Exception &)
+          {
+          }
+        Octets const request = recorder.last_request ();
+        if (!request.empty ())
+          write ("request", "call-" + std::to_string (i), request);
+      }
+  }
+}
+#endif
+
 int
 main (int argc, char *argv[])
 {
@@ -269,6 +323,9 @@ main (int argc, char *argv[])
   module_types ();
   basic_anys (tovufm_fuzz::any_selector);
   replies (orb.in ());
+#ifdef TOVUFM_FUZZ_SERVER_SIDE
+  requests (orb.in ());
+#endif
   orb->destroy ();
   return 0;
 }

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(cdr_types type_code reply object_url)
+targets=(cdr_types type_code reply object_url request)
 mode=fuzz
 seconds=60
 case "${1:-}" in
