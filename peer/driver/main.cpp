@@ -1,5 +1,5 @@
 // tovufm_peer_driver: an omniORB client that calls every operation of the module on a
-// server under test and checks what comes back. See peer/README.md.
+// server under test and checks what comes back.
 //
 //   tovufm_peer_driver --ior-dir DIR [--operation NAME]... [-ORB... options]
 //
