@@ -4,6 +4,7 @@
 #include "tao/Naming_Resolver.h"
 #include "tao/SystemException.h"
 #include "giop/GIOP_Minor_Codes.h"
+#include "tls/TLS_Minor_Codes.h"
 
 #include <cstring>
 
@@ -17,6 +18,10 @@ namespace
   const TAO::Minor_Code table[] =
   {
     TAO_GIOP_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
+#undef TAO_MINOR_CODE_ROW
+#define TAO_MINOR_CODE_ROW(name, offset, reason) \
+  { "", TAO::tls::minor::name, #name, reason },
+    TAO_TLS_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
     { "", TAO::Naming::name_not_resolved, "name_not_resolved",
       "the naming service has no object under that name" },
 
