@@ -83,8 +83,8 @@ namespace
 
     RecordingConsumer consumer;
     SkeletonServer server;
-    CORBA::Object_var object = server.activate (&consumer);
-    Tovufm::AlarmConsumer_var consumer_ref = Tovufm::AlarmConsumer::_narrow (object.in ());
+    // _this () activates the servant in the root POA, as TAO servers commonly do.
+    Tovufm::AlarmConsumer_var consumer_ref = consumer._this ();
     Tovufm::NorthboundFaultManager_var manager =
       narrow<Tovufm::NorthboundFaultManager> (server.orb (), peer.manager_ior ());
 
