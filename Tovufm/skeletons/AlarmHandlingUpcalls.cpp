@@ -37,7 +37,8 @@ POA_Tovufm::upcall::acknowledgeNeAlarm (TAO_ServerRequest &request, NorthboundFa
 }
 
 void
-POA_Tovufm::upcall::deAcknowledgeNeAlarm (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::deAcknowledgeNeAlarm (TAO_ServerRequest &request,
+                                          NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::Tovufm::LGSeq alarmCsns;
@@ -50,7 +51,8 @@ POA_Tovufm::upcall::deAcknowledgeNeAlarm (TAO_ServerRequest &request, Northbound
 }
 
 void
-POA_Tovufm::upcall::checkCurrentNeAlarm (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::checkCurrentNeAlarm (TAO_ServerRequest &request,
+                                         NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::Tovufm::LGSeq alarmCsns;
@@ -163,7 +165,8 @@ POA_Tovufm::upcall::getNBAlarmComment (TAO_ServerRequest &request, NorthboundFau
 }
 
 void
-POA_Tovufm::upcall::updateNBAlarmComment (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::updateNBAlarmComment (TAO_ServerRequest &request,
+                                          NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Long number1 = 0;
@@ -178,7 +181,8 @@ POA_Tovufm::upcall::updateNBAlarmComment (TAO_ServerRequest &request, Northbound
 }
 
 void
-POA_Tovufm::upcall::startBatchOperation (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::startBatchOperation (TAO_ServerRequest &request,
+                                         NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Long number1 = 0;

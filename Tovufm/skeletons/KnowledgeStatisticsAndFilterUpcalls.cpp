@@ -22,7 +22,8 @@ POA_Tovufm::upcall::queryAlarmExp (TAO_ServerRequest &request, NorthboundFaultMa
 }
 
 void
-POA_Tovufm::upcall::queryAlarmExpByTimeStamp (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::queryAlarmExpByTimeStamp (TAO_ServerRequest &request,
+                                              NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Long timeStamp = 0;
@@ -82,7 +83,8 @@ POA_Tovufm::upcall::statisticAlarmEX (TAO_ServerRequest &request, NorthboundFaul
 }
 
 void
-POA_Tovufm::upcall::filtrateConditionOperation (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::filtrateConditionOperation (TAO_ServerRequest &request,
+                                                NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Long number = 0;
@@ -97,7 +99,8 @@ POA_Tovufm::upcall::filtrateConditionOperation (TAO_ServerRequest &request, Nort
 }
 
 void
-POA_Tovufm::upcall::queryFiltrateCondition (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::queryFiltrateCondition (TAO_ServerRequest &request,
+                                            NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Char code = 0;

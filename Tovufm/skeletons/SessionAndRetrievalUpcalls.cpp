@@ -42,7 +42,8 @@ POA_Tovufm::upcall::queryAlarmToFile (TAO_ServerRequest &request, NorthboundFaul
 }
 
 void
-POA_Tovufm::upcall::endQueryAlarmToFile (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::endQueryAlarmToFile (TAO_ServerRequest &request,
+                                         NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::String_var text;
@@ -166,7 +167,8 @@ POA_Tovufm::upcall::startExternalQuery (TAO_ServerRequest &request, NorthboundFa
 }
 
 void
-POA_Tovufm::upcall::getExternalQueryData (TAO_ServerRequest &request, NorthboundFaultManager &servant)
+POA_Tovufm::upcall::getExternalQueryData (TAO_ServerRequest &request,
+                                          NorthboundFaultManager &servant)
 {
   ::Tovufm::OpInfo opInfo;
   ::CORBA::Char code = 0;
