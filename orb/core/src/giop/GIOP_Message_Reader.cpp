@@ -125,9 +125,12 @@ namespace TAO
       this->in_message_ = true;
       this->id_octets_ = 0;
       this->unchecked_ids_ = false;
-      if (this->more_ && !may_be_fragmented (h.type))
-        return this->fail (Read_Error::bad_fragment);
-      this->capture_id ();
+      if (this->more_)
+        {
+          if (!may_be_fragmented (h.type))
+            return this->fail (Read_Error::bad_fragment);
+          this->capture_id ();
+        }
       return true;
     }
 
@@ -147,7 +150,8 @@ namespace TAO
     void
     Message_Reader::sync (TAO_InputCDR &cdr)
     {
-      this->capture_id ();
+      if (this->more_)
+        this->capture_id ();
       size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
       this->buffer_.consume (used);
       this->body_left_ -= used;

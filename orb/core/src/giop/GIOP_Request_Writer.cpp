@@ -1,85 +1,128 @@
 #include "giop/GIOP_Request_Writer.h"
 #include "giop/GIOP_Message.h"
 
+#include <cstring>
+
 namespace TAO
 {
   namespace giop
   {
     namespace
     {
-      bool write_service_contexts (TAO_OutputCDR &out, const Request_Fields &f)
+      /// Puts the fields of a header at increasing offsets of one block, aligned as CDR
+      /// aligns them from the message's start, in the machine's byte order. The block
+      /// comes zeroed, so the alignment gaps are zero.
+      class Header_Octets
+      {
+      public:
+        explicit Header_Octets (char *at) : base_ (at) {}
+
+        size_t size () const { return this->at_; }
+        void octet (CORBA::Octet x) { this->base_[this->at_++] = static_cast<char> (x); }
+        void octets (const void *x, size_t n)
+        {
+          std::memcpy (this->base_ + this->at_, x, n);
+          this->at_ += n;
+        }
+        void ushort (CORBA::UShort x) { this->align (2); this->octets (&x, 2); }
+        void ulong (CORBA::ULong x) { this->align (4); this->octets (&x, 4); }
+        void align (size_t n) { this->at_ = (this->at_ + n - 1) & ~(n - 1); }
+        char *here () { return this->base_ + this->at_; }
+
+      private:
+        char *base_;
+        size_t at_ = 0;
+      };
+
+      /// The octets the headers take, alignment included: a bound for the block.
+      size_t header_bound (const Request_Fields &f, size_t key_length)
+      {
+        return header_size + 64 + key_length + f.operation_length;
+      }
+
+      void service_contexts (Header_Octets &h, const Request_Fields &f)
       {
         if (!f.code_sets)
-          return out.write_ulong (0);
+          {
+            h.ulong (0);
+            return;
+          }
         // One context: CodeSets, whose data is the encapsulated CodeSetContext
         // { char_data, wchar_data }: byte order octet, 3 octets to align, two ulongs.
-        static const ACE_CDR::Octet pad[3] = { 0, 0, 0 };
-        return out.write_ulong (1)
-               && out.write_ulong (code_sets_context_id)
-               && out.write_ulong (12)
-               && out.write_octet (ACE_CDR_BYTE_ORDER)
-               && out.write_octet_array (pad, 3)
-               && out.write_ulong (f.char_codeset)
-               && out.write_ulong (f.wchar_codeset);
+        h.ulong (1);
+        h.ulong (code_sets_context_id);
+        h.ulong (12);
+        h.octet (ACE_CDR_BYTE_ORDER);
+        h.octet (0);
+        h.octet (0);
+        h.octet (0);
+        h.ulong (f.char_codeset);
+        h.ulong (f.wchar_codeset);
       }
 
-      bool write_object_key (TAO_OutputCDR &out, const std::string &key)
+      void object_key_and_operation (Header_Octets &h, const Request_Fields &f,
+                                     const std::string &key)
       {
-        return out.write_ulong (static_cast<ACE_CDR::ULong> (key.size ()))
-               && out.write_octet_array (reinterpret_cast<const ACE_CDR::Octet *> (key.data ()),
-                                         static_cast<ACE_CDR::ULong> (key.size ()));
-      }
-
-      bool write_operation (TAO_OutputCDR &out, const Request_Fields &f)
-      {
-        return out.write_string (static_cast<ACE_CDR::ULong> (f.operation_length), f.operation);
+        h.ulong (static_cast<CORBA::ULong> (key.size ()));
+        h.octets (key.data (), key.size ());
+        h.ulong (static_cast<CORBA::ULong> (f.operation_length + 1));
+        h.octets (f.operation, f.operation_length);
+        h.octet (0);
       }
     }
 
     bool
     write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout)
     {
-      static const ACE_CDR::Octet magic[4] = { 'G', 'I', 'O', 'P' };
-      static const ACE_CDR::Octet reserved[3] = { 0, 0, 0 };
       static const std::string no_key;
       const std::string &key = f.object_key != nullptr ? *f.object_key : no_key;
 
-      bool ok = out.write_octet_array (magic, 4)
-                && out.write_octet (1)
-                && out.write_octet (f.minor)
-                && out.write_octet (ACE_CDR_BYTE_ORDER ? flag_little_endian : 0)
-                && out.write_octet (static_cast<ACE_CDR::Octet> (Message_Type::request));
-      if (!ok)
+      // The stream is empty: the headers go into its block in one step.
+      char *block = nullptr;
+      size_t const bound = header_bound (f, key.size ());
+      if (out.total_length () != 0 || out.adjust (bound, 1, block) != 0)
         return false;
-      layout.size_field = out.current ()->wr_ptr ();
-      ok = out.write_ulong (0);   // set by finish_request
+      std::memset (block, 0, bound);
+      Header_Octets h (block);
+      static const char magic[4] = { 'G', 'I', 'O', 'P' };
+      h.octets (magic, 4);
+      h.octet (1);
+      h.octet (f.minor);
+      h.octet (ACE_CDR_BYTE_ORDER ? flag_little_endian : 0);
+      h.octet (static_cast<CORBA::Octet> (Message_Type::request));
+      layout.size_field = h.here ();
+      h.ulong (0);   // set by finish_request
 
       if (f.minor <= 1)
         {
-          ok = ok && write_service_contexts (out, f)
-               && out.write_ulong (f.request_id)
-               && out.write_boolean (f.response_expected)
-               && (f.minor == 0 || out.write_octet_array (reserved, 3))
-               && write_object_key (out, key)
-               && write_operation (out, f)
-               && out.write_ulong (0);   // requesting principal: none
-          layout.header_end = layout.body_start = out.total_length ();
-          return ok;
+          service_contexts (h, f);
+          h.ulong (f.request_id);
+          h.octet (f.response_expected ? 1 : 0);
+          if (f.minor == 1)
+            h.align (4);   // 3 reserved octets
+          object_key_and_operation (h, f, key);
+          h.ulong (0);   // requesting principal: none
+          layout.header_end = layout.body_start = h.size ();
         }
-
-      // Response flags: 0x03 asks for the reply once the target has run the call;
-      // 0x00 is a oneway that wants nothing back.
-      ok = ok && out.write_ulong (f.request_id)
-           && out.write_octet (f.response_expected ? 0x03 : 0x00)
-           && out.write_octet_array (reserved, 3)
-           && out.write_short (0)   // TargetAddress discriminator: KeyAddr
-           && write_object_key (out, key)
-           && write_operation (out, f)
-           && write_service_contexts (out, f);
-      layout.header_end = out.total_length ();
-      ok = ok && out.align_write_ptr (ACE_CDR::MAX_ALIGNMENT) == 0;
-      layout.body_start = out.total_length ();
-      return ok;
+      else
+        {
+          // Response flags: 0x03 asks for the reply once the target has run the call;
+          // 0x00 is a oneway that wants nothing back.
+          h.ulong (f.request_id);
+          h.octet (f.response_expected ? 0x03 : 0x00);
+          h.align (4);   // 3 reserved octets
+          h.ushort (0);  // TargetAddress discriminator: KeyAddr
+          object_key_and_operation (h, f, key);
+          service_contexts (h, f);
+          layout.header_end = h.size ();
+          h.align (ACE_CDR::MAX_ALIGNMENT);
+          layout.body_start = h.size ();
+        }
+      // Give back what the bound took beyond the headers.
+      ACE_Message_Block *const b = const_cast<ACE_Message_Block *> (out.current ());
+      b->wr_ptr (block + layout.body_start);
+      out.current_alignment (layout.body_start);
+      return true;
     }
 
     size_t
