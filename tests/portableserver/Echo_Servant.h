@@ -7,10 +7,12 @@
 //   void pause (in long ms);          // sleeps, counting the calls under way
 //   long relay (in Object target, in long a);   // calls target.add (a, 1) from the upcall
 //   oneway void note (in long v);
+//   void stop (in long wait);         // orb->shutdown (wait != 0) from the upcall
 #ifndef TOVUFM_TEST_ECHO_SERVANT_H
 #define TOVUFM_TEST_ECHO_SERVANT_H
 
 #include "tao/PortableServer/PortableServer.h"
+#include "tao/ORB.h"
 #include "tao/Basic_Arguments.h"
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
@@ -95,6 +97,9 @@ namespace echo_test
     /// _this () as a skeleton's _this () calls it.
     CORBA::Object_ptr _this_object_for_test () { return this->_this_object (); }
 
+    /// The ORB "stop" shuts down (not counted).
+    CORBA::ORB_ptr orb = nullptr;
+
     std::atomic<int> under_way { 0 };
     std::atomic<int> notes { 0 };
     std::atomic<CORBA::Long> last_note { 0 };
@@ -155,6 +160,14 @@ namespace echo_test
             throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
           this->last_note = v;
           ++this->notes;
+        }
+      else if (op == "stop")
+        {
+          CORBA::Long wait = 0;
+          if (!(in >> wait))
+            throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
+          this->orb->shutdown (wait != 0);
+          r.reply ();
         }
       else if (!this->_dispatch_builtin (r))
         throw CORBA::BAD_OPERATION (0, CORBA::COMPLETED_NO);

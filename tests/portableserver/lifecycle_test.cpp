@@ -51,6 +51,16 @@ namespace
     EXPECT_THROW (this->orb->run (), CORBA::BAD_INV_ORDER);
   }
 
+  TEST_F (Lifecycle, ShutdownFromAnUpcall)
+  {
+    this->servant.orb = this->orb.in ();
+    std::thread runner ([this] { this->orb->run (); });
+    // Waiting for the requests under way would wait for itself.
+    EXPECT_THROW (long_call (this->echo.in (), "stop", 1), CORBA::BAD_INV_ORDER);
+    long_call (this->echo.in (), "stop", 0);
+    runner.join ();
+  }
+
   TEST_F (Lifecycle, RunWithTimeLimitReturnsWithTheTimeLeft)
   {
     ACE_Time_Value tv (0, 30000);

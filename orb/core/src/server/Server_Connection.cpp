@@ -130,6 +130,7 @@ namespace TAO
     void
     Server_Connection::message_error_locked (CORBA::Octet minor)
     {
+      this->broken_ = true;
       if (this->closing_)
         return;
       this->closing_ = true;
@@ -188,6 +189,7 @@ namespace TAO
           this->dispatch_started_ = this->last_activity_ = Clock::now ();
           return true;
         }
+      this->broken_ = true;
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
           if (this->server_.orb_core ().debug_level () > 0)
@@ -200,22 +202,30 @@ namespace TAO
     }
 
     bool
-    Server_Connection::should_retire ()
+    Server_Connection::retire_if_spare ()
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
-      return this->live_threads_ > 1 && this->reading_;
+      if (this->live_threads_ < 2 || !this->reading_)
+        return false;
+      // Counted out in the same step, so that the reading thread is the last to go.
+      --this->live_threads_;
+      return true;
     }
 
     void
     Server_Connection::thread_exit ()
     {
-      // Whoever else serves the connection stops too: its framing or its client is gone.
-      this->socket_.close_io ();
       bool last = false;
+      bool close_now = false;
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
         last = --this->live_threads_ == 0;
+        // A connection closed courteously waits for the replies still under way; one
+        // that broke stops every thread of it now.
+        close_now = this->broken_ || this->dispatching_ == 0;
       }
+      if (close_now)
+        this->socket_.close_io ();
       if (!last)
         return;
       if (this->server_.orb_core ().debug_level () > 0)
@@ -236,12 +246,8 @@ namespace TAO
             break;
           if (!this->handle (w, m))
             break;
-          if (this->should_retire ())
-            {
-              std::lock_guard<std::mutex> guard (this->state_lock_);
-              --this->live_threads_;
-              return;
-            }
+          if (this->retire_if_spare ())
+            return;
         }
       this->thread_exit ();
     }
@@ -262,8 +268,12 @@ namespace TAO
           return this->end_work (w, false);
         case giop::Message_Type::close_connection:
         case giop::Message_Type::message_error:
-          this->end_work (w, false);
-          return false;
+          {
+            this->end_work (w, false);
+            std::lock_guard<std::mutex> guard (this->state_lock_);
+            this->broken_ = true;
+            return false;
+          }
         default:
           {
             // Replies and the like have no business on a server's connection.
@@ -284,7 +294,7 @@ namespace TAO
       this->last_activity_ = Clock::now ();
       if (!sent)
         {
-          this->closing_ = true;
+          this->closing_ = this->broken_ = true;
           return false;
         }
       if (this->closing_)

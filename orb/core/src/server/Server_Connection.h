@@ -92,8 +92,8 @@ namespace TAO
       void message_error_locked (CORBA::Octet minor);
       /// Writes a message without body (state_lock_ held).
       void send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor);
-      /// True when this thread is one too many: another is reading.
-      bool should_retire ();
+      /// True, and the thread counted out, when it is one too many: another is reading.
+      bool retire_if_spare ();
       void thread_exit ();
 
       static const unsigned max_threads = 16;
@@ -112,6 +112,8 @@ namespace TAO
       unsigned dispatching_ = 0;
       bool reading_ = false;
       bool closing_ = false;
+      /// The client went, the framing is lost or a write failed: no reply can follow.
+      bool broken_ = false;
       Clock::time_point dispatch_started_;
       Clock::time_point last_activity_;
     };
