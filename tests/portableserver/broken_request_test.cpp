@@ -86,6 +86,33 @@ namespace
         }
   }
 
+  TEST_F (Broken_Requests, ReplyOctetsAreExactlyThoseOfGiop)
+  {
+    // A big-endian GIOP 1.0 request and a little-endian 1.2 one: the replies are in this
+    // machine's order (little-endian here) and the request's version.
+    ASSERT_EQ (ACE_CDR_BYTE_ORDER, 1);
+    const Octets reply_1_0 = {
+      'G', 'I', 'O', 'P', 1, 0, 1, 1,  16, 0, 0, 0,   // Reply, 16 octets of body
+      0, 0, 0, 0,                                     // no service context
+      0x34, 0x12, 0, 0,                               // request id 0x1234
+      0, 0, 0, 0,                                     // NO_EXCEPTION
+      0xd2, 0x04, 0, 0 };                             // the result, 1234
+    const Octets reply_1_2 = {
+      'G', 'I', 'O', 'P', 1, 2, 1, 1,  16, 0, 0, 0,
+      0x35, 0x12, 0, 0,                               // request id first in 1.2
+      0, 0, 0, 0,                                     // NO_EXCEPTION
+      0, 0, 0, 0,                                     // no service context; body on 8
+      0xd2, 0x04, 0, 0 };
+    ScriptedGiopClient c (this->port);
+    ScriptedGiopClient::Message m;
+    ASSERT_TRUE (c.send (this->add_request (0, false, 0x1234, 1000, 234)));
+    ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.raw, reply_1_0);
+    ASSERT_TRUE (c.send (this->add_request (2, true, 0x1235, 1000, 234)));
+    ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.raw, reply_1_2);
+  }
+
   TEST_F (Broken_Requests, FragmentedRequestsAreReassembled)
   {
     for (std::uint8_t minor : { 1, 2 })

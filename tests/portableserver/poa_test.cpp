@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
   using namespace echo_test;
@@ -153,6 +155,17 @@ namespace
     ASSERT_TRUE (p.has_code_sets);
     EXPECT_EQ (p.char_code_sets.native, 0x00010001u);
     EXPECT_EQ (p.wchar_code_sets.native, 0x00010109u);
+    // The components as they travel (this machine's byte order, little-endian here).
+    ASSERT_EQ (p.components.length (), 2u);
+    const CORBA::Octet orb_type_octets[] = { 1, 0, 0, 0,  0, 0, 0x56, 0x54 };
+    const CORBA::Octet code_sets[] = { 1, 0, 0, 0,  1, 0, 1, 0,  0, 0, 0, 0,
+                                       9, 1, 1, 0,  0, 0, 0, 0 };
+    ASSERT_EQ (p.components[0].component_data.length (), sizeof orb_type_octets);
+    EXPECT_EQ (std::memcmp (p.components[0].component_data.get_buffer (), orb_type_octets,
+                            sizeof orb_type_octets), 0);
+    ASSERT_EQ (p.components[1].component_data.length (), sizeof code_sets);
+    EXPECT_EQ (std::memcmp (p.components[1].component_data.get_buffer (), code_sets,
+                            sizeof code_sets), 0);
   }
 
   TEST (Endpoints, HostnameInIorAndSeveralEndpoints)
@@ -167,6 +180,23 @@ namespace
     EXPECT_EQ (profiles[1].endpoint.host, "127.0.0.1");
     EXPECT_NE (profiles[0].endpoint.port, profiles[1].endpoint.port);
     orb->destroy ();
+  }
+
+  TEST (Endpoints, DottedDecimalAddressesNameTheBoundAddress)
+  {
+    for (const char *dotted : { "0", "1" })
+      {
+        CORBA::ORB_var orb = make_orb (std::string ("dotted-") + dotted, "iiop://localhost:0",
+                                       { "-ORBDottedDecimalAddresses", dotted });
+        PortableServer::POA_var poa = root_poa (orb.in ());
+        CORBA::Object_var ref = poa->create_reference (echo_id);
+        std::string const host = ref->_stubobj ()->iiop_profiles ().at (0).endpoint.host;
+        if (dotted[0] == '1')
+          EXPECT_TRUE (host == "127.0.0.1" || host == "::1") << host;
+        else
+          EXPECT_EQ (host, "localhost");
+        orb->destroy ();
+      }
   }
 
   TEST (Endpoints, MalformedEndpointIsBadParam)
