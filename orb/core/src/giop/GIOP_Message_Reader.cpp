@@ -66,6 +66,10 @@ namespace TAO
     bool
     Message_Reader::receive (size_t room)
     {
+      // The buffer grows as octets come (at most doubling what it holds), never ahead of
+      // them by what a caller asks for: a peer that announces much and sends little makes
+      // the client hold little.
+      room = std::min (room, std::max (this->buffer_.held (), Read_Buffer::usual_size));
       this->buffer_.make_room (std::max (room, least_room), this->offset_);
       size_t got = 0;
       Io_Status const s = this->buffer_.fill (this->socket_, this->deadline_, got);
