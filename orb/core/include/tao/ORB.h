@@ -119,8 +119,8 @@ namespace CORBA
     /// own). With @a tv, waits that long (or until shutdown) first.
     Boolean work_pending ();
     Boolean work_pending (ACE_Time_Value &tv);
-    /// Does nothing but wait at most @a tv (or until shutdown), so that loops of
-    /// work_pending and perform_work keep working.
+    /// Does nothing but wait at most @a tv (without one, 10 ms) or until shutdown, so
+    /// that loops of work_pending and perform_work keep working without spinning.
     void perform_work ();
     void perform_work (ACE_Time_Value &tv);
     void perform_work (ACE_Time_Value *tv);

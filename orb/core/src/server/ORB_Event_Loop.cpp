@@ -13,6 +13,9 @@ namespace
 {
   using Clock = std::chrono::steady_clock;
 
+  /// What perform_work () without a time gives: 10 ms.
+  const suseconds_t perform_work_slice_us = 10000;
+
   Clock::time_point deadline_of (const ACE_Time_Value &tv)
   {
     return Clock::now () + std::chrono::microseconds (tv.usec ())
@@ -76,7 +79,9 @@ CORBA::ORB::work_pending (ACE_Time_Value &tv)
 void
 CORBA::ORB::perform_work ()
 {
-  this->check_running ();
+  // A short wait, not none: a loop of perform_work () alone must not spin the CPU.
+  ACE_Time_Value slice (0, perform_work_slice_us);
+  this->perform_work (slice);
 }
 
 void
