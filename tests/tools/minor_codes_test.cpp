@@ -29,6 +29,8 @@ TEST(MinorCodes, LookUpByExceptionAndCode) {
       {"MARSHAL", CORBA::OMGVMCID | 10, nullptr},
       {nullptr, CORBA::OMGVMCID | 2, nullptr},
       {"TRANSIENT", 0x54560fffU, nullptr},
+      {"OBJECT_NOT_EXIST", 0x54560051U, "unknown_object"},
+      {"IMP_LIMIT", 0x54560043U, "reply_too_large"},
       {"TRANSIENT", 0, nullptr},
   };
   for (const auto &c : cases) {
@@ -68,8 +70,8 @@ TEST(MinorCodes, InfoNamesTheCodeAndTheAddress) {
   EXPECT_EQ(e._info(),
             "system exception TRANSIENT, minor code 0x54560001 (connect_failed: connection refused), "
             "COMPLETED_NO, at 127.0.0.1:1");
-  EXPECT_EQ(CORBA::NO_PERMISSION(0x54560042, CORBA::COMPLETED_MAYBE)._info(),
-            "system exception NO_PERMISSION, minor code 0x54560042, COMPLETED_MAYBE");
+  EXPECT_EQ(CORBA::NO_PERMISSION(0x54560ffe, CORBA::COMPLETED_MAYBE)._info(),
+            "system exception NO_PERMISSION, minor code 0x54560ffe, COMPLETED_MAYBE");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The minor code table: the ORB's vendor codes (the GIOP transport's table and the naming
-// client's code) and the OMG standard codes this ORB raises or a server commonly sends.
+// The minor code table: the ORB's vendor codes (the GIOP transport's and TLS tables, the
+// naming client's code, the server side's and the POA's codes) and the OMG standard codes
+// this ORB raises or a server commonly sends.
 #include "tao/Minor_Codes.h"
 #include "tao/Naming_Resolver.h"
 #include "tao/SystemException.h"
 #include "giop/GIOP_Minor_Codes.h"
+#include "server/Server_Minor_Codes.h"
 #include "tls/TLS_Minor_Codes.h"
 
 #include <cstring>
@@ -24,6 +26,22 @@ namespace
     TAO_TLS_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
     { "", TAO::Naming::name_not_resolved, "name_not_resolved",
       "the naming service has no object under that name" },
+    // What this ORB's server side answers with: its own codes, then the POA's
+    // (orb/portableserver/src/POA_Minor_Codes.h), which a client of such a server receives.
+    { "", TAO::server::minor::no_adapter, "no_adapter", "the server has no object adapter" },
+    { "", TAO::server::minor::bad_request_header, "bad_request_header",
+      "the server could not read the request header" },
+    { "", TAO::server::minor::servant_exception, "servant_exception",
+      "the servant failed with an exception of its own" },
+    { "", TAO::server::minor::reply_too_large, "reply_too_large",
+      "the reply would be larger than the server's maximum message size" },
+    { "", TAO::giop::minor::vendor_base | 0x50, "unknown_adapter", "the server has no adapter of that name" },
+    { "", TAO::giop::minor::vendor_base | 0x51, "unknown_object", "the server has no such object" },
+    { "", TAO::giop::minor::vendor_base | 0x52, "adapter_destroyed", "the server's adapter was destroyed" },
+    { "", TAO::giop::minor::vendor_base | 0x53, "holding", "the server holds requests for now" },
+    { "", TAO::giop::minor::vendor_base | 0x54, "discarding", "the server discards requests for now" },
+    { "", TAO::giop::minor::vendor_base | 0x55, "inactive", "the server's adapter is inactive" },
+    { "", TAO::giop::minor::vendor_base | 0x56, "not_activatable", "no adapter to activate the servant in" },
 
     { "UNKNOWN", omg | 1, "OMG 1", "the server raised a user exception this client does not know" },
     { "UNKNOWN", omg | 2, "OMG 2", "the server raised a non-standard system exception" },
@@ -39,6 +57,7 @@ namespace
     { "MARSHAL", omg | 1, "OMG 1", "no value factory for a received value" },
     { "MARSHAL", omg | 4, "OMG 4", "a local object cannot be marshalled" },
     { "BAD_OPERATION", omg | 2, "OMG 2", "the target does not know the operation" },
+    { "BAD_INV_ORDER", omg | 3, "OMG 3", "the operation would deadlock" },
     { "BAD_INV_ORDER", omg | 4, "OMG 4", "the ORB has shut down" },
     { "TRANSIENT", omg | 1, "OMG 1", "the server discarded the request (overloaded or holding requests)" },
     { "TRANSIENT", omg | 2, "OMG 2", "no usable profile in the reference" },
