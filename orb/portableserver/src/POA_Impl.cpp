@@ -91,10 +91,14 @@ namespace TAO
       PortableServer::POAManager_var manager;
       if (a_POAManager == nullptr)
         manager = new POA_Manager_Impl (this->adapter_);
-      else if (dynamic_cast<POA_Manager_Impl *> (a_POAManager) != nullptr)
-        manager = PortableServer::POAManager::_duplicate (a_POAManager);
       else
-        throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
+        {
+          // Only a manager of this ORB's adapter: its state is guarded by our lock.
+          POA_Manager_Impl *m = dynamic_cast<POA_Manager_Impl *> (a_POAManager);
+          if (m == nullptr || &m->adapter () != &this->adapter_)
+            throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
+          manager = PortableServer::POAManager::_duplicate (m);
+        }
 
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();

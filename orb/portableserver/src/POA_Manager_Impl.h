@@ -24,6 +24,7 @@ namespace TAO
       State get_state () override;
 
       State state_locked () const { return this->state_; }
+      const POA_Adapter &adapter () const { return this->adapter_; }
       void begin_request_locked () { ++this->requests_; }
       void end_request_locked () { --this->requests_; }
 
