@@ -775,7 +775,7 @@ TEST(ClientInterrupt, ASignalInTheMiddleOfPagingEndsTheQueryLogsOutAndKeepsTheRo
   running.close_output();
   const ClientRun run = running.finish();
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_EQ(run.err.rfind("tovufm-client: the output was closed; ", 0), 0u) << run.err;
+  EXPECT_EQ(run.err.rfind("tovufm-client: cannot write the output (closed or full); ", 0), 0u) << run.err;
   EXPECT_NE(run.err.find(" written, the query ended, logged out\n"), std::string::npos) << run.err;
   EXPECT_EQ(peer_log_count("endQueryAlarm"), ended + 1);
   EXPECT_EQ(peer_log_count("logout"), logged_out + 1);

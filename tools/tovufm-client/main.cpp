@@ -183,7 +183,7 @@ bool answered_at_once(const std::vector<std::string> &rest) {
   throw UsageError("unknown command '" + first + "'" + did_you_mean(first, known) + " (see " + program + " --help)");
 }
 
-// After SIGINT or SIGTERM, or when the output was closed in the middle of a query: log out
+// After SIGINT or SIGTERM, or when the output cannot be written in the middle of a query: log out
 // (the query is ended already), write what is left and say what was done.
 int end_interrupted(Context &ctx, Report &report) {
   try {
@@ -197,7 +197,7 @@ int end_interrupted(Context &ctx, Report &report) {
   if (report.has_result("endQueryAlarm") || report.has_result("endExternalQuery")) done += ", the query ended";
   if (ctx.logged_out()) done += ", logged out";
   if (output_closed && !interrupted()) {
-    std::cerr << program << ": the output was closed; " << done << '\n';
+    std::cerr << program << ": cannot write the output (closed or full); " << done << '\n';
     return local_failure;
   }
   std::cerr << program << ": interrupted; " << done << '\n';
@@ -247,7 +247,7 @@ int run_command(const Command &command, const std::vector<std::string> &rest, st
   }
   if (interrupted()) return end_interrupted(ctx, report);
   report.finish();
-  if (!report.writable()) throw std::runtime_error("cannot write the output");
+  if (!report.writable()) throw std::runtime_error("cannot write the output (closed or full)");
   if (report.server_failed()) {
     std::cerr << program << ": " << report.failures() << '\n';
     return server_result;
