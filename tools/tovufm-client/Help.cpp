@@ -48,7 +48,7 @@ struct ExitStatus {
 
 const ExitStatus exit_statuses[] = {
     {0, "done"},
-    {1, "a local failure (out of memory, output not writable, ...)"},
+    {1, "a local failure (out of memory, an output that cannot be written, ...)"},
     {2, "a usage error: one line on standard error names the problem"},
     {3, "a CORBA failure: one line names what failed, the reason and the exception"},
     {4, "a result from the server other than success (0); see \"results\" in the output"},
