@@ -20,6 +20,7 @@ const std::vector<Command> &commands() {
     add_knowledge_commands(out);
     add_filter_commands(out);
     add_supplier_commands(out);
+    add_watch_commands(out);
     return out;
   }();
   return all;

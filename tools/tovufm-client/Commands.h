@@ -54,6 +54,8 @@ class Context {
   void abandon(bool server_reachable);
   /// True once finish() has logged out.
   bool logged_out() const { return logged_out_; }
+  /// The ORB's options (argv[0] first), for a command that starts an ORB of its own.
+  const std::vector<std::string> &orb_args() const { return orb_args_; }
 
  private:
   std::vector<std::string> orb_args_;
@@ -133,6 +135,7 @@ void add_comment_commands(std::vector<Command> &out);
 void add_knowledge_commands(std::vector<Command> &out);
 void add_filter_commands(std::vector<Command> &out);
 void add_supplier_commands(std::vector<Command> &out);
+void add_watch_commands(std::vector<Command> &out);
 
 }  // namespace client
 
