@@ -27,7 +27,11 @@ namespace
       ++this->pushes_;
       this->arrived_.notify_all ();
     }
-    void disconnectConsumer () override {}
+    void disconnectConsumer () override
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      this->disconnected_ = true;
+    }
     void shakeHandWithConsumer () override {}
 
     /// True once @a count events have arrived, false when @a limit passed before.
@@ -48,12 +52,18 @@ namespace
       std::lock_guard<std::mutex> guard (this->lock_);
       return this->pushes_;
     }
+    bool disconnected () const
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      return this->disconnected_;
+    }
 
   private:
     mutable std::mutex lock_;
     std::condition_variable arrived_;
     std::vector<Tovufm::AlarmEvent> events_;
     std::size_t pushes_ = 0;
+    bool disconnected_ = false;
   };
 
   template <class T>
@@ -72,14 +82,30 @@ namespace
     return std::string (in.rd_ptr (), in.length ());
   }
 
-  TEST (PushFromPeer, EveryEventArrivesIntactAndInOrder)
+  /// The simulator raising new alarms in batches of seven every 20 ms, each batch one
+  /// pushAlarm.
+  PeerProcess::Options
+  pushing_simulator ()
   {
-    // New alarms in batches of seven every 20 ms, each batch one pushAlarm.
     PeerProcess::Options options;
     options.mode = "sim";
     options.extra_args = { "--quiet", "--sim-alarms", "100", "--sim-new-alarm-ms", "20",
                            "--sim-new-alarm-batch", "7" };
-    PeerProcess peer (TOVUFM_PEER_PATH, options);
+    return options;
+  }
+
+  Tovufm::OpInfo
+  session ()
+  {
+    Tovufm::OpInfo op {};
+    op.Wsid = 1;
+    op.Username = "push-test";
+    return op;
+  }
+
+  TEST (PushFromPeer, EveryEventArrivesIntactAndInOrder)
+  {
+    PeerProcess peer (TOVUFM_PEER_PATH, pushing_simulator ());
 
     RecordingConsumer consumer;
     SkeletonServer server;
@@ -88,9 +114,7 @@ namespace
     Tovufm::NorthboundFaultManager_var manager =
       narrow<Tovufm::NorthboundFaultManager> (server.orb (), peer.manager_ior ());
 
-    Tovufm::OpInfo op {};
-    op.Wsid = 1;
-    op.Username = "push-test";
+    const Tovufm::OpInfo op = session ();
     ASSERT_EQ (0, manager->login (op, Tovufm::AlmEfdCond ()));
     Tovufm::AlarmSupplier_var supplier;
     ASSERT_EQ (0, manager->getAlarmSupplier (op, supplier.out ()));
@@ -118,5 +142,25 @@ namespace
       ASSERT_EQ (encoded (records[i]), encoded (events[i].alarm)) << "csn " << csns[i];
 
     EXPECT_EQ (0, manager->logout (op));
+  }
+
+  TEST (PushFromPeer, ASupplierThatStopsDisconnectsItsConsumer)
+  {
+    PeerProcess peer (TOVUFM_PEER_PATH, pushing_simulator ());
+    RecordingConsumer consumer;
+    SkeletonServer server;
+    Tovufm::AlarmConsumer_var consumer_ref = consumer._this ();
+    Tovufm::NorthboundFaultManager_var manager =
+      narrow<Tovufm::NorthboundFaultManager> (server.orb (), peer.manager_ior ());
+    const Tovufm::OpInfo op = session ();
+    ASSERT_EQ (0, manager->login (op, Tovufm::AlmEfdCond ()));
+    Tovufm::AlarmSupplier_var supplier;
+    ASSERT_EQ (0, manager->getAlarmSupplier (op, supplier.out ()));
+    ASSERT_GT (supplier->subscribe (consumer_ref.in (), Tovufm::CONDSeq ()), 0);
+    ASSERT_TRUE (consumer.wait_for (7, std::chrono::seconds (30)));
+
+    // Pushes may be under way while the supplier stops; it tells its consumer last.
+    EXPECT_EQ (0, peer.stop ());
+    EXPECT_TRUE (consumer.disconnected ());
   }
 }
