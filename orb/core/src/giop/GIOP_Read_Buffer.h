@@ -26,8 +26,8 @@ namespace TAO
     class Read_Buffer
     {
     public:
-      static const size_t usual_size = 64 * 1024;
-      static const size_t kept_size = 1024 * 1024;
+      static constexpr size_t usual_size = 64 * 1024;
+      static constexpr size_t kept_size = 1024 * 1024;
 
       Read_Buffer () = default;
       Read_Buffer (const Read_Buffer &) = delete;
