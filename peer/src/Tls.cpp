@@ -62,6 +62,12 @@ bool apply_tls(const TlsOptions &options, std::vector<char *> &orb_args, size_t 
   }
   sslContext::verify_mode = verify_mode_of(options.verify);
 
+  // The peer's own calls (pushes to consumers) may go over TLS too.
+  static char rule_option[] = "-ORBclientTransportRule";
+  static char loopback_any[] = "127.0.0.1 ssl,tcp";
+  for (size_t i = 0; i + 1 < orb_args.size(); ++i)
+    if (std::strcmp(orb_args[i], rule_option) == 0) orb_args[i + 1] = loopback_any;
+
   static char endpoint_option[] = "-ORBendPoint";
   ssl_endpoint = "giop:ssl:127.0.0.1:" + options.port;
   if (options.only) {

@@ -23,6 +23,9 @@ public:
   std::string server () const { return this->dir_ + "/server.bundle.pem"; }
   std::string expired_server () const { return this->dir_ + "/expired.bundle.pem"; }
   std::string other_host_server () const { return this->dir_ + "/otherhost.bundle.pem"; }
+  /// The server certificate and its key (not encrypted), as files of their own.
+  std::string server_cert () const { return this->dir_ + "/server.pem"; }
+  std::string server_key () const { return this->dir_ + "/server.key"; }
   std::string other_ca_server () const { return this->dir_ + "/otherca.bundle.pem"; }
   std::string other_ca () const { return this->dir_ + "/otherca.pem"; }
   std::string client_cert () const { return this->dir_ + "/client.pem"; }

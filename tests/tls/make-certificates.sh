@@ -27,8 +27,9 @@ leaf() { # name ca days extensions
   cat "$1.pem" "$1.encrypted.key" > "$1.bundle.pem"
 }
 openssl rand -hex 16 > keypass
+# An ORB that serves and calls presents its one certificate both ways.
 server_ext='subjectAltName=IP:127.0.0.1
-extendedKeyUsage=serverAuth'
+extendedKeyUsage=serverAuth,clientAuth'
 client_ext='extendedKeyUsage=clientAuth'
 ca ca "Test CA"
 ca otherca "Other CA"

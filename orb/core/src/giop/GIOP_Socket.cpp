@@ -186,6 +186,25 @@ namespace TAO
       this->tls_ = std::move (session);
     }
 
+    bool
+    Socket::accept_tls (tls::Context &context, const std::string &peer,
+                        const Deadline &deadline)
+    {
+      std::unique_ptr<tls::Session> session (new tls::Session);
+      // On failure the descriptor stays for its owner to close: a server closes it only
+      // once no other thread can still be using its number.
+      if (!session->accept (context, this->fd_, peer, deadline))
+        return false;
+      this->tls_ = std::move (session);
+      return true;
+    }
+
+    bool
+    Socket::has_buffered () const
+    {
+      return this->tls_ && this->tls_->has_pending ();
+    }
+
     Connect_Status
     Socket::connect (const std::string &host, unsigned short port, const Deadline &deadline)
     {

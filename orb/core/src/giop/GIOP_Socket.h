@@ -72,7 +72,13 @@ namespace TAO
       /// COMPLETED_NO (tls/TLS_Minor_Codes.h), and the socket is closed.
       void start_tls (tls::Context &context, const std::string &host, unsigned short port,
                       const Deadline &deadline);
+      /// The server's side of it, on an adopted descriptor: false (traced) when the
+      /// handshake fails or does not end by @a deadline; the caller then closes.
+      bool accept_tls (tls::Context &context, const std::string &peer, const Deadline &deadline);
       bool is_tls () const { return this->tls_ != nullptr; }
+      /// Octets that arrived but are held above the descriptor (a TLS session's): a
+      /// wait on the descriptor alone would miss them.
+      bool has_buffered () const;
 
       /// Writes all of @a iov; @a written tells how much went out.
       Io_Status send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);

@@ -68,8 +68,8 @@ namespace TAO
         return port.empty () || parse_port (port, e.port);
       }
 
-      /// "/hostname_in_ior=NAME" and nothing else (several options joined by '&').
-      bool parse_options (const std::string &o, std::string &hostname_in_ior)
+      /// "/hostname_in_ior=NAME" and "ssl_port=N", nothing else (joined by '&').
+      bool parse_options (const std::string &o, std::string &hostname_in_ior, int &ssl_port)
       {
         std::string::size_type start = 0;
         while (start <= o.size ())
@@ -78,6 +78,16 @@ namespace TAO
             if (end == std::string::npos)
               end = o.size ();
             std::string const item = o.substr (start, end - start);
+            static const char ssl_key[] = "ssl_port=";
+            unsigned short port = 0;
+            if (item.compare (0, sizeof ssl_key - 1, ssl_key) == 0)
+              {
+                if (!parse_port (item.substr (sizeof ssl_key - 1), port))
+                  return false;
+                ssl_port = port;
+                start = end + 1;
+                continue;
+              }
             static const char key[] = "hostname_in_ior=";
             if (item.compare (0, sizeof key - 1, key) != 0 || item.size () == sizeof key - 1)
               return false;
@@ -97,12 +107,13 @@ namespace TAO
         return false;
       std::string rest = value.substr (sizeof scheme - 1);
       std::string hostname_in_ior;
+      int ssl_port = -1;
       std::string::size_type const slash = rest.find ('/');
       if (slash != std::string::npos)
         {
           std::string const options = rest.substr (slash + 1);
           rest.erase (slash);
-          if (!options.empty () && !parse_options (options, hostname_in_ior))
+          if (!options.empty () && !parse_options (options, hostname_in_ior, ssl_port))
             return false;
         }
       std::vector<Endpoint_Spec> found;
@@ -115,6 +126,7 @@ namespace TAO
                                                   ? std::string::npos : comma - start), e))
             return false;
           e.hostname_in_ior = hostname_in_ior;
+          e.ssl_port = ssl_port;
           found.push_back (e);
           if (comma == std::string::npos)
             break;

@@ -30,6 +30,10 @@ namespace TAO
       /// The host IORs carry for this endpoint.
       const std::string &ior_host () const { return this->ior_host_; }
 
+      /// Connections to it speak TLS (the endpoint's ssl_port).
+      bool tls () const { return this->tls_; }
+      void tls (bool t) { this->tls_ = t; }
+
       /// A newly accepted descriptor (non-blocking, close-on-exec), or -1 when none waits.
       int accept ();
 
@@ -39,6 +43,7 @@ namespace TAO
       int fd_ = -1;
       unsigned short port_ = 0;
       std::string ior_host_;
+      bool tls_ = false;
     };
   }
 }

@@ -2,6 +2,7 @@
 
 #include "server/Endpoint_Spec.h"
 #include "server/Server_Connection.h"
+#include "tls/TLS_Context.h"
 #include "ior/Encapsulation.h"
 #include "tao/IIOP_Profile.h"
 #include "tao/Object_Adapter_Hook.h"
@@ -144,25 +145,49 @@ namespace TAO
         return;
       const ORB_Options &options = this->orb_core_.options ();
       std::vector<std::unique_ptr<Listener>> listeners;
-      for (const Endpoint_Spec &spec : endpoint_specs (options))
+      std::vector<Profile_Listeners> profile_listeners;
+      auto listen = [&] (const Endpoint_Spec &spec, bool tls) {
+        std::unique_ptr<Listener> l (new Listener);
+        std::string error;
+        if (!l->open (spec, options.dotted_decimal_addresses, error))
+          {
+            CORBA::INITIALIZE ex (0, CORBA::COMPLETED_NO);
+            ex._tao_where (error);
+            throw ex;
+          }
+        l->tls (tls);
+        if (options.debug_level > 0)
+          ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - listening on port %u%C, IORs name ")
+                      ACE_TEXT ("<%C>\n"), static_cast<unsigned> (l->port ()),
+                      tls ? " (TLS)" : "", l->ior_host ().c_str ()));
+        listeners.push_back (std::move (l));
+        return listeners.back ().get ();
+      };
+      for (Endpoint_Spec spec : endpoint_specs (options))
         {
-          std::unique_ptr<Listener> l (new Listener);
-          std::string error;
-          if (!l->open (spec, options.dotted_decimal_addresses, error))
+          // With TLS required every endpoint is a TLS one, and none is plain.
+          if (options.tls.required && spec.ssl_port < 0)
+            spec.ssl_port = 0;
+          Profile_Listeners pl;
+          if (!options.tls.required)
+            pl.plain = listen (spec, false);
+          if (spec.ssl_port >= 0)
             {
-              CORBA::INITIALIZE ex (0, CORBA::COMPLETED_NO);
-              ex._tao_where (error);
-              throw ex;
+              if (!this->tls_)
+                {
+                  this->tls_.reset (new tls::Context (options.tls, options.debug_level));
+                  this->tls_->get_server ();   // INITIALIZE now for a certificate unusable
+                }
+              Endpoint_Spec tls_spec = spec;
+              tls_spec.port = static_cast<unsigned short> (spec.ssl_port);
+              pl.tls = listen (tls_spec, true);
             }
-          if (options.debug_level > 0)
-            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - listening on port %u, IORs name ")
-                        ACE_TEXT ("<%C>\n"), static_cast<unsigned> (l->port ()),
-                        l->ior_host ().c_str ()));
-          listeners.push_back (std::move (l));
+          profile_listeners.push_back (pl);
         }
       if (::pipe2 (this->wake_, O_CLOEXEC | O_NONBLOCK) != 0)
         throw CORBA::NO_RESOURCES (0, CORBA::COMPLETED_NO);
       this->listeners_ = std::move (listeners);
+      this->profile_listeners_ = std::move (profile_listeners);
       this->acceptor_ = std::thread ([this] { this->accept_loop (); });
       this->opened_ = true;
     }
@@ -175,20 +200,46 @@ namespace TAO
         make_component (IOP::TAG_ORB_TYPE, write_orb_type);
       static const IOP::TaggedComponent code_sets_component =
         make_component (IOP::TAG_CODE_SETS, write_code_sets);
-      profiles.length (static_cast<CORBA::ULong> (this->listeners_.size ()));
-      for (size_t i = 0; i != this->listeners_.size (); ++i)
+      profiles.length (static_cast<CORBA::ULong> (this->profile_listeners_.size ()));
+      for (size_t i = 0; i != this->profile_listeners_.size (); ++i)
         {
+          const Profile_Listeners &l = this->profile_listeners_[i];
           IIOP_Profile p;
           p.major = 1;
           p.minor = 2;
-          p.endpoint.host = this->listeners_[i]->ior_host ();
-          p.endpoint.port = this->listeners_[i]->port ();
+          // A TLS-only endpoint has IIOP port 0: its port is in TAG_SSL_SEC_TRANS.
+          p.endpoint.host = (l.plain != nullptr ? l.plain : l.tls)->ior_host ();
+          p.endpoint.port = l.plain != nullptr ? l.plain->port () : 0;
           p.object_key = object_key;
-          p.components.length (2);
+          p.components.length (l.tls != nullptr ? 3 : 2);
           p.components[0] = orb_type_component;
           p.components[1] = code_sets_component;
+          if (l.tls != nullptr)
+            p.components[2] = this->ssl_component (l);
           encode_iiop_profile (p, profiles[static_cast<CORBA::ULong> (i)]);
         }
+    }
+
+    IOP::TaggedComponent
+    Server::ssl_component (const Profile_Listeners &l) const
+    {
+      // SSLIOP::SSL: what the endpoint supports and requires, and the TLS port.
+      Security::AssociationOptions const protection =
+        Security::Integrity | Security::Confidentiality | Security::EstablishTrustInTarget;
+      Security::AssociationOptions supports = protection;
+      if (this->orb_core_.options ().tls.verify_peer)
+        supports |= Security::EstablishTrustInClient;
+      if (l.plain != nullptr)
+        supports |= Security::NoProtection;
+      TAO_OutputCDR cdr;
+      details::begin_encapsulation (cdr);
+      cdr.write_ushort (supports);
+      cdr.write_ushort (l.plain != nullptr ? Security::NoProtection : protection);
+      cdr.write_ushort (l.tls->port ());
+      IOP::TaggedComponent c;
+      c.tag = IOP::TAG_SSL_SEC_TRANS;
+      details::copy_out (cdr, c.component_data);
+      return c;
     }
 
     void
@@ -264,6 +315,8 @@ namespace TAO
               continue;
             }
           auto c = std::make_shared<Server_Connection> (*this, fd, this->next_connection_id_++);
+          if (listener.tls ())
+            c->use_tls (*this->tls_);
           this->connections_.push_back (c);
           c->start ();
           if (this->orb_core_.debug_level () > 0)

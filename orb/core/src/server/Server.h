@@ -42,6 +42,11 @@ namespace TAO
 {
   class Object_Adapter_Hook;
 
+  namespace tls
+  {
+    class Context;
+  }
+
   namespace server
   {
     class Server_Connection;
@@ -109,6 +114,14 @@ namespace TAO
       bool make_room_locked ();
       void reap_finished_locked (std::vector<std::shared_ptr<Server_Connection>> &done);
       void wake_acceptor ();
+      /// The listeners of one endpoint specification: its plain and its TLS one (either
+      /// may be missing), named together by one profile.
+      struct Profile_Listeners
+      {
+        const Listener *plain = nullptr;
+        const Listener *tls = nullptr;
+      };
+      IOP::TaggedComponent ssl_component (const Profile_Listeners &l) const;
 
       TAO_ORB_Core &orb_core_;
       unsigned long send_timeout_ms_;
@@ -120,6 +133,9 @@ namespace TAO
       bool shut_down_ = false;
       bool destroyed_ = false;
       std::vector<std::unique_ptr<Listener>> listeners_;
+      std::vector<Profile_Listeners> profile_listeners_;
+      /// For the TLS listeners; made when there is one.
+      std::unique_ptr<tls::Context> tls_;
       std::list<std::shared_ptr<Server_Connection>> connections_;
       int wake_[2] = { -1, -1 };
       std::thread acceptor_;

@@ -21,6 +21,8 @@ namespace TAO
     {
       const size_t initial_reply_size = 8 * 1024;
       const size_t largest_reply_block = 256 * 1024;
+      /// A client gets this long for its TLS handshake (omniORB's default too).
+      const unsigned long tls_accept_timeout_ms = 10000;
 
       /// The request as the object adapter sees it.
       class Connection_Request : public Incoming_Request
@@ -238,6 +240,11 @@ namespace TAO
     void
     Server_Connection::serve ()
     {
+      if (!this->secure ())
+        {
+          this->thread_exit ();
+          return;
+        }
       Worker w;
       for (;;)
         {
@@ -250,6 +257,23 @@ namespace TAO
             return;
         }
       this->thread_exit ();
+    }
+
+    bool
+    Server_Connection::secure ()
+    {
+      // Only the first thread finds it to do: others start once requests have come.
+      std::lock_guard<std::mutex> reading (this->read_lock_);
+      if (this->tls_ == nullptr || this->socket_.socket ().is_tls ())
+        return true;
+      giop::Deadline const d = giop::Deadline::after_ms (tls_accept_timeout_ms);
+      if (this->socket_.socket ().accept_tls (*this->tls_,
+                                              "of server connection " + std::to_string (this->id_),
+                                              d))
+        return true;
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      this->broken_ = true;
+      return false;
     }
 
     bool

@@ -43,6 +43,9 @@ namespace TAO
       using Clock = std::chrono::steady_clock;
 
       Server_Connection (Server &server, int fd, unsigned id);
+      /// The connection came to a TLS endpoint: its first thread runs the TLS handshake
+      /// with @a context before reading. Called before start ().
+      void use_tls (tls::Context &context) { this->tls_ = &context; }
       ~Server_Connection ();
       Server_Connection (const Server_Connection &) = delete;
       Server_Connection &operator= (const Server_Connection &) = delete;
@@ -75,6 +78,8 @@ namespace TAO
       };
 
       void serve ();
+      /// Runs the TLS handshake if the connection needs one; false when it failed.
+      bool secure ();
       /// Reads the next message into @a w; false when the thread is to stop.
       bool read_next (Worker &w, Request_Message &m);
       /// False: the connection is to be closed.
@@ -105,6 +110,7 @@ namespace TAO
       Request_Message_Reader reader_;
       std::mutex write_lock_;
       std::atomic<bool> finished_;
+      tls::Context *tls_ = nullptr;
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;

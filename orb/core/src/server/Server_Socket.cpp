@@ -35,6 +35,8 @@ namespace TAO
     bool
     Server_Socket::readable () const
     {
+      if (this->socket_.has_buffered ())
+        return true;
       pollfd p = { this->socket_.native_handle (), POLLIN, 0 };
       return ::poll (&p, 1, 0) > 0;
     }

@@ -84,6 +84,7 @@ namespace TAO
     Context::~Context ()
     {
       SSL_CTX_free (this->ctx_);
+      SSL_CTX_free (this->server_ctx_);
     }
 
     void
@@ -100,15 +101,28 @@ namespace TAO
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ctx_ == nullptr)
-        this->ctx_ = this->build ();
+        this->ctx_ = this->build (false);
       return this->ctx_;
     }
 
     SSL_CTX *
-    Context::build () const
+    Context::get_server ()
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      if (this->server_ctx_ == nullptr)
+        {
+          if (this->options_.certificate_file.empty ())
+            bad_configuration ("-ORBSSLCertFile", "(none: a TLS endpoint needs one)");
+          this->server_ctx_ = this->build (true);
+        }
+      return this->server_ctx_;
+    }
+
+    SSL_CTX *
+    Context::build (bool server) const
     {
       ERR_clear_error ();
-      Ctx_Ptr ctx (SSL_CTX_new (TLS_client_method ()));
+      Ctx_Ptr ctx (SSL_CTX_new (server ? TLS_server_method () : TLS_client_method ()));
       if (!ctx)
         throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
       const TLS_Options &o = this->options_;
@@ -127,9 +141,18 @@ namespace TAO
         bad_configuration ("-ORBSSLCipherSuites", o.cipher_suites);
       load_identity (ctx.get (), o);
       load_trust (ctx.get (), o);
+      // A server asks for a client certificate and verifies the one it gets (peer); a
+      // client that sends none is served.
       SSL_CTX_set_verify (ctx.get (), o.verify_peer ? SSL_VERIFY_PEER : SSL_VERIFY_NONE,
                           nullptr);
-      if (!o.verify_peer && this->debug_level_ > 0)
+      if (server)
+        {
+          static const unsigned char id[] = "TAO";
+          SSL_CTX_set_session_id_context (ctx.get (), id, sizeof id - 1);
+          SSL_CTX_set_options (ctx.get (), SSL_OP_NO_TICKET);
+          SSL_CTX_set_num_tickets (ctx.get (), 0);
+        }
+      else if (!o.verify_peer && this->debug_level_ > 0)
         ACE_DEBUG ((LM_WARNING, ACE_TEXT ("TAO (%P|%t) - TLS, -ORBSSLVerifyMode none: ")
                     ACE_TEXT ("servers are not authenticated\n")));
       return ctx.release ();

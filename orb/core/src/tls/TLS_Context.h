@@ -28,19 +28,25 @@ namespace TAO
       /// INITIALIZE (tls_bad_configuration) when one cannot be used.
       void prepare_if_configured ();
 
-      /// The OpenSSL context, built on first call; INITIALIZE as above.
+      /// The OpenSSL client context, built on first call; INITIALIZE as above.
       SSL_CTX *get ();
+
+      /// The context of TLS listen endpoints, built on first call: this ORB's certificate
+      /// (-ORBSSLCertFile, required) and key; with verify mode peer, client certificates
+      /// are asked for and verified when sent. INITIALIZE as above.
+      SSL_CTX *get_server ();
 
       const TLS_Options &options () const { return this->options_; }
       int debug_level () const { return this->debug_level_; }
 
     private:
-      SSL_CTX *build () const;
+      SSL_CTX *build (bool server) const;
 
       TLS_Options const options_;
       int const debug_level_;
       std::mutex lock_;
       SSL_CTX *ctx_ = nullptr;
+      SSL_CTX *server_ctx_ = nullptr;
     };
   }
 }

@@ -202,6 +202,67 @@ namespace TAO
                     context.options ().verify_peer ? "verified" : "not verified"));
     }
 
+    bool
+    Session::accept (Context &context, int fd, const std::string &peer,
+                     const giop::Deadline &deadline)
+    {
+      this->close ();
+      this->fd_ = fd;
+      this->debug_level_ = context.debug_level ();
+      this->received_data_ = false;
+      this->peer_ = peer;
+      SSL_CTX *const ctx = context.get_server ();
+
+      ERR_clear_error ();
+      this->ssl_ = SSL_new (ctx);
+      BIO *const bio = this->ssl_ != nullptr ? new_socket_bio (fd) : nullptr;
+      if (bio == nullptr)
+        {
+          this->close ();
+          return false;
+        }
+      SSL_set_bio (this->ssl_, bio, bio);
+      for (;;)
+        {
+          int const rc = SSL_accept (this->ssl_);
+          if (rc == 1)
+            break;
+          int const err = SSL_get_error (this->ssl_, rc);
+          std::string detail = "handshake timed out";
+          if (short const events = wanted_events (err))
+            {
+              if (wait_for (fd, events, deadline))
+                continue;
+            }
+          else
+            {
+              detail = "handshake failed";
+              std::string reason;
+              take_ssl_reason (reason);
+              long const verify = SSL_get_verify_result (this->ssl_);
+              if (verify != X509_V_OK)
+                reason = X509_verify_cert_error_string (verify);
+              if (!reason.empty ())
+                detail += ": " + reason;
+            }
+          if (this->debug_level_ > 0)
+            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - TLS, client %C: %C\n"),
+                        peer.c_str (), detail.c_str ()));
+          this->close ();
+          return false;
+        }
+      if (this->debug_level_ > 0)
+        {
+          X509 *const cert = SSL_get1_peer_certificate (this->ssl_);
+          ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - TLS, client %C: %C %C, %C\n"),
+                      peer.c_str (), SSL_get_version (this->ssl_),
+                      SSL_get_cipher_name (this->ssl_),
+                      cert != nullptr ? "certificate verified" : "no client certificate"));
+          X509_free (cert);
+        }
+      return true;
+    }
+
     Failure
     Session::classify_handshake_failure (int ssl_error, std::string &detail) const
     {
@@ -236,22 +297,27 @@ namespace TAO
       while (n != 0)
         {
           int const len = n > INT_MAX ? INT_MAX : static_cast<int> (n);
-          ERR_clear_error ();
-          int const rc = SSL_write (this->ssl_, p, len);
+          int rc, err;
+          {
+            std::lock_guard<std::mutex> guard (this->lock_);
+            ERR_clear_error ();
+            rc = SSL_write (this->ssl_, p, len);
+            err = rc > 0 ? SSL_ERROR_NONE : SSL_get_error (this->ssl_, rc);
+            if (rc <= 0)
+              ERR_clear_error ();
+          }
           if (rc > 0)
             {
               p += rc;
               n -= static_cast<size_t> (rc);
               continue;
             }
-          int const err = SSL_get_error (this->ssl_, rc);
           if (short const events = wanted_events (err))
             {
               if (!wait_for (this->fd_, events, deadline))
                 return Io::timed_out;
               continue;
             }
-          ERR_clear_error ();
           this->raise_if_refused ();
           return err == SSL_ERROR_ZERO_RETURN || err == SSL_ERROR_SYSCALL ? Io::closed
                                                                            : Io::failed;
@@ -265,12 +331,15 @@ namespace TAO
       if (this->received_data_)
         return;
       char c;
-      ERR_clear_error ();
-      int const rc = SSL_peek (this->ssl_, &c, 1);   // peek: nothing is taken
-      if (rc > 0)
-        return;
       std::string detail;
-      int const reason = take_ssl_reason (detail);
+      int reason = 0;
+      {
+        std::lock_guard<std::mutex> guard (this->lock_);
+        ERR_clear_error ();
+        if (SSL_peek (this->ssl_, &c, 1) > 0)   // peek: nothing is taken
+          return;
+        reason = take_ssl_reason (detail);
+      }
       if (is_refusal_alert (reason))
         raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
     }
@@ -320,10 +389,11 @@ namespace TAO
         return Io::ok;
       int const len = n > INT_MAX ? INT_MAX : static_cast<int> (n);
       // A reply is rarely there yet: wait first instead of a read that finds nothing.
-      if (!SSL_has_pending (this->ssl_) && !wait_for (this->fd_, POLLIN, deadline))
+      if (!this->has_pending () && !wait_for (this->fd_, POLLIN, deadline))
         return Io::timed_out;
       for (;;)
         {
+          std::unique_lock<std::mutex> guard (this->lock_);
           ERR_clear_error ();
           int const rc = SSL_read (this->ssl_, buf, len);
           if (rc > 0)
@@ -335,6 +405,8 @@ namespace TAO
           int const err = SSL_get_error (this->ssl_, rc);
           if (short const events = wanted_events (err))
             {
+              ERR_clear_error ();
+              guard.unlock ();
               if (!wait_for (this->fd_, events, deadline))
                 return Io::timed_out;
               continue;
@@ -346,6 +418,7 @@ namespace TAO
             }
           std::string detail;
           int const reason = take_ssl_reason (detail);
+          guard.unlock ();
           if (!this->received_data_ && is_refusal_alert (reason))
             raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
           return reason == SSL_R_UNEXPECTED_EOF_WHILE_READING ? Io::closed : Io::failed;
@@ -357,6 +430,7 @@ namespace TAO
     {
       if (this->ssl_ == nullptr || n == 0)
         return;
+      std::lock_guard<std::mutex> guard (this->lock_);
       ERR_clear_error ();
       int const rc = SSL_write (this->ssl_, p, n > INT_MAX ? INT_MAX : static_cast<int> (n));
       (void) rc;
@@ -366,12 +440,14 @@ namespace TAO
     bool
     Session::has_pending () const
     {
-      return this->ssl_ != nullptr && SSL_pending (this->ssl_) > 0;
+      std::lock_guard<std::mutex> guard (this->lock_);
+      return this->ssl_ != nullptr && SSL_has_pending (this->ssl_);
     }
 
     bool
     Session::idle_and_open ()
     {
+      std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ssl_ == nullptr || SSL_pending (this->ssl_) > 0)
         return false;
       if (!SSL_has_pending (this->ssl_))
@@ -397,6 +473,7 @@ namespace TAO
     void
     Session::close ()
     {
+      std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ssl_ == nullptr)
         return;
       if (SSL_is_init_finished (this->ssl_))

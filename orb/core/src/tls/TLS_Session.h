@@ -14,6 +14,7 @@
 #include <sys/uio.h>
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ namespace TAO
       void handshake (Context &context, int fd, const std::string &host,
                       unsigned short port, const giop::Deadline &deadline);
 
+      /// Runs the server handshake on @a fd, accepted from the client @a peer ("host:port",
+      /// for the traces), by @a deadline. False, after a trace line saying why, when it
+      /// fails; the caller then closes the connection.
+      bool accept (Context &context, int fd, const std::string &peer,
+                   const giop::Deadline &deadline);
+
       /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB.
       Io send_all (const iovec *iov, int iovcnt, const giop::Deadline &deadline,
                    size_t &written);
@@ -64,7 +71,7 @@ namespace TAO
       /// One write attempt that does not wait; for courtesy messages.
       void send_nowait (const char *p, size_t n);
 
-      /// Octets decrypted and not yet taken.
+      /// Octets received and not yet taken (decrypted, or records read ahead).
       bool has_pending () const;
 
       /// Sends close_notify if it goes out at once and frees the session.
@@ -79,6 +86,9 @@ namespace TAO
       /// is what waits to be read (a write fails when the server closed after it).
       void raise_if_refused ();
 
+      /// One thread may read while another writes (a server's connection): every OpenSSL
+      /// call on the session holds it, waits in poll () do not.
+      mutable std::mutex lock_;
       SSL *ssl_ = nullptr;
       int fd_ = -1;
       int debug_level_ = 0;
