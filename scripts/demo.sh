@@ -5,8 +5,9 @@
 #
 # Installs what a fresh Debian machine lacks, builds the client and the simulator (in
 # build-demo/, or $TOVUFM_DEMO_BUILD), starts the simulator on 127.0.0.1, logs in, pages
-# through a query, acknowledges two alarms, shows statistics and logs out. The simulator is
-# stopped when the script ends, however it ends.
+# through a query, acknowledges two alarms, shows statistics and logs out; then collects
+# alarms for a few seconds with watch while a second simulator raises new ones. The
+# simulators are stopped when the script ends, however it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,24 +26,31 @@ peer=$PWD/$build/peer/tovufm_peer
 
 work=$(mktemp -d)
 peer_pid=
+raising_pid=
 stop() {
-  if [ -n "$peer_pid" ]; then
-    kill "$peer_pid" 2>/dev/null || true
-    wait "$peer_pid" 2>/dev/null || true
-  fi
+  for pid in $peer_pid $raising_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
 
+# wait_ready DIR PID: until the simulator writing to DIR is ready.
+wait_ready() {
+  for _ in $(seq 500); do
+    [ -f "$1/ready" ] && return 0
+    kill -0 "$2" 2>/dev/null || { cat "$1/peer.log" >&2; echo "the simulator did not start" >&2; exit 1; }
+    sleep 0.02
+  done
+  echo "the simulator did not get ready" >&2
+  exit 1
+}
+
 "$peer" --ior-dir "$work" --mode sim --quiet --sim-alarms 3000 --sim-new-alarm-ms 0 2>"$work/peer.log" &
 peer_pid=$!
-for _ in $(seq 500); do
-  [ -f "$work/ready" ] && break
-  kill -0 "$peer_pid" 2>/dev/null || { cat "$work/peer.log" >&2; echo "the simulator did not start" >&2; exit 1; }
-  sleep 0.02
-done
-[ -f "$work/ready" ] || { echo "the simulator did not get ready" >&2; exit 1; }
+wait_ready "$work" "$peer_pid"
 
 # The operator: everything the client sends in OpInfo, the token from a file only the
 # user can read (never from the command line).
@@ -71,7 +79,19 @@ step "Acknowledge two active, unacknowledged alarms" ack --no-login "$1" "$2"
 step "Look at them again" get --no-login "$1" "$2" --columns Csn,Level,Confirm,Operator,FDN
 step "Statistics: alarms by level and status" stats --no-login --by AlarmLevel,Status
 step "Log out" logout
+
+# The collector: a simulator of its own raises a new alarm every 400 ms; watch reads the
+# current critical and major alarms, then prints every pushed one as it comes.
+mkdir "$work/raising"
+"$peer" --ior-dir "$work/raising" --mode sim --quiet --sim-alarms 12 --sim-new-alarm-ms 400 \
+  2>"$work/raising/peer.log" &
+raising_pid=$!
+wait_ready "$work/raising" "$raising_pid"
+step "Collect alarms for 3 s: resynchronise, then pushed alarms as the simulator raises them" \
+  watch --target "file://$work/raising/manager.ior" --wsid 7002 --listen 127.0.0.1:0 --level 1,2 \
+  --condition Level=1,2 --duration 3 --columns Csn,Level,Id,FDN
 stop
 peer_pid=
+raising_pid=
 echo
-echo "done; the simulator is stopped."
+echo "done; the simulators are stopped."
