@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -90,7 +91,9 @@ namespace
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
     a.sin_port = htons (server->port ());
-    if (fd < 0 || ::connect (fd, reinterpret_cast<struct sockaddr *> (&a), sizeof a) != 0)
+    int const one = 1;
+    if (fd < 0 || ::connect (fd, reinterpret_cast<struct sockaddr *> (&a), sizeof a) != 0
+        || ::setsockopt (fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one) != 0)
       {
         disconnect ();
         return false;
@@ -166,7 +169,8 @@ LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
     return 0;
   Octets m (data, data + size);
   frame (m);
-  if (!send_all (m) || !send_all (barrier) || !drain ())
+  m.insert (m.end (), barrier.begin (), barrier.end ());     // one write for both
+  if (!send_all (m) || !drain ())
     disconnect ();
   return 0;
 }
