@@ -14,7 +14,9 @@
 //
 // The hot path: the reads of longs, shorts and octets are inline here; each is one bounds
 // check against the window, a load and, for the other byte order, a swap. Only a read
-// that crosses the window's end leaves the header (refill ()).
+// that crosses the window's end leaves the header (refill ()). The insertions of numbers
+// and strings are inline too: a fragmentation point offered, room made by ACE's inline
+// adjust (), a copy.
 //
 // ACE on this platform writes the machine's byte order only; input streams swap on read
 // when the peer's order differs.
@@ -109,6 +111,40 @@ public:
     return this->fragmentation_strategy_ == nullptr
       ? 0
       : this->fragmentation_strategy_->fragment (*this, pending_alignment, pending_length);
+  }
+
+  /// Writes @a x (a number of 2, 4 or 8 octets) aligned on its size after offering a
+  /// fragmentation point: the hot path of the insertions below, inline.
+  template <typename T>
+  bool write_number (T x)
+  {
+    char *buf = nullptr;
+    if (this->fragment_stream (sizeof (T), sizeof (T)) != 0
+        || this->adjust (sizeof (T), sizeof (T), buf) != 0)
+      return false;
+    std::memcpy (buf, &x, sizeof (T));   // the machine's byte order, as ACE writes
+    return true;
+  }
+
+  /// Writes a string (null as "") after offering a fragmentation point.
+  bool write_string_fragmenting (const ACE_CDR::Char *x)
+  {
+    if (this->char_translator_ != nullptr)
+      return this->fragment_stream (ACE_CDR::OCTET_ALIGN, ACE_CDR::OCTET_SIZE) == 0
+        && this->write_string (x == nullptr ? "" : x);
+    size_t const len = x == nullptr ? 0 : std::strlen (x);
+    ACE_CDR::ULong const counted = static_cast<ACE_CDR::ULong> (len + 1);
+    char *buf = nullptr;
+    if (this->fragment_stream (ACE_CDR::OCTET_ALIGN, ACE_CDR::OCTET_SIZE) != 0
+        || this->adjust (ACE_CDR::LONG_SIZE, ACE_CDR::LONG_ALIGN, buf) != 0)
+      return false;
+    std::memcpy (buf, &counted, ACE_CDR::LONG_SIZE);
+    if (this->adjust (len + 1, 1, buf) != 0)
+      return false;
+    if (len != 0)
+      std::memcpy (buf, x, len);
+    buf[len] = '\0';
+    return true;
   }
 
   void fragmentation_strategy (TAO_GIOP_Fragmentation_Strategy *s)
@@ -407,17 +443,20 @@ private:
 
 // Insertions that offer a fragmentation point first. Chars, octets and booleans go
 // through ACE's from_char/from_octet/from_boolean and offer none.
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::Short);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::UShort);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::Long);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::ULong);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::LongLong);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::ULongLong);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::Float);
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, CORBA::Double);
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Short x) { return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::UShort x) { return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Long x) { return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::ULong x) { return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::LongLong x)
+{ return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::ULongLong x)
+{ return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Float x) { return os.write_number (x); }
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Double x) { return os.write_number (x); }
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::LongDouble &);
 /// A null string is written as the empty string.
-TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::Char *);
+inline CORBA::Boolean operator<< (TAO_OutputCDR &os, const CORBA::Char *x)
+{ return os.write_string_fragmenting (x); }
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::WChar *);
 
 inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Short &x) { return is.read_short (x); }
