@@ -209,6 +209,22 @@ TEST(Watch, AFailedWriteEndsTheRunInOrder) {
   EXPECT_NE(log.find("logout ok result 0", withdrawn), std::string::npos) << log;
 }
 
+TEST(Watch, NoLoginUsesTheSessionLeftOpenAndLeavesItOpen) {
+  Simulator sim({"--sim-alarms", "5", "--sim-new-alarm-ms", "0"});
+  const Env env = env_for(sim, "513");
+  WatchProcess login(TOVUFM_CLIENT_PATH, {"login"}, env);
+  ASSERT_EQ(login.wait(20s), 0) << login.err();
+  auto w = watch(env, {"--no-login", "--duration", "1"});
+  ASSERT_EQ(w->wait(20s), 0) << w->err();
+  EXPECT_EQ(w->out_lines().size(), 6u) << w->out();
+  const std::string log = sim.log();
+  EXPECT_EQ(count_of(log, "login ok"), 1) << log;
+  EXPECT_EQ(count_of(log, "logout"), 0) << log;
+  EXPECT_EQ(count_of(log, "disconnectSupplier ok 1 subscription(s) ended"), 1) << log;
+  WatchProcess logout(TOVUFM_CLIENT_PATH, {"logout"}, env);
+  EXPECT_EQ(logout.wait(20s), 0) << logout.err();
+}
+
 TEST(Watch, OneCollectorLeavingKeepsTheOthersSubscription) {
   Simulator sim({"--sim-alarms", "5", "--sim-new-alarm-ms", "100"});
   auto leaving = watch(env_for(sim, "504"), {"--json", "--no-resync"});
@@ -285,6 +301,7 @@ TEST(Watch, UsageErrorsComeBeforeAnyTraffic) {
 
   const UsageCase cases[] = {
       {{"--listen", busy}, "cannot listen on 127.0.0.1:"},
+      {{"--listen", "192.0.2.1:4000"}, "cannot listen on 192.0.2.1:4000"},  // an address of no interface here
       {{"--listen", "localhost"}, "--listen: 'localhost' is not HOST:PORT"},
       {{"--listen", "127.0.0.1:70000"}, "--listen: the port '70000' is not 0 to 65535"},
       {{"--listen", "::1:4000"}, "an IPv6 address goes in brackets"},
