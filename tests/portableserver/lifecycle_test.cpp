@@ -89,13 +89,13 @@ namespace
     ScriptedGiopClient c (port_of (this->echo.in ()));
     std::string const key = key_of (this->echo.in ());
     tovufm_test::GiopWriter slow (2, 0, true);
-    slow.request_header_1_2 (1, true, key, "pause").ulong_ (500);
+    slow.request_header_1_2 (1, true, key, "pause").ulong_ (1500);
     tovufm_test::GiopWriter quick (2, 0, false);
     quick.request_header_1_2 (2, true, key, "add").ulong_ (20).ulong_ (22);
     ASSERT_TRUE (c.send (slow.finish ()));
     ASSERT_TRUE (c.send (quick.finish ()));
     ScriptedGiopClient::Message m;
-    ASSERT_EQ (c.read (m, std::chrono::milliseconds (300)), ScriptedGiopClient::Outcome::message);
+    ASSERT_EQ (c.read (m, std::chrono::milliseconds (1000)), ScriptedGiopClient::Outcome::message);
     EXPECT_EQ (m.request_id, 2u);   // answered while the first still runs
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
     EXPECT_EQ (m.request_id, 1u);
