@@ -85,6 +85,11 @@ class Simulator {
   const std::string &control_ior() const { return peer_->control_ior(); }
   std::string log() const { return read_file(log_); }
   int stop() { return peer_->stop(); }
+  /// Ends it without its goodbyes, as a crash would.
+  void kill() {
+    ::kill(peer_->pid(), SIGKILL);
+    peer_->stop();
+  }
 
  private:
   TempDir dir_;
@@ -223,6 +228,21 @@ TEST(Watch, NoLoginUsesTheSessionLeftOpenAndLeavesItOpen) {
   EXPECT_EQ(count_of(log, "disconnectSupplier ok 1 subscription(s) ended"), 1) << log;
   WatchProcess logout(TOVUFM_CLIENT_PATH, {"logout"}, env);
   EXPECT_EQ(logout.wait(20s), 0) << logout.err();
+}
+
+TEST(Watch, AStopWhileTheServerIsGoneEndsWithoutWaiting) {
+  Simulator sim({"--sim-alarms", "2", "--sim-new-alarm-ms", "0"});
+  auto w = watch(env_for(sim, "514"), {});
+  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 3; }, 20s))
+      << w->err();
+  sim.kill();
+  w->signal(SIGTERM);
+  ASSERT_EQ(w->wait(20s), 0) << w->err();
+  // The withdrawal finds nobody there; logout is not tried on top of it.
+  const auto err = lines_of(w->err());
+  ASSERT_EQ(err.size(), 2u) << w->err();
+  EXPECT_TRUE(contains(err[0], "during disconnectSupplier")) << err[0];
+  EXPECT_TRUE(contains(err[1], "stopped by SIGTERM")) << err[1];
 }
 
 TEST(Watch, OneCollectorLeavingKeepsTheOthersSubscription) {

@@ -133,6 +133,8 @@ void WatchSession::close() {
       supplier_->disconnectSupplier();
     } catch (const CORBA::SystemException &e) {
       std::cerr << "tovufm-client: watch: " << describe(e, "disconnectSupplier") << '\n';
+      // A server that cannot be reached would only make logout wait for its time-out too.
+      if (!server_reachable(e)) logged_in_ = false;
     }
   }
   if (logged_in_) {

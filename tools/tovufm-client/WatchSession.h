@@ -44,7 +44,8 @@ class WatchSession {
   void open(Tovufm::AlarmConsumer_ptr consumer, WatchFeed &feed, const WatchWakeups &wakeups);
   void heartbeat();
   /// disconnectSupplier and logout, as far as they were reached; a failure of either is
-  /// written to standard error and ends nothing.
+  /// written to standard error and ends nothing. When disconnectSupplier finds the server
+  /// unreachable, logout is not tried.
   void close();
   /// After a failure: the same closing calls, when @a server_reachable, silently.
   void abandon(bool server_reachable);
