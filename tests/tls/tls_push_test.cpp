@@ -158,4 +158,42 @@ namespace
     }
     client->destroy ();
   }
+
+  /// The exception making a reference raises on an ORB with @a options, "" for none.
+  std::string first_reference_outcome (std::vector<std::string> args)
+  {
+    args.insert (args.begin (), { "server", "-ORBId", "bad-" + std::to_string (args.size ()) });
+    std::vector<char *> argv;
+    for (std::string &a : args)
+      argv.push_back (&a[0]);
+    argv.push_back (nullptr);
+    int argc = static_cast<int> (args.size ());
+    CORBA::ORB_var orb = CORBA::ORB_init (argc, argv.data ());
+    std::string outcome;
+    try
+      {
+        CORBA::Object_var object = orb->resolve_initial_references ("RootPOA");
+        PortableServer::POA_var poa = PortableServer::POA::_narrow (object.in ());
+        CountingConsumer consumer;
+        PortableServer::ObjectId_var id = poa->activate_object (&consumer);
+        CORBA::Object_var ref = poa->id_to_reference (id.in ());
+        poa->destroy (true, true);
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        outcome = e._name ();
+      }
+    orb->destroy ();
+    return outcome;
+  }
+
+  TEST (TlsServerSide, ATlsEndpointNeedsACertificateAndAPortNumber)
+  {
+    EXPECT_EQ (first_reference_outcome ({ "-ORBListenEndpoints", "iiop://127.0.0.1:0/ssl_port=0" }),
+               "INITIALIZE");
+    EXPECT_EQ (first_reference_outcome ({ "-ORBListenEndpoints", "iiop://127.0.0.1:0/ssl_port=x",
+                                          "-ORBSSLCertFile", certificates ().server_cert (),
+                                          "-ORBSSLPrivateKey", certificates ().server_key () }),
+               "BAD_PARAM");
+  }
 }
