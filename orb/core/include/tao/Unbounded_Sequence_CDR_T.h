@@ -6,7 +6,7 @@
 //
 // From a stream a transport feeds (a reply still arriving), the bytes left are not all
 // there yet: a count whose buffer would run far ahead of the octets that have arrived
-// waits for enough of them (read ahead, an eighth of the buffer's size); when they do not
+// waits for enough of them (read ahead, a sixteenth of the buffer's size); when they do not
 // come, the buffer starts smaller and doubles as the elements are read. Either way the
 // client never holds much more than the octets the server really sent.
 #ifndef TAO_UNBOUNDED_SEQUENCE_CDR_T_H
@@ -54,7 +54,7 @@ namespace TAO
     constexpr unsigned long long max_unproven_buffer_octets = 1u << 20;
     /// From a stream still arriving, a buffer may take this many times the octets that
     /// have come.
-    constexpr unsigned long long arriving_buffer_ratio = 8;
+    constexpr unsigned long long arriving_buffer_ratio = 16;
 
     template <typename S>
     constexpr bool is_string_sequence = std::is_base_of<unbounded_basic_string_sequence<char>, S>::value;

@@ -104,7 +104,7 @@ namespace TAO
     {
       if (this->error_ != Read_Error::none)
         return false;
-      if (this->in_message_ && !this->skip_rest ())
+      if (this->in_message_ && !this->skip_rest () && !this->discard_rest ())
         return false;
       this->in_message_ = false;
       this->any_octet_ = !this->buffer_.empty ();
@@ -320,19 +320,30 @@ namespace TAO
       if (&cdr != this->attached_ || this->error_ != Read_Error::none)
         return false;
       this->sync (cdr);
-      for (;;)
+      bool const ok = this->discard_rest ();
+      this->set_window (cdr);
+      return ok;
+    }
+
+    bool
+    Message_Reader::discard_rest ()
+    {
+      // Reads what has not arrived yet and drops it, fragment after fragment.
+      while (this->error_ == Read_Error::none)
         {
           size_t const drop = this->held_body ();
           this->buffer_.consume (drop);
           this->body_left_ -= drop;
           this->offset_ += drop;
           if (this->body_left_ == 0 && !this->more_)
-            break;
+            {
+              this->in_message_ = false;
+              return true;
+            }
           if (!this->more_body (1))
             break;
         }
-      this->set_window (cdr);
-      return this->error_ == Read_Error::none;
+      return false;
     }
 
     bool
@@ -344,7 +355,7 @@ namespace TAO
           cdr.source (nullptr);
           this->attached_ = nullptr;
         }
-      return this->error_ == Read_Error::none && this->in_message_ && this->skip_rest ();
+      return this->error_ == Read_Error::none && (!this->in_message_ || this->skip_rest ());
     }
 
     bool

@@ -74,7 +74,7 @@ namespace TAO
       void deadline (const Deadline &deadline) { this->deadline_ = deadline; }
 
       /// Waits for the next message and checks its header. Whatever is left of the
-      /// previous message is skipped first (see finish ()). False on failure.
+      /// previous message is read and dropped first. False on failure.
       bool next_message (Message_Header &header);
 
       /// Makes @a cdr read the body of the current message (the octets after its 12-octet
@@ -94,7 +94,8 @@ namespace TAO
 
       /// Reads the whole current message (its header, its body and the bodies of the
       /// Fragments that continue it) into @a message, aligned as ACE_InputCDR needs;
-      /// @a length is its size, header included. False on failure.
+      /// @a length is its size, header included. Only right after next_message (no
+      /// stream attached). False on failure.
       bool read_whole (Message_Buffer &message, size_t &length);
 
       /// Octets already received beyond the current message: a message nobody waits for
@@ -135,6 +136,8 @@ namespace TAO
       bool fail (Read_Error e);
       /// Skips the rest of the message when it has all arrived; false otherwise.
       bool skip_rest ();
+      /// Reads the rest of the message and drops it; false on failure.
+      bool discard_rest ();
 
       Socket &socket_;
       Read_Buffer &buffer_;
