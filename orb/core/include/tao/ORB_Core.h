@@ -119,7 +119,13 @@ public:
   /// The transport, shared with the caller for the time of one request; null after
   /// shutdown.
   std::shared_ptr<TAO::giop::Client> client () const;
-  /// Drops the transport (connections close once no request uses them any more).
+  /// The transport for one request made through a reference of this core, without a
+  /// lock or a count: it lives as long as the core, which such a request holds a count
+  /// of. Null after shutdown.
+  TAO::giop::Client *client_for_call () const
+  { return this->live_client_.load (std::memory_order_acquire); }
+  /// Takes the transport out of service: idle connections close now, the others once
+  /// their request is done.
   void shutdown ();
   bool is_shutdown () const;
 
@@ -153,6 +159,9 @@ private:
   const TAO::ORB_Options options_;
   mutable std::mutex lock_;
   std::shared_ptr<TAO::giop::Client> client_;
+  std::atomic<TAO::giop::Client *> live_client_;
+  /// The transport after shutdown, kept for requests still under way.
+  std::shared_ptr<TAO::giop::Client> retired_client_;
   CORBA::ORB_ptr orb_;
   const std::shared_ptr<TAO::ORB_Policies> policies_;
   std::unique_ptr<TAO::server::Server> server_;

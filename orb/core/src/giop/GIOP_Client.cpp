@@ -537,6 +537,12 @@ namespace TAO
       return this->impl_->options;
     }
 
+    void
+    Client::retire ()
+    {
+      this->impl_->cache.retire ();
+    }
+
     Outcome
     Client::invoke (const Target &target, const char *operation, size_t operation_length,
                     Argument *const *args, size_t nargs, bool response_expected,

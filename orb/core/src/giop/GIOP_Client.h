@@ -126,6 +126,10 @@ namespace TAO
 
       const Options &options () const;
 
+      /// Out of service (the ORB shut down): idle connections close now, and those of
+      /// requests under way when they are done.
+      void retire ();
+
     private:
       struct Impl;
       std::unique_ptr<Impl> impl_;

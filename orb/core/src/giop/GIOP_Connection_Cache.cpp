@@ -59,6 +59,8 @@ namespace TAO
     void
     Connection_Cache::give_back (std::unique_ptr<Connection> connection)
     {
+      if (this->retired_.load (std::memory_order_acquire))
+        return;   // closed here
       Endpoint_Entry &e = this->entry (connection->host (), connection->port ());
       Connection *empty = nullptr;
       if (e.spare.compare_exchange_strong (empty, connection.get (), std::memory_order_acq_rel))
@@ -93,6 +95,13 @@ namespace TAO
             all.push_back (std::move (c));
           e.more.clear ();
         }
+    }
+
+    void
+    Connection_Cache::retire ()
+    {
+      this->retired_.store (true, std::memory_order_release);
+      this->clear ();
     }
 
     size_t

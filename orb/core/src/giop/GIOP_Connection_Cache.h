@@ -46,6 +46,9 @@ namespace TAO
       /// Closes every idle connection.
       void clear ();
 
+      /// Closes every idle connection, and from now on every one given back.
+      void retire ();
+
       /// Idle connections held for the endpoint.
       size_t idle (const std::string &host, unsigned short port) const;
 
@@ -70,6 +73,7 @@ namespace TAO
       mutable std::mutex lock_;   // of the map
       std::map<std::pair<std::string, unsigned short>, std::unique_ptr<Endpoint_Entry>> entries_;
       std::atomic<Endpoint_Entry *> last_ { nullptr };
+      std::atomic<bool> retired_ { false };
     };
   }
 }

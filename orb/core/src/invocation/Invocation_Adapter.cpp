@@ -97,8 +97,8 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
   Core_Guard guard (borrowed);
   if (core == nullptr)
     core = borrowed;
-  std::shared_ptr<giop::Client> client = core == nullptr ? nullptr : core->client ();
-  if (!client)
+  giop::Client *const client = core == nullptr ? nullptr : core->client_for_call ();
+  if (client == nullptr)
     throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
   const int debug = core->debug_level ();
   const bool response_expected = this->type_ == TAO_TWOWAY_INVOCATION;

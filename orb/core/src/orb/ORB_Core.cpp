@@ -26,6 +26,7 @@ namespace
 TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
   : refcount_ (1), options_ (options),
     client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
+    live_client_ (client_.get ()),
     orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ()),
     server_ (new TAO::server::Server (*this))
 {
@@ -70,12 +71,17 @@ TAO_ORB_Core::client () const
 void
 TAO_ORB_Core::shutdown ()
 {
-  std::shared_ptr<TAO::giop::Client> dropped;
+  std::shared_ptr<TAO::giop::Client> retired;
   {
     std::lock_guard<std::mutex> guard (this->lock_);
-    dropped.swap (this->client_);
+    this->live_client_.store (nullptr, std::memory_order_release);
+    retired.swap (this->client_);
+    if (retired)
+      this->retired_client_ = retired;
   }
-  // The transport goes here, outside the lock, unless a request still uses it.
+  // Outside the lock: the idle connections close; requests under way keep theirs.
+  if (retired)
+    retired->retire ();
 }
 
 bool
