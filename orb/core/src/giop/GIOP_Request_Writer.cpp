@@ -10,8 +10,8 @@ namespace TAO
     namespace
     {
       /// Puts the fields of a header at increasing offsets of one block, aligned as CDR
-      /// aligns them from the message's start, in the machine's byte order. The block
-      /// comes zeroed, so the alignment gaps are zero.
+      /// aligns them from the message's start, in the machine's byte order; the
+      /// alignment gaps are written as zeros.
       class Header_Octets
       {
       public:
@@ -26,7 +26,12 @@ namespace TAO
         }
         void ushort (CORBA::UShort x) { this->align (2); this->octets (&x, 2); }
         void ulong (CORBA::ULong x) { this->align (4); this->octets (&x, 4); }
-        void align (size_t n) { this->at_ = (this->at_ + n - 1) & ~(n - 1); }
+        /// Zero octets up to the next multiple of @a n.
+        void align (size_t n)
+        {
+          while ((this->at_ & (n - 1)) != 0)
+            this->base_[this->at_++] = '\0';
+        }
         char *here () { return this->base_ + this->at_; }
 
       private:
@@ -82,7 +87,6 @@ namespace TAO
       size_t const bound = header_bound (f, key.size ());
       if (out.total_length () != 0 || out.adjust (bound, 1, block) != 0)
         return false;
-      std::memset (block, 0, bound);
       Header_Octets h (block);
       static const char magic[4] = { 'G', 'I', 'O', 'P' };
       h.octets (magic, 4);
