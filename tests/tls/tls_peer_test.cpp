@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,23 @@ TEST (TlsPeer, ServerCertificateFromAnUntrustedCa)
   EXPECT_EQ (c.call (peer->supplier_ior ()), no_permission (0x85));
   Client unverified ({ "-ORBSSLCAFile", certificates ().ca (), "-ORBSSLVerifyMode", "none" });
   EXPECT_EQ (unverified.call (peer->supplier_ior ()), "");
+}
+
+TEST (TlsPeer, TheTraceSaysWhichCheckFailed)
+{
+  auto peer = tls_peer (certificates ().expired_server ());
+  std::string const log = certificates ().dir () + "/client.log";
+  {
+    Client c ({ "-ORBSSLCAFile", certificates ().ca (), "-ORBDebugLevel", "1",
+                "-ORBLogFile", log });
+    EXPECT_EQ (c.call (peer->supplier_ior ()), no_permission (0x86));
+  }
+  std::ifstream in (log);
+  std::string const text ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char> ());
+  EXPECT_NE (text.find ("TLS, 127.0.0.1:"), std::string::npos) << text;
+  EXPECT_NE (text.find ("the server's certificate expired or is not yet valid: "
+                        "certificate has expired (NO_PERMISSION)"),
+             std::string::npos) << text;
 }
 
 TEST (TlsPeer, ExpiredServerCertificate)
