@@ -121,18 +121,21 @@ namespace
     return url;
   }
 
-  /// A stringified IOR of @a type_id with the one profile @a p, in this machine's order.
-  std::string ior_of (const std::string &type_id, const TAO::IIOP_Profile &p)
+  /// A stringified IOR of @a type_id with the profiles @a ps, in this machine's order.
+  std::string ior_of (const std::string &type_id, const std::vector<TAO::IIOP_Profile> &ps)
   {
-    IOP::TaggedProfile tagged;
-    TAO::encode_iiop_profile (p, tagged);
     TAO_OutputCDR cdr;
     cdr.write_octet (ACE_CDR_BYTE_ORDER ? 1 : 0);
     cdr.write_string (static_cast<CORBA::ULong> (type_id.size ()), type_id.c_str ());
-    cdr.write_ulong (1);
-    cdr.write_ulong (tagged.tag);
-    cdr.write_ulong (tagged.profile_data.length ());
-    cdr.write_octet_array (tagged.profile_data.get_buffer (), tagged.profile_data.length ());
+    cdr.write_ulong (static_cast<CORBA::ULong> (ps.size ()));
+    for (const TAO::IIOP_Profile &p : ps)
+      {
+        IOP::TaggedProfile tagged;
+        TAO::encode_iiop_profile (p, tagged);
+        cdr.write_ulong (tagged.tag);
+        cdr.write_ulong (tagged.profile_data.length ());
+        cdr.write_octet_array (tagged.profile_data.get_buffer (), tagged.profile_data.length ());
+      }
     std::string text = "IOR:";
     for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
       for (const char *q = b->rd_ptr (); q != b->wr_ptr (); ++q)
@@ -142,6 +145,42 @@ namespace
           text += hex;
         }
     return text;
+  }
+
+  /// An IIOP 1.2 profile for 127.0.0.1:@a port and @a key; with a TAG_SSL_SEC_TRANS
+  /// component of port @a tls_port and @a requires when @a tls_port is not 0.
+  TAO::IIOP_Profile profile (CORBA::UShort port, CORBA::UShort tls_port,
+                             Security::AssociationOptions requires)
+  {
+    TAO::IIOP_Profile p;
+    p.endpoint.host = "127.0.0.1";
+    p.endpoint.port = port;
+    p.object_key = "key";
+    if (tls_port != 0)
+      {
+        TAO_OutputCDR cdr;
+        cdr.write_octet (ACE_CDR_BYTE_ORDER ? 1 : 0);
+        cdr.write_ushort (Security::Integrity | Security::Confidentiality
+                          | Security::NoProtection);
+        cdr.write_ushort (requires);
+        cdr.write_ushort (tls_port);
+        p.components.length (1);
+        p.components[0].tag = IOP::TAG_SSL_SEC_TRANS;
+        const ACE_Message_Block *b = cdr.begin ();
+        p.components[0].component_data.length (static_cast<CORBA::ULong> (b->length ()));
+        for (CORBA::ULong k = 0; k != b->length (); ++k)
+          p.components[0].component_data[k] = static_cast<CORBA::Octet> (b->rd_ptr ()[k]);
+      }
+    return p;
+  }
+
+  /// A port nothing listens on (bound, then closed).
+  CORBA::UShort closed_port ()
+  {
+    tovufm_test::ScriptedGiopServer s;
+    unsigned short const port = s.port ();
+    s.stop ();
+    return port;
   }
 
   /// @a p with its TAG_SSL_SEC_TRANS component pointing at @a port.
@@ -256,7 +295,7 @@ TEST (TlsPeer, TlsClientOnThePlainPortIsTransient)
   Client c ({ "-ORBSSLCAFile", certificates ().ca () });
   TAO::IIOP_Profile p = first_profile (c, peer->supplier_ior ());
   ASSERT_NE (p.endpoint.port, 0);
-  std::string const wrong = ior_of (supplier_type, with_tls_port (p, p.endpoint.port));
+  std::string const wrong = ior_of (supplier_type, { with_tls_port (p, p.endpoint.port) });
   std::string const outcome = c.call (wrong);
   EXPECT_TRUE (outcome == transient (0x83) || outcome == transient (0x82)) << outcome;
 }
@@ -276,6 +315,35 @@ TEST (TlsRequired, APlainOnlyReferenceSendsNothing)
   EXPECT_EQ (c.call (corbaloc (listener.port (), "key")), transient (0x80));
   EXPECT_EQ (listener.connections (), 0u);
   EXPECT_TRUE (listener.received ().empty ());
+}
+
+TEST (TlsRequired, AProfileRequiringTlsKeepsTheOthersPlainProfilesUnused)
+{
+  // The TLS profile's port is closed; the plain profile beside it leads to a listener.
+  struct Row
+  {
+    Security::AssociationOptions requires;
+    bool plain_used;
+  };
+  const Row rows[] = { { Security::Integrity | Security::Confidentiality, false },
+                       { Security::NoProtection, true } };
+  for (const Row &row : rows)
+    {
+      SCOPED_TRACE (row.requires);
+      tovufm_test::ScriptedGiopServer listener;
+      Client c ({ "-ORBSSLCAFile", certificates ().ca (), "-ORBRoundTripTimeout", "300" });
+      std::string const ior = ior_of (supplier_type, { profile (0, closed_port (), row.requires),
+                                                       profile (listener.port (), 0, 0) });
+      std::string const outcome = c.call (ior);
+      if (row.plain_used)
+        EXPECT_GT (listener.connections (), 0u) << outcome;
+      else
+        {
+          EXPECT_EQ (outcome, transient (0x80));
+          EXPECT_EQ (listener.connections (), 0u);
+          EXPECT_TRUE (listener.received ().empty ());
+        }
+    }
 }
 
 TEST (TlsOptions, AnUnusableFileFailsOrbInit)

@@ -63,6 +63,12 @@ namespace TAO
       return this->port != 0
         && (this->target_supports & (Security::Integrity | Security::Confidentiality)) != 0;
     }
+
+    /// The target takes no plain connection.
+    bool requires_tls () const
+    {
+      return (this->target_requires & (Security::Integrity | Security::Confidentiality)) != 0;
+    }
   };
 
   struct IIOP_Profile

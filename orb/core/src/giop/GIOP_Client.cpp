@@ -265,9 +265,9 @@ namespace TAO
       }
 
       /// A plain endpoint is refused when TLS is required.
-      bool usable (const Endpoint &ep) const
+      bool usable (const Target &t, const Endpoint &ep) const
       {
-        return ep.tls || !this->options.tls_required;
+        return ep.tls || !(this->options.tls_required || t.tls_required);
       }
       void connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
                         const Deadline &roundtrip);
@@ -284,7 +284,7 @@ namespace TAO
     {
       if (!fresh)
         for (const Endpoint &ep : target.endpoints)
-          while (std::unique_ptr<Connection> c = this->usable (ep)
+          while (std::unique_ptr<Connection> c = this->usable (target, ep)
                                                    ? this->cache.take (ep.host, ep.port)
                                                    : nullptr)
             {
@@ -303,7 +303,7 @@ namespace TAO
       std::string where;
       for (const Endpoint &ep : target.endpoints)
         {
-          if (!this->usable (ep))
+          if (!this->usable (target, ep))
             {
               if (this->options.debug_level > 0)
                 ACE_DEBUG ((LM_DEBUG,

@@ -62,6 +62,9 @@ namespace TAO
       bool send_code_sets = false;
       CORBA::ULong char_codeset = 0x00010001;    // ISO 8859-1
       CORBA::ULong wchar_codeset = 0x00010109;   // UTF-16
+      /// A profile of the reference requires TLS (TAG_SSL_SEC_TRANS target_requires):
+      /// plain endpoints are refused, as with Options::tls_required.
+      bool tls_required = false;
     };
 
     /// What one call sets for itself: its time-outs (the ORB's options, or the policies

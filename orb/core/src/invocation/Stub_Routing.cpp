@@ -37,9 +37,15 @@ TAO::Target_List_ptr
 TAO::make_targets (const std::vector<IIOP_Profile> &profiles)
 {
   auto list = std::make_shared<Target_List> ();
+  // A target that requires TLS in one profile is called in clear through none.
+  bool const tls_required =
+    std::any_of (profiles.begin (), profiles.end (), [] (const IIOP_Profile &p) {
+      return p.has_ssl && p.ssl.requires_tls ();
+    });
   for (const IIOP_Profile &p : profiles)
     {
       giop::Target t;
+      t.tls_required = tls_required;
       if (p.has_ssl && p.ssl.offers_tls ())
         {
           // TLS only: a plain address beside it would let anyone on the path turn the call
