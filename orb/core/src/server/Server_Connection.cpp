@@ -130,13 +130,21 @@ namespace TAO
     }
 
     void
-    Server_Connection::message_error_locked (CORBA::Octet minor)
+    Server_Connection::message_error (CORBA::Octet minor)
     {
-      this->broken_ = true;
-      if (this->closing_)
-        return;
-      this->closing_ = true;
-      this->send_bodiless_locked (giop::Message_Type::message_error, minor);
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        this->broken_ = true;
+        if (this->closing_)
+          return;
+        this->closing_ = true;
+      }
+      // Not under state_lock_: a reply may be in the middle of its write, for as long as
+      // its deadline, and the acceptor must not wait for it.
+      char header[giop::header_size];
+      giop::write_bodiless_header (header, minor, giop::Message_Type::message_error);
+      std::lock_guard<std::mutex> guard (this->write_lock_);
+      this->socket_.send_nowait (header, sizeof header);
     }
 
     void
@@ -181,24 +189,26 @@ namespace TAO
         this->reading_ = true;
       }
       Read_Status const s = this->reader_.read (m, w.message);
-      std::lock_guard<std::mutex> guard (this->state_lock_);
-      this->reading_ = false;
-      if (s == Read_Status::message)
-        {
-          if (this->closing_)
-            return false;
-          ++this->dispatching_;
-          this->dispatch_started_ = this->last_activity_ = Clock::now ();
-          return true;
-        }
-      this->broken_ = true;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        this->reading_ = false;
+        if (s == Read_Status::message)
+          {
+            if (this->closing_)
+              return false;
+            ++this->dispatching_;
+            this->dispatch_started_ = this->last_activity_ = Clock::now ();
+            return true;
+          }
+        this->broken_ = true;
+      }
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
           if (this->server_.orb_core ().debug_level () > 0)
             ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
                         ACE_TEXT ("framing (%d), MessageError\n"), this->id_,
                         static_cast<int> (s)));
-          this->message_error_locked (this->reader_.last_minor ());
+          this->message_error (this->reader_.last_minor ());
         }
       return false;
     }
@@ -302,8 +312,7 @@ namespace TAO
           {
             // Replies and the like have no business on a server's connection.
             this->end_work (w, false);
-            std::lock_guard<std::mutex> guard (this->state_lock_);
-            this->message_error_locked (m.header.minor);
+            this->message_error (m.header.minor);
             return false;
           }
         }
@@ -429,8 +438,7 @@ namespace TAO
       if (r == Header_Result::no_request_id)
         {
           this->end_work (w, false);
-          std::lock_guard<std::mutex> guard (this->state_lock_);
-          this->message_error_locked (mh.minor);
+          this->message_error (mh.minor);
           return false;
         }
       if (r == Header_Result::malformed)
@@ -453,8 +461,7 @@ namespace TAO
       if (read_locate_header (cdr, mh.minor, h) != Header_Result::ok)
         {
           this->end_work (w, false);
-          std::lock_guard<std::mutex> guard (this->state_lock_);
-          this->message_error_locked (mh.minor);
+          this->message_error (mh.minor);
           return false;
         }
       bool here = false;

@@ -93,8 +93,9 @@ namespace TAO
       /// connection is to be closed.
       bool end_work (Worker &w, bool send);
       bool send_reply (Worker &w);
-      /// Sends MessageError and marks the connection closing (state_lock_ held).
-      void message_error_locked (CORBA::Octet minor);
+      /// Marks the connection broken and closing and sends MessageError (state_lock_ not
+      /// held: the write may wait for a reply being written).
+      void message_error (CORBA::Octet minor);
       /// Writes a message without body (state_lock_ held).
       void send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor);
       /// True, and the thread counted out, when it is one too many: another is reading.

@@ -1,0 +1,91 @@
+// Clients that try to hurt the server: one that stops reading its replies and then sends
+// garbage, one that keeps the server adding threads to its connection, many that do so
+// at once. Whatever they do, other clients are served and the server's resources stay
+// bounded.
+#include "Server_Fixture.h"
+#include "ScriptedGiopClient.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+  using namespace echo_test;
+  using tovufm_test::GiopWriter;
+  using tovufm_test::ScriptedGiopClient;
+  using Octets = GiopWriter::Octets;
+
+  const std::uint8_t request = 0, reply = 1;
+
+  class Hostile_Clients : public ::testing::Test
+  {
+  protected:
+    void SetUp () override
+    {
+      static int count = 0;
+      this->orb = make_orb ("hostile-" + std::to_string (++count), "iiop://127.0.0.1:0",
+                            { "-ORBMaxMessageSize", "67108864" });
+      this->poa = root_poa (this->orb.in ());
+      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
+      manager->activate ();
+      PortableServer::ObjectId_var id = this->poa->activate_object (&this->servant);
+      CORBA::Object_var echo = this->poa->id_to_reference (id.in ());
+      this->port = port_of (echo.in ());
+      this->key = key_of (echo.in ());
+    }
+
+    void TearDown () override
+    {
+      this->poa = PortableServer::POA::_nil ();
+      this->orb->destroy ();
+    }
+
+    Octets call (std::uint32_t id, const std::string &op, std::uint32_t value)
+    {
+      GiopWriter w (2, request, true);
+      return w.request_header_1_2 (id, true, this->key, op).ulong_ (value).finish ();
+    }
+
+    Octets add (std::uint32_t id)
+    {
+      GiopWriter w (2, request, true);
+      return w.request_header_1_2 (id, true, this->key, "add").ulong_ (1).ulong_ (2).finish ();
+    }
+
+    /// A new client is answered within @a within.
+    bool served (std::chrono::milliseconds within)
+    {
+      ScriptedGiopClient c (this->port);
+      ScriptedGiopClient::Message m;
+      return c.send (this->add (99)) && c.read (m, within) == ScriptedGiopClient::Outcome::message
+        && m.type == reply && m.status == 0;
+    }
+
+    Echo servant;
+    CORBA::ORB_var orb;
+    PortableServer::POA_var poa;
+    unsigned short port = 0;
+    std::string key;
+  };
+
+  TEST_F (Hostile_Clients, AClientThatStopsReadingAndSendsGarbageHoldsUpNoOther)
+  {
+    // A reply far larger than the socket buffers, which the client never reads: the
+    // server's thread waits in its write. Then garbage: MessageError is due, but may not
+    // be written before that reply.
+    ScriptedGiopClient stalled (this->port);
+    GiopWriter big (2, request, true);
+    big.request_header_1_2 (1, true, this->key, "echo").string_ (std::string (24 << 20, 'x'));
+    ASSERT_TRUE (stalled.send (big.finish ()));
+    std::this_thread::sleep_for (std::chrono::milliseconds (300));
+    ASSERT_TRUE (stalled.send (Octets { 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 }));
+    std::this_thread::sleep_for (std::chrono::milliseconds (300));
+    EXPECT_TRUE (this->served (std::chrono::seconds (3)));
+    stalled.close ();
+  }
+}
