@@ -66,6 +66,31 @@ namespace
         && m.type == reply && m.status == 0;
     }
 
+    /// The process's virtual memory, in KiB.
+    static long vm_size_kib ()
+    {
+      std::ifstream status ("/proc/self/status");
+      std::string word;
+      while (status >> word)
+        if (word == "VmSize:")
+          {
+            long kib = 0;
+            status >> kib;
+            return kib;
+          }
+      return -1;
+    }
+
+    /// Two requests sent together, the first slow: the connection gets a second thread.
+    void slow_and_quick (ScriptedGiopClient &c, std::uint32_t id, std::uint32_t pause_ms)
+    {
+      ASSERT_TRUE (c.send (this->call (id, "pause", pause_ms)));
+      ASSERT_TRUE (c.send (this->add (id + 1)));
+      ScriptedGiopClient::Message m;
+      ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+      ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+    }
+
     Echo servant;
     CORBA::ORB_var orb;
     PortableServer::POA_var poa;
@@ -87,5 +112,19 @@ namespace
     std::this_thread::sleep_for (std::chrono::milliseconds (300));
     EXPECT_TRUE (this->served (std::chrono::seconds (3)));
     stalled.close ();
+  }
+
+  TEST_F (Hostile_Clients, ThreadsAddedToAConnectionAreGivenBackWhenTheyRetire)
+  {
+    // Each round makes the connection add a thread, which retires once the upcalls are
+    // over. A retired thread that is never joined keeps its stack: the process would
+    // grow by a stack (8 MiB) a round.
+    ScriptedGiopClient c (this->port);
+    this->slow_and_quick (c, 1, 80);
+    long const before = vm_size_kib ();
+    for (std::uint32_t round = 0; round != 30; ++round)
+      this->slow_and_quick (c, 10 + 2 * round, 80);
+    long const after = vm_size_kib ();
+    EXPECT_LT (after - before, 64 * 1024) << before << " KiB before, " << after << " after";
   }
 }

@@ -276,15 +276,19 @@ namespace TAO
           if (n < 0 && errno != EINTR)
             break;
           std::vector<std::shared_ptr<Server_Connection>> done;
+          std::vector<std::thread> retired;
           {
             std::lock_guard<std::mutex> guard (this->lock_);
             if (this->shut_down_)
               break;
             this->reap_finished_locked (done);
             for (const auto &c : this->connections_)
-              c->add_thread_if_blocked (watch_interval);
+              c->add_thread_if_blocked (watch_interval, retired);
           }
-          done.clear ();   // joins the threads of connections that ended, after the lock
+          // After the lock: the threads of connections that ended, and those that retired.
+          done.clear ();
+          for (std::thread &t : retired)
+            t.join ();
           for (size_t i = 0; i + 1 < fds.size (); ++i)
             if (fds[i].revents != 0)
               this->accept_from (*this->listeners_[i]);

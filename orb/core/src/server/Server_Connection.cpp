@@ -163,9 +163,20 @@ namespace TAO
     }
 
     void
-    Server_Connection::add_thread_if_blocked (std::chrono::milliseconds patience)
+    Server_Connection::add_thread_if_blocked (std::chrono::milliseconds patience,
+                                              std::vector<std::thread> &retired)
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
+      // A thread that ended without being joined would keep its stack.
+      for (std::thread::id id : this->retired_)
+        for (auto t = this->threads_.begin (); t != this->threads_.end (); ++t)
+          if (t->get_id () == id)
+            {
+              retired.push_back (std::move (*t));
+              this->threads_.erase (t);
+              break;
+            }
+      this->retired_.clear ();
       if (this->closing_ || this->reading_ || this->dispatching_ == 0
           || this->dispatching_ < this->live_threads_ || this->live_threads_ >= max_threads
           || Clock::now () - this->dispatch_started_ < patience)
@@ -221,6 +232,7 @@ namespace TAO
         return false;
       // Counted out in the same step, so that the reading thread is the last to go.
       --this->live_threads_;
+      this->retired_.push_back (std::this_thread::get_id ());
       return true;
     }
 

@@ -64,8 +64,10 @@ namespace TAO
       void close ();
 
       /// Adds a thread when every thread has been running an upcall for @a patience and
-      /// octets of a further message are waiting.
-      void add_thread_if_blocked (std::chrono::milliseconds patience);
+      /// octets of a further message are waiting. Hands the threads that retired since
+      /// the last call to @a retired, for the caller to join after its locks.
+      void add_thread_if_blocked (std::chrono::milliseconds patience,
+                                  std::vector<std::thread> &retired);
 
     private:
       /// What each serving thread has of its own.
@@ -115,6 +117,8 @@ namespace TAO
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;
+      /// Threads that retired (retire_if_spare) and are still to be joined.
+      std::vector<std::thread::id> retired_;
       unsigned live_threads_ = 0;
       unsigned dispatching_ = 0;
       bool reading_ = false;
