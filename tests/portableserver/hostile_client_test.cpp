@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -81,6 +82,21 @@ namespace
       return -1;
     }
 
+    /// The threads of the process now.
+    static long thread_count ()
+    {
+      std::ifstream status ("/proc/self/status");
+      std::string word;
+      while (status >> word)
+        if (word == "Threads:")
+          {
+            long n = 0;
+            status >> n;
+            return n;
+          }
+      return -1;
+    }
+
     /// Two requests sent together, the first slow: the connection gets a second thread.
     void slow_and_quick (ScriptedGiopClient &c, std::uint32_t id, std::uint32_t pause_ms)
     {
@@ -126,5 +142,34 @@ namespace
       this->slow_and_quick (c, 10 + 2 * round, 80);
     long const after = vm_size_kib ();
     EXPECT_LT (after - before, 64 * 1024) << before << " KiB before, " << after << " after";
+  }
+
+  TEST_F (Hostile_Clients, ClientsSendingManySlowRequestsAtOnceGetBoundedThreads)
+  {
+    // Each connection would get up to 16 threads for requests it sends at once: 24
+    // connections, 384. The server as a whole adds at most 64 to those connections' own.
+    long const before = thread_count ();
+    std::vector<std::unique_ptr<ScriptedGiopClient>> clients;
+    for (int i = 0; i != 24; ++i)
+      {
+        clients.emplace_back (new ScriptedGiopClient (this->port));
+        Octets all;
+        for (std::uint32_t id = 0; id != 20; ++id)
+          {
+            Octets const one = this->call (id, "pause", 1500);
+            all.insert (all.end (), one.begin (), one.end ());
+          }
+        ASSERT_TRUE (clients.back ()->send (all));
+      }
+    long peak = 0;
+    for (int i = 0; i != 12; ++i)
+      {
+        std::this_thread::sleep_for (std::chrono::milliseconds (100));
+        peak = std::max (peak, thread_count ());
+      }
+    EXPECT_GT (this->servant.under_way.load (), 24);   // connections did get more threads
+    EXPECT_LE (peak - before, 24 + 64);
+    for (auto &c : clients)
+      c->close ();
   }
 }

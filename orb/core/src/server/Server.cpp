@@ -29,6 +29,9 @@ namespace TAO
       /// client's messages waiting, before the connection gets another thread.
       const std::chrono::milliseconds watch_interval (25);
 
+      /// The most threads the server adds to busy connections, all of them together.
+      const unsigned max_spare_threads = 64;
+
       /// How long a reply may take to leave before its connection is given up.
       const unsigned long reply_send_timeout_ms = 30000;
 
@@ -376,6 +379,23 @@ namespace TAO
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       this->changed_.notify_all ();
+    }
+
+    bool
+    Server::take_spare_thread ()
+    {
+      unsigned n = this->spare_threads_.load ();
+      do
+        if (n >= max_spare_threads)
+          return false;
+      while (!this->spare_threads_.compare_exchange_weak (n, n + 1));
+      return true;
+    }
+
+    void
+    Server::give_back_spare_thread ()
+    {
+      this->spare_threads_.fetch_sub (1);
     }
 
     bool

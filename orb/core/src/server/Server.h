@@ -13,7 +13,9 @@
 //    process: a callback on another connection has that connection's thread; one on
 //    the connection whose request is under way, or requests a client sends several at
 //    once, get another thread of that connection once every thread of it has been in an
-//    upcall for a moment (the acceptor looks every 25 ms; see Server_Connection.h);
+//    upcall for a moment (the acceptor looks every 25 ms; see Server_Connection.h), up
+//    to 16 for a connection and 64 for the whole server, so that clients sending many
+//    slow requests at once cannot make the process run out of threads;
 //    client calls from other threads go their own way through the client transport;
 //  - a slow or silent client holds only its own connection's threads; replies are
 //    written by a deadline, and when the cap on connections is reached the connection
@@ -105,6 +107,10 @@ namespace TAO
 
       // For connections.
       void connection_finished ();
+      /// Takes one of the threads the server may add to busy connections; false when
+      /// every one is taken.
+      bool take_spare_thread ();
+      void give_back_spare_thread ();
       unsigned long send_timeout_ms () const { return this->send_timeout_ms_; }
 
     private:
@@ -140,6 +146,8 @@ namespace TAO
       int wake_[2] = { -1, -1 };
       std::thread acceptor_;
       unsigned next_connection_id_ = 0;
+      /// Threads serving connections beyond the first of each.
+      std::atomic<unsigned> spare_threads_ { 0 };
       /// Owned; read without the lock by every request.
       std::atomic<Object_Adapter_Hook *> adapter_ { nullptr };
     };

@@ -187,6 +187,8 @@ namespace TAO
           || (!this->reader_.holds_more () && !this->socket_.readable ()))
         return;
       reading.unlock ();
+      if (!this->server_.take_spare_thread ())
+        return;
       ++this->live_threads_;
       this->threads_.emplace_back ([this] { this->serve (); });
     }
@@ -232,6 +234,7 @@ namespace TAO
         return false;
       // Counted out in the same step, so that the reading thread is the last to go.
       --this->live_threads_;
+      this->server_.give_back_spare_thread ();
       this->retired_.push_back (std::this_thread::get_id ());
       return true;
     }
@@ -244,6 +247,8 @@ namespace TAO
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
         last = --this->live_threads_ == 0;
+        if (!last)
+          this->server_.give_back_spare_thread ();
         // A connection closed courteously waits for the replies still under way; one
         // that broke stops every thread of it now.
         close_now = this->broken_ || this->dispatching_ == 0;
