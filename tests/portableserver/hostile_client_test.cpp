@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <pthread.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -171,5 +172,51 @@ namespace
     EXPECT_LE (peak - before, 24 + 64);
     for (auto &c : clients)
       c->close ();
+  }
+
+  /// While it lives, threads the process starts ask for a stack no system can give.
+  class Threads_Cannot_Start
+  {
+  public:
+    Threads_Cannot_Start ()
+    {
+      pthread_getattr_default_np (&this->saved_);
+      pthread_attr_t huge;
+      pthread_attr_init (&huge);
+      pthread_attr_setstacksize (&huge, size_t (1) << 46);
+      pthread_setattr_default_np (&huge);
+      pthread_attr_destroy (&huge);
+    }
+
+    ~Threads_Cannot_Start ()
+    {
+      pthread_setattr_default_np (&this->saved_);
+      pthread_attr_destroy (&this->saved_);
+    }
+
+  private:
+    pthread_attr_t saved_;
+  };
+
+  TEST_F (Hostile_Clients, WithoutThreadsToStartClientsAreTurnedAwayAndTheServerGoesOn)
+  {
+    ScriptedGiopClient busy (this->port);
+    ScriptedGiopClient::Message m;
+    ASSERT_TRUE (busy.send (this->add (0)));
+    ASSERT_EQ (busy.read (m), ScriptedGiopClient::Outcome::message);
+    {
+      Threads_Cannot_Start no_threads;
+      // A new connection gets no thread: it is closed. One whose requests wait for
+      // another thread goes on with the one it has.
+      ScriptedGiopClient refused (this->port);
+      EXPECT_TRUE (refused.closed_by_server (std::chrono::seconds (5)));
+      ASSERT_TRUE (busy.send (this->call (1, "pause", 200)));
+      ASSERT_TRUE (busy.send (this->add (2)));
+      ASSERT_EQ (busy.read (m), ScriptedGiopClient::Outcome::message);
+      EXPECT_EQ (m.request_id, 1u);
+      ASSERT_EQ (busy.read (m), ScriptedGiopClient::Outcome::message);
+      EXPECT_EQ (m.request_id, 2u);
+    }
+    EXPECT_TRUE (this->served (std::chrono::seconds (5)));
   }
 }

@@ -11,6 +11,7 @@
 
 #include "ace/Log_Msg.h"
 
+#include <exception>
 #include <vector>
 
 namespace TAO
@@ -81,7 +82,18 @@ namespace TAO
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       ++this->live_threads_;
-      this->threads_.emplace_back ([this] { this->serve (); });
+      try
+        {
+          this->threads_.emplace_back ([this] { this->serve (); });
+        }
+      catch (const std::exception &)
+        {
+          // Out of threads: the client is turned away, the server goes on.
+          --this->live_threads_;
+          this->broken_ = this->closing_ = true;
+          this->socket_.close_io ();
+          this->finished_ = true;
+        }
     }
 
     void
@@ -190,7 +202,16 @@ namespace TAO
       if (!this->server_.take_spare_thread ())
         return;
       ++this->live_threads_;
-      this->threads_.emplace_back ([this] { this->serve (); });
+      try
+        {
+          this->threads_.emplace_back ([this] { this->serve (); });
+        }
+      catch (const std::exception &)
+        {
+          // Out of threads: the threads there are serve on.
+          --this->live_threads_;
+          this->server_.give_back_spare_thread ();
+        }
     }
 
     bool
