@@ -142,7 +142,7 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
                             ACE_TEXT ("forwarded target unreachable (%C), using the original\n"),
                             this->operation_, e._name ()));
               routing.forget_forward (route.targets);
-              route = Stub_Routing::Route {routing.base (), false};
+              route = routing.base_route ();
               next = 0;
               fell_back = true;
               continue;
@@ -160,7 +160,8 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
                     ACE_TEXT ("LOCATION_FORWARD%C, hop %d\n"),
                     this->operation_, forwarder.permanent ? "_PERM" : "", forwards));
       routing.forward (forwarder.targets, forwarder.permanent);
-      route = Stub_Routing::Route {forwarder.targets, !forwarder.permanent};
+      route = Stub_Routing::Route {forwarder.targets.get (), !forwarder.permanent,
+                                   forwarder.targets};
       next = 0;
     }
 }
