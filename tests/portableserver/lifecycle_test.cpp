@@ -157,6 +157,48 @@ namespace
     EXPECT_TRUE (served (*clients.back ()));
   }
 
+  TEST (Connection_Cap, MaxServerConnectionsSetsTheCap)
+  {
+    CORBA::ORB_var orb = make_orb ("cap-3", "iiop://127.0.0.1:0",
+                                   { "-ORBMaxServerConnections", "3" });
+    PortableServer::POA_var poa = root_poa (orb.in ());
+    PortableServer::POAManager_var manager = poa->the_POAManager ();
+    manager->activate ();
+    Echo servant;
+    PortableServer::ObjectId_var id = poa->activate_object (&servant);
+    CORBA::Object_var echo = poa->id_to_reference (id.in ());
+    unsigned short const port = port_of (echo.in ());
+    std::string const key = key_of (echo.in ());
+    auto served = [&] (ScriptedGiopClient &c) {
+      tovufm_test::GiopWriter w (2, 0, true);
+      w.request_header_1_2 (3, true, key, "add").ulong_ (3).ulong_ (4);
+      ScriptedGiopClient::Message m;
+      return c.send (w.finish ()) && c.read (m) == ScriptedGiopClient::Outcome::message
+        && m.type == 1 && m.status == 0;
+    };
+    std::vector<std::unique_ptr<ScriptedGiopClient>> clients;
+    for (int i = 0; i != 4; ++i)
+      {
+        clients.emplace_back (new ScriptedGiopClient (port));
+        ASSERT_TRUE (served (*clients.back ())) << i;
+      }
+    // The fourth made room: the first got CloseConnection, the second and third did not.
+    ScriptedGiopClient::Message m;
+    ASSERT_EQ (clients[0]->read (m), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.type, 5);
+    for (int i = 1; i != 4; ++i)
+      EXPECT_TRUE (served (*clients[i])) << i;
+    orb->destroy ();
+  }
+
+  TEST (Connection_Cap, MaxServerConnectionsOutOfRangeIsBadParam)
+  {
+    for (const char *bad : { "0", "-1", "x", "1048577" })
+      EXPECT_THROW (make_orb (std::string ("bad-cap-") + bad, "iiop://127.0.0.1:0",
+                              { "-ORBMaxServerConnections", bad }),
+                    CORBA::BAD_PARAM) << bad;
+  }
+
   unsigned short free_port ()
   {
     int const fd = ::socket (AF_INET, SOCK_STREAM, 0);

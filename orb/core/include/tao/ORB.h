@@ -23,6 +23,8 @@
 //   -ORBVerboseLogging 0|1|2  ACE's prefixes of log lines: none, short, full
 //   -ORBListenEndpoints url   where the server side listens (also -ORBEndpoint)
 //   -ORBDottedDecimalAddresses 0|1, -ORBObjRefStyle IOR|URL   for the server side
+//   -ORBMaxServerConnections n   client connections the server side keeps, >= 1 (default
+//                             256); at the cap the one idle the longest is closed
 //   -ORBSvcConf file, -ORBSvcConfDirective text   accepted; this ORB needs no service
 //                             configuration (traced at -ORBDebugLevel 1 and above)
 //

@@ -82,8 +82,8 @@ namespace TAO
     std::vector<std::string> listen_endpoints;
     /// -ORBDottedDecimalAddresses 0|1: IORs carry numeric addresses instead of host names.
     bool dotted_decimal_addresses = false;
-    /// The most client connections the server side keeps at once; at the cap, the one
-    /// idle the longest is closed to make room.
+    /// -ORBMaxServerConnections: the most client connections the server side keeps at
+    /// once; at the cap, the one idle the longest is closed to make room.
     size_t max_server_connections = 256;
     /// -ORBDefaultInitRef URL: resolve_initial_references (Id) without an -ORBInitRef
     /// for Id resolves URL "/" Id (corbaloc) or URL "#" Id (corbaname).

@@ -51,6 +51,8 @@ namespace
   const unsigned long long max_ms = std::numeric_limits<CORBA::Long>::max ();
   /// A GIOP message is at least its 12-octet header.
   const unsigned long long min_message_size = 12;
+  /// Far beyond the descriptors a process gets.
+  const unsigned long long max_server_connections = 1u << 20;
 
   /// Reads one option's value into the options; false when the value is not accepted.
   typedef bool (*Reader) (const char *value, TAO::ORB_Options &options);
@@ -167,6 +169,8 @@ namespace
     {"-ORBMaxMessageSize",
      number_into<CORBA::ULong, &TAO::ORB_Options::max_message_size, min_message_size,
                  std::numeric_limits<CORBA::ULong>::max ()>},
+    {"-ORBMaxServerConnections",
+     number_into<size_t, &TAO::ORB_Options::max_server_connections, 1, max_server_connections>},
     {"-ORBInitRef", init_ref},
     {"-ORBDefaultInitRef", default_init_ref},
     {"-ORBListenEndpoints", listen_endpoint},
