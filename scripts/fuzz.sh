@@ -36,7 +36,11 @@ mkdir -p "$build/artifacts" "$build/logs"
 run () {
   local t=$1
   shift
-  "$build/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 \
+  local flags=()
+  # The server's threads keep allocating while an input's leak check runs, which makes
+  # that check report memory they still hold; leaks are looked for at exit instead.
+  [ "$t" = request ] && flags+=(-detect_leaks=0)
+  "$build/fuzz/fuzz_$t" -timeout=10 -rss_limit_mb=2048 "${flags[@]}" \
     -artifact_prefix="$build/artifacts/$t-" "$@" >"$build/logs/$t.log" 2>&1
 }
 
