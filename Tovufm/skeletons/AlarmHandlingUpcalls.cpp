@@ -3,8 +3,9 @@
 //
 // Every upcall has one shape: read the in-values from the request in declaration order into
 // values of its own, call the servant, start the reply and write the result and the
-// out-values in declaration order. The _var holders free the strings, references and
-// out-values when the upcall returns, after the reply has been written.
+// out-values in declaration order, and hand the reply to the ORB to send. The _var holders
+// free the strings, references and out-values when the upcall returns, after the reply
+// has left.
 #include "skeletons/Upcalls.h"
 #include "skeletons/UpcallArguments.h"
 
@@ -20,7 +21,7 @@ POA_Tovufm::upcall::clearNeAlarm (TAO_ServerRequest &request, NorthboundFaultMan
   const ::CORBA::Long _tao_retval = servant.clearNeAlarm (
       opInfo, alarmCsns, neText.in (), errInfos.out ());
 
-  write_out (request.reply (), _tao_retval, held (errInfos.ptr ()));
+  send_reply (request, _tao_retval, held (errInfos.ptr ()));
 }
 
 void
@@ -33,7 +34,7 @@ POA_Tovufm::upcall::acknowledgeNeAlarm (TAO_ServerRequest &request, NorthboundFa
 
   const ::CORBA::Long _tao_retval = servant.acknowledgeNeAlarm (opInfo, alarmCsns, neText.in ());
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -47,7 +48,7 @@ POA_Tovufm::upcall::deAcknowledgeNeAlarm (TAO_ServerRequest &request,
 
   const ::CORBA::Long _tao_retval = servant.deAcknowledgeNeAlarm (opInfo, alarmCsns, neText.in ());
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -63,7 +64,7 @@ POA_Tovufm::upcall::checkCurrentNeAlarm (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.checkCurrentNeAlarm (
       opInfo, alarmCsns, neText.in (), failReasons.out ());
 
-  write_out (request.reply (), _tao_retval, held (failReasons.ptr ()));
+  send_reply (request, _tao_retval, held (failReasons.ptr ()));
 }
 
 void
@@ -78,7 +79,7 @@ POA_Tovufm::upcall::checkActiveNeAlarm (TAO_ServerRequest &request, NorthboundFa
   const ::CORBA::Long _tao_retval = servant.checkActiveNeAlarm (
       opInfo, alarmCsns, neText.in (), failReasons.out ());
 
-  write_out (request.reply (), _tao_retval, held (failReasons.ptr ()));
+  send_reply (request, _tao_retval, held (failReasons.ptr ()));
 }
 
 void
@@ -90,7 +91,7 @@ POA_Tovufm::upcall::acknowledgeAlarm (TAO_ServerRequest &request, NorthboundFaul
 
   const ::CORBA::Long _tao_retval = servant.acknowledgeAlarm (opInfo, alarmCsns);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -103,7 +104,7 @@ POA_Tovufm::upcall::clearAlarm (TAO_ServerRequest &request, NorthboundFaultManag
 
   const ::CORBA::Long _tao_retval = servant.clearAlarm (opInfo, alarmCsns, errInfos.out ());
 
-  write_out (request.reply (), _tao_retval, held (errInfos.ptr ()));
+  send_reply (request, _tao_retval, held (errInfos.ptr ()));
 }
 
 void
@@ -116,7 +117,7 @@ POA_Tovufm::upcall::confirmAlarm (TAO_ServerRequest &request, NorthboundFaultMan
 
   const ::CORBA::Long _tao_retval = servant.confirmAlarm (opInfo, alarmCsns, errInfos.out ());
 
-  write_out (request.reply (), _tao_retval, held (errInfos.ptr ()));
+  send_reply (request, _tao_retval, held (errInfos.ptr ()));
 }
 
 void
@@ -129,7 +130,7 @@ POA_Tovufm::upcall::unConfirmAlarm (TAO_ServerRequest &request, NorthboundFaultM
 
   const ::CORBA::Long _tao_retval = servant.unConfirmAlarm (opInfo, alarmCsns, errInfos.out ());
 
-  write_out (request.reply (), _tao_retval, held (errInfos.ptr ()));
+  send_reply (request, _tao_retval, held (errInfos.ptr ()));
 }
 
 void
@@ -144,7 +145,7 @@ POA_Tovufm::upcall::addNBAlarmComment (TAO_ServerRequest &request, NorthboundFau
   const ::CORBA::Long _tao_retval = servant.addNBAlarmComment (
       opInfo, number1, number2, comment.in ());
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -161,7 +162,7 @@ POA_Tovufm::upcall::getNBAlarmComment (TAO_ServerRequest &request, NorthboundFau
   const ::CORBA::Long _tao_retval = servant.getNBAlarmComment (
       opInfo, number1, number2, outNumber, outText1.out (), outText2.out ());
 
-  write_out (request.reply (), _tao_retval, outNumber, outText1.in (), outText2.in ());
+  send_reply (request, _tao_retval, outNumber, outText1.in (), outText2.in ());
 }
 
 void
@@ -177,7 +178,7 @@ POA_Tovufm::upcall::updateNBAlarmComment (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.updateNBAlarmComment (
       opInfo, number1, number2, comment.in ());
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -192,7 +193,7 @@ POA_Tovufm::upcall::startBatchOperation (TAO_ServerRequest &request,
 
   const ::CORBA::Long _tao_retval = servant.startBatchOperation (opInfo, number1, number2, number3);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -205,5 +206,5 @@ POA_Tovufm::upcall::endBatchOperation (TAO_ServerRequest &request, NorthboundFau
 
   const ::CORBA::Long _tao_retval = servant.endBatchOperation (opInfo, number1, number2);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }

@@ -3,8 +3,9 @@
 //
 // Every upcall has one shape: read the in-values from the request in declaration order into
 // values of its own, call the servant, start the reply and write the result and the
-// out-values in declaration order. The _var holders free the strings, references and
-// out-values when the upcall returns, after the reply has been written.
+// out-values in declaration order, and hand the reply to the ORB to send. The _var holders
+// free the strings, references and out-values when the upcall returns, after the reply
+// has left.
 #include "skeletons/Upcalls.h"
 #include "skeletons/UpcallArguments.h"
 
@@ -18,7 +19,7 @@ POA_Tovufm::upcall::queryAlarmExp (TAO_ServerRequest &request, NorthboundFaultMa
 
   const ::CORBA::Long _tao_retval = servant.queryAlarmExp (opInfo, almInfos, almExps.out ());
 
-  write_out (request.reply (), _tao_retval, held (almExps.ptr ()));
+  send_reply (request, _tao_retval, held (almExps.ptr ()));
 }
 
 void
@@ -33,7 +34,7 @@ POA_Tovufm::upcall::queryAlarmExpByTimeStamp (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.queryAlarmExpByTimeStamp (
       opInfo, timeStamp, almExps.out ());
 
-  write_out (request.reply (), _tao_retval, held (almExps.ptr ()));
+  send_reply (request, _tao_retval, held (almExps.ptr ()));
 }
 
 void
@@ -45,7 +46,7 @@ POA_Tovufm::upcall::setAlarmKnowledge (TAO_ServerRequest &request, NorthboundFau
 
   const ::CORBA::Long _tao_retval = servant.setAlarmKnowledge (opInfo, almKnowlgs);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -60,7 +61,7 @@ POA_Tovufm::upcall::statisticAlarm (TAO_ServerRequest &request, NorthboundFaultM
   const ::CORBA::Long _tao_retval = servant.statisticAlarm (
       opInfo, statFilter, statItem, statResult.out ());
 
-  write_out (request.reply (), _tao_retval, held (statResult.ptr ()));
+  send_reply (request, _tao_retval, held (statResult.ptr ()));
 }
 
 void
@@ -79,7 +80,7 @@ POA_Tovufm::upcall::statisticAlarmEX (TAO_ServerRequest &request, NorthboundFaul
   const ::CORBA::Long _tao_retval = servant.statisticAlarmEX (
       opInfo, statFilter, statItem, exText1.in (), exText2.in (), exNumbers, statResult.out ());
 
-  write_out (request.reply (), _tao_retval, held (statResult.ptr ()));
+  send_reply (request, _tao_retval, held (statResult.ptr ()));
 }
 
 void
@@ -95,7 +96,7 @@ POA_Tovufm::upcall::filtrateConditionOperation (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.filtrateConditionOperation (
       opInfo, number, filterConds, failInfos.out ());
 
-  write_out (request.reply (), _tao_retval, held (failInfos.ptr ()));
+  send_reply (request, _tao_retval, held (failInfos.ptr ()));
 }
 
 void
@@ -111,5 +112,5 @@ POA_Tovufm::upcall::queryFiltrateCondition (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.queryFiltrateCondition (
       opInfo, code, texts, filterConds.out ());
 
-  write_out (request.reply (), _tao_retval, held (filterConds.ptr ()));
+  send_reply (request, _tao_retval, held (filterConds.ptr ()));
 }

@@ -3,8 +3,9 @@
 //
 // Every upcall has one shape: read the in-values from the request in declaration order into
 // values of its own, call the servant, start the reply and write the result and the
-// out-values in declaration order. The _var holders free the strings, references and
-// out-values when the upcall returns, after the reply has been written.
+// out-values in declaration order, and hand the reply to the ORB to send. The _var holders
+// free the strings, references and out-values when the upcall returns, after the reply
+// has left.
 #include "skeletons/Upcalls.h"
 #include "skeletons/UpcallArguments.h"
 
@@ -16,7 +17,7 @@ POA_Tovufm::upcall::pushAlarm (TAO_ServerRequest &request, AlarmConsumer &servan
 
   servant.pushAlarm (alarmEvents);
 
-  request.reply ();
+  send_reply (request);
 }
 
 void
@@ -24,7 +25,7 @@ POA_Tovufm::upcall::disconnectConsumer (TAO_ServerRequest &request, AlarmConsume
 {
   servant.disconnectConsumer ();
 
-  request.reply ();
+  send_reply (request);
 }
 
 void
@@ -32,7 +33,7 @@ POA_Tovufm::upcall::shakeHandWithConsumer (TAO_ServerRequest &request, AlarmCons
 {
   servant.shakeHandWithConsumer ();
 
-  request.reply ();
+  send_reply (request);
 }
 
 void
@@ -44,7 +45,7 @@ POA_Tovufm::upcall::subscribe (TAO_ServerRequest &request, AlarmSupplier &servan
 
   const ::CORBA::Long _tao_retval = servant.subscribe (consumer.in (), conditions);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -52,7 +53,7 @@ POA_Tovufm::upcall::disconnectSupplier (TAO_ServerRequest &request, AlarmSupplie
 {
   servant.disconnectSupplier ();
 
-  request.reply ();
+  send_reply (request);
 }
 
 void
@@ -60,5 +61,5 @@ POA_Tovufm::upcall::shakeHandWithSupplier (TAO_ServerRequest &request, AlarmSupp
 {
   servant.shakeHandWithSupplier ();
 
-  request.reply ();
+  send_reply (request);
 }

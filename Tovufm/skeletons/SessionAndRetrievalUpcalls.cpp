@@ -3,8 +3,9 @@
 //
 // Every upcall has one shape: read the in-values from the request in declaration order into
 // values of its own, call the servant, start the reply and write the result and the
-// out-values in declaration order. The _var holders free the strings, references and
-// out-values when the upcall returns, after the reply has been written.
+// out-values in declaration order, and hand the reply to the ORB to send. The _var holders
+// free the strings, references and out-values when the upcall returns, after the reply
+// has left.
 #include "skeletons/Upcalls.h"
 #include "skeletons/UpcallArguments.h"
 
@@ -17,7 +18,7 @@ POA_Tovufm::upcall::getAlarmSupplier (TAO_ServerRequest &request, NorthboundFaul
 
   const ::CORBA::Long _tao_retval = servant.getAlarmSupplier (opInfo, supplier.out ());
 
-  write_out (request.reply (), _tao_retval, supplier.in ());
+  send_reply (request, _tao_retval, supplier.in ());
 }
 
 void
@@ -38,7 +39,7 @@ POA_Tovufm::upcall::queryAlarmToFile (TAO_ServerRequest &request, NorthboundFaul
   const ::CORBA::Long _tao_retval = servant.queryAlarmToFile (
       opInfo, code1, code2, code3, conditions, text.in (), number1, number2);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -51,7 +52,7 @@ POA_Tovufm::upcall::endQueryAlarmToFile (TAO_ServerRequest &request,
 
   const ::CORBA::Long _tao_retval = servant.endQueryAlarmToFile (opInfo, text.in ());
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -63,7 +64,7 @@ POA_Tovufm::upcall::login (TAO_ServerRequest &request, NorthboundFaultManager &s
 
   const ::CORBA::Long _tao_retval = servant.login (opInfo, efdCond);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -74,7 +75,7 @@ POA_Tovufm::upcall::logout (TAO_ServerRequest &request, NorthboundFaultManager &
 
   const ::CORBA::Long _tao_retval = servant.logout (opInfo);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -93,7 +94,7 @@ POA_Tovufm::upcall::startQueryAlarm (TAO_ServerRequest &request, NorthboundFault
   const ::CORBA::Long _tao_retval = servant.startQueryAlarm (
       opInfo, code1, code2, code3, queryCond, outNumber);
 
-  write_out (request.reply (), _tao_retval, outNumber);
+  send_reply (request, _tao_retval, outNumber);
 }
 
 void
@@ -115,7 +116,7 @@ POA_Tovufm::upcall::startQueryAlarmEX (TAO_ServerRequest &request, NorthboundFau
   const ::CORBA::Long _tao_retval = servant.startQueryAlarmEX (
       opInfo, code1, code2, code3, queryCond, exText1.in (), exText2.in (), exNumbers, outNumber);
 
-  write_out (request.reply (), _tao_retval, outNumber);
+  send_reply (request, _tao_retval, outNumber);
 }
 
 void
@@ -132,7 +133,7 @@ POA_Tovufm::upcall::getQueryAlarmData (TAO_ServerRequest &request, NorthboundFau
   const ::CORBA::Long _tao_retval = servant.getQueryAlarmData (
       opInfo, code, number1, number2, almRecords.out (), bufferInfo);
 
-  write_out (request.reply (), _tao_retval, held (almRecords.ptr ()), bufferInfo);
+  send_reply (request, _tao_retval, held (almRecords.ptr ()), bufferInfo);
 }
 
 void
@@ -144,7 +145,7 @@ POA_Tovufm::upcall::endQueryAlarm (TAO_ServerRequest &request, NorthboundFaultMa
 
   const ::CORBA::Long _tao_retval = servant.endQueryAlarm (opInfo, code);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -163,7 +164,7 @@ POA_Tovufm::upcall::startExternalQuery (TAO_ServerRequest &request, NorthboundFa
   const ::CORBA::Long _tao_retval = servant.startExternalQuery (
       opInfo, code1, code2, code3, queryCond, outNumber);
 
-  write_out (request.reply (), _tao_retval, outNumber);
+  send_reply (request, _tao_retval, outNumber);
 }
 
 void
@@ -180,7 +181,7 @@ POA_Tovufm::upcall::getExternalQueryData (TAO_ServerRequest &request,
   const ::CORBA::Long _tao_retval = servant.getExternalQueryData (
       opInfo, code, number1, number2, externalRecords.out ());
 
-  write_out (request.reply (), _tao_retval, held (externalRecords.ptr ()));
+  send_reply (request, _tao_retval, held (externalRecords.ptr ()));
 }
 
 void
@@ -192,7 +193,7 @@ POA_Tovufm::upcall::endExternalQuery (TAO_ServerRequest &request, NorthboundFaul
 
   const ::CORBA::Long _tao_retval = servant.endExternalQuery (opInfo, code);
 
-  write_out (request.reply (), _tao_retval);
+  send_reply (request, _tao_retval);
 }
 
 void
@@ -205,5 +206,5 @@ POA_Tovufm::upcall::getAlmsByCsns (TAO_ServerRequest &request, NorthboundFaultMa
 
   const ::CORBA::Long _tao_retval = servant.getAlmsByCsns (opInfo, alarmCsns, almRecords.out ());
 
-  write_out (request.reply (), _tao_retval, held (almRecords.ptr ()));
+  send_reply (request, _tao_retval, held (almRecords.ptr ()));
 }

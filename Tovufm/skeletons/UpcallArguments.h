@@ -2,7 +2,10 @@
 //
 //   read_in (request.incoming (), opInfo, ACE_InputCDR::to_char (code), text.out ());
 //   const ::CORBA::Long _tao_retval = servant.op (opInfo, code, text.in (), records.out ());
-//   write_out (request.reply (), _tao_retval, held (records.ptr ()));
+//   send_reply (request, _tao_retval, held (records.ptr ()));
+//
+// send_reply hands the written reply to the ORB at once (reply_complete), so that it
+// leaves before the upcall's in-values and out-values are freed.
 //
 // The first in-value that does not decode ends the request with MARSHAL, COMPLETED_NO:
 // the servant was not called. A reply value that cannot be written, or a variable-size
@@ -34,6 +37,15 @@ namespace POA_Tovufm
     {
       if (!(... && (out << values)))
         throw ::CORBA::MARSHAL (0, ::CORBA::COMPLETED_YES);
+    }
+
+    /// Writes the reply (the result and the out-values in declaration order) and lets the
+    /// ORB send it before the upcall's values are freed.
+    template <class... Values>
+    void send_reply (TAO_ServerRequest &request, const Values &... values)
+    {
+      write_out (request.reply (), values...);
+      request.reply_complete ();
     }
 
     /// The variable-size out value the servant set: a null pointer cannot be written.

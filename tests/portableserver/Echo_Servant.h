@@ -8,6 +8,8 @@
 //   long relay (in Object target, in long a);   // calls target.add (a, 1) from the upcall
 //   oneway void note (in long v);
 //   void stop (in long wait);         // orb->shutdown (wait != 0) from the upcall
+//   long early (in long ms);          // the reply (ms + 1) completed, then ms of sleep and
+//                                     // BAD_PARAM, which is no answer any more
 #ifndef TOVUFM_TEST_ECHO_SERVANT_H
 #define TOVUFM_TEST_ECHO_SERVANT_H
 
@@ -160,6 +162,18 @@ namespace echo_test
             throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
           this->last_note = v;
           ++this->notes;
+        }
+      else if (op == "early")
+        {
+          CORBA::Long ms = 0;
+          if (!(in >> ms))
+            throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
+          r.reply () << CORBA::Long (ms + 1);
+          r.reply_complete ();
+          ++this->under_way;
+          std::this_thread::sleep_for (std::chrono::milliseconds (ms));
+          --this->under_way;
+          throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_YES);
         }
       else if (op == "stop")
         {

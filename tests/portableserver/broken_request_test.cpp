@@ -163,6 +163,30 @@ namespace
     EXPECT_EQ (this->servant.notes.load (), 1);
   }
 
+  TEST_F (Broken_Requests, ACompletedReplyLeavesAtOnceAndStands)
+  {
+    // The reply is sent when the skeleton completes it, while the upcall goes on; what the
+    // upcall throws after that is no second reply. A oneway completes without a reply.
+    ScriptedGiopClient c (this->port);
+    GiopWriter early (2, request, true);
+    early.request_header_1_2 (1, true, this->key, "early").ulong_ (800);
+    GiopWriter quiet (2, request, false);
+    quiet.request_header_1_2 (2, false, this->key, "early").ulong_ (0);
+    ASSERT_TRUE (c.send (early.finish ()));
+    ScriptedGiopClient::Message m;
+    ASSERT_EQ (c.read (m, std::chrono::milliseconds (600)), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.request_id, 1u);
+    EXPECT_EQ (m.status, 0u);
+    EXPECT_EQ (body_long (m), 801);
+    EXPECT_EQ (this->servant.under_way.load (), 1);   // the upcall is still under way
+    ASSERT_TRUE (c.send (quiet.finish ()));
+    ASSERT_TRUE (c.send (this->add_request (2, false, 3, 1, 2)));
+    ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.request_id, 3u);
+    EXPECT_EQ (m.status, 0u);
+    EXPECT_EQ (body_long (m), 3);
+  }
+
   struct Reply_Case
   {
     const char *name;

@@ -33,13 +33,24 @@ namespace
       return this->reply_;
     }
 
+    void reply_complete () override
+    {
+      ++this->completions_;
+      this->length_at_completion_ = this->reply_.total_length ();
+    }
+
     bool replied () const { return this->replied_; }
+    int completions () const { return this->completions_; }
+    size_t length_at_completion () const { return this->length_at_completion_; }
+    size_t length () const { return this->reply_.total_length (); }
 
   private:
     const std::string operation_;
     TAO_InputCDR incoming_;
     TAO_OutputCDR reply_;
     bool replied_ = false;
+    int completions_ = 0;
+    size_t length_at_completion_ = 0;
   };
 
   /// A manager whose queryAlarmExp forgets to set its out-value.
@@ -145,6 +156,36 @@ namespace
   INSTANTIATE_TEST_SUITE_P (
       BrokenRequests, SkeletonDispatch, ::testing::ValuesIn (cases),
       [] (const ::testing::TestParamInfo<Case> &info) { return std::string (info.param.name); });
+
+  TEST (SkeletonReply, IsCompletedOnceWhenWrittenWholeAndNotOnFailure)
+  {
+    // The ORB may send a completed reply before the upcall's values are freed: the
+    // skeleton completes it once, with the result and every out-value in it.
+    Servants servants;
+    TAO_OutputCDR body;
+    body << fixture_values::make<Tovufm::OpInfo> ("endBatchOperation.in.opInfo");
+    body << CORBA::Long (peer_fixture::fixture_long ("endBatchOperation.in.number1"));
+    body << CORBA::Long (peer_fixture::fixture_long ("endBatchOperation.in.number2"));
+    ScriptedRequest ok ("endBatchOperation", body);
+    servants.manager._dispatch (ok);
+    EXPECT_EQ (1, ok.completions ());
+    EXPECT_EQ (4u, ok.length_at_completion ());
+    EXPECT_EQ (ok.length (), ok.length_at_completion ());
+
+    TAO_OutputCDR events;
+    events << fixture_values::make<Tovufm::AlarmEventSeq> ("pushAlarm.in.alarmEvents");
+    ScriptedRequest push ("pushAlarm", events);
+    servants.consumer._dispatch (push);
+    EXPECT_EQ (1, push.completions ());
+
+    // A reply that fails to be written is not completed: the exception is the answer.
+    TAO_OutputCDR forgetful;
+    forgetful << fixture_values::make<Tovufm::OpInfo> ("queryAlarmExp.in.opInfo");
+    forgetful << fixture_values::make<Tovufm::AlmInfoSeq> ("queryAlarmExp.in.almInfos");
+    ScriptedRequest unset ("queryAlarmExp", forgetful);
+    EXPECT_THROW (servants.manager._dispatch (unset), CORBA::MARSHAL);
+    EXPECT_EQ (0, unset.completions ());
+  }
 
   TEST (SkeletonIdentity, EachIsItsInterfaceAndAnObjectOnly)
   {

@@ -27,6 +27,11 @@ namespace
 
 TAO_ServerRequest::~TAO_ServerRequest () = default;
 
+void
+TAO_ServerRequest::reply_complete ()
+{
+}
+
 PortableServer::ServantBase::ServantBase ()
   : refcount_ (1)
 {

@@ -19,6 +19,7 @@ namespace TAO
       bool response_expected () const override { return this->request_.response_expected (); }
       TAO_InputCDR &incoming () override { return this->request_.incoming (); }
       TAO_OutputCDR &reply () override { return this->request_.reply (); }
+      void reply_complete () override { this->request_.reply_complete (); }
 
     private:
       Incoming_Request &request_;

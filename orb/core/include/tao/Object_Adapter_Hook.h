@@ -1,7 +1,8 @@
 // The seam between the ORB core's server side and an object adapter (the PortableServer
 // library). The core reads requests off its connections and hands each to the adapter
 // installed in the ORB core; the adapter finds the servant and runs the upcall. The core
-// writes the reply: what the adapter wrote into reply (), or the exception it threw.
+// writes the reply: what the adapter wrote into reply (), or the exception it threw; it
+// sends it once the upcall returns, or at reply_complete () when the skeleton calls it.
 #ifndef TAO_OBJECT_ADAPTER_HOOK_H
 #define TAO_OBJECT_ADAPTER_HOOK_H
 
@@ -36,6 +37,10 @@ namespace TAO
 
     /// Starts the NO_EXCEPTION reply; the result and out-values follow.
     virtual TAO_OutputCDR &reply () = 0;
+
+    /// The reply is written whole: it is sent now, before the upcall's values are freed,
+    /// so the client has it sooner. Whatever the adapter throws after it is not answered.
+    virtual void reply_complete () = 0;
   };
 
   class TAO_Export Object_Adapter_Hook

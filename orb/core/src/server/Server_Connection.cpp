@@ -24,46 +24,61 @@ namespace TAO
       const size_t largest_reply_block = 256 * 1024;
       /// A client gets this long for its TLS handshake (omniORB's default too).
       const unsigned long tls_accept_timeout_ms = 10000;
-
-      /// The request as the object adapter sees it.
-      class Connection_Request : public Incoming_Request
-      {
-      public:
-        Connection_Request (const Request_Header &h, TAO_InputCDR &body, TAO_OutputCDR &reply,
-                            CORBA::Octet minor)
-          : h_ (h), body_ (body), reply_ (reply), minor_ (minor)
-        {}
-
-        const char *object_key () const override { return this->h_.object_key; }
-        size_t object_key_length () const override { return this->h_.object_key_length; }
-        const char *operation () const override { return this->h_.operation; }
-        size_t operation_length () const override { return this->h_.operation_length; }
-        bool response_expected () const override { return this->h_.response_expected; }
-        TAO_InputCDR &incoming () override { return this->body_; }
-
-        TAO_OutputCDR &reply () override
-        {
-          begin_reply (this->reply_, this->minor_, this->h_.request_id,
-                       giop::Reply_Status::no_exception);
-          this->started_ = true;
-          return this->reply_;
-        }
-
-        bool started () const { return this->started_; }
-
-      private:
-        const Request_Header &h_;
-        TAO_InputCDR &body_;
-        TAO_OutputCDR &reply_;
-        CORBA::Octet minor_;
-        bool started_ = false;
-      };
     }
 
     Server_Connection::Worker::Worker ()
       : reply (new TAO_OutputCDR (initial_reply_size)), reply_block_size (initial_reply_size)
     {
     }
+
+    /// The request as the object adapter sees it.
+    class Server_Connection::Connection_Request : public Incoming_Request
+    {
+    public:
+      Connection_Request (Server_Connection &connection, Worker &w, const Request_Header &h,
+                          TAO_InputCDR &body, CORBA::Octet minor)
+        : connection_ (connection), w_ (w), h_ (h), body_ (body), minor_ (minor)
+      {}
+
+      const char *object_key () const override { return this->h_.object_key; }
+      size_t object_key_length () const override { return this->h_.object_key_length; }
+      const char *operation () const override { return this->h_.operation; }
+      size_t operation_length () const override { return this->h_.operation_length; }
+      bool response_expected () const override { return this->h_.response_expected; }
+      TAO_InputCDR &incoming () override { return this->body_; }
+
+      TAO_OutputCDR &reply () override
+      {
+        begin_reply (*this->w_.reply, this->minor_, this->h_.request_id,
+                     giop::Reply_Status::no_exception);
+        this->started_ = true;
+        return *this->w_.reply;
+      }
+
+      void reply_complete () override
+      {
+        if (!this->h_.response_expected || this->state_ != Reply::to_send)
+          return;
+        if (!this->started_)
+          this->reply ();
+        this->connection_.limit_reply (*this->w_.reply, this->h_, this->minor_);
+        this->state_ = this->connection_.send_reply (this->w_) ? Reply::sent : Reply::failed;
+      }
+
+      bool started () const { return this->started_; }
+      /// The reply left already: nothing the upcall does from now on changes it.
+      bool answered () const { return this->state_ != Reply::to_send; }
+      Reply state () const { return this->h_.response_expected ? this->state_ : Reply::none; }
+
+    private:
+      Server_Connection &connection_;
+      Worker &w_;
+      const Request_Header &h_;
+      TAO_InputCDR &body_;
+      CORBA::Octet minor_;
+      bool started_ = false;
+      Reply state_ = Reply::to_send;
+    };
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
       : server_ (server), id_ (id), socket_ (fd),
@@ -337,11 +352,11 @@ namespace TAO
           // Requests are read in turn and fragments follow their message: the request
           // cancelled has been answered already, or is about to be. The reply stands;
           // GIOP lets the client ignore it.
-          return this->end_work (w, false);
+          return this->end_work (w, Reply::none);
         case giop::Message_Type::close_connection:
         case giop::Message_Type::message_error:
           {
-            this->end_work (w, false);
+            this->end_work (w, Reply::none);
             std::lock_guard<std::mutex> guard (this->state_lock_);
             this->broken_ = true;
             return false;
@@ -349,7 +364,7 @@ namespace TAO
         default:
           {
             // Replies and the like have no business on a server's connection.
-            this->end_work (w, false);
+            this->end_work (w, Reply::none);
             this->message_error (m.header.minor);
             return false;
           }
@@ -357,9 +372,11 @@ namespace TAO
     }
 
     bool
-    Server_Connection::end_work (Worker &w, bool send)
+    Server_Connection::end_work (Worker &w, Reply r)
     {
-      bool const sent = !send || this->send_reply (w);
+      bool const sent = r == Reply::to_send ? this->send_reply (w) : r != Reply::failed;
+      if (r != Reply::none)
+        fit_reply_buffer (w);
       std::lock_guard<std::mutex> guard (this->state_lock_);
       --this->dispatching_;
       this->last_activity_ = Clock::now ();
@@ -391,30 +408,42 @@ namespace TAO
       for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
         if (b->length () != 0)
           iov.push_back (iovec { const_cast<char *> (b->rd_ptr ()), b->length () });
-      size_t const total = cdr.total_length ();
-      bool sent = false;
-      {
-        std::lock_guard<std::mutex> guard (this->write_lock_);
-        sent = this->socket_.send_all (
-          iov.data (), static_cast<int> (iov.size ()),
-          giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
-      }
+      std::lock_guard<std::mutex> guard (this->write_lock_);
+      return this->socket_.send_all (
+        iov.data (), static_cast<int> (iov.size ()),
+        giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
+    }
+
+    void
+    Server_Connection::fit_reply_buffer (Worker &w)
+    {
       // Replies that keep overflowing the first block get a larger one.
+      size_t const total = w.reply->total_length ();
       if (total > w.reply_block_size && w.reply_block_size < largest_reply_block)
         {
           while (w.reply_block_size < total && w.reply_block_size < largest_reply_block)
             w.reply_block_size *= 2;
           w.reply.reset (new TAO_OutputCDR (w.reply_block_size));
         }
-      return sent;
     }
 
     void
+    Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
+                                    CORBA::Octet giop_minor) const
+    {
+      if (reply.total_length () > this->server_.orb_core ().options ().max_message_size)
+        write_exception_reply (reply, giop_minor, h.request_id,
+                               giop::Reply_Status::system_exception,
+                               CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
+    }
+
+    Server_Connection::Reply
     Server_Connection::run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
                                    CORBA::Octet giop_minor)
     {
       TAO_OutputCDR &reply = *w.reply;
-      Connection_Request request (h, body, reply, giop_minor);
+      Connection_Request request (*this, w, h, body, giop_minor);
+      // An exception after the reply left (reply_complete) has no one to go to.
       try
         {
           try
@@ -429,39 +458,41 @@ namespace TAO
             }
           catch (const CORBA::SystemException &ex)
             {
-              write_exception_reply (reply, giop_minor, h.request_id,
-                                     giop::Reply_Status::system_exception, ex);
+              if (!request.answered ())
+                write_exception_reply (reply, giop_minor, h.request_id,
+                                       giop::Reply_Status::system_exception, ex);
             }
           catch (const CORBA::UserException &ex)
             {
-              write_exception_reply (reply, giop_minor, h.request_id,
-                                     giop::Reply_Status::user_exception, ex);
+              if (!request.answered ())
+                write_exception_reply (reply, giop_minor, h.request_id,
+                                       giop::Reply_Status::user_exception, ex);
             }
           catch (...)
             {
-              write_exception_reply (reply, giop_minor, h.request_id,
-                                     giop::Reply_Status::system_exception,
-                                     CORBA::UNKNOWN (minor::servant_exception,
-                                                     CORBA::COMPLETED_MAYBE));
+              if (!request.answered ())
+                write_exception_reply (reply, giop_minor, h.request_id,
+                                       giop::Reply_Status::system_exception,
+                                       CORBA::UNKNOWN (minor::servant_exception,
+                                                       CORBA::COMPLETED_MAYBE));
             }
-          if (reply.total_length () > this->server_.orb_core ().options ().max_message_size)
-            write_exception_reply (reply, giop_minor, h.request_id,
-                                   giop::Reply_Status::system_exception,
-                                   CORBA::IMP_LIMIT (minor::reply_too_large,
-                                                     CORBA::COMPLETED_YES));
+          if (!request.answered ())
+            this->limit_reply (reply, h, giop_minor);
         }
       catch (...)
         {
           // An exception that could not be written (out of memory): a bare UNKNOWN.
-          write_exception_reply (reply, giop_minor, h.request_id,
-                                 giop::Reply_Status::system_exception,
-                                 CORBA::UNKNOWN (minor::servant_exception,
-                                                 CORBA::COMPLETED_MAYBE));
+          if (!request.answered ())
+            write_exception_reply (reply, giop_minor, h.request_id,
+                                   giop::Reply_Status::system_exception,
+                                   CORBA::UNKNOWN (minor::servant_exception,
+                                                   CORBA::COMPLETED_MAYBE));
         }
       if (this->server_.orb_core ().debug_level () > 1)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: request %u ")
                     ACE_TEXT ("<%C> answered, %u octets\n"), this->id_, h.request_id,
                     h.operation, static_cast<unsigned> (reply.total_length ())));
+      return request.state ();
     }
 
     bool
@@ -475,17 +506,18 @@ namespace TAO
       Header_Result const r = read_request_header (cdr, mh.minor, h);
       if (r == Header_Result::no_request_id)
         {
-          this->end_work (w, false);
+          this->end_work (w, Reply::none);
           this->message_error (mh.minor);
           return false;
         }
+      Reply reply = h.response_expected ? Reply::to_send : Reply::none;
       if (r == Header_Result::malformed)
         write_exception_reply (*w.reply, mh.minor, h.request_id,
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
       else
-        this->run_upcall (w, h, cdr, mh.minor);
-      return this->end_work (w, h.response_expected);
+        reply = this->run_upcall (w, h, cdr, mh.minor);
+      return this->end_work (w, reply);
     }
 
     bool
@@ -498,7 +530,7 @@ namespace TAO
       Request_Header h;
       if (read_locate_header (cdr, mh.minor, h) != Header_Result::ok)
         {
-          this->end_work (w, false);
+          this->end_work (w, Reply::none);
           this->message_error (mh.minor);
           return false;
         }
@@ -514,7 +546,7 @@ namespace TAO
         }
       write_locate_reply (*w.reply, mh.minor, h.request_id,
                           here ? Locate_Status::object_here : Locate_Status::unknown_object);
-      return this->end_work (w, true);
+      return this->end_work (w, Reply::to_send);
     }
   }
 }

@@ -88,13 +88,29 @@ namespace TAO
       bool handle (Worker &w, const Request_Message &m);
       bool handle_request (Worker &w, const Request_Message &m);
       bool handle_locate (Worker &w, const Request_Message &m);
-      /// Runs the upcall and leaves the reply (if any) in @a w's reply stream.
-      void run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
-                       CORBA::Octet giop_minor);
-      /// Sends @a w's reply (when @a send) and ends the request; false when the
+      /// Where a request's reply stands.
+      enum class Reply
+      {
+        none,      // nothing to send (oneway, CancelRequest, ...)
+        to_send,   // written in the worker's reply stream
+        sent,      // sent already, while the upcall was finishing
+        failed     // sent already, and the write failed
+      };
+      class Connection_Request;
+
+      /// Runs the upcall; the reply is sent from it (reply_complete) or left in @a w's
+      /// reply stream.
+      Reply run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
+                        CORBA::Octet giop_minor);
+      /// An IMP_LIMIT reply instead of one above the size limit.
+      void limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
+                        CORBA::Octet giop_minor) const;
+      /// Sends @a w's reply when it is @a to_send and ends the request; false when the
       /// connection is to be closed.
-      bool end_work (Worker &w, bool send);
+      bool end_work (Worker &w, Reply r);
       bool send_reply (Worker &w);
+      /// A larger reply buffer for a worker whose replies keep overflowing it.
+      static void fit_reply_buffer (Worker &w);
       /// Marks the connection broken and closing and sends MessageError (state_lock_ not
       /// held: the write may wait for a reply being written).
       void message_error (CORBA::Octet minor);

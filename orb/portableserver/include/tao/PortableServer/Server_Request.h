@@ -3,10 +3,11 @@
 //
 // A skeleton reads every in-value from incoming () in declaration order (a value that does
 // not decode: throw CORBA::MARSHAL with COMPLETED_NO), makes the upcall, then calls
-// reply () once and writes the result and the out-values in declaration order. An
-// exception that leaves the skeleton becomes the reply instead, whatever was written:
-// a CORBA::SystemException as itself, a CORBA::UserException as a USER_EXCEPTION reply,
-// anything else as CORBA::UNKNOWN.
+// reply () once and writes the result and the out-values in declaration order, and may
+// then call reply_complete () so that the reply leaves before its values are freed. An
+// exception that leaves the skeleton before reply_complete () becomes the reply instead,
+// whatever was written: a CORBA::SystemException as itself, a CORBA::UserException as a
+// USER_EXCEPTION reply, anything else as CORBA::UNKNOWN. After it, the reply stands.
 #ifndef TAO_PORTABLESERVER_SERVER_REQUEST_H
 #define TAO_PORTABLESERVER_SERVER_REQUEST_H
 
@@ -35,6 +36,10 @@ public:
 
   /// Starts the NO_EXCEPTION reply and gives the stream its values go to.
   virtual TAO_OutputCDR &reply () = 0;
+
+  /// The reply is written whole: the ORB may send it now (by default it waits for the
+  /// skeleton to return).
+  virtual void reply_complete ();
 };
 
 #endif /* TAO_PORTABLESERVER_SERVER_REQUEST_H */
