@@ -219,4 +219,49 @@ namespace
     }
     EXPECT_TRUE (this->served (std::chrono::seconds (5)));
   }
+
+  /// The process's peak resident memory since the last reset, in KiB.
+  long peak_rss_kib ()
+  {
+    std::ifstream status ("/proc/self/status");
+    std::string word;
+    while (status >> word)
+      if (word == "VmHWM:")
+        {
+          long kib = 0;
+          status >> kib;
+          return kib;
+        }
+    return -1;
+  }
+
+  void reset_peak_rss ()
+  {
+    std::ofstream ("/proc/self/clear_refs") << "5";
+  }
+
+  TEST_F (Hostile_Clients, AnObjectKeyOfManyEmptyNamesCostsNoMoreThanItsOctets)
+  {
+    // A persistent key whose POA path is 4 Mi empty names: 16 MiB of octets, which as a
+    // list of strings would take 128 MiB.
+    CORBA::ULong const names = 4u << 20;
+    std::string key ("TVFP", 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+      key.push_back (static_cast<char> (names >> shift));
+    key.append (std::size_t (names) * 4, '\0');
+    GiopWriter w (2, request, true);
+    Octets const message = w.request_header_1_2 (1, true, key, "add").ulong_ (1).ulong_ (2)
+      .finish ();
+    ScriptedGiopClient c (this->port);
+    ASSERT_TRUE (this->served (std::chrono::seconds (5)));   // the server's threads are up
+    reset_peak_rss ();
+    long const before = peak_rss_kib ();
+    ASSERT_TRUE (c.send (message));
+    ScriptedGiopClient::Message m;
+    ASSERT_EQ (c.read (m, std::chrono::seconds (20)), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.exception_id, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+    // The message itself, received and held whole: a few times its 16 MiB.
+    long const grown = peak_rss_kib () - before;
+    EXPECT_LT (grown, 96 * 1024) << grown << " KiB";
+  }
 }

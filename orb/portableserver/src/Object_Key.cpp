@@ -31,6 +31,20 @@ namespace TAO
       }
     }
 
+    bool
+    Key_Path::operator== (const std::vector<std::string> &names) const
+    {
+      if (names.size () != this->count_)
+        return false;
+      size_t i = 0;
+      bool same = true;
+      this->each ([&] (std::string_view name) {
+        same = name == names[i++];
+        return same;
+      });
+      return same;
+    }
+
     std::string
     encode_object_key (const Object_Key &key)
     {
@@ -79,14 +93,12 @@ namespace TAO
           if (!get_ulong (p, end, count) || count > static_cast<size_t> (end - p) / 4)
             return false;
           key.persistent = true;
-          key.path.clear ();
-          key.path.reserve (count);
+          key.names = Key_Path (p, count);
           for (CORBA::ULong i = 0; i != count; ++i)
             {
               CORBA::ULong n = 0;
               if (!get_ulong (p, end, n) || n > static_cast<size_t> (end - p))
                 return false;
-              key.path.emplace_back (p, n);
               p += n;
             }
         }

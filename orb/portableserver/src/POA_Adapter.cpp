@@ -148,8 +148,10 @@ namespace TAO
           return it == this->transient_.end () ? nullptr : it->second;
         }
       POA_Impl *poa = this->root_;
-      for (size_t i = 0; poa != nullptr && i != key.path.size (); ++i)
-        poa = poa->child_locked (key.path[i]);
+      key.names.each ([&poa] (std::string_view name) {
+        poa = poa == nullptr ? nullptr : poa->child_locked (name);
+        return poa != nullptr;
+      });
       return poa != nullptr && poa->persistent () && !poa->destroyed_locked () ? poa : nullptr;
     }
 

@@ -124,7 +124,7 @@ namespace TAO
     }
 
     POA_Impl *
-    POA_Impl::child_locked (const std::string &name) const
+    POA_Impl::child_locked (std::string_view name) const
     {
       auto const it = this->children_.find (name);
       return it == this->children_.end () ? nullptr : it->second;
@@ -424,7 +424,7 @@ namespace TAO
           || !decode_object_key (reinterpret_cast<const char *> (octets->get_buffer ()),
                                  octets->length (), key)
           || key.persistent != this->persistent ()
-          || (key.persistent ? key.path != this->path_
+          || (key.persistent ? !(key.names == this->path_)
                              : key.instance != this->adapter_.instance ()
                                || key.serial != this->serial_))
         throw WrongAdapter ();

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TAO
@@ -64,7 +65,7 @@ namespace TAO
       CORBA::Object_ptr id_to_reference (const PortableServer::ObjectId &oid) override;
 
       // For the adapter, with its lock held.
-      POA_Impl *child_locked (const std::string &name) const;
+      POA_Impl *child_locked (std::string_view name) const;
       PortableServer::Servant servant_locked (const std::string &oid) const;
       bool id_of_locked (PortableServer::Servant servant, std::string &oid) const;
       POA_Manager_Impl &manager () const { return *this->manager_; }
@@ -105,7 +106,8 @@ namespace TAO
       bool destroyed_ = false;
       unsigned long requests_ = 0;
       CORBA::ULongLong next_id_ = 0;
-      std::map<std::string, POA_Impl *> children_;
+      /// Found by a name in a request's key without a copy of it.
+      std::map<std::string, POA_Impl *, std::less<>> children_;
       std::map<std::string, PortableServer::Servant> servants_;
       std::map<PortableServer::Servant, std::string> ids_;
     };
