@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <pthread.h>
 #include <memory>
@@ -263,5 +264,46 @@ namespace
     // The message itself, received and held whole: a few times its 16 MiB.
     long const grown = peak_rss_kib () - before;
     EXPECT_LT (grown, 96 * 1024) << grown << " KiB";
+  }
+
+  std::size_t open_descriptors ()
+  {
+    std::size_t n = 0;
+    for (auto it = std::filesystem::directory_iterator ("/proc/self/fd");
+         it != std::filesystem::directory_iterator (); ++it)
+      ++n;
+    return n;
+  }
+
+  TEST_F (Hostile_Clients, BrokenConnectionsLeaveNoDescriptorBehind)
+  {
+    ASSERT_TRUE (this->served (std::chrono::seconds (5)));
+    std::this_thread::sleep_for (std::chrono::milliseconds (200));   // its connection ends
+    std::size_t const before = open_descriptors ();
+    for (int i = 0; i != 60; ++i)
+      {
+        ScriptedGiopClient c (this->port);
+        switch (i % 3)
+          {
+          case 0:   // gone in the middle of a header
+            c.send (Octets { 'G', 'I', 'O', 'P', 1 });
+            break;
+          case 1:   // bad framing: MessageError
+            c.send (Octets { 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 });
+            c.closed_by_server (std::chrono::seconds (5));
+            break;
+          default:  // gone before its reply
+            c.send (this->call (1, "pause", 20));
+            break;
+          }
+      }
+    std::size_t after = open_descriptors ();
+    for (int i = 0; i != 200 && after != before; ++i)
+      {
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+        after = open_descriptors ();
+      }
+    EXPECT_EQ (after, before);
+    EXPECT_TRUE (this->served (std::chrono::seconds (5)));
   }
 }

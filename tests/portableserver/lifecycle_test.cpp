@@ -117,6 +117,37 @@ namespace
     EXPECT_TRUE (answered.load ());
   }
 
+  /// An Echo that says when it is deleted.
+  class Counted_Echo : public Echo
+  {
+  public:
+    explicit Counted_Echo (std::atomic<bool> &deleted) : deleted_ (deleted) {}
+    ~Counted_Echo () override { this->deleted_ = true; }
+
+  private:
+    std::atomic<bool> &deleted_;
+  };
+
+  TEST_F (Lifecycle, DeactivatingDuringACallKeepsTheServantUntilTheCallIsOver)
+  {
+    std::atomic<bool> deleted { false };
+    Counted_Echo *heap = new Counted_Echo (deleted);
+    PortableServer::ObjectId_var id = this->poa->activate_object (heap);
+    heap->_remove_ref ();   // the POA's count is the only one
+    CORBA::Object_var ref = this->poa->id_to_reference (id.in ());
+    std::thread caller ([&ref] { long_call (ref.in (), "pause", 300); });
+    while (heap->under_way.load () == 0)
+      std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    this->poa->deactivate_object (id.in ());
+    EXPECT_FALSE (deleted.load ());   // the request under way holds it
+    caller.join ();
+    // The last count went with the request, once its reply was sent.
+    for (int i = 0; i != 1000 && !deleted.load (); ++i)
+      std::this_thread::sleep_for (std::chrono::milliseconds (1));
+    EXPECT_TRUE (deleted.load ());
+    EXPECT_THROW (add (ref.in (), 1, 2), CORBA::OBJECT_NOT_EXIST);
+  }
+
   TEST_F (Lifecycle, ShutdownSendsCloseConnectionToIdleClients)
   {
     ScriptedGiopClient c (port_of (this->echo.in ()));
