@@ -263,7 +263,7 @@ namespace
     EXPECT_EQ (m.exception_id, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
     // The message itself, received and held whole: a few times its 16 MiB.
     long const grown = peak_rss_kib () - before;
-    EXPECT_LT (grown, 96 * 1024) << grown << " KiB";
+    EXPECT_LT (grown, 64 * 1024) << grown << " KiB";
   }
 
   std::size_t open_descriptors ()
@@ -305,5 +305,40 @@ namespace
       }
     EXPECT_EQ (after, before);
     EXPECT_TRUE (this->served (std::chrono::seconds (5)));
+  }
+
+  TEST_F (Hostile_Clients, ALocateRequestForAnIorOfManyProfilesCostsNoMoreThanItsOctets)
+  {
+    // GIOP 1.2 ReferenceAddr: an IOR of 2 Mi profiles, 16 MiB of octets, which as a list
+    // of profiles would take 64 MiB; the request names the last one.
+    CORBA::ULong const profiles = 2u << 20;
+    GiopWriter w (2, 3 /* LocateRequest */, true);
+    w.ulong_ (5).ushort_ (2).ulong_ (profiles - 1).string_ ("IDL:Test/Echo:1.0").ulong_ (profiles);
+    for (CORBA::ULong i = 0; i + 1 != profiles; ++i)
+      w.ulong_ (0).ulong_ (0);
+    // The last: IIOP 1.2 to 127.0.0.1 with the echo's key, little-endian.
+    Octets iiop = { 1, 1, 2, 0, 10, 0, 0, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0,
+                    static_cast<std::uint8_t> (this->port),
+                    static_cast<std::uint8_t> (this->port >> 8) };
+    std::uint32_t const key_length = static_cast<std::uint32_t> (this->key.size ());
+    for (int i = 0; i != 4; ++i)
+      iiop.push_back (static_cast<std::uint8_t> (key_length >> (8 * i)));
+    iiop.insert (iiop.end (), this->key.begin (), this->key.end ());
+    while (iiop.size () % 4 != 0)
+      iiop.push_back (0);
+    iiop.insert (iiop.end (), { 0, 0, 0, 0 });   // no components
+    w.ulong_ (0).ulong_ (static_cast<std::uint32_t> (iiop.size ())).octets (iiop);
+    Octets const message = w.finish ();
+    ScriptedGiopClient c (this->port);
+    ASSERT_TRUE (this->served (std::chrono::seconds (5)));
+    reset_peak_rss ();
+    long const before = peak_rss_kib ();
+    ASSERT_TRUE (c.send (message));
+    ScriptedGiopClient::Message m;
+    ASSERT_EQ (c.read (m, std::chrono::seconds (20)), ScriptedGiopClient::Outcome::message);
+    EXPECT_EQ (m.type, 4);   // LocateReply
+    EXPECT_EQ (m.status, 1u);   // OBJECT_HERE: the last profile names the echo
+    long const grown = peak_rss_kib () - before;
+    EXPECT_LT (grown, 64 * 1024) << grown << " KiB";
   }
 }

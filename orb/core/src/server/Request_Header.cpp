@@ -70,6 +70,29 @@ namespace TAO
         return true;
       }
 
+      /// ReferenceAddr: the profile an index names in an IOR. The profiles before it are
+      /// skipped where they lie, so that an IOR of many costs no more than its octets.
+      bool read_reference_target (TAO_InputCDR &cdr, Request_Header &h)
+      {
+        CORBA::ULong index = 0;
+        const char *type_id = nullptr;
+        CORBA::ULong type_id_length = 0;
+        CORBA::ULong count = 0;
+        if (!cdr.read_ulong (index) || !read_octets_in_place (cdr, type_id, type_id_length)
+            || !cdr.read_ulong (count) || index >= count)
+          return false;
+        for (CORBA::ULong i = 0; i != index; ++i)
+          {
+            CORBA::ULong tag = 0;
+            const char *data = nullptr;
+            CORBA::ULong length = 0;
+            if (!cdr.read_ulong (tag) || !read_octets_in_place (cdr, data, length))
+              return false;
+          }
+        IOP::TaggedProfile profile;
+        return (cdr >> profile) && key_of_profile (profile, h);
+      }
+
       /// GIOP 1.2 TargetAddress: KeyAddr (0), ProfileAddr (1) or ReferenceAddr (2).
       bool read_target (TAO_InputCDR &cdr, Request_Header &h)
       {
@@ -86,13 +109,7 @@ namespace TAO
               return (cdr >> profile) && key_of_profile (profile, h);
             }
           case 2:
-            {
-              CORBA::ULong index = 0;
-              IOP::IOR ior;
-              if (!cdr.read_ulong (index) || !(cdr >> ior) || index >= ior.profiles.length ())
-                return false;
-              return key_of_profile (ior.profiles[index], h);
-            }
+            return read_reference_target (cdr, h);
           default:
             return false;
           }
