@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -36,6 +38,13 @@ bool accepts(unsigned short port) {
   const bool ok = ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
   ::close(s);
   return ok;
+}
+
+// omniNames says so in its own output once it has made its root context.
+bool says_started(const std::string &log) {
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.find("Root context is") != std::string::npos;
 }
 
 }  // namespace
@@ -97,7 +106,15 @@ NamingServiceProcess::NamingServiceProcess(const std::string &executable) {
         pid = -1;  // exited: the port was taken, or a log was left over
         break;
       }
-      if (accepts(port_)) {
+      // The port accepting is not enough: another process may have taken it between the
+      // probe and omniNames' bind, and ours then exits. Ours has started when it says so
+      // and is still there once the port accepts.
+      if (says_started(log) && accepts(port_)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+          pid = -1;
+          break;
+        }
         pid_ = pid;
         break;
       }
