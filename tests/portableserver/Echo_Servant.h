@@ -168,9 +168,9 @@ namespace echo_test
           CORBA::Long ms = 0;
           if (!(in >> ms))
             throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
+          ++this->under_way;   // before the reply leaves, for the client to see
           r.reply () << CORBA::Long (ms + 1);
           r.reply_complete ();
-          ++this->under_way;
           std::this_thread::sleep_for (std::chrono::milliseconds (ms));
           --this->under_way;
           throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_YES);

@@ -169,15 +169,15 @@ namespace
     // upcall throws after that is no second reply. A oneway completes without a reply.
     ScriptedGiopClient c (this->port);
     GiopWriter early (2, request, true);
-    early.request_header_1_2 (1, true, this->key, "early").ulong_ (800);
+    early.request_header_1_2 (1, true, this->key, "early").ulong_ (1500);
     GiopWriter quiet (2, request, false);
     quiet.request_header_1_2 (2, false, this->key, "early").ulong_ (0);
     ASSERT_TRUE (c.send (early.finish ()));
     ScriptedGiopClient::Message m;
-    ASSERT_EQ (c.read (m, std::chrono::milliseconds (600)), ScriptedGiopClient::Outcome::message);
+    ASSERT_EQ (c.read (m, std::chrono::milliseconds (700)), ScriptedGiopClient::Outcome::message);
     EXPECT_EQ (m.request_id, 1u);
     EXPECT_EQ (m.status, 0u);
-    EXPECT_EQ (body_long (m), 801);
+    EXPECT_EQ (body_long (m), 1501);
     EXPECT_EQ (this->servant.under_way.load (), 1);   // the upcall is still under way
     ASSERT_TRUE (c.send (quiet.finish ()));
     ASSERT_TRUE (c.send (this->add_request (2, false, 3, 1, 2)));
