@@ -5,17 +5,18 @@
 
 #include <string>
 
-namespace peer {
+namespace peer
+{
 
-// Suppresses the lines of successful calls (mismatches and errors still show).
-void set_quiet(bool quiet);
+  // Suppresses the lines of successful calls (mismatches and errors still show).
+  void set_quiet (bool quiet);
 
-// Appends the long result of each call to its "ok" line (sim mode).
-void set_log_results(bool on);
-bool log_results();
+  // Appends the long result of each call to its "ok" line (sim mode).
+  void set_log_results (bool on);
+  bool log_results ();
 
-void log_line(const std::string &operation, const std::string &outcome);
+  void log_line (const std::string &operation, const std::string &outcome);
 
-}  // namespace peer
+} // namespace peer
 
 #endif

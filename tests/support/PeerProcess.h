@@ -14,43 +14,45 @@
 #include <string>
 #include <vector>
 
-class PeerProcess {
- public:
-  struct Options {
-    std::string mode = "check";             // "check" or "sim"
-    std::vector<std::string> extra_args;    // e.g. {"--quiet"} or "-ORBtraceLevel", "10"
-    std::string stderr_path;                // empty: inherit; else the peer's stderr goes there
-    std::chrono::milliseconds ready_timeout{10000};
+class PeerProcess
+{
+public:
+  struct Options
+  {
+    std::string mode = "check";          // "check" or "sim"
+    std::vector<std::string> extra_args; // e.g. {"--quiet"} or "-ORBtraceLevel", "10"
+    std::string stderr_path;             // empty: inherit; else the peer's stderr goes there
+    std::chrono::milliseconds ready_timeout{ 10000 };
   };
 
   // Starts `executable` with a fresh temporary IOR directory and waits for its
   // ready file. Throws std::runtime_error if it exits or is not ready in time.
-  explicit PeerProcess(const std::string &executable);
-  PeerProcess(const std::string &executable, const Options &options);
-  ~PeerProcess();
+  explicit PeerProcess (const std::string &executable);
+  PeerProcess (const std::string &executable, const Options &options);
+  ~PeerProcess ();
 
-  PeerProcess(const PeerProcess &) = delete;
-  PeerProcess &operator=(const PeerProcess &) = delete;
+  PeerProcess (const PeerProcess &) = delete;
+  PeerProcess &operator= (const PeerProcess &) = delete;
 
-  const std::string &manager_ior() const { return manager_ior_; }
-  const std::string &supplier_ior() const { return supplier_ior_; }
-  const std::string &consumer_ior() const { return consumer_ior_; }
-  const std::string &echo_ior() const { return echo_ior_; }
-  const std::string &control_ior() const { return control_ior_; }
-  const std::string &ior_dir() const { return dir_; }
-  pid_t pid() const { return pid_; }
+  const std::string &manager_ior () const { return manager_ior_; }
+  const std::string &supplier_ior () const { return supplier_ior_; }
+  const std::string &consumer_ior () const { return consumer_ior_; }
+  const std::string &echo_ior () const { return echo_ior_; }
+  const std::string &control_ior () const { return control_ior_; }
+  const std::string &ior_dir () const { return dir_; }
+  pid_t pid () const { return pid_; }
 
   // True while the process has not exited.
-  bool running();
+  bool running ();
 
   // SIGTERM, up to `grace` for the exit, then SIGKILL. Returns the wait status
   // of the exit (as from waitpid), -1 if it is unknown. Idempotent.
-  int stop(std::chrono::milliseconds grace = std::chrono::milliseconds(5000));
+  int stop (std::chrono::milliseconds grace = std::chrono::milliseconds (5000));
 
- private:
-  void start(const std::string &executable, const Options &options);
-  std::string read_ior(const char *name) const;
-  void remove_dir();
+private:
+  void start (const std::string &executable, const Options &options);
+  std::string read_ior (const char *name) const;
+  void remove_dir ();
 
   std::string dir_;
   pid_t pid_ = -1;

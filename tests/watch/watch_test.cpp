@@ -33,447 +33,533 @@
 #include "tao/SystemException.h"
 #include "tao/UB_String_Arguments.h"
 
-namespace {
+namespace
+{
 
-using namespace std::chrono_literals;
-using Args = std::vector<std::string>;
-using Env = std::map<std::string, std::string>;
+  using namespace std::chrono_literals;
+  using Args = std::vector<std::string>;
+  using Env = std::map<std::string, std::string>;
 
-std::string read_file(const std::string &path) {
-  std::ifstream in(path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
-
-long count_of(const std::string &text, const std::string &part) {
-  long n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-/// A folder for one test's files, removed with what it holds.
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/tovufm-watch-test-XXXXXX";
-    if (::mkdtemp(pattern)) path_ = pattern;
-  }
-  ~TempDir() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  std::string file(const char *name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-/// A simulator for one test, logging to a file of its own.
-class Simulator {
- public:
-  explicit Simulator(Args extra) : log_(dir_.file("sim.log")) {
-    PeerProcess::Options options;
-    options.mode = "sim";
-    options.extra_args = std::move(extra);
-    options.stderr_path = log_;
-    peer_ = std::make_unique<PeerProcess>(TOVUFM_PEER_PATH, options);
-  }
-  ~Simulator() { peer_.reset(); }
-  const std::string &manager_ior() const { return peer_->manager_ior(); }
-  const std::string &control_ior() const { return peer_->control_ior(); }
-  std::string log() const { return read_file(log_); }
-  int stop() { return peer_->stop(); }
-  /// Ends it without its goodbyes, as a crash would.
-  void kill() {
-    ::kill(peer_->pid(), SIGKILL);
-    peer_->stop();
+  std::string read_file (const std::string &path)
+  {
+    std::ifstream in (path);
+    std::ostringstream s;
+    s << in.rdbuf ();
+    return s.str ();
   }
 
- private:
-  TempDir dir_;
-  std::string log_;
-  std::unique_ptr<PeerProcess> peer_;
-};
-
-Env env_for(const Simulator &sim, const std::string &wsid) {
-  return {{"TOVUFM_TARGET", sim.manager_ior()}, {"TOVUFM_USER", "collector"}, {"TOVUFM_WSID", wsid}};
-}
-
-std::unique_ptr<WatchProcess> watch(const Env &env, Args args) {
-  args.insert(args.begin(), {"watch", "--listen", "127.0.0.1:0"});
-  return std::make_unique<WatchProcess>(TOVUFM_CLIENT_PATH, args, env);
-}
-
-/// An ORB of the test's own, for calls it makes itself.
-class TestOrb {
- public:
-  TestOrb() {
-    int argc = 1;
-    char name[] = "watch_test";
-    char *argv[] = {name, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv, "watch_test");
+  bool contains (const std::string &text, const std::string &part)
+  {
+    return text.find (part) != std::string::npos;
   }
-  ~TestOrb() { orb_->destroy(); }
-  CORBA::ORB_ptr operator->() const { return orb_.in(); }
-  CORBA::ORB_ptr in() const { return orb_.in(); }
 
- private:
-  CORBA::ORB_var orb_;
-};
+  long count_of (const std::string &text, const std::string &part)
+  {
+    long n = 0;
+    for (std::size_t at = text.find (part); at != std::string::npos; at = text.find (part, at + 1))
+      ++n;
+    return n;
+  }
 
-/// The consumer a watch run serves, from the reference it wrote to @a ior_file.
-Tovufm::AlarmConsumer_ptr consumer_of(const TestOrb &orb, const std::string &ior_file) {
-  std::string ior = read_file(ior_file);
-  while (!ior.empty() && (ior.back() == '\n' || ior.back() == '\r')) ior.pop_back();
-  CORBA::Object_var object = orb->string_to_object(ior.c_str());
-  return Tovufm::AlarmConsumer::_narrow(object.in());
-}
+  /// A folder for one test's files, removed with what it holds.
+  class TempDir
+  {
+  public:
+    TempDir ()
+    {
+      char pattern[] = "/tmp/tovufm-watch-test-XXXXXX";
+      if (::mkdtemp (pattern))
+        path_ = pattern;
+    }
+    ~TempDir () { std::system (("rm -rf '" + path_ + "'").c_str ()); }
+    std::string file (const char *name) const { return path_ + "/" + name; }
 
-/// TovufmTest::PeerControl::failNext, stubbed by hand: the simulator's next call of
-/// @a operation raises @a exception, not completed.
-void fail_next(const TestOrb &orb, const std::string &control_ior, const char *operation, const char *exception) {
-  CORBA::Object_var control = orb->string_to_object(control_ior.c_str());
-  TAO::RetArgument result;
-  TAO::Arg_Traits<CORBA::Char *>::in_arg_val op(operation);
-  TAO::Arg_Traits<CORBA::Char *>::in_arg_val name(exception);
-  const CORBA::ULong minor = 0;
-  CORBA::Char not_completed = 'N';  // the argument refers to it: no temporary
-  TAO::Arg_Traits<CORBA::ULong>::in_arg_val code(minor);
-  TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val how(not_completed);
-  TAO::Argument *args[] = {&result, &op, &name, &code, &how};
-  TAO::Invocation_Adapter call(control.in(), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
-  call.invoke(nullptr, 0);
-}
+  private:
+    std::string path_;
+  };
 
-/// Python over the JSON Lines of a run.
-std::string eval(const WatchProcess &w, const std::string &expr) {
-  return json_lines_eval(w.out(), expr);
-}
+  /// A simulator for one test, logging to a file of its own.
+  class Simulator
+  {
+  public:
+    explicit Simulator (Args extra) : log_ (dir_.file ("sim.log"))
+    {
+      PeerProcess::Options options;
+      options.mode = "sim";
+      options.extra_args = std::move (extra);
+      options.stderr_path = log_;
+      peer_ = std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, options);
+    }
+    ~Simulator () { peer_.reset (); }
+    const std::string &manager_ior () const { return peer_->manager_ior (); }
+    const std::string &control_ior () const { return peer_->control_ior (); }
+    std::string log () const { return read_file (log_); }
+    int stop () { return peer_->stop (); }
+    /// Ends it without its goodbyes, as a crash would.
+    void kill ()
+    {
+      ::kill (peer_->pid (), SIGKILL);
+      peer_->stop ();
+    }
 
-TEST(Watch, ResyncThenPushesEachAlarmOnceUpToCount) {
-  Simulator sim({"--sim-alarms", "40", "--sim-new-alarm-ms", "50"});
-  auto w = watch(env_for(sim, "501"), {"--json", "--count", "20"});
-  ASSERT_EQ(w->wait(60s), 0) << w->err();
+  private:
+    TempDir dir_;
+    std::string log_;
+    std::unique_ptr<PeerProcess> peer_;
+  };
 
-  // Every line parses on its own; the resynchronised alarms come first, then the pushes.
-  EXPECT_EQ(eval(*w, "all(r['source'] in ('resync','push') for r in rows)"), "True");
-  EXPECT_EQ(eval(*w, "[r['source'] for r in rows] == sorted((r['source'] for r in rows), key=lambda s: s=='push')"),
-            "True");
-  EXPECT_GE(std::stol(eval(*w, "sum(r['source']=='resync' for r in rows)")), 40);
-  EXPECT_EQ(eval(*w, "all(('eventId' in r) == (r['source']=='push') for r in rows)"), "True");
-  // The record's fields by name.
-  EXPECT_EQ(eval(*w, "all(isinstance(r['Csn'], int) and r['NE']['NEFdn'].startswith('NE=') for r in rows)"), "True");
-  // Each alarm once, and none missing up to the last one printed.
-  EXPECT_EQ(eval(*w, "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"), "True");
-  EXPECT_GE(std::stol(eval(*w, "sum(r['source']=='push' for r in rows)")), 1);
-  EXPECT_TRUE(contains(w->err(), "watch: 20 events received")) << w->err();
-  EXPECT_TRUE(contains(w->err(), "stopped by --count")) << w->err();
-}
+  Env env_for (const Simulator &sim, const std::string &wsid)
+  {
+    return { { "TOVUFM_TARGET", sim.manager_ior () },
+             { "TOVUFM_USER", "collector" },
+             { "TOVUFM_WSID", wsid } };
+  }
 
-TEST(Watch, DurationEndsATableWithItsHeaderOnce) {
-  Simulator sim({"--sim-alarms", "30", "--sim-new-alarm-ms", "0"});
-  auto w = watch(env_for(sim, "502"), {"--duration", "1"});
-  ASSERT_EQ(w->wait(30s), 0) << w->err();
-  const auto lines = w->out_lines();
-  ASSERT_EQ(lines.size(), 31u) << w->out();
-  EXPECT_EQ(lines[0].rfind("source", 0), 0u) << lines[0];
-  EXPECT_EQ(count_of(w->out(), "eventId"), 1);
-  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("resync", 0), 0u) << lines[i];
-  const auto err = lines_of(w->err());
-  ASSERT_EQ(err.size(), 1u) << w->err();
-  EXPECT_TRUE(contains(err[0], "0 events received, 30 lines written, 1 resync, 0 reconnects; stopped by duration"))
+  std::unique_ptr<WatchProcess> watch (const Env &env, Args args)
+  {
+    args.insert (args.begin (), { "watch", "--listen", "127.0.0.1:0" });
+    return std::make_unique<WatchProcess> (TOVUFM_CLIENT_PATH, args, env);
+  }
+
+  /// An ORB of the test's own, for calls it makes itself.
+  class TestOrb
+  {
+  public:
+    TestOrb ()
+    {
+      int argc = 1;
+      char name[] = "watch_test";
+      char *argv[] = { name, nullptr };
+      orb_ = CORBA::ORB_init (argc, argv, "watch_test");
+    }
+    ~TestOrb () { orb_->destroy (); }
+    CORBA::ORB_ptr operator->() const { return orb_.in (); }
+    CORBA::ORB_ptr in () const { return orb_.in (); }
+
+  private:
+    CORBA::ORB_var orb_;
+  };
+
+  /// The consumer a watch run serves, from the reference it wrote to @a ior_file.
+  Tovufm::AlarmConsumer_ptr consumer_of (const TestOrb &orb, const std::string &ior_file)
+  {
+    std::string ior = read_file (ior_file);
+    while (!ior.empty () && (ior.back () == '\n' || ior.back () == '\r'))
+      ior.pop_back ();
+    CORBA::Object_var object = orb->string_to_object (ior.c_str ());
+    return Tovufm::AlarmConsumer::_narrow (object.in ());
+  }
+
+  /// TovufmTest::PeerControl::failNext, stubbed by hand: the simulator's next call of
+  /// @a operation raises @a exception, not completed.
+  void fail_next (const TestOrb &orb, const std::string &control_ior, const char *operation,
+                  const char *exception)
+  {
+    CORBA::Object_var control = orb->string_to_object (control_ior.c_str ());
+    TAO::RetArgument result;
+    TAO::Arg_Traits<CORBA::Char *>::in_arg_val op (operation);
+    TAO::Arg_Traits<CORBA::Char *>::in_arg_val name (exception);
+    const CORBA::ULong minor = 0;
+    CORBA::Char not_completed = 'N'; // the argument refers to it: no temporary
+    TAO::Arg_Traits<CORBA::ULong>::in_arg_val code (minor);
+    TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val how (not_completed);
+    TAO::Argument *args[] = { &result, &op, &name, &code, &how };
+    TAO::Invocation_Adapter call (control.in (), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
+    call.invoke (nullptr, 0);
+  }
+
+  /// Python over the JSON Lines of a run.
+  std::string eval (const WatchProcess &w, const std::string &expr)
+  {
+    return json_lines_eval (w.out (), expr);
+  }
+
+  TEST (Watch, ResyncThenPushesEachAlarmOnceUpToCount)
+  {
+    Simulator sim ({ "--sim-alarms", "40", "--sim-new-alarm-ms", "50" });
+    auto w = watch (env_for (sim, "501"), { "--json", "--count", "20" });
+    ASSERT_EQ (w->wait (60s), 0) << w->err ();
+
+    // Every line parses on its own; the resynchronised alarms come first, then the pushes.
+    EXPECT_EQ (eval (*w, "all(r['source'] in ('resync','push') for r in rows)"), "True");
+    EXPECT_EQ (eval (*w, "[r['source'] for r in rows] == sorted((r['source'] for r in rows), "
+                         "key=lambda s: s=='push')"),
+               "True");
+    EXPECT_GE (std::stol (eval (*w, "sum(r['source']=='resync' for r in rows)")), 40);
+    EXPECT_EQ (eval (*w, "all(('eventId' in r) == (r['source']=='push') for r in rows)"), "True");
+    // The record's fields by name.
+    EXPECT_EQ (
+      eval (*w,
+            "all(isinstance(r['Csn'], int) and r['NE']['NEFdn'].startswith('NE=') for r in rows)"),
+      "True");
+    // Each alarm once, and none missing up to the last one printed.
+    EXPECT_EQ (
+      eval (*w,
+            "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"),
+      "True");
+    EXPECT_GE (std::stol (eval (*w, "sum(r['source']=='push' for r in rows)")), 1);
+    EXPECT_TRUE (contains (w->err (), "watch: 20 events received")) << w->err ();
+    EXPECT_TRUE (contains (w->err (), "stopped by --count")) << w->err ();
+  }
+
+  TEST (Watch, DurationEndsATableWithItsHeaderOnce)
+  {
+    Simulator sim ({ "--sim-alarms", "30", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "502"), { "--duration", "1" });
+    ASSERT_EQ (w->wait (30s), 0) << w->err ();
+    const auto lines = w->out_lines ();
+    ASSERT_EQ (lines.size (), 31u) << w->out ();
+    EXPECT_EQ (lines[0].rfind ("source", 0), 0u) << lines[0];
+    EXPECT_EQ (count_of (w->out (), "eventId"), 1);
+    for (std::size_t i = 1; i < lines.size (); ++i)
+      EXPECT_EQ (lines[i].rfind ("resync", 0), 0u) << lines[i];
+    const auto err = lines_of (w->err ());
+    ASSERT_EQ (err.size (), 1u) << w->err ();
+    EXPECT_TRUE (contains (
+      err[0], "0 events received, 30 lines written, 1 resync, 0 reconnects; stopped by duration"))
       << err[0];
-}
+  }
 
-TEST(Watch, SigintWithdrawsTheSubscriptionAndLogsOut) {
-  Simulator sim({"--sim-alarms", "10", "--sim-new-alarm-ms", "0"});
-  auto w = watch(env_for(sim, "503"), {});
-  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 11; }, 20s))
-      << w->out() << w->err();
-  w->signal(SIGINT);
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
-  const std::string log = sim.log();
-  const auto withdrawn = log.find("disconnectSupplier ok 1 subscription(s) ended");
-  ASSERT_NE(withdrawn, std::string::npos) << log;
-  EXPECT_NE(log.find("logout ok result 0", withdrawn), std::string::npos) << log;
-  EXPECT_TRUE(contains(w->err(), "stopped by SIGINT")) << w->err();
-}
+  TEST (Watch, SigintWithdrawsTheSubscriptionAndLogsOut)
+  {
+    Simulator sim ({ "--sim-alarms", "10", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "503"), {});
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 11; },
+      20s))
+      << w->out () << w->err ();
+    w->signal (SIGINT);
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    const std::string log = sim.log ();
+    const auto withdrawn = log.find ("disconnectSupplier ok 1 subscription(s) ended");
+    ASSERT_NE (withdrawn, std::string::npos) << log;
+    EXPECT_NE (log.find ("logout ok result 0", withdrawn), std::string::npos) << log;
+    EXPECT_TRUE (contains (w->err (), "stopped by SIGINT")) << w->err ();
+  }
 
-TEST(Watch, AFailedWriteEndsTheRunInOrder) {
-  Simulator sim({"--sim-alarms", "10", "--sim-new-alarm-ms", "0"});
-  Env env = env_for(sim, "512");
-  WatchProcess w(TOVUFM_CLIENT_PATH, {"watch", "--listen", "127.0.0.1:0"}, env, "/dev/full");
-  EXPECT_EQ(w.wait(20s), 1) << w.err();
-  EXPECT_TRUE(contains(w.err(), "0 lines written, 1 resync, 0 reconnects; stopped by a failed write to the output"))
-      << w.err();
-  const std::string log = sim.log();
-  const auto withdrawn = log.find("disconnectSupplier ok 1 subscription(s) ended");
-  ASSERT_NE(withdrawn, std::string::npos) << log;
-  EXPECT_NE(log.find("logout ok result 0", withdrawn), std::string::npos) << log;
-}
+  TEST (Watch, AFailedWriteEndsTheRunInOrder)
+  {
+    Simulator sim ({ "--sim-alarms", "10", "--sim-new-alarm-ms", "0" });
+    Env env = env_for (sim, "512");
+    WatchProcess w (TOVUFM_CLIENT_PATH, { "watch", "--listen", "127.0.0.1:0" }, env, "/dev/full");
+    EXPECT_EQ (w.wait (20s), 1) << w.err ();
+    EXPECT_TRUE (contains (
+      w.err (), "0 lines written, 1 resync, 0 reconnects; stopped by a failed write to the output"))
+      << w.err ();
+    const std::string log = sim.log ();
+    const auto withdrawn = log.find ("disconnectSupplier ok 1 subscription(s) ended");
+    ASSERT_NE (withdrawn, std::string::npos) << log;
+    EXPECT_NE (log.find ("logout ok result 0", withdrawn), std::string::npos) << log;
+  }
 
-TEST(Watch, NoLoginUsesTheSessionLeftOpenAndLeavesItOpen) {
-  Simulator sim({"--sim-alarms", "5", "--sim-new-alarm-ms", "0"});
-  const Env env = env_for(sim, "513");
-  WatchProcess login(TOVUFM_CLIENT_PATH, {"login"}, env);
-  ASSERT_EQ(login.wait(20s), 0) << login.err();
-  auto w = watch(env, {"--no-login", "--duration", "1"});
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
-  EXPECT_EQ(w->out_lines().size(), 6u) << w->out();
-  const std::string log = sim.log();
-  EXPECT_EQ(count_of(log, "login ok"), 1) << log;
-  EXPECT_EQ(count_of(log, "logout"), 0) << log;
-  EXPECT_EQ(count_of(log, "disconnectSupplier ok 1 subscription(s) ended"), 1) << log;
-  WatchProcess logout(TOVUFM_CLIENT_PATH, {"logout"}, env);
-  EXPECT_EQ(logout.wait(20s), 0) << logout.err();
-}
+  TEST (Watch, NoLoginUsesTheSessionLeftOpenAndLeavesItOpen)
+  {
+    Simulator sim ({ "--sim-alarms", "5", "--sim-new-alarm-ms", "0" });
+    const Env env = env_for (sim, "513");
+    WatchProcess login (TOVUFM_CLIENT_PATH, { "login" }, env);
+    ASSERT_EQ (login.wait (20s), 0) << login.err ();
+    auto w = watch (env, { "--no-login", "--duration", "1" });
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (w->out_lines ().size (), 6u) << w->out ();
+    const std::string log = sim.log ();
+    EXPECT_EQ (count_of (log, "login ok"), 1) << log;
+    EXPECT_EQ (count_of (log, "logout"), 0) << log;
+    EXPECT_EQ (count_of (log, "disconnectSupplier ok 1 subscription(s) ended"), 1) << log;
+    WatchProcess logout (TOVUFM_CLIENT_PATH, { "logout" }, env);
+    EXPECT_EQ (logout.wait (20s), 0) << logout.err ();
+  }
 
-TEST(Watch, AStopWhileTheServerIsGoneEndsWithoutWaiting) {
-  Simulator sim({"--sim-alarms", "2", "--sim-new-alarm-ms", "0"});
-  auto w = watch(env_for(sim, "514"), {});
-  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 3; }, 20s))
-      << w->err();
-  sim.kill();
-  w->signal(SIGTERM);
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
-  // The withdrawal finds nobody there; logout is not tried on top of it.
-  const auto err = lines_of(w->err());
-  ASSERT_EQ(err.size(), 2u) << w->err();
-  EXPECT_TRUE(contains(err[0], "during disconnectSupplier")) << err[0];
-  EXPECT_TRUE(contains(err[1], "stopped by SIGTERM")) << err[1];
-}
+  TEST (Watch, AStopWhileTheServerIsGoneEndsWithoutWaiting)
+  {
+    Simulator sim ({ "--sim-alarms", "2", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "514"), {});
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+    sim.kill ();
+    w->signal (SIGTERM);
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    // The withdrawal finds nobody there; logout is not tried on top of it.
+    const auto err = lines_of (w->err ());
+    ASSERT_EQ (err.size (), 2u) << w->err ();
+    EXPECT_TRUE (contains (err[0], "during disconnectSupplier")) << err[0];
+    EXPECT_TRUE (contains (err[1], "stopped by SIGTERM")) << err[1];
+  }
 
-TEST(Watch, OneCollectorLeavingKeepsTheOthersSubscription) {
-  Simulator sim({"--sim-alarms", "5", "--sim-new-alarm-ms", "100"});
-  auto leaving = watch(env_for(sim, "504"), {"--json", "--no-resync"});
-  auto staying = watch(env_for(sim, "505"), {"--json", "--no-resync"});
-  auto pushes = [](const std::string &out, const std::string &) { return count_of(out, "\"push\"") >= 2; };
-  ASSERT_TRUE(leaving->wait_for(pushes, 20s)) << leaving->err();
-  ASSERT_TRUE(staying->wait_for(pushes, 20s)) << staying->err();
-  leaving->signal(SIGTERM);
-  ASSERT_EQ(leaving->wait(20s), 0) << leaving->err();
-  const long before = count_of(staying->out(), "\"push\"");
-  EXPECT_TRUE(staying->wait_for(
-      [before](const std::string &out, const std::string &) { return count_of(out, "\"push\"") >= before + 3; }, 20s))
-      << staying->err();
-  staying->signal(SIGTERM);
-  EXPECT_EQ(staying->wait(20s), 0);
-}
+  TEST (Watch, OneCollectorLeavingKeepsTheOthersSubscription)
+  {
+    Simulator sim ({ "--sim-alarms", "5", "--sim-new-alarm-ms", "100" });
+    auto leaving = watch (env_for (sim, "504"), { "--json", "--no-resync" });
+    auto staying = watch (env_for (sim, "505"), { "--json", "--no-resync" });
+    auto pushes = [] (const std::string &out, const std::string &) {
+      return count_of (out, "\"push\"") >= 2;
+    };
+    ASSERT_TRUE (leaving->wait_for (pushes, 20s)) << leaving->err ();
+    ASSERT_TRUE (staying->wait_for (pushes, 20s)) << staying->err ();
+    leaving->signal (SIGTERM);
+    ASSERT_EQ (leaving->wait (20s), 0) << leaving->err ();
+    const long before = count_of (staying->out (), "\"push\"");
+    EXPECT_TRUE (staying->wait_for (
+      [before] (const std::string &out, const std::string &) {
+        return count_of (out, "\"push\"") >= before + 3;
+      },
+      20s))
+      << staying->err ();
+    staying->signal (SIGTERM);
+    EXPECT_EQ (staying->wait (20s), 0);
+  }
 
-TEST(Watch, AnOutageIsBridgedByReconnectAndResync) {
-  const std::string port = std::to_string(free_port());
-  const TempDir dir;
-  const std::string state = dir.file("state");
-  const Args sim_args = {"--port", port, "--state-file", state, "--sim-alarms", "20", "--sim-new-alarm-ms", "100"};
-  auto first = std::make_unique<Simulator>(sim_args);
-  const Env env = env_for(*first, "506");
-  auto w = watch(env, {"--json", "--heartbeat", "0.5"});
-  ASSERT_TRUE(
-      w->wait_for([](const std::string &out, const std::string &) { return count_of(out, "\"push\"") >= 3; }, 20s))
-      << w->err();
-  first->stop();
-  first.reset();
-  // While nothing listens on the port, the collector tries and waits; then the simulator is
-  // back with its alarms, the same references and new alarms raised before the collector is
-  // subscribed again: only the new resynchronisation can bring those.
-  std::this_thread::sleep_for(1500ms);
-  Simulator second(sim_args);
-  ASSERT_TRUE(
-      w->wait_for([](const std::string &, const std::string &err) { return contains(err, "trying again"); }, 5s))
-      << w->err();
-  const long printed = static_cast<long>(w->out_lines().size());
-  ASSERT_TRUE(w->wait_for(
-      [printed](const std::string &out, const std::string &) {
-        return static_cast<long>(lines_of(out).size()) >= printed + 3 && count_of(out, "\"resync\"") > 20;
+  TEST (Watch, AnOutageIsBridgedByReconnectAndResync)
+  {
+    const std::string port = std::to_string (free_port ());
+    const TempDir dir;
+    const std::string state = dir.file ("state");
+    const Args sim_args = { "--port",       port, "--state-file",       state,
+                            "--sim-alarms", "20", "--sim-new-alarm-ms", "100" };
+    auto first = std::make_unique<Simulator> (sim_args);
+    const Env env = env_for (*first, "506");
+    auto w = watch (env, { "--json", "--heartbeat", "0.5" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return count_of (out, "\"push\"") >= 3; },
+      20s))
+      << w->err ();
+    first->stop ();
+    first.reset ();
+    // While nothing listens on the port, the collector tries and waits; then the simulator is
+    // back with its alarms, the same references and new alarms raised before the collector is
+    // subscribed again: only the new resynchronisation can bring those.
+    std::this_thread::sleep_for (1500ms);
+    Simulator second (sim_args);
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &, const std::string &err) { return contains (err, "trying again"); },
+      5s))
+      << w->err ();
+    const long printed = static_cast<long> (w->out_lines ().size ());
+    ASSERT_TRUE (w->wait_for (
+      [printed] (const std::string &out, const std::string &) {
+        return static_cast<long> (lines_of (out).size ()) >= printed + 3
+               && count_of (out, "\"resync\"") > 20;
       },
       30s))
-      << w->err();
-  std::this_thread::sleep_for(500ms);
-  w->signal(SIGINT);
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
+      << w->err ();
+    std::this_thread::sleep_for (500ms);
+    w->signal (SIGINT);
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
 
-  // Every alarm the simulator holds, up to the last one printed, is in the output once.
-  const std::string csns = eval(*w, "sorted(r['Csn'] for r in rows)");
-  EXPECT_EQ(eval(*w, "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"), "True")
+    // Every alarm the simulator holds, up to the last one printed, is in the output once.
+    const std::string csns = eval (*w, "sorted(r['Csn'] for r in rows)");
+    EXPECT_EQ (
+      eval (*w,
+            "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"),
+      "True")
       << csns;
-  EXPECT_TRUE(contains(w->err(), "2 resyncs, 1 reconnect;")) << w->err();
-}
-
-struct UsageCase {
-  Args args;
-  const char *message;
-};
-
-TEST(Watch, UsageErrorsComeBeforeAnyTraffic) {
-  Simulator sim({"--sim-alarms", "5", "--sim-new-alarm-ms", "0"});
-  // A port that is taken.
-  const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-  ASSERT_EQ(::listen(taken, 1), 0);
-  ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr *>(&address), &length), 0);
-  const std::string busy = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-
-  const UsageCase cases[] = {
-      {{"--listen", busy}, "cannot listen on 127.0.0.1:"},
-      {{"--listen", "192.0.2.1:4000"}, "cannot listen on 192.0.2.1:4000"},  // an address of no interface here
-      {{"--listen", "localhost"}, "--listen: 'localhost' is not HOST:PORT"},
-      {{"--listen", "127.0.0.1:70000"}, "--listen: the port '70000' is not 0 to 65535"},
-      {{"--listen", "::1:4000"}, "an IPv6 address goes in brackets"},
-      {{"--heartbeat", "0"}, "--heartbeat: '0' is not a number of seconds"},
-      {{"--duration", "soon"}, "--duration: 'soon' is not a number of seconds"},
-      {{"--count", "0"}, "--count must be at least 1"},
-      {{"--page-size", "0"}, "--page-size must be at least 1"},
-      {{"--level", "12"}, "--level: '12' is not a single character"},
-      {{"now"}, "watch takes options only ('now')"},
-  };
-  for (const auto &c : cases) {
-    Args args = {"watch"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    WatchProcess w(TOVUFM_CLIENT_PATH, args, env_for(sim, "507"));
-    EXPECT_EQ(w.wait(20s), 2) << c.message << "\n" << w.err();
-    const auto err = lines_of(w.err());
-    ASSERT_EQ(err.size(), 1u) << c.message << "\n" << w.err();
-    EXPECT_TRUE(contains(err[0], c.message)) << err[0];
-    EXPECT_EQ(w.out(), "");
+    EXPECT_TRUE (contains (w->err (), "2 resyncs, 1 reconnect;")) << w->err ();
   }
-  ::close(taken);
-  EXPECT_FALSE(contains(sim.log(), "login")) << sim.log();
-}
 
-/// A pushAlarm body that claims a thousand events and holds none.
-class TruncatedEvents : public TAO::InArgument {
- public:
-  CORBA::Boolean marshal(TAO_OutputCDR &cdr) override { return cdr.write_ulong(1000); }
-};
-
-TEST(Watch, AMalformedPushIsMarshalAndAPushFromAnyoneIsPrinted) {
-  Simulator sim({"--sim-alarms", "3", "--sim-new-alarm-ms", "0"});
-  const TempDir dir;
-  const std::string ior_file = dir.file("consumer.ior");
-  auto w = watch(env_for(sim, "508"), {"--json", "--ior-file", ior_file});
-  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 3; }, 20s))
-      << w->err();
-
-  TestOrb orb;
-  Tovufm::AlarmConsumer_var consumer = consumer_of(orb, ior_file);
-  ASSERT_FALSE(CORBA::is_nil(consumer.in()));
-
-  TAO::RetArgument result;
-  TruncatedEvents events;
-  TAO::Argument *args[] = {&result, &events};
-  TAO::Invocation_Adapter call(consumer.in(), args, 2, "pushAlarm", 9, TAO::TAO_CO_NONE);
-  EXPECT_THROW(call.invoke(nullptr, 0), CORBA::MARSHAL);
-
-  Tovufm::AlarmEventSeq pushed;
-  pushed.length(1);
-  pushed[0].eventId = 4242;
-  pushed[0].alarm.Csn = 999999;
-  pushed[0].alarm.FDN = "NE=99,Shelf=1";
-  EXPECT_NO_THROW(consumer->pushAlarm(pushed));
-  EXPECT_NO_THROW(consumer->shakeHandWithConsumer());
-  EXPECT_TRUE(
-      w->wait_for([](const std::string &out, const std::string &) { return contains(out, "\"eventId\":4242"); }, 10s))
-      << w->out();
-  consumer = Tovufm::AlarmConsumer::_nil();
-
-  w->signal(SIGINT);
-  EXPECT_EQ(w->wait(20s), 0) << w->err();
-  EXPECT_EQ(eval(*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
-}
-
-TEST(Watch, AnAlarmPushedAgainUnchangedIsPrintedOnce) {
-  Simulator sim({"--sim-alarms", "3", "--sim-new-alarm-ms", "0"});
-  const TempDir dir;
-  const std::string ior_file = dir.file("consumer.ior");
-  auto w = watch(env_for(sim, "510"), {"--json", "--ior-file", ior_file});
-  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 3; }, 20s))
-      << w->err();
-
-  // The record exactly as the resynchronisation read it, from the simulator.
-  TestOrb orb;
-  CORBA::Object_var object = orb->string_to_object(sim.manager_ior().c_str());
-  Tovufm::NorthboundFaultManager_var manager = Tovufm::NorthboundFaultManager::_narrow(object.in());
-  Tovufm::OpInfo op;
-  op.Wsid = 610;
-  op.Username = "tester";
-  ASSERT_EQ(manager->login(op, Tovufm::AlmEfdCond()), 0);
-  Tovufm::LGSeq csns;
-  csns.length(1);
-  csns[0] = 2;
-  Tovufm::AlmRecordSeq_var found;
-  ASSERT_EQ(manager->getAlmsByCsns(op, csns, found.out()), 0);
-  ASSERT_EQ(found->length(), 1u);
-  manager->logout(op);
-
-  Tovufm::AlarmConsumer_var consumer = consumer_of(orb, ior_file);
-  auto push = [&](CORBA::Long event_id, const Tovufm::AlmRecord &alarm) {
-    Tovufm::AlarmEventSeq events;
-    events.length(1);
-    events[0].eventId = event_id;
-    events[0].alarm = alarm;
-    consumer->pushAlarm(events);
+  struct UsageCase
+  {
+    Args args;
+    const char *message;
   };
-  Tovufm::AlmRecord alarm = found[0];
-  push(1, alarm);  // as resynchronised: not again
-  alarm.Confirm = alarm.Confirm == '1' ? '0' : '1';
-  push(2, alarm);  // changed: printed
-  push(3, alarm);  // as printed last: not again
-  Tovufm::AlmRecord marker;
-  marker.Csn = 999999;
-  push(4, marker);
-  ASSERT_TRUE(
-      w->wait_for([](const std::string &out, const std::string &) { return contains(out, "\"Csn\":999999"); }, 10s))
-      << w->out();
-  w->signal(SIGINT);
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
-  EXPECT_EQ(eval(*w, "[(r['source'], r.get('eventId'), r['Csn']) for r in rows]"),
-            "[('resync', None, 1), ('resync', None, 2), ('resync', None, 3), ('push', 2, 2), ('push', 4, 999999)]");
-  EXPECT_TRUE(contains(w->err(), "4 events received, 5 lines written")) << w->err();
-}
 
-TEST(Watch, AFailedHandshakeIsFollowedByANewSession) {
-  Simulator sim({"--sim-alarms", "4", "--sim-new-alarm-ms", "0"});
-  auto w = watch(env_for(sim, "511"), {"--json", "--heartbeat", "0.3"});
-  ASSERT_TRUE(w->wait_for([](const std::string &out, const std::string &) { return lines_of(out).size() == 4; }, 20s))
-      << w->err();
-  TestOrb orb;
-  fail_next(orb, sim.control_ior(), "shakeHandWithSupplier", "COMM_FAILURE");
-  ASSERT_TRUE(w->wait_for(
-      [&sim](const std::string &, const std::string &) { return count_of(sim.log(), "subscribe ok") == 2; }, 20s))
-      << w->err() << sim.log();
-  ASSERT_TRUE(w->wait_for(
-      [&sim](const std::string &, const std::string &) { return count_of(sim.log(), "endQueryAlarm ok") == 2; }, 20s))
-      << sim.log();
-  w->signal(SIGINT);
-  ASSERT_EQ(w->wait(20s), 0) << w->err();
-  EXPECT_TRUE(contains(
-      w->err(), "shakeHandWithSupplier failed (COMM_FAILURE, minor 0x00000000, not completed); trying again in 1 s"))
-      << w->err();
-  // The second resynchronisation finds nothing new.
-  EXPECT_EQ(lines_of(w->out()).size(), 4u) << w->out();
-  EXPECT_TRUE(contains(w->err(), "4 lines written, 2 resyncs, 1 reconnect;")) << w->err();
-}
+  TEST (Watch, UsageErrorsComeBeforeAnyTraffic)
+  {
+    Simulator sim ({ "--sim-alarms", "5", "--sim-new-alarm-ms", "0" });
+    // A port that is taken.
+    const int taken = ::socket (AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ (::bind (taken, reinterpret_cast<sockaddr *> (&address), sizeof address), 0);
+    ASSERT_EQ (::listen (taken, 1), 0);
+    ASSERT_EQ (::getsockname (taken, reinterpret_cast<sockaddr *> (&address), &length), 0);
+    const std::string busy = "127.0.0.1:" + std::to_string (ntohs (address.sin_port));
 
-TEST(Watch, FdnConditionsMatchWholeRelativeNames) {
-  // 400 alarms on NE=1 .. NE=40: a string prefix would bring NE=10 .. NE=19 too.
-  Simulator sim({"--sim-alarms", "400", "--sim-new-alarm-ms", "20"});
-  auto w = watch(env_for(sim, "509"), {"--json", "--fdn", "NE=1", "--condition", "FDN=NE=1", "--duration", "2"});
-  ASSERT_EQ(w->wait(30s), 0) << w->err();
-  EXPECT_GT(std::stol(eval(*w, "len(rows)")), 0);
-  EXPECT_EQ(eval(*w, "sorted(set(r['NE']['NEFdn'] for r in rows))"), "['NE=1']");
-}
+    const UsageCase cases[] = {
+      { { "--listen", busy }, "cannot listen on 127.0.0.1:" },
+      { { "--listen", "192.0.2.1:4000" },
+        "cannot listen on 192.0.2.1:4000" }, // an address of no interface here
+      { { "--listen", "localhost" }, "--listen: 'localhost' is not HOST:PORT" },
+      { { "--listen", "127.0.0.1:70000" }, "--listen: the port '70000' is not 0 to 65535" },
+      { { "--listen", "::1:4000" }, "an IPv6 address goes in brackets" },
+      { { "--heartbeat", "0" }, "--heartbeat: '0' is not a number of seconds" },
+      { { "--duration", "soon" }, "--duration: 'soon' is not a number of seconds" },
+      { { "--count", "0" }, "--count must be at least 1" },
+      { { "--page-size", "0" }, "--page-size must be at least 1" },
+      { { "--level", "12" }, "--level: '12' is not a single character" },
+      { { "now" }, "watch takes options only ('now')" },
+    };
+    for (const auto &c : cases)
+      {
+        Args args = { "watch" };
+        args.insert (args.end (), c.args.begin (), c.args.end ());
+        WatchProcess w (TOVUFM_CLIENT_PATH, args, env_for (sim, "507"));
+        EXPECT_EQ (w.wait (20s), 2) << c.message << "\n" << w.err ();
+        const auto err = lines_of (w.err ());
+        ASSERT_EQ (err.size (), 1u) << c.message << "\n" << w.err ();
+        EXPECT_TRUE (contains (err[0], c.message)) << err[0];
+        EXPECT_EQ (w.out (), "");
+      }
+    ::close (taken);
+    EXPECT_FALSE (contains (sim.log (), "login")) << sim.log ();
+  }
 
-TEST(Simulator, ADamagedStateFileStopsItsStart) {
-  const TempDir dir;
-  const std::string state = dir.file("state");
-  { std::ofstream(state) << "not a state file"; }
-  EXPECT_THROW(Simulator({"--state-file", state}), std::runtime_error);
-}
+  /// A pushAlarm body that claims a thousand events and holds none.
+  class TruncatedEvents : public TAO::InArgument
+  {
+  public:
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr.write_ulong (1000); }
+  };
 
-}  // namespace
+  TEST (Watch, AMalformedPushIsMarshalAndAPushFromAnyoneIsPrinted)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    const TempDir dir;
+    const std::string ior_file = dir.file ("consumer.ior");
+    auto w = watch (env_for (sim, "508"), { "--json", "--ior-file", ior_file });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+
+    TestOrb orb;
+    Tovufm::AlarmConsumer_var consumer = consumer_of (orb, ior_file);
+    ASSERT_FALSE (CORBA::is_nil (consumer.in ()));
+
+    TAO::RetArgument result;
+    TruncatedEvents events;
+    TAO::Argument *args[] = { &result, &events };
+    TAO::Invocation_Adapter call (consumer.in (), args, 2, "pushAlarm", 9, TAO::TAO_CO_NONE);
+    EXPECT_THROW (call.invoke (nullptr, 0), CORBA::MARSHAL);
+
+    Tovufm::AlarmEventSeq pushed;
+    pushed.length (1);
+    pushed[0].eventId = 4242;
+    pushed[0].alarm.Csn = 999999;
+    pushed[0].alarm.FDN = "NE=99,Shelf=1";
+    EXPECT_NO_THROW (consumer->pushAlarm (pushed));
+    EXPECT_NO_THROW (consumer->shakeHandWithConsumer ());
+    EXPECT_TRUE (
+      w->wait_for ([] (const std::string &out,
+                       const std::string &) { return contains (out, "\"eventId\":4242"); },
+                   10s))
+      << w->out ();
+    consumer = Tovufm::AlarmConsumer::_nil ();
+
+    w->signal (SIGINT);
+    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (eval (*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
+  }
+
+  TEST (Watch, AnAlarmPushedAgainUnchangedIsPrintedOnce)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    const TempDir dir;
+    const std::string ior_file = dir.file ("consumer.ior");
+    auto w = watch (env_for (sim, "510"), { "--json", "--ior-file", ior_file });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+
+    // The record exactly as the resynchronisation read it, from the simulator.
+    TestOrb orb;
+    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
+    Tovufm::NorthboundFaultManager_var manager =
+      Tovufm::NorthboundFaultManager::_narrow (object.in ());
+    Tovufm::OpInfo op;
+    op.Wsid = 610;
+    op.Username = "tester";
+    ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
+    Tovufm::LGSeq csns;
+    csns.length (1);
+    csns[0] = 2;
+    Tovufm::AlmRecordSeq_var found;
+    ASSERT_EQ (manager->getAlmsByCsns (op, csns, found.out ()), 0);
+    ASSERT_EQ (found->length (), 1u);
+    manager->logout (op);
+
+    Tovufm::AlarmConsumer_var consumer = consumer_of (orb, ior_file);
+    auto push = [&] (CORBA::Long event_id, const Tovufm::AlmRecord &alarm) {
+      Tovufm::AlarmEventSeq events;
+      events.length (1);
+      events[0].eventId = event_id;
+      events[0].alarm = alarm;
+      consumer->pushAlarm (events);
+    };
+    Tovufm::AlmRecord alarm = found[0];
+    push (1, alarm); // as resynchronised: not again
+    alarm.Confirm = alarm.Confirm == '1' ? '0' : '1';
+    push (2, alarm); // changed: printed
+    push (3, alarm); // as printed last: not again
+    Tovufm::AlmRecord marker;
+    marker.Csn = 999999;
+    push (4, marker);
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return contains (out, "\"Csn\":999999"); },
+      10s))
+      << w->out ();
+    w->signal (SIGINT);
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (eval (*w, "[(r['source'], r.get('eventId'), r['Csn']) for r in rows]"),
+               "[('resync', None, 1), ('resync', None, 2), ('resync', None, 3), ('push', 2, 2), "
+               "('push', 4, 999999)]");
+    EXPECT_TRUE (contains (w->err (), "4 events received, 5 lines written")) << w->err ();
+  }
+
+  TEST (Watch, AFailedHandshakeIsFollowedByANewSession)
+  {
+    Simulator sim ({ "--sim-alarms", "4", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "511"), { "--json", "--heartbeat", "0.3" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 4; },
+      20s))
+      << w->err ();
+    TestOrb orb;
+    fail_next (orb, sim.control_ior (), "shakeHandWithSupplier", "COMM_FAILURE");
+    ASSERT_TRUE (w->wait_for (
+      [&sim] (const std::string &, const std::string &) {
+        return count_of (sim.log (), "subscribe ok") == 2;
+      },
+      20s))
+      << w->err () << sim.log ();
+    ASSERT_TRUE (w->wait_for (
+      [&sim] (const std::string &, const std::string &) {
+        return count_of (sim.log (), "endQueryAlarm ok") == 2;
+      },
+      20s))
+      << sim.log ();
+    w->signal (SIGINT);
+    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_TRUE (contains (w->err (), "shakeHandWithSupplier failed (COMM_FAILURE, minor "
+                                      "0x00000000, not completed); trying again in 1 s"))
+      << w->err ();
+    // The second resynchronisation finds nothing new.
+    EXPECT_EQ (lines_of (w->out ()).size (), 4u) << w->out ();
+    EXPECT_TRUE (contains (w->err (), "4 lines written, 2 resyncs, 1 reconnect;")) << w->err ();
+  }
+
+  TEST (Watch, FdnConditionsMatchWholeRelativeNames)
+  {
+    // 400 alarms on NE=1 .. NE=40: a string prefix would bring NE=10 .. NE=19 too.
+    Simulator sim ({ "--sim-alarms", "400", "--sim-new-alarm-ms", "20" });
+    auto w = watch (env_for (sim, "509"),
+                    { "--json", "--fdn", "NE=1", "--condition", "FDN=NE=1", "--duration", "2" });
+    ASSERT_EQ (w->wait (30s), 0) << w->err ();
+    EXPECT_GT (std::stol (eval (*w, "len(rows)")), 0);
+    EXPECT_EQ (eval (*w, "sorted(set(r['NE']['NEFdn'] for r in rows))"), "['NE=1']");
+  }
+
+  TEST (Simulator, ADamagedStateFileStopsItsStart)
+  {
+    const TempDir dir;
+    const std::string state = dir.file ("state");
+    {
+      std::ofstream (state) << "not a state file";
+    }
+    EXPECT_THROW (Simulator ({ "--state-file", state }), std::runtime_error);
+  }
+
+} // namespace
