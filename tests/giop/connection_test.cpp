@@ -102,6 +102,27 @@ namespace giop_test
       EXPECT_EQ (this->server.requests ().size (), 2u);
     }
 
+    TEST_F (Connections, AnIdleConnectionFoundOpenThatClosesBeforeTheReplyIsNotRetried)
+    {
+      // The connection has been idle a while, so it is checked, and is open: the server
+      // reads the request and closes without a reply. It may have acted on the request,
+      // which therefore does not go again.
+      this->server.then (answer_long (1));
+      this->server.then ([] (const Server::Received &) {
+        Server::Answer a;
+        a.close = true;
+        return a;
+      });
+      this->server.otherwise (answer_long (2));
+      EXPECT_EQ (this->call_long (this->target ()), 1);
+      std::this_thread::sleep_for (std::chrono::milliseconds (20));
+      expect_system_exception ([this] { this->call_long (this->target ()); },
+                               "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::closed_before_reply,
+                               CORBA::COMPLETED_MAYBE);
+      EXPECT_EQ (this->server.requests ().size (), 2u);
+      EXPECT_EQ (this->call_long (this->target ()), 2);
+    }
+
     TEST_F (Connections, CloseConnectionInsteadOfAReplyIsRetriedOnANewConnection)
     {
       this->server.then ([] (const Server::Received &) { return close_connection (); });

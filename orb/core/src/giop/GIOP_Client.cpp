@@ -1,11 +1,12 @@
 // One invocation: take a connection, write the request, read the reply, decode it.
 //
-// Retries. A request goes out again, on a newly opened connection, only when the server
-// cannot have acted on it:
-//   - the request could not be written whole, or a reused connection was closed before
-//     any octet of the reply came (the connection was found dead): once;
+// Retries. A request goes out again, on a newly opened connection, where the server
+// cannot have acted on it, or at least was not seen to be open when it was sent:
+//   - the request could not be written whole, or a connection taken unchecked (see
+//     below) was closed before any octet of the reply came: once;
 //   - the server answered CloseConnection: up to max_close_retries times.
-// Every other failure after the request left is reported with COMPLETED_MAYBE.
+// Every other failure after the request left is reported with COMPLETED_MAYBE; so is a
+// close before the reply on a connection checked and found open just before the request.
 //
 // A connection goes back to the cache only when its last message was read whole and its
 // framing understood; after any other failure, a time-out included, it is closed, so no
@@ -13,10 +14,13 @@
 //
 // The reply is decoded as it arrives: the connection's reader feeds the reply stream
 // fragment by fragment, so the client holds the values decoded so far and the piece being
-// read, never the whole message. A cached connection is not probed before each call: one
-// that holds unasked-for octets (a CloseConnection, a stray message) is closed unused; one
-// found dead, by the write or by a close before any octet of the reply came, is replaced
-// once as above: a server closes idle connections when it likes.
+// read, never the whole message. A cached connection that holds unasked-for octets (a
+// CloseConnection, a stray message) is closed unused. One that has been idle for
+// idle_check_after or longer is checked without waiting (one poll) before it carries a
+// request, since a server closes idle connections when it likes; calls that follow each
+// other closely take their connection unchecked, so they cost no system call beyond the
+// request's write and the reply's read; a close such a connection meets is taken for the
+// server's idle close and the request goes again, as above.
 #include "giop/GIOP_Client.h"
 #include "giop/GIOP_Connection_Cache.h"
 #include "giop/GIOP_Minor_Codes.h"
@@ -34,6 +38,7 @@
 #include "ace/Log_Msg.h"
 
 #include <atomic>
+#include <chrono>
 #include <sys/uio.h>
 
 namespace TAO
@@ -51,6 +56,9 @@ namespace TAO
       };
 
       const int max_close_retries = 3;
+
+      /// A cached connection idle this long is checked before it carries a request.
+      const std::chrono::milliseconds idle_check_after (1);
 
       /// Throws @a ex, which concerns the connection to @a where ("host:port").
       template <typename E>
@@ -190,7 +198,10 @@ namespace TAO
         ~Lease ()
         {
           if (this->reusable_)
-            this->impl_.cache.give_back (std::move (this->c_));
+            {
+              this->c_->idle_since = Deadline::Clock::now ();
+              this->impl_.cache.give_back (std::move (this->c_));
+            }
           else
             this->impl_.closing (*this->c_, this->why_);
         }
@@ -294,6 +305,12 @@ namespace TAO
                 this->closing (*c, "that is not of the endpoint's kind, plain or TLS");
               else
                 {
+                  c->checked = Deadline::Clock::now () - c->idle_since >= idle_check_after;
+                  if (c->checked && !c->socket ().idle_and_open ())
+                    {
+                      this->closing (*c, "found closed by the server while idle");
+                      continue;
+                    }
                   c->reused = true;
                   return c;
                 }
@@ -431,9 +448,11 @@ namespace TAO
       Message_Header m;
       if (!reader.next_message (m))
         {
-          // A server closes an idle connection when it likes; it was closed before the
-          // request came, which then went nowhere: it goes again on a new connection.
-          if (reader.error () == Read_Error::closed && c.reused)
+          // A connection taken unchecked, right after its last call, may have been
+          // closed by the server meanwhile: the request then went nowhere, and goes again
+          // on a new connection. One checked and found open got the request: the server
+          // may have acted on it.
+          if (reader.error () == Read_Error::closed && c.reused && !c.checked)
             {
               lease.discard ("found closed by the server while idle");
               return Attempt::retry_dead;

@@ -46,6 +46,11 @@ namespace TAO
       /// The connection carried a request before this one.
       bool reused = false;
 
+      /// When the connection last went back to the cache.
+      Deadline::Clock::time_point idle_since {};
+      /// It was checked for a close before carrying the current request.
+      bool checked = false;
+
     private:
       static const size_t initial_request_size = 8 * 1024;
       static const size_t largest_request_block = 256 * 1024;
