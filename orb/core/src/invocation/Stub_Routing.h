@@ -53,9 +53,14 @@ namespace TAO
     {
       if (!this->counted_.load (std::memory_order_acquire))
         {
-          if (const Target_List *f = this->forward_.load (std::memory_order_acquire))
-            return Route {f, true, nullptr};
-          return Route {this->base_.load (std::memory_order_acquire), false, nullptr};
+          const Target_List *const f = this->forward_.load (std::memory_order_acquire);
+          const Target_List *const b =
+            f != nullptr ? nullptr : this->base_.load (std::memory_order_acquire);
+          // A list installed once lists are no longer kept is published after counted_
+          // is set: if the pointer read is of such a list, counted_ now reads true, and
+          // the list is read again under the lock, with a count.
+          if (!this->counted_.load (std::memory_order_acquire))
+            return f != nullptr ? Route {f, true, nullptr} : Route {b, false, nullptr};
         }
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->forward_shared_)
