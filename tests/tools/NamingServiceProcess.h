@@ -7,21 +7,22 @@
 
 #include <string>
 
-class NamingServiceProcess {
- public:
+class NamingServiceProcess
+{
+public:
   /// Starts @a executable on a free port and waits until it accepts connections. Throws
   /// std::runtime_error when it does not come up.
-  explicit NamingServiceProcess(const std::string &executable);
-  ~NamingServiceProcess();
-  NamingServiceProcess(const NamingServiceProcess &) = delete;
-  NamingServiceProcess &operator=(const NamingServiceProcess &) = delete;
+  explicit NamingServiceProcess (const std::string &executable);
+  ~NamingServiceProcess ();
+  NamingServiceProcess (const NamingServiceProcess &) = delete;
+  NamingServiceProcess &operator= (const NamingServiceProcess &) = delete;
 
-  unsigned short port() const { return port_; }
+  unsigned short port () const { return port_; }
   /// "corbaloc::127.0.0.1:PORT/NameService", the root context.
-  std::string root_url() const;
+  std::string root_url () const;
 
- private:
-  void stop();
+private:
+  void stop ();
 
   std::string dir_;
   unsigned short port_ = 0;
@@ -29,6 +30,6 @@ class NamingServiceProcess {
 };
 
 /// A port on 127.0.0.1 that nothing listens on right now.
-unsigned short free_loopback_port();
+unsigned short free_loopback_port ();
 
 #endif

@@ -9,49 +9,53 @@
 #include <string>
 #include <vector>
 
-namespace client {
+namespace client
+{
 
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+  class UsageError : public std::runtime_error
+  {
+  public:
+    using std::runtime_error::runtime_error;
+  };
 
-struct OptionSpec {
-  const char *name;        // "--page-size"
-  const char *value_name;  // "N"; nullptr for a flag
-  const char *help;
-  bool repeatable = false;
-};
+  struct OptionSpec
+  {
+    const char *name;       // "--page-size"
+    const char *value_name; // "N"; nullptr for a flag
+    const char *help;
+    bool repeatable = false;
+  };
 
-class ParsedArgs {
- public:
-  bool has(const std::string &name) const { return values_.count(name) != 0; }
-  /// The value of an option given once (or its last value); @a fallback when absent.
-  std::string value(const std::string &name, const std::string &fallback = "") const;
-  /// Every value of a repeatable option, in order.
-  std::vector<std::string> values(const std::string &name) const;
-  /// Every value, each also split at commas ("--level 1,2 --level 3" gives 1 2 3); an
-  /// empty item ("1,,2") is a UsageError.
-  std::vector<std::string> list(const std::string &name) const;
+  class ParsedArgs
+  {
+  public:
+    bool has (const std::string &name) const { return values_.count (name) != 0; }
+    /// The value of an option given once (or its last value); @a fallback when absent.
+    std::string value (const std::string &name, const std::string &fallback = "") const;
+    /// Every value of a repeatable option, in order.
+    std::vector<std::string> values (const std::string &name) const;
+    /// Every value, each also split at commas ("--level 1,2 --level 3" gives 1 2 3); an
+    /// empty item ("1,,2") is a UsageError.
+    std::vector<std::string> list (const std::string &name) const;
 
-  std::vector<std::string> positional;
+    std::vector<std::string> positional;
 
- private:
-  friend ParsedArgs parse_arguments(const std::vector<std::string> &,
-                                    const std::vector<const OptionSpec *> &);
-  std::map<std::string, std::vector<std::string>> values_;
-};
+  private:
+    friend ParsedArgs
+    parse_arguments (const std::vector<std::string> &, const std::vector<const OptionSpec *> &);
+    std::map<std::string, std::vector<std::string>> values_;
+  };
 
-/// Parses @a args against @a specs. "--" ends the options.
-ParsedArgs parse_arguments(const std::vector<std::string> &args,
-                           const std::vector<const OptionSpec *> &specs);
+  /// Parses @a args against @a specs. "--" ends the options.
+  ParsedArgs parse_arguments (const std::vector<std::string> &args,
+                              const std::vector<const OptionSpec *> &specs);
 
-/// Strict numbers: the whole text, within the type's range; the message names @a what.
-long parse_long(const std::string &text, const std::string &what);
-short parse_short(const std::string &text, const std::string &what);
-/// Exactly one character.
-char parse_char(const std::string &text, const std::string &what);
+  /// Strict numbers: the whole text, within the type's range; the message names @a what.
+  long parse_long (const std::string &text, const std::string &what);
+  short parse_short (const std::string &text, const std::string &what);
+  /// Exactly one character.
+  char parse_char (const std::string &text, const std::string &what);
 
-}  // namespace client
+} // namespace client
 
 #endif

@@ -10,28 +10,29 @@
 
 #include "Commands.h"
 
-namespace client {
+namespace client
+{
 
-extern const char *const program;
+  extern const char *const program;
 
-void print_overview(std::ostream &out);
-void print_command_help(std::ostream &out, const Command &command);
-/// The commands of a group ("comment": get, add, update).
-void print_group_help(std::ostream &out, const std::string &group);
-void print_version(std::ostream &out);
+  void print_overview (std::ostream &out);
+  void print_command_help (std::ostream &out, const Command &command);
+  /// The commands of a group ("comment": get, add, update).
+  void print_group_help (std::ostream &out, const std::string &group);
+  void print_version (std::ostream &out);
 
-/// tovufm-client.1 in roff (man(7)).
-void write_man_page(std::ostream &out);
-/// A bash completion script: commands, their options and the values of options with a
-/// fixed set of them.
-void write_bash_completion(std::ostream &out);
+  /// tovufm-client.1 in roff (man(7)).
+  void write_man_page (std::ostream &out);
+  /// A bash completion script: commands, their options and the values of options with a
+  /// fixed set of them.
+  void write_bash_completion (std::ostream &out);
 
-/// The first words of the commands ("query", "comment"), each once, in table order.
-std::vector<std::string> first_words();
-/// The members of a group ("get", "add", "update" for "comment"); empty when @a word is
-/// no group.
-std::vector<std::string> group_members(const std::string &word);
+  /// The first words of the commands ("query", "comment"), each once, in table order.
+  std::vector<std::string> first_words ();
+  /// The members of a group ("get", "add", "update" for "comment"); empty when @a word is
+  /// no group.
+  std::vector<std::string> group_members (const std::string &word);
 
-}  // namespace client
+} // namespace client
 
 #endif

@@ -7,22 +7,24 @@
 
 #include <stdexcept>
 
-namespace client {
+namespace client
+{
 
-/// Installs the handlers; SIGPIPE is ignored, so a closed output is a failed write.
-void catch_interrupts();
-/// True once SIGINT or SIGTERM has arrived.
-bool interrupted();
+  /// Installs the handlers; SIGPIPE is ignored, so a closed output is a failed write.
+  void catch_interrupts ();
+  /// True once SIGINT or SIGTERM has arrived.
+  bool interrupted ();
 
-/// Thrown by a command that stops early because of a signal.
-class Interrupted : public std::runtime_error {
- public:
-  Interrupted() : std::runtime_error("interrupted") {}
-};
+  /// Thrown by a command that stops early because of a signal.
+  class Interrupted : public std::runtime_error
+  {
+  public:
+    Interrupted () : std::runtime_error ("interrupted") {}
+  };
 
-/// Throws Interrupted when a signal has arrived.
-void stop_if_interrupted();
+  /// Throws Interrupted when a signal has arrived.
+  void stop_if_interrupted ();
 
-}  // namespace client
+} // namespace client
 
 #endif

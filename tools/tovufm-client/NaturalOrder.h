@@ -5,13 +5,17 @@
 
 #include <string>
 
-namespace client {
+namespace client
+{
 
-/// Negative, zero or positive as @a a sorts before, with or after @a b.
-int natural_compare(const std::string &a, const std::string &b);
+  /// Negative, zero or positive as @a a sorts before, with or after @a b.
+  int natural_compare (const std::string &a, const std::string &b);
 
-inline bool natural_less(const std::string &a, const std::string &b) { return natural_compare(a, b) < 0; }
+  inline bool natural_less (const std::string &a, const std::string &b)
+  {
+    return natural_compare (a, b) < 0;
+  }
 
-}  // namespace client
+} // namespace client
 
 #endif

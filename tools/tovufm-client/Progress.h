@@ -5,22 +5,24 @@
 
 #include <string>
 
-namespace client {
+namespace client
+{
 
-class Progress {
- public:
-  Progress(bool enabled, std::string what);
-  ~Progress();
-  /// @a done of @a total fetched; total < 0 when unknown.
-  void update(long done, long total);
+  class Progress
+  {
+  public:
+    Progress (bool enabled, std::string what);
+    ~Progress ();
+    /// @a done of @a total fetched; total < 0 when unknown.
+    void update (long done, long total);
 
- private:
-  bool enabled_;
-  bool terminal_;
-  bool shown_ = false;
-  std::string what_;
-};
+  private:
+    bool enabled_;
+    bool terminal_;
+    bool shown_ = false;
+    std::string what_;
+  };
 
-}  // namespace client
+} // namespace client
 
 #endif

@@ -1,193 +1,214 @@
 #include "Records.h"
 
-namespace client {
-namespace {
+namespace client
+{
+  namespace
+  {
 
-Value ch(CORBA::Char c) { return Value::character(static_cast<char>(c)); }
+    Value ch (CORBA::Char c)
+    {
+      return Value::character (static_cast<char> (c));
+    }
 
-template <class Seq>
-Value numbers(const Seq &seq) {
-  Value out = Value::array();
-  for (CORBA::ULong i = 0; i < seq.length(); ++i) out.push(static_cast<long>(seq[i]));
-  return out;
-}
+    template <class Seq> Value numbers (const Seq &seq)
+    {
+      Value out = Value::array ();
+      for (CORBA::ULong i = 0; i < seq.length (); ++i)
+        out.push (static_cast<long> (seq[i]));
+      return out;
+    }
 
-template <class Seq>
-Value strings(const Seq &seq) {
-  Value out = Value::array();
-  for (CORBA::ULong i = 0; i < seq.length(); ++i) out.push(static_cast<const char *>(seq[i]));
-  return out;
-}
+    template <class Seq> Value strings (const Seq &seq)
+    {
+      Value out = Value::array ();
+      for (CORBA::ULong i = 0; i < seq.length (); ++i)
+        out.push (static_cast<const char *> (seq[i]));
+      return out;
+    }
 
-}  // namespace
+  } // namespace
 
-Value to_value(const Tovufm::AlmRecord &r) {
-  Value v = Value::object();
-  v.set("Csn", r.Csn);
-  v.set("Category", ch(r.Category));
-  v.set("FDN", r.FDN.in());
-  Value &ne = v.set("NE", Value::object());
-  ne.set("NEType", r.NE.NEType);
-  ne.set("NEFdn", r.NE.NEFdn.in());
-  v.set("DevCsn", r.DevCsn);
-  v.set("Id", r.Id);
-  v.set("Type", ch(r.Type));
-  v.set("Level", ch(r.Level));
-  v.set("Restore", ch(r.Restore));
-  v.set("Confirm", ch(r.Confirm));
-  v.set("Operator", r.Operator.in());
-  v.set("Paras", numbers(r.Paras));
-  v.set("ExtendInfo", r.ExtendInfo.in());
-  v.set("LinkFDN", r.LinkFDN.in());
-  v.set("LinkType", r.LinkType);
-  v.set("ReasonId", r.ReasonId);
-  v.set("ClearOperator", r.ClearOperator.in());
-  Value &ints = v.set("intExtParam", Value::array());
-  for (CORBA::ULong i = 0; i < r.intExtParam.length(); ++i) ints.push(numbers(r.intExtParam[i]));
-  Value &strs = v.set("strExtParam", Value::array());
-  for (CORBA::ULong i = 0; i < r.strExtParam.length(); ++i) strs.push(strings(r.strExtParam[i]));
-  return v;
-}
-
-Value to_value(const Tovufm::ExternalAlarmRecord &r) {
-  Value v = Value::object();
-  v.set("csn", r.csn);
-  v.set("category", ch(r.category));
-  v.set("fdn", r.fdn.in());
-  v.set("moName", r.moName.in());
-  v.set("neType", r.neType);
-  v.set("neFdn", r.neFdn.in());
-  v.set("neName", r.neName.in());
-  v.set("devCsn", r.devCsn);
-  v.set("id", r.id);
-  v.set("alarmName", r.alarmName.in());
-  v.set("type", ch(r.type));
-  v.set("level", ch(r.level));
-  v.set("isCleared", ch(r.isCleared));
-  v.set("isAcked", ch(r.isAcked));
-  v.set("lNEOccurDate", r.lNEOccurDate);
-  v.set("lNEOccurTime", r.lNEOccurTime);
-  v.set("lNEOtTimeZone", r.lNEOtTimeZone);
-  v.set("lNEOtDSTOffset", r.lNEOtDSTOffset);
-  v.set("lSvrOccurDate", r.lSvrOccurDate);
-  v.set("lSvrOccurTime", r.lSvrOccurTime);
-  v.set("lSvrOtTimeZone", r.lSvrOtTimeZone);
-  v.set("lSvrOtDSTOffset", r.lSvrOtDSTOffset);
-  v.set("lNEAckDate", r.lNEAckDate);
-  v.set("lNEAckTime", r.lNEAckTime);
-  v.set("lNEAtTimeZone", r.lNEAtTimeZone);
-  v.set("lNEAtDSTOffset", r.lNEAtDSTOffset);
-  v.set("lSvrAckDate", r.lSvrAckDate);
-  v.set("lSvrAckTime", r.lSvrAckTime);
-  v.set("lSvrAtTimeZone", r.lSvrAtTimeZone);
-  v.set("lSvrAtDSTOffset", r.lSvrAtDSTOffset);
-  v.set("lNEClearDate", r.lNEClearDate);
-  v.set("lNEClearTime", r.lNEClearTime);
-  v.set("lNECtTimeZone", r.lNECtTimeZone);
-  v.set("lNECtDSTOffset", r.lNECtDSTOffset);
-  v.set("lSvrClearDate", r.lSvrClearDate);
-  v.set("lSvrClearTime", r.lSvrClearTime);
-  v.set("lSvrCtTimeZone", r.lSvrCtTimeZone);
-  v.set("lSvrCtDSTOffset", r.lSvrCtDSTOffset);
-  v.set("operatorName", r.operatorName.in());
-  v.set("ClearOperatorName", r.ClearOperatorName.in());
-  v.set("paras", numbers(r.paras));
-  v.set("extendInfo", r.extendInfo.in());
-  return v;
-}
-
-Value to_value(const Tovufm::BufferInfo &b) {
-  Value v = Value::object();
-  v.set("MaxCount", b.MaxCount);
-  v.set("Start", b.Start);
-  return v;
-}
-
-Value to_value(const Tovufm::NBReason &r) {
-  Value v = Value::object();
-  v.set("ExpTimeStamp", r.ExpTimeStamp);
-  v.set("OperationType", ch(r.OperationType));
-  v.set("ReasonId", r.ReasonId);
-  v.set("Exp", r.Exp.in());
-  v.set("Advice", r.Advice.in());
-  v.set("Format", r.Format.in());
-  v.set("Meaning", r.Meaning.in());
-  return v;
-}
-
-Value to_value(const Tovufm::NBAlmExp &e) {
-  Value v = Value::object();
-  Value &alm = v.set("Alm", Value::object());
-  alm.set("NEType", e.Alm.NEType);
-  alm.set("AlmID", e.Alm.AlmID);
-  v.set("Category", ch(e.Category));
-  v.set("Level", ch(e.Level));
-  v.set("Type", ch(e.Type));
-  v.set("AlmName", e.AlmName.in());
-  v.set("LinkType", e.LinkType);
-  v.set("ReasonType", e.ReasonType);
-  v.set("Reasons", records(e.Reasons));
-  return v;
-}
-
-Value to_value(const Tovufm::NBStatResult &r) {
-  Value v = Value::object();
-  v.set("Item1s", strings(r.Item1s));
-  v.set("Item2s", strings(r.Item2s));
-  v.set("Item3s", strings(r.Item3s));
-  v.set("Item4s", strings(r.Item4s));
-  v.set("Data", numbers(r.Data));
-  return v;
-}
-
-Value to_value(const Tovufm::StatItem &i) {
-  Value v = Value::object();
-  v.set("NEFDN", ch(i.NEFDN));
-  v.set("FDN", ch(i.FDN));
-  v.set("NEType", ch(i.NEType));
-  v.set("AlarmName", ch(i.AlarmName));
-  v.set("AlarmLevel", ch(i.AlarmLevel));
-  v.set("AlarmType", ch(i.AlarmType));
-  v.set("Category", ch(i.Category));
-  v.set("Status", ch(i.Status));
-  v.set("Day", ch(i.Day));
-  v.set("Hour", ch(i.Hour));
-  v.set("LinkFDN", ch(i.LinkFDN));
-  v.set("LinkType", ch(i.LinkType));
-  return v;
-}
-
-Value to_value(const Tovufm::FilterCond &c) {
-  Value v = Value::object();
-  v.set("FilterID", c.FilterID);
-  Value &rules = v.set("FilterRule", Value::array());
-  for (CORBA::ULong i = 0; i < c.FilterRule.length(); ++i) {
-    Value &p = rules.push(Value::object());
-    p.set("name", c.FilterRule[i].name.in());
-    p.set("value", strings(c.FilterRule[i].value));
+  Value to_value (const Tovufm::AlmRecord &r)
+  {
+    Value v = Value::object ();
+    v.set ("Csn", r.Csn);
+    v.set ("Category", ch (r.Category));
+    v.set ("FDN", r.FDN.in ());
+    Value &ne = v.set ("NE", Value::object ());
+    ne.set ("NEType", r.NE.NEType);
+    ne.set ("NEFdn", r.NE.NEFdn.in ());
+    v.set ("DevCsn", r.DevCsn);
+    v.set ("Id", r.Id);
+    v.set ("Type", ch (r.Type));
+    v.set ("Level", ch (r.Level));
+    v.set ("Restore", ch (r.Restore));
+    v.set ("Confirm", ch (r.Confirm));
+    v.set ("Operator", r.Operator.in ());
+    v.set ("Paras", numbers (r.Paras));
+    v.set ("ExtendInfo", r.ExtendInfo.in ());
+    v.set ("LinkFDN", r.LinkFDN.in ());
+    v.set ("LinkType", r.LinkType);
+    v.set ("ReasonId", r.ReasonId);
+    v.set ("ClearOperator", r.ClearOperator.in ());
+    Value &ints = v.set ("intExtParam", Value::array ());
+    for (CORBA::ULong i = 0; i < r.intExtParam.length (); ++i)
+      ints.push (numbers (r.intExtParam[i]));
+    Value &strs = v.set ("strExtParam", Value::array ());
+    for (CORBA::ULong i = 0; i < r.strExtParam.length (); ++i)
+      strs.push (strings (r.strExtParam[i]));
+    return v;
   }
-  return v;
-}
 
-Value to_value(const Tovufm::AlarmOperateErrInfo &e) {
-  Value v = Value::object();
-  v.set("errCode", e.errCode);
-  v.set("csnSeq", numbers(e.csnSeq));
-  return v;
-}
+  Value to_value (const Tovufm::ExternalAlarmRecord &r)
+  {
+    Value v = Value::object ();
+    v.set ("csn", r.csn);
+    v.set ("category", ch (r.category));
+    v.set ("fdn", r.fdn.in ());
+    v.set ("moName", r.moName.in ());
+    v.set ("neType", r.neType);
+    v.set ("neFdn", r.neFdn.in ());
+    v.set ("neName", r.neName.in ());
+    v.set ("devCsn", r.devCsn);
+    v.set ("id", r.id);
+    v.set ("alarmName", r.alarmName.in ());
+    v.set ("type", ch (r.type));
+    v.set ("level", ch (r.level));
+    v.set ("isCleared", ch (r.isCleared));
+    v.set ("isAcked", ch (r.isAcked));
+    v.set ("lNEOccurDate", r.lNEOccurDate);
+    v.set ("lNEOccurTime", r.lNEOccurTime);
+    v.set ("lNEOtTimeZone", r.lNEOtTimeZone);
+    v.set ("lNEOtDSTOffset", r.lNEOtDSTOffset);
+    v.set ("lSvrOccurDate", r.lSvrOccurDate);
+    v.set ("lSvrOccurTime", r.lSvrOccurTime);
+    v.set ("lSvrOtTimeZone", r.lSvrOtTimeZone);
+    v.set ("lSvrOtDSTOffset", r.lSvrOtDSTOffset);
+    v.set ("lNEAckDate", r.lNEAckDate);
+    v.set ("lNEAckTime", r.lNEAckTime);
+    v.set ("lNEAtTimeZone", r.lNEAtTimeZone);
+    v.set ("lNEAtDSTOffset", r.lNEAtDSTOffset);
+    v.set ("lSvrAckDate", r.lSvrAckDate);
+    v.set ("lSvrAckTime", r.lSvrAckTime);
+    v.set ("lSvrAtTimeZone", r.lSvrAtTimeZone);
+    v.set ("lSvrAtDSTOffset", r.lSvrAtDSTOffset);
+    v.set ("lNEClearDate", r.lNEClearDate);
+    v.set ("lNEClearTime", r.lNEClearTime);
+    v.set ("lNECtTimeZone", r.lNECtTimeZone);
+    v.set ("lNECtDSTOffset", r.lNECtDSTOffset);
+    v.set ("lSvrClearDate", r.lSvrClearDate);
+    v.set ("lSvrClearTime", r.lSvrClearTime);
+    v.set ("lSvrCtTimeZone", r.lSvrCtTimeZone);
+    v.set ("lSvrCtDSTOffset", r.lSvrCtDSTOffset);
+    v.set ("operatorName", r.operatorName.in ());
+    v.set ("ClearOperatorName", r.ClearOperatorName.in ());
+    v.set ("paras", numbers (r.paras));
+    v.set ("extendInfo", r.extendInfo.in ());
+    return v;
+  }
 
-Value to_value(const Tovufm::FailReason &f) {
-  Value v = Value::object();
-  v.set("csn", f.csn);
-  v.set("errorCode", f.errorCode);
-  return v;
-}
+  Value to_value (const Tovufm::BufferInfo &b)
+  {
+    Value v = Value::object ();
+    v.set ("MaxCount", b.MaxCount);
+    v.set ("Start", b.Start);
+    return v;
+  }
 
-Value to_value(const Tovufm::stCommonFailInfo &f) {
-  Value v = Value::object();
-  v.set("reason", f.reason);
-  v.set("strObject", f.strObject.in());
-  return v;
-}
+  Value to_value (const Tovufm::NBReason &r)
+  {
+    Value v = Value::object ();
+    v.set ("ExpTimeStamp", r.ExpTimeStamp);
+    v.set ("OperationType", ch (r.OperationType));
+    v.set ("ReasonId", r.ReasonId);
+    v.set ("Exp", r.Exp.in ());
+    v.set ("Advice", r.Advice.in ());
+    v.set ("Format", r.Format.in ());
+    v.set ("Meaning", r.Meaning.in ());
+    return v;
+  }
 
-}  // namespace client
+  Value to_value (const Tovufm::NBAlmExp &e)
+  {
+    Value v = Value::object ();
+    Value &alm = v.set ("Alm", Value::object ());
+    alm.set ("NEType", e.Alm.NEType);
+    alm.set ("AlmID", e.Alm.AlmID);
+    v.set ("Category", ch (e.Category));
+    v.set ("Level", ch (e.Level));
+    v.set ("Type", ch (e.Type));
+    v.set ("AlmName", e.AlmName.in ());
+    v.set ("LinkType", e.LinkType);
+    v.set ("ReasonType", e.ReasonType);
+    v.set ("Reasons", records (e.Reasons));
+    return v;
+  }
+
+  Value to_value (const Tovufm::NBStatResult &r)
+  {
+    Value v = Value::object ();
+    v.set ("Item1s", strings (r.Item1s));
+    v.set ("Item2s", strings (r.Item2s));
+    v.set ("Item3s", strings (r.Item3s));
+    v.set ("Item4s", strings (r.Item4s));
+    v.set ("Data", numbers (r.Data));
+    return v;
+  }
+
+  Value to_value (const Tovufm::StatItem &i)
+  {
+    Value v = Value::object ();
+    v.set ("NEFDN", ch (i.NEFDN));
+    v.set ("FDN", ch (i.FDN));
+    v.set ("NEType", ch (i.NEType));
+    v.set ("AlarmName", ch (i.AlarmName));
+    v.set ("AlarmLevel", ch (i.AlarmLevel));
+    v.set ("AlarmType", ch (i.AlarmType));
+    v.set ("Category", ch (i.Category));
+    v.set ("Status", ch (i.Status));
+    v.set ("Day", ch (i.Day));
+    v.set ("Hour", ch (i.Hour));
+    v.set ("LinkFDN", ch (i.LinkFDN));
+    v.set ("LinkType", ch (i.LinkType));
+    return v;
+  }
+
+  Value to_value (const Tovufm::FilterCond &c)
+  {
+    Value v = Value::object ();
+    v.set ("FilterID", c.FilterID);
+    Value &rules = v.set ("FilterRule", Value::array ());
+    for (CORBA::ULong i = 0; i < c.FilterRule.length (); ++i)
+      {
+        Value &p = rules.push (Value::object ());
+        p.set ("name", c.FilterRule[i].name.in ());
+        p.set ("value", strings (c.FilterRule[i].value));
+      }
+    return v;
+  }
+
+  Value to_value (const Tovufm::AlarmOperateErrInfo &e)
+  {
+    Value v = Value::object ();
+    v.set ("errCode", e.errCode);
+    v.set ("csnSeq", numbers (e.csnSeq));
+    return v;
+  }
+
+  Value to_value (const Tovufm::FailReason &f)
+  {
+    Value v = Value::object ();
+    v.set ("csn", f.csn);
+    v.set ("errorCode", f.errorCode);
+    return v;
+  }
+
+  Value to_value (const Tovufm::stCommonFailInfo &f)
+  {
+    Value v = Value::object ();
+    v.set ("reason", f.reason);
+    v.set ("strObject", f.strObject.in ());
+    return v;
+  }
+
+} // namespace client

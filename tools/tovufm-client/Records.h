@@ -6,28 +6,30 @@
 #include "TovufmC.h"
 #include "Value.h"
 
-namespace client {
+namespace client
+{
 
-Value to_value(const Tovufm::AlmRecord &r);
-Value to_value(const Tovufm::ExternalAlarmRecord &r);
-Value to_value(const Tovufm::BufferInfo &b);
-Value to_value(const Tovufm::NBAlmExp &e);
-Value to_value(const Tovufm::NBReason &r);
-Value to_value(const Tovufm::NBStatResult &r);
-Value to_value(const Tovufm::StatItem &i);
-Value to_value(const Tovufm::FilterCond &c);
-Value to_value(const Tovufm::AlarmOperateErrInfo &e);
-Value to_value(const Tovufm::FailReason &f);
-Value to_value(const Tovufm::stCommonFailInfo &f);
+  Value to_value (const Tovufm::AlmRecord &r);
+  Value to_value (const Tovufm::ExternalAlarmRecord &r);
+  Value to_value (const Tovufm::BufferInfo &b);
+  Value to_value (const Tovufm::NBAlmExp &e);
+  Value to_value (const Tovufm::NBReason &r);
+  Value to_value (const Tovufm::NBStatResult &r);
+  Value to_value (const Tovufm::StatItem &i);
+  Value to_value (const Tovufm::FilterCond &c);
+  Value to_value (const Tovufm::AlarmOperateErrInfo &e);
+  Value to_value (const Tovufm::FailReason &f);
+  Value to_value (const Tovufm::stCommonFailInfo &f);
 
-/// An array of to_value of every element of a sequence of records.
-template <class Seq>
-Value records(const Seq &seq) {
-  Value out = Value::array();
-  for (CORBA::ULong i = 0; i < seq.length(); ++i) out.push(to_value(seq[i]));
-  return out;
-}
+  /// An array of to_value of every element of a sequence of records.
+  template <class Seq> Value records (const Seq &seq)
+  {
+    Value out = Value::array ();
+    for (CORBA::ULong i = 0; i < seq.length (); ++i)
+      out.push (to_value (seq[i]));
+    return out;
+  }
 
-}  // namespace client
+} // namespace client
 
 #endif

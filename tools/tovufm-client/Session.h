@@ -21,58 +21,61 @@
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
 
-namespace client {
+namespace client
+{
 
-/// The options above, for --help and the parser.
-const std::vector<OptionSpec> &operator_options();
+  /// The options above, for --help and the parser.
+  const std::vector<OptionSpec> &operator_options ();
 
-/// Builds the OpInfo. @a wsid_required: a session that outlives this run needs a Wsid the
-/// next run can name again, so the process id will not do.
-Tovufm::OpInfo make_op_info(const ParsedArgs &args, bool wsid_required);
+  /// Builds the OpInfo. @a wsid_required: a session that outlives this run needs a Wsid the
+  /// next run can name again, so the process id will not do.
+  Tovufm::OpInfo make_op_info (const ParsedArgs &args, bool wsid_required);
 
-/// The security token: the file's octets (one trailing newline dropped) or TOVUFM_TOKEN's.
-std::string read_token(const ParsedArgs &args);
+  /// The security token: the file's octets (one trailing newline dropped) or TOVUFM_TOKEN's.
+  std::string read_token (const ParsedArgs &args);
 
-/// The target from --target or TOVUFM_TARGET, checked to be an IOR:, corbaloc:,
-/// corbaname: or file:// reference (UsageError otherwise).
-std::string target_of(const ParsedArgs &args);
+  /// The target from --target or TOVUFM_TARGET, checked to be an IOR:, corbaloc:,
+  /// corbaname: or file:// reference (UsageError otherwise).
+  std::string target_of (const ParsedArgs &args);
 
-/// The target answered, but is not a fault manager. Ends the run like a CORBA failure.
-class TargetError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+  /// The target answered, but is not a fault manager. Ends the run like a CORBA failure.
+  class TargetError : public std::runtime_error
+  {
+  public:
+    using std::runtime_error::runtime_error;
+  };
 
-class Connection {
- public:
-  /// Starts the ORB with @a orb_args (argv[0] first) and resolves @a target. A reference
-  /// that is malformed is a UsageError; any other failure a CORBA exception.
-  Connection(std::vector<std::string> orb_args, const std::string &target);
-  ~Connection();
-  Connection(const Connection &) = delete;
-  Connection &operator=(const Connection &) = delete;
+  class Connection
+  {
+  public:
+    /// Starts the ORB with @a orb_args (argv[0] first) and resolves @a target. A reference
+    /// that is malformed is a UsageError; any other failure a CORBA exception.
+    Connection (std::vector<std::string> orb_args, const std::string &target);
+    ~Connection ();
+    Connection (const Connection &) = delete;
+    Connection &operator= (const Connection &) = delete;
 
-  Tovufm::NorthboundFaultManager_ptr manager() const { return manager_.in(); }
-  CORBA::ORB_ptr orb() const { return orb_.in(); }
+    Tovufm::NorthboundFaultManager_ptr manager () const { return manager_.in (); }
+    CORBA::ORB_ptr orb () const { return orb_.in (); }
 
- private:
-  CORBA::ORB_var orb_;
-  Tovufm::NorthboundFaultManager_var manager_;
-};
+  private:
+    CORBA::ORB_var orb_;
+    Tovufm::NorthboundFaultManager_var manager_;
+  };
 
-/// The operation a CORBA failure happened in, for the error line.
-void calling(const char *operation);
-const std::string &current_operation();
+  /// The operation a CORBA failure happened in, for the error line.
+  void calling (const char *operation);
+  const std::string &current_operation ();
 
-/// The message of a CORBA failure in @a operation: what it concerns, the minor code's
-/// reason and the facts, e.g. "cannot reach 127.0.0.1:1: connection refused (TRANSIENT,
-/// minor 0x54560001, not completed) during _is_a"; without a known address
-/// "getAlmsByCsns failed (NO_PERMISSION, minor 0x54560042, maybe completed)".
-std::string describe(const CORBA::SystemException &e, const std::string &operation);
-/// The minor code's reason, when known, and the facts: "connection refused (TRANSIENT,
-/// minor 0x54560001, not completed)".
-std::string reason_and_facts(const CORBA::SystemException &e);
+  /// The message of a CORBA failure in @a operation: what it concerns, the minor code's
+  /// reason and the facts, e.g. "cannot reach 127.0.0.1:1: connection refused (TRANSIENT,
+  /// minor 0x54560001, not completed) during _is_a"; without a known address
+  /// "getAlmsByCsns failed (NO_PERMISSION, minor 0x54560042, maybe completed)".
+  std::string describe (const CORBA::SystemException &e, const std::string &operation);
+  /// The minor code's reason, when known, and the facts: "connection refused (TRANSIENT,
+  /// minor 0x54560001, not completed)".
+  std::string reason_and_facts (const CORBA::SystemException &e);
 
-}  // namespace client
+} // namespace client
 
 #endif

@@ -14,26 +14,28 @@
 
 #include "WatchSession.h"
 
-namespace client {
+namespace client
+{
 
-struct CollectorSettings {
-  SessionSettings session;
-  std::vector<std::string> orb_args;  // argv[0] first
-  std::string listen;                 // HOST:PORT; "" for the ORB's default
-  std::string ior_file;               // where to write the consumer's reference; "" for nowhere
-  std::chrono::milliseconds heartbeat{30000};
-  long count = 0;                         // pushed events to take; 0 for no limit
-  std::chrono::milliseconds duration{0};  // 0 for no limit
-  bool json = false;
-  bool headers = true;  // table: the header row
-  std::vector<std::string> columns;
-};
+  struct CollectorSettings
+  {
+    SessionSettings session;
+    std::vector<std::string> orb_args; // argv[0] first
+    std::string listen;                // HOST:PORT; "" for the ORB's default
+    std::string ior_file;              // where to write the consumer's reference; "" for nowhere
+    std::chrono::milliseconds heartbeat{ 30000 };
+    long count = 0;                          // pushed events to take; 0 for no limit
+    std::chrono::milliseconds duration{ 0 }; // 0 for no limit
+    bool json = false;
+    bool headers = true; // table: the header row
+    std::vector<std::string> columns;
+  };
 
-/// Runs the collector; returns the exit status: 0 after a stop; 1 when a write to the output
-/// failed; 3 when the target is not a fault manager and 4 when the server refuses the very
-/// first session (its login, supplier, subscription or query).
-int run_collector(const CollectorSettings &settings);
+  /// Runs the collector; returns the exit status: 0 after a stop; 1 when a write to the output
+  /// failed; 3 when the target is not a fault manager and 4 when the server refuses the very
+  /// first session (its login, supplier, subscription or query).
+  int run_collector (const CollectorSettings &settings);
 
-}  // namespace client
+} // namespace client
 
 #endif

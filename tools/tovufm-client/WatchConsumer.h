@@ -10,21 +10,23 @@
 #include "TovufmS.h"
 #include "WatchFeed.h"
 
-namespace client {
+namespace client
+{
 
-class WatchConsumer : public POA_Tovufm::AlarmConsumer {
- public:
-  WatchConsumer(WatchFeed &feed, std::function<void()> on_disconnect);
+  class WatchConsumer : public POA_Tovufm::AlarmConsumer
+  {
+  public:
+    WatchConsumer (WatchFeed &feed, std::function<void ()> on_disconnect);
 
-  void pushAlarm(const Tovufm::AlarmEventSeq &alarmEvents) override;
-  void disconnectConsumer() override;
-  void shakeHandWithConsumer() override;
+    void pushAlarm (const Tovufm::AlarmEventSeq &alarmEvents) override;
+    void disconnectConsumer () override;
+    void shakeHandWithConsumer () override;
 
- private:
-  WatchFeed &feed_;
-  std::function<void()> on_disconnect_;
-};
+  private:
+    WatchFeed &feed_;
+    std::function<void ()> on_disconnect_;
+  };
 
-}  // namespace client
+} // namespace client
 
 #endif

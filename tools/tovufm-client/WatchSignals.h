@@ -13,48 +13,56 @@
 #include <string>
 #include <thread>
 
-namespace client {
+namespace client
+{
 
-class WatchWakeups {
- public:
-  using Clock = std::chrono::steady_clock;
-  enum class Wake { deadline, stop, broken };
+  class WatchWakeups
+  {
+  public:
+    using Clock = std::chrono::steady_clock;
+    enum class Wake
+    {
+      deadline,
+      stop,
+      broken
+    };
 
-  /// The first reason given is kept.
-  void request_stop(const std::string &reason);
-  void channel_broken();
-  /// Forgets a broken channel (a new session starts).
-  void clear_broken();
+    /// The first reason given is kept.
+    void request_stop (const std::string &reason);
+    void channel_broken ();
+    /// Forgets a broken channel (a new session starts).
+    void clear_broken ();
 
-  /// Waits until @a deadline, a stop or a broken channel (which it clears).
-  Wake wait_until(Clock::time_point deadline);
-  bool stopping() const;
-  std::string stop_reason() const;
+    /// Waits until @a deadline, a stop or a broken channel (which it clears).
+    Wake wait_until (Clock::time_point deadline);
+    bool stopping () const;
+    std::string stop_reason () const;
 
- private:
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  bool stop_ = false, broken_ = false;
-  std::string reason_;
-};
+  private:
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false, broken_ = false;
+    std::string reason_;
+  };
 
-class SignalThread {
- public:
-  /// Blocks SIGINT and SIGTERM in the calling thread, and so in every thread it starts
-  /// later, then takes them on a thread of its own: the first asks @a wakeups to stop, a
-  /// second ends the process at once with status 130.
-  explicit SignalThread(WatchWakeups &wakeups);
-  ~SignalThread();
-  SignalThread(const SignalThread &) = delete;
-  SignalThread &operator=(const SignalThread &) = delete;
+  class SignalThread
+  {
+  public:
+    /// Blocks SIGINT and SIGTERM in the calling thread, and so in every thread it starts
+    /// later, then takes them on a thread of its own: the first asks @a wakeups to stop, a
+    /// second ends the process at once with status 130.
+    explicit SignalThread (WatchWakeups &wakeups);
+    ~SignalThread ();
+    SignalThread (const SignalThread &) = delete;
+    SignalThread &operator= (const SignalThread &) = delete;
 
- private:
-  void run(WatchWakeups &wakeups);
+  private:
+    void run (WatchWakeups &wakeups);
 
-  std::atomic<bool> done_{false};
-  std::thread thread_;
-};
+    std::atomic<bool> done_{ false };
+    std::thread thread_;
+  };
 
-}  // namespace client
+} // namespace client
 
 #endif

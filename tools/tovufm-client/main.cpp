@@ -19,306 +19,421 @@
 #include "Session.h"
 #include "Suggest.h"
 
-namespace client {
-namespace {
+namespace client
+{
+  namespace
+  {
 
-enum ExitStatus { ok = 0, local_failure = 1, usage = 2, corba_failure = 3, server_result = 4, signalled = 130 };
+    enum ExitStatus
+    {
+      ok = 0,
+      local_failure = 1,
+      usage = 2,
+      corba_failure = 3,
+      server_result = 4,
+      signalled = 130
+    };
 
-const Command *find_command(const std::string &first, const std::string &second, bool &two_words) {
-  two_words = false;
-  for (const auto &c : commands())
-    if (c.name == first) return &c;
-  for (const auto &c : commands())
-    if (c.name == first + " " + second) {
-      two_words = true;
-      return &c;
+    const Command *
+    find_command (const std::string &first, const std::string &second, bool &two_words)
+    {
+      two_words = false;
+      for (const auto &c : commands ())
+        if (c.name == first)
+          return &c;
+      for (const auto &c : commands ())
+        if (c.name == first + " " + second)
+          {
+            two_words = true;
+            return &c;
+          }
+      return nullptr;
     }
-  return nullptr;
-}
 
-std::string joined(const std::vector<std::string> &words) {
-  std::string out;
-  for (const auto &w : words) out += (out.empty() ? "" : ", ") + w;
-  return out;
-}
-
-bool takes_value(const std::string &arg) {
-  const std::string name = arg.substr(0, arg.find('='));
-  if (name.size() != arg.size()) return false;  // --name=value
-  for (const auto *list : {&common_options(), &operator_options()})
-    for (const auto &o : *list)
-      if (name == o.name) return o.value_name != nullptr;
-  return false;
-}
-
-bool is_orb_option(const std::string &arg) { return strncasecmp(arg.c_str(), "-ORB", 4) == 0; }
-
-// -ORB options, each with its value, are the ORB's; the rest is the client's.
-void split_orb_arguments(int argc, char **argv, std::vector<std::string> &orb_args, std::vector<std::string> &rest) {
-  orb_args = {program};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (is_orb_option(arg)) {  // as ORB_init matches them
-      orb_args.push_back(arg);
-      if (i + 1 >= argc) throw UsageError("ORB option " + arg + " needs a value");
-      orb_args.push_back(argv[++i]);
-    } else {
-      rest.push_back(arg);
+    std::string joined (const std::vector<std::string> &words)
+    {
+      std::string out;
+      for (const auto &w : words)
+        out += (out.empty () ? "" : ", ") + w;
+      return out;
     }
-  }
-}
 
-// The client's time-outs unless the ORB options set their own: --timeout SECONDS (default
-// 30) for each call, and at most 10 s of it for connecting.
-void add_time_outs(std::vector<std::string> &orb_args, const ParsedArgs &args) {
-  long long round_trip_ms = 30000;
-  if (args.has("--timeout")) {
-    const std::string text = args.value("--timeout");
-    char *end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(seconds >= 0) || seconds > 86400 * 24 ||
-        text.find_first_not_of("0123456789.") != std::string::npos)
-      throw UsageError("--timeout: '" + text + "' is not a number of seconds from 0 to 2073600");
-    round_trip_ms = static_cast<long long>(seconds * 1000 + 0.5);
-    if (round_trip_ms == 0 && seconds > 0) round_trip_ms = 1;
-  }
-  const long long connect_ms = round_trip_ms == 0 || round_trip_ms > 10000 ? 10000 : round_trip_ms;
-  auto given = [&](const char *option) {
-    for (std::size_t i = 1; i < orb_args.size(); i += 2)
-      if (strcasecmp(orb_args[i].c_str(), option) == 0) return true;
-    return false;
-  };
-  if (!given("-ORBRoundTripTimeout")) orb_args.insert(orb_args.end(), {"-ORBRoundTripTimeout", std::to_string(round_trip_ms)});
-  if (!given("-ORBConnectTimeout")) orb_args.insert(orb_args.end(), {"-ORBConnectTimeout", std::to_string(connect_ms)});
-}
-
-// TLS settings from --tls-* or TOVUFM_TLS_*, as the ORB's -ORBSSL* options unless those
-// are given. References that offer TLS are always called over it.
-void add_tls_options(std::vector<std::string> &orb_args, const ParsedArgs &args) {
-  auto given = [&](const char *option) {
-    for (std::size_t i = 1; i < orb_args.size(); i += 2)
-      if (strcasecmp(orb_args[i].c_str(), option) == 0) return true;
-    return false;
-  };
-  auto setting = [&](const char *option, const char *variable) -> std::string {
-    if (args.has(option)) return args.value(option);
-    const char *v = std::getenv(variable);
-    return v ? v : "";
-  };
-  const struct {
-    const char *option, *variable, *orb_option;
-  } files[] = {{"--tls-ca", "TOVUFM_TLS_CA", "-ORBSSLCAFile"},
-               {"--tls-cert", "TOVUFM_TLS_CERT", "-ORBSSLCertFile"},
-               {"--tls-key", "TOVUFM_TLS_KEY", "-ORBSSLPrivateKey"}};
-  for (const auto &f : files) {
-    const std::string value = setting(f.option, f.variable);
-    if (!value.empty() && !given(f.orb_option)) orb_args.insert(orb_args.end(), {f.orb_option, value});
-  }
-  const char *required = std::getenv("TOVUFM_TLS_REQUIRED");
-  const std::string required_text = required ? required : "";
-  if (required_text != "" && required_text != "0" && required_text != "1")
-    throw UsageError("TOVUFM_TLS_REQUIRED: '" + required_text + "' is neither 0 nor 1");
-  if ((args.has("--tls-required") || required_text == "1") && !given("-ORBSSLRequired"))
-    orb_args.insert(orb_args.end(), {"-ORBSSLRequired", "1"});
-}
-
-OutputSettings output_settings(const ParsedArgs &args, const Command &command) {
-  OutputSettings settings;
-  if (args.has("--json") && args.has("--output") && args.value("--output") != "json")
-    throw UsageError("--json is --output json: give only one of them");
-  settings.format = args.has("--json") ? Format::json : parse_format(args.value("--output", "table"));
-  settings.headers = !args.has("--no-headers");
-  const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv ||
-                              settings.format == Format::ids;
-  if (listing_format && command.lists == Command::no_records)
-    throw UsageError(std::string("--output ") + args.value("--output") + ": " + command.name +
-                     " lists no records (use table or json)");
-  if (settings.format == Format::ids && command.lists != Command::records_with_ids)
-    throw UsageError(std::string("--output ids: the records of ") + command.name + " have no serial numbers");
-  return settings;
-}
-
-// Index of the command word in @a rest: the first word that is no common option or its value.
-std::size_t command_position(const std::vector<std::string> &rest, bool &help) {
-  std::size_t at = 0;
-  for (; at < rest.size(); ++at) {
-    if (rest[at] == "--") break;
-    if (rest[at] == "--help" || rest[at] == "-h") help = true;
-    else if (rest[at].size() > 1 && rest[at][0] == '-') at += takes_value(rest[at]) ? 1 : 0;
-    else break;
-  }
-  return at;
-}
-
-// Options that answer at once, wherever they stand before "--": --version, --completion,
-// --man.
-bool answered_at_once(const std::vector<std::string> &rest) {
-  for (std::size_t i = 0; i < rest.size() && rest[i] != "--"; ++i) {
-    const std::string &arg = rest[i];
-    if (arg == "--version") {
-      print_version(std::cout);
-      return true;
+    bool takes_value (const std::string &arg)
+    {
+      const std::string name = arg.substr (0, arg.find ('='));
+      if (name.size () != arg.size ())
+        return false; // --name=value
+      for (const auto *list : { &common_options (), &operator_options () })
+        for (const auto &o : *list)
+          if (name == o.name)
+            return o.value_name != nullptr;
+      return false;
     }
-    if (arg == "--man") {
-      write_man_page(std::cout);
-      return true;
+
+    bool is_orb_option (const std::string &arg)
+    {
+      return strncasecmp (arg.c_str (), "-ORB", 4) == 0;
     }
-    if (arg == "--completion" || arg.rfind("--completion=", 0) == 0) {
-      const std::string shell = arg == "--completion" ? (i + 1 < rest.size() ? rest[i + 1] : "") : arg.substr(13);
-      if (shell != "bash") throw UsageError("--completion: '" + shell + "' is not a shell this client knows (bash)");
-      write_bash_completion(std::cout);
-      return true;
+
+    // -ORB options, each with its value, are the ORB's; the rest is the client's.
+    void split_orb_arguments (int argc, char **argv, std::vector<std::string> &orb_args,
+                              std::vector<std::string> &rest)
+    {
+      orb_args = { program };
+      for (int i = 1; i < argc; ++i)
+        {
+          const std::string arg = argv[i];
+          if (is_orb_option (arg))
+            { // as ORB_init matches them
+              orb_args.push_back (arg);
+              if (i + 1 >= argc)
+                throw UsageError ("ORB option " + arg + " needs a value");
+              orb_args.push_back (argv[++i]);
+            }
+          else
+            {
+              rest.push_back (arg);
+            }
+        }
     }
-  }
-  return false;
-}
 
-[[noreturn]] void unknown_command(const std::string &first, const std::string &second) {
-  const auto members = group_members(first);
-  if (!members.empty())
-    throw UsageError(first + (second.empty() ? " needs one of: " : ": '" + second + "' is not one of: ") +
-                     joined(members) + (second.empty() ? "" : did_you_mean(second, members)));
-  std::vector<std::string> known = first_words();
-  known.push_back("help");
-  throw UsageError("unknown command '" + first + "'" + did_you_mean(first, known) + " (see " + program + " --help)");
-}
+    // The client's time-outs unless the ORB options set their own: --timeout SECONDS (default
+    // 30) for each call, and at most 10 s of it for connecting.
+    void add_time_outs (std::vector<std::string> &orb_args, const ParsedArgs &args)
+    {
+      long long round_trip_ms = 30000;
+      if (args.has ("--timeout"))
+        {
+          const std::string text = args.value ("--timeout");
+          char *end = nullptr;
+          const double seconds = std::strtod (text.c_str (), &end);
+          if (text.empty () || *end != '\0' || !(seconds >= 0) || seconds > 86400 * 24
+              || text.find_first_not_of ("0123456789.") != std::string::npos)
+            throw UsageError ("--timeout: '" + text
+                              + "' is not a number of seconds from 0 to 2073600");
+          round_trip_ms = static_cast<long long> (seconds * 1000 + 0.5);
+          if (round_trip_ms == 0 && seconds > 0)
+            round_trip_ms = 1;
+        }
+      const long long connect_ms =
+        round_trip_ms == 0 || round_trip_ms > 10000 ? 10000 : round_trip_ms;
+      auto given = [&] (const char *option) {
+        for (std::size_t i = 1; i < orb_args.size (); i += 2)
+          if (strcasecmp (orb_args[i].c_str (), option) == 0)
+            return true;
+        return false;
+      };
+      if (!given ("-ORBRoundTripTimeout"))
+        orb_args.insert (orb_args.end (),
+                         { "-ORBRoundTripTimeout", std::to_string (round_trip_ms) });
+      if (!given ("-ORBConnectTimeout"))
+        orb_args.insert (orb_args.end (), { "-ORBConnectTimeout", std::to_string (connect_ms) });
+    }
 
-// After SIGINT or SIGTERM, or when the output cannot be written in the middle of a query: log out
-// (the query is ended already), write what is left and say what was done.
-int end_interrupted(Context &ctx, Report &report) {
-  try {
-    ctx.finish();
-  } catch (const CORBA::Exception &) {
-    // The server is gone; nothing more can be closed.
-  }
-  const bool output_closed = !report.writable();
-  report.finish();
-  std::string done = std::to_string(report.listed()) + (report.listed() == 1 ? " record" : " records") + " written";
-  if (report.has_result("endQueryAlarm") || report.has_result("endExternalQuery")) done += ", the query ended";
-  if (ctx.logged_out()) done += ", logged out";
-  if (output_closed && !interrupted()) {
-    std::cerr << program << ": cannot write the output (closed or full); " << done << '\n';
-    return local_failure;
-  }
-  std::cerr << program << ": interrupted; " << done << '\n';
-  return signalled;
-}
+    // TLS settings from --tls-* or TOVUFM_TLS_*, as the ORB's -ORBSSL* options unless those
+    // are given. References that offer TLS are always called over it.
+    void add_tls_options (std::vector<std::string> &orb_args, const ParsedArgs &args)
+    {
+      auto given = [&] (const char *option) {
+        for (std::size_t i = 1; i < orb_args.size (); i += 2)
+          if (strcasecmp (orb_args[i].c_str (), option) == 0)
+            return true;
+        return false;
+      };
+      auto setting = [&] (const char *option, const char *variable) -> std::string {
+        if (args.has (option))
+          return args.value (option);
+        const char *v = std::getenv (variable);
+        return v ? v : "";
+      };
+      const struct
+      {
+        const char *option, *variable, *orb_option;
+      } files[] = { { "--tls-ca", "TOVUFM_TLS_CA", "-ORBSSLCAFile" },
+                    { "--tls-cert", "TOVUFM_TLS_CERT", "-ORBSSLCertFile" },
+                    { "--tls-key", "TOVUFM_TLS_KEY", "-ORBSSLPrivateKey" } };
+      for (const auto &f : files)
+        {
+          const std::string value = setting (f.option, f.variable);
+          if (!value.empty () && !given (f.orb_option))
+            orb_args.insert (orb_args.end (), { f.orb_option, value });
+        }
+      const char *required = std::getenv ("TOVUFM_TLS_REQUIRED");
+      const std::string required_text = required ? required : "";
+      if (required_text != "" && required_text != "0" && required_text != "1")
+        throw UsageError ("TOVUFM_TLS_REQUIRED: '" + required_text + "' is neither 0 nor 1");
+      if ((args.has ("--tls-required") || required_text == "1") && !given ("-ORBSSLRequired"))
+        orb_args.insert (orb_args.end (), { "-ORBSSLRequired", "1" });
+    }
 
-int run_command(const Command &command, const std::vector<std::string> &rest, std::vector<std::string> orb_args) {
-  std::vector<const OptionSpec *> specs;
-  for (const auto *list : {&common_options(), &operator_options(), &command.options})
-    for (const auto &o : *list) specs.push_back(&o);
-  const ParsedArgs args = parse_arguments(rest, specs);
+    OutputSettings output_settings (const ParsedArgs &args, const Command &command)
+    {
+      OutputSettings settings;
+      if (args.has ("--json") && args.has ("--output") && args.value ("--output") != "json")
+        throw UsageError ("--json is --output json: give only one of them");
+      settings.format =
+        args.has ("--json") ? Format::json : parse_format (args.value ("--output", "table"));
+      settings.headers = !args.has ("--no-headers");
+      const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv
+                                  || settings.format == Format::ids;
+      if (listing_format && command.lists == Command::no_records)
+        throw UsageError (std::string ("--output ") + args.value ("--output") + ": " + command.name
+                          + " lists no records (use table or json)");
+      if (settings.format == Format::ids && command.lists != Command::records_with_ids)
+        throw UsageError (std::string ("--output ids: the records of ") + command.name
+                          + " have no serial numbers");
+      return settings;
+    }
 
-  const bool no_login = args.has("--no-login");
-  if (no_login && command.session != SessionUse::job)
-    throw UsageError(std::string("--no-login does not apply to ") + command.name);
-  const OutputSettings settings = output_settings(args, command);
-  const Tovufm::OpInfo op = make_op_info(args, command.session != SessionUse::job || no_login);
-  const std::string target = target_of(args);
-  add_time_outs(orb_args, args);
-  add_tls_options(orb_args, args);
-  const bool quiet = args.has("--quiet");
-  // Rows written to the terminal show the progress themselves; a progress line between
-  // them would only break them up.
-  const bool progress =
-      !quiet && (args.has("--progress") || (::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) != 1));
+    // Index of the command word in @a rest: the first word that is no common option or its value.
+    std::size_t command_position (const std::vector<std::string> &rest, bool &help)
+    {
+      std::size_t at = 0;
+      for (; at < rest.size (); ++at)
+        {
+          if (rest[at] == "--")
+            break;
+          if (rest[at] == "--help" || rest[at] == "-h")
+            help = true;
+          else if (rest[at].size () > 1 && rest[at][0] == '-')
+            at += takes_value (rest[at]) ? 1 : 0;
+          else
+            break;
+        }
+      return at;
+    }
 
-  Report report(command.name, settings, std::cout);
-  Context ctx(args, op, report, progress, orb_args, target, command.session == SessionUse::job && !no_login, quiet);
-  catch_interrupts();
-  try {
-    command.run(ctx);
-    ctx.finish();
-  } catch (const LoginRefused &e) {
-    report.finish();
-    std::cerr << program << ": " << e.what() << '\n';
-    return server_result;
-  } catch (const Interrupted &) {
-    return end_interrupted(ctx, report);
-  } catch (const CORBA::SystemException &e) {
-    ctx.abandon(server_reachable(e));
-    report.abandon();
-    throw;
-  } catch (...) {
-    ctx.abandon(true);
-    report.abandon();
-    throw;
-  }
-  if (interrupted()) return end_interrupted(ctx, report);
-  report.finish();
-  if (!report.writable()) throw std::runtime_error("cannot write the output (closed or full)");
-  if (report.server_failed()) {
-    std::cerr << program << ": " << report.failures() << '\n';
-    return server_result;
-  }
-  return ok;
-}
+    // Options that answer at once, wherever they stand before "--": --version, --completion,
+    // --man.
+    bool answered_at_once (const std::vector<std::string> &rest)
+    {
+      for (std::size_t i = 0; i < rest.size () && rest[i] != "--"; ++i)
+        {
+          const std::string &arg = rest[i];
+          if (arg == "--version")
+            {
+              print_version (std::cout);
+              return true;
+            }
+          if (arg == "--man")
+            {
+              write_man_page (std::cout);
+              return true;
+            }
+          if (arg == "--completion" || arg.rfind ("--completion=", 0) == 0)
+            {
+              const std::string shell =
+                arg == "--completion" ? (i + 1 < rest.size () ? rest[i + 1] : "") : arg.substr (13);
+              if (shell != "bash")
+                throw UsageError ("--completion: '" + shell
+                                  + "' is not a shell this client knows (bash)");
+              write_bash_completion (std::cout);
+              return true;
+            }
+        }
+      return false;
+    }
 
-int run(int argc, char **argv) {
-  std::vector<std::string> orb_args, rest;
-  split_orb_arguments(argc, argv, orb_args, rest);
+    [[noreturn]] void unknown_command (const std::string &first, const std::string &second)
+    {
+      const auto members = group_members (first);
+      if (!members.empty ())
+        throw UsageError (
+          first + (second.empty () ? " needs one of: " : ": '" + second + "' is not one of: ")
+          + joined (members) + (second.empty () ? "" : did_you_mean (second, members)));
+      std::vector<std::string> known = first_words ();
+      known.push_back ("help");
+      throw UsageError ("unknown command '" + first + "'" + did_you_mean (first, known) + " (see "
+                        + program + " --help)");
+    }
 
-  bool help = false;
-  std::size_t at = command_position(rest, help);
-  if (answered_at_once(rest)) return ok;
-  if (at >= rest.size() || rest[at] == "--") {
-    if (help) {
-      print_overview(std::cout);
+    // After SIGINT or SIGTERM, or when the output cannot be written in the middle of a query: log
+    // out (the query is ended already), write what is left and say what was done.
+    int end_interrupted (Context &ctx, Report &report)
+    {
+      try
+        {
+          ctx.finish ();
+        }
+      catch (const CORBA::Exception &)
+        {
+          // The server is gone; nothing more can be closed.
+        }
+      const bool output_closed = !report.writable ();
+      report.finish ();
+      std::string done = std::to_string (report.listed ())
+                         + (report.listed () == 1 ? " record" : " records") + " written";
+      if (report.has_result ("endQueryAlarm") || report.has_result ("endExternalQuery"))
+        done += ", the query ended";
+      if (ctx.logged_out ())
+        done += ", logged out";
+      if (output_closed && !interrupted ())
+        {
+          std::cerr << program << ": cannot write the output (closed or full); " << done << '\n';
+          return local_failure;
+        }
+      std::cerr << program << ": interrupted; " << done << '\n';
+      return signalled;
+    }
+
+    int run_command (const Command &command, const std::vector<std::string> &rest,
+                     std::vector<std::string> orb_args)
+    {
+      std::vector<const OptionSpec *> specs;
+      for (const auto *list : { &common_options (), &operator_options (), &command.options })
+        for (const auto &o : *list)
+          specs.push_back (&o);
+      const ParsedArgs args = parse_arguments (rest, specs);
+
+      const bool no_login = args.has ("--no-login");
+      if (no_login && command.session != SessionUse::job)
+        throw UsageError (std::string ("--no-login does not apply to ") + command.name);
+      const OutputSettings settings = output_settings (args, command);
+      const Tovufm::OpInfo op = make_op_info (args, command.session != SessionUse::job || no_login);
+      const std::string target = target_of (args);
+      add_time_outs (orb_args, args);
+      add_tls_options (orb_args, args);
+      const bool quiet = args.has ("--quiet");
+      // Rows written to the terminal show the progress themselves; a progress line between
+      // them would only break them up.
+      const bool progress =
+        !quiet
+        && (args.has ("--progress")
+            || (::isatty (STDERR_FILENO) == 1 && ::isatty (STDOUT_FILENO) != 1));
+
+      Report report (command.name, settings, std::cout);
+      Context ctx (args, op, report, progress, orb_args, target,
+                   command.session == SessionUse::job && !no_login, quiet);
+      catch_interrupts ();
+      try
+        {
+          command.run (ctx);
+          ctx.finish ();
+        }
+      catch (const LoginRefused &e)
+        {
+          report.finish ();
+          std::cerr << program << ": " << e.what () << '\n';
+          return server_result;
+        }
+      catch (const Interrupted &)
+        {
+          return end_interrupted (ctx, report);
+        }
+      catch (const CORBA::SystemException &e)
+        {
+          ctx.abandon (server_reachable (e));
+          report.abandon ();
+          throw;
+        }
+      catch (...)
+        {
+          ctx.abandon (true);
+          report.abandon ();
+          throw;
+        }
+      if (interrupted ())
+        return end_interrupted (ctx, report);
+      report.finish ();
+      if (!report.writable ())
+        throw std::runtime_error ("cannot write the output (closed or full)");
+      if (report.server_failed ())
+        {
+          std::cerr << program << ": " << report.failures () << '\n';
+          return server_result;
+        }
       return ok;
     }
-    throw UsageError("no command given (see " + std::string(program) + " --help)");
-  }
-  std::string first = rest[at];
-  if (first == "help") {
-    rest.erase(rest.begin() + static_cast<long>(at));
-    if (at >= rest.size()) {
-      print_overview(std::cout);
-      return ok;
+
+    int run (int argc, char **argv)
+    {
+      std::vector<std::string> orb_args, rest;
+      split_orb_arguments (argc, argv, orb_args, rest);
+
+      bool help = false;
+      std::size_t at = command_position (rest, help);
+      if (answered_at_once (rest))
+        return ok;
+      if (at >= rest.size () || rest[at] == "--")
+        {
+          if (help)
+            {
+              print_overview (std::cout);
+              return ok;
+            }
+          throw UsageError ("no command given (see " + std::string (program) + " --help)");
+        }
+      std::string first = rest[at];
+      if (first == "help")
+        {
+          rest.erase (rest.begin () + static_cast<long> (at));
+          if (at >= rest.size ())
+            {
+              print_overview (std::cout);
+              return ok;
+            }
+          first = rest[at];
+          help = true;
+        }
+      std::string second = at + 1 < rest.size () ? rest[at + 1] : "";
+      if (!second.empty () && second[0] == '-')
+        second.clear ();
+      bool two_words = false;
+      const Command *command = find_command (first, second, two_words);
+      for (std::size_t i = at; i < rest.size () && rest[i] != "--"; ++i)
+        if (rest[i] == "--help" || rest[i] == "-h")
+          help = true;
+      if (!command && help && !group_members (first).empty () && second.empty ())
+        {
+          print_group_help (std::cout, first);
+          return ok;
+        }
+      if (!command)
+        unknown_command (first, second);
+      rest.erase (rest.begin () + static_cast<long> (at),
+                  rest.begin () + static_cast<long> (at + (two_words ? 2 : 1)));
+      if (help)
+        {
+          print_command_help (std::cout, *command);
+          return ok;
+        }
+      return run_command (*command, rest, orb_args);
     }
-    first = rest[at];
-    help = true;
-  }
-  std::string second = at + 1 < rest.size() ? rest[at + 1] : "";
-  if (!second.empty() && second[0] == '-') second.clear();
-  bool two_words = false;
-  const Command *command = find_command(first, second, two_words);
-  for (std::size_t i = at; i < rest.size() && rest[i] != "--"; ++i)
-    if (rest[i] == "--help" || rest[i] == "-h") help = true;
-  if (!command && help && !group_members(first).empty() && second.empty()) {
-    print_group_help(std::cout, first);
-    return ok;
-  }
-  if (!command) unknown_command(first, second);
-  rest.erase(rest.begin() + static_cast<long>(at), rest.begin() + static_cast<long>(at + (two_words ? 2 : 1)));
-  if (help) {
-    print_command_help(std::cout, *command);
-    return ok;
-  }
-  return run_command(*command, rest, orb_args);
-}
 
-}  // namespace
-}  // namespace client
+  } // namespace
+} // namespace client
 
-int main(int argc, char **argv) {
+int
+main (int argc, char **argv)
+{
   using namespace client;
-  try {
-    return run(argc, argv);
-  } catch (const UsageError &e) {
-    std::cerr << program << ": " << e.what() << '\n';
-    return usage;
-  } catch (const CORBA::SystemException &e) {
-    std::cerr << program << ": " << describe(e, current_operation()) << '\n';
-    return corba_failure;
-  } catch (const TargetError &e) {
-    std::cerr << program << ": " << e.what() << '\n';
-    return corba_failure;
-  } catch (const CORBA::Exception &e) {
-    std::cerr << program << ": " << current_operation() << ": " << e._info() << '\n';
-    return corba_failure;
-  } catch (const std::exception &e) {
-    std::cerr << program << ": " << e.what() << '\n';
-    return local_failure;
-  }
+  try
+    {
+      return run (argc, argv);
+    }
+  catch (const UsageError &e)
+    {
+      std::cerr << program << ": " << e.what () << '\n';
+      return usage;
+    }
+  catch (const CORBA::SystemException &e)
+    {
+      std::cerr << program << ": " << describe (e, current_operation ()) << '\n';
+      return corba_failure;
+    }
+  catch (const TargetError &e)
+    {
+      std::cerr << program << ": " << e.what () << '\n';
+      return corba_failure;
+    }
+  catch (const CORBA::Exception &e)
+    {
+      std::cerr << program << ": " << current_operation () << ": " << e._info () << '\n';
+      return corba_failure;
+    }
+  catch (const std::exception &e)
+    {
+      std::cerr << program << ": " << e.what () << '\n';
+      return local_failure;
+    }
 }
