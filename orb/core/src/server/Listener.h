@@ -1,4 +1,4 @@
-// One listening TCP socket of the server side, bound as an endpoint specification says,
+// One listening TCP socket of the server side, bound as an endpoint option names it,
 // and the address IORs name for it.
 #ifndef TAO_SRC_SERVER_LISTENER_H
 #define TAO_SRC_SERVER_LISTENER_H
@@ -25,7 +25,7 @@ namespace TAO
       bool open (const Endpoint_Spec &spec, bool dotted_decimal, std::string &error);
 
       int fd () const { return this->fd_; }
-      /// The port bound (the ephemeral one when the specification gave 0).
+      /// The port bound (the ephemeral one when the endpoint gave 0).
       unsigned short port () const { return this->port_; }
       /// The host IORs carry for this endpoint.
       const std::string &ior_host () const { return this->ior_host_; }

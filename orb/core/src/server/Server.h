@@ -120,7 +120,7 @@ namespace TAO
       bool make_room_locked ();
       void reap_finished_locked (std::vector<std::shared_ptr<Server_Connection>> &done);
       void wake_acceptor ();
-      /// The listeners of one endpoint specification: its plain and its TLS one (either
+      /// The listeners of one endpoint option: its plain and its TLS one (either
       /// may be missing), named together by one profile.
       struct Profile_Listeners
       {
