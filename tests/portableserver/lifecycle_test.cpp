@@ -25,11 +25,25 @@ namespace
 
   class Lifecycle : public Server_Fixture {};
 
+  /// orb->run () for a thread of its own. A thread the machine starts only after the ORB
+  /// was shut down finds BAD_INV_ORDER (the ORB has shut down), which ends it as well.
+  void run_orb (CORBA::ORB_ptr orb)
+  {
+    try
+      {
+        orb->run ();
+      }
+    catch (const CORBA::BAD_INV_ORDER &ex)
+      {
+        EXPECT_EQ (ex.minor (), CORBA::OMGVMCID | 4);
+      }
+  }
+
   TEST_F (Lifecycle, SeveralThreadsRunAndShutdownEndsThemAll)
   {
     std::vector<std::thread> runners;
     for (int i = 0; i != 3; ++i)
-      runners.emplace_back ([this] { this->orb->run (); });
+      runners.emplace_back (run_orb, this->orb.in ());
     std::vector<std::thread> callers;
     std::atomic<int> right { 0 };
     for (int i = 0; i != 4; ++i)
@@ -54,7 +68,7 @@ namespace
   TEST_F (Lifecycle, ShutdownFromAnUpcall)
   {
     this->servant.orb = this->orb.in ();
-    std::thread runner ([this] { this->orb->run (); });
+    std::thread runner (run_orb, this->orb.in ());
     // Waiting for the requests under way would wait for itself.
     EXPECT_THROW (long_call (this->echo.in (), "stop", 1), CORBA::BAD_INV_ORDER);
     long_call (this->echo.in (), "stop", 0);

@@ -1,5 +1,7 @@
 #include "SkeletonServer.h"
 
+#include "tao/SystemException.h"
+
 SkeletonServer::SkeletonServer ()
 {
   int argc = 3;
@@ -15,7 +17,16 @@ SkeletonServer::SkeletonServer ()
   manager->activate ();
 
   CORBA::ORB_ptr orb = this->orb_.in ();
-  this->runner_ = std::thread ([orb] { orb->run (); });
+  // A thread the machine starts only after the destructor's shutdown finds BAD_INV_ORDER.
+  this->runner_ = std::thread ([orb] {
+    try
+      {
+        orb->run ();
+      }
+    catch (const CORBA::BAD_INV_ORDER &)
+      {
+      }
+  });
 }
 
 SkeletonServer::~SkeletonServer ()
