@@ -11,16 +11,17 @@ namespace TAO
     namespace
     {
       const char magic[4] = { 'G', 'I', 'O', 'P' };
+    }
 
-      CORBA::ULong read_ulong (const char *p, bool little_endian)
-      {
-        const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
-        return little_endian
-          ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
-              | CORBA::ULong (u[3]) << 24
-          : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
-              | CORBA::ULong (u[0]) << 24;
-      }
+    CORBA::ULong
+    read_ulong (const char *p, bool little_endian)
+    {
+      const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
+      return little_endian
+        ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
+            | CORBA::ULong (u[3]) << 24
+        : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
+            | CORBA::ULong (u[0]) << 24;
     }
 
     Header_Check

@@ -73,6 +73,9 @@ namespace TAO
     /// without the rest of the message.
     Header_Check parse_header (const char *octets, Message_Header &header);
 
+    /// The four octets at @a p as a ULong in the given byte order (no alignment needed).
+    CORBA::ULong read_ulong (const char *p, bool little_endian);
+
     /// Writes the 12 octets of a message without body (CloseConnection, MessageError)
     /// in the machine's byte order.
     void write_bodiless_header (char *octets, CORBA::Octet minor, Message_Type type);

@@ -13,16 +13,6 @@ namespace TAO
       /// does not cost a recv() each.
       const size_t least_room = 4096;
 
-      CORBA::ULong ulong_at (const char *p, bool little_endian)
-      {
-        const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
-        return little_endian
-          ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
-              | CORBA::ULong (u[3]) << 24
-          : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
-              | CORBA::ULong (u[0]) << 24;
-      }
-
       Read_Error header_error (Header_Check c)
       {
         switch (c)
@@ -200,7 +190,7 @@ namespace TAO
           gap += fragment_header_size_1_2;
           if (!this->hold (kept + gap))
             return false;
-          named = ulong_at (this->buffer_.begin () + kept + header_size, f.little_endian ());
+          named = read_ulong (this->buffer_.begin () + kept + header_size, f.little_endian ());
         }
       this->size_ += share;
       ++this->fragments_;
@@ -245,7 +235,7 @@ namespace TAO
           this->unchecked_id_ = named;
           return true;
         }
-      CORBA::ULong const id = ulong_at (this->id_, this->header_.little_endian ());
+      CORBA::ULong const id = read_ulong (this->id_, this->header_.little_endian ());
       if (named != id || (this->unchecked_ids_ && this->unchecked_id_ != id))
         return this->fail (Read_Error::fragment_id_mismatch);
       this->unchecked_ids_ = false;
