@@ -37,6 +37,11 @@ struct PeerSession
   Tovufm::NorthboundFaultManager_var manager;
   Tovufm::AlarmSupplier_var supplier;
   Tovufm::AlarmConsumer_var consumer;
+
+private:
+  /// Starts the peer with @a options, initialises the ORB with @a argc / @a argv and
+  /// narrows the peer's three references; the constructor's common part.
+  void start (const PeerProcess::Options &options, int argc, char **argv);
 };
 
 class PeerTest : public ::testing::Test
