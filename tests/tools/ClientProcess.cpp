@@ -1,5 +1,7 @@
 #include "ClientProcess.h"
 
+#include "ChildEnvironment.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -101,12 +103,7 @@ run_client (const std::string &executable, const std::vector<std::string> &args,
 {
   std::vector<std::string> argv = { executable };
   argv.insert (argv.end (), args.begin (), args.end ());
-  std::vector<std::string> envs;
-  for (char **e = environ; *e; ++e)
-    if (std::strncmp (*e, "TOVUFM_", 7) != 0)
-      envs.push_back (*e);
-  for (const auto &[k, v] : env)
-    envs.push_back (k + "=" + v);
+  const std::vector<std::string> envs = child_environment (env);
   TempFile in, out, err;
   in.write (input);
   ClientRun run;
@@ -147,12 +144,7 @@ ClientProcess::ClientProcess (const std::string &executable, const std::vector<s
 {
   std::vector<std::string> argv_strings = { executable };
   argv_strings.insert (argv_strings.end (), args.begin (), args.end ());
-  std::vector<std::string> env_strings;
-  for (char **e = environ; *e; ++e)
-    if (std::strncmp (*e, "TOVUFM_", 7) != 0)
-      env_strings.push_back (*e);
-  for (const auto &[k, v] : env)
-    env_strings.push_back (k + "=" + v);
+  const std::vector<std::string> env_strings = child_environment (env);
   std::vector<char *> argv, envp;
   for (const auto &a : argv_strings)
     argv.push_back (const_cast<char *> (a.c_str ()));

@@ -1,5 +1,7 @@
 #include "WatchProcess.h"
 
+#include "ChildEnvironment.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -87,12 +89,7 @@ WatchProcess::WatchProcess (const std::string &executable, const std::vector<std
 {
   std::vector<std::string> argv = { executable };
   argv.insert (argv.end (), args.begin (), args.end ());
-  std::vector<std::string> envs;
-  for (char **e = environ; *e; ++e)
-    if (std::strncmp (*e, "TOVUFM_", 7) != 0)
-      envs.push_back (*e);
-  for (const auto &[k, v] : env)
-    envs.push_back (k + "=" + v);
+  const std::vector<std::string> envs = child_environment (env);
   const int rc =
     spawn (argv, envs, stdout_path.empty () ? dir_ + "/out" : stdout_path, dir_ + "/err", pid_);
   if (rc != 0)
