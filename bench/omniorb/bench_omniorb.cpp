@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../common/Bench_Counters.h"
+#include "../common/Bench_Options.h"
 #include "OmniFixture.h"
 #include "PeerProcess.h"
 #include "peer_fixture.h"
@@ -141,48 +142,9 @@ namespace
   }
   BENCHMARK (BM_DecodeAlarmRecords)->Arg (1000)->Unit (benchmark::kMicrosecond);
 
-  std::string read_first_line (const std::string &path)
-  {
-    std::ifstream in (path);
-    std::string line;
-    std::getline (in, line);
-    return line;
-  }
-
-  // Takes "--name=value" (or "--name value") out of argv; empty if absent.
-  std::string take_option (int &argc, char **argv, const char *name)
-  {
-    const std::string prefix = std::string ("--") + name;
-    for (int i = 1; i < argc; ++i)
-      {
-        std::string value;
-        int used = 0;
-        if (std::strncmp (argv[i], (prefix + "=").c_str (), prefix.size () + 1) == 0)
-          {
-            value = argv[i] + prefix.size () + 1;
-            used = 1;
-          }
-        else if (prefix == argv[i] && i + 1 < argc)
-          {
-            value = argv[i + 1];
-            used = 2;
-          }
-        if (used)
-          {
-            for (int j = i; j + used <= argc; ++j)
-              argv[j] = argv[j + used];
-            argc -= used;
-            return value;
-          }
-      }
-    return {};
-  }
-
-  std::string from_env (const char *name)
-  {
-    const char *v = std::getenv (name);
-    return v ? v : "";
-  }
+  using bench_options::from_env;
+  using bench_options::read_first_line;
+  using bench_options::take_option;
 
 } // namespace
 
