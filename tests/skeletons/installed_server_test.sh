@@ -6,19 +6,7 @@
 #
 #   installed_server_test.sh BUILD_DIR PEER_EXECUTABLE
 set -euo pipefail
-build_dir=$1
-peer=$2
-work=$(mktemp -d)
-peer_pid=
-cleanup() {
-  if [ -n "$peer_pid" ]; then kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-prefix=$work/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+source "$(dirname "$0")/../support/installed_prefix.sh"
 include=$prefix/include/tovufm
 for header in TovufmC.h TovufmS.h skeletons/AlarmConsumer.h tao/PortableServer/PortableServer.h; do
   [ -f "$include/$header" ] || fail "no include/tovufm/$header"

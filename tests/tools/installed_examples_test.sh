@@ -4,19 +4,7 @@
 # installed package (find_package and pkg-config, which forces no run path on them) and
 # runs them, and the installed client, against the simulator.
 set -euo pipefail
-build_dir=$1
-peer=$2
-work=$(mktemp -d)
-peer_pid=
-cleanup() {
-  if [ -n "$peer_pid" ]; then kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-prefix=$work/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+source "$(dirname "$0")/../support/installed_prefix.sh"
 client=$prefix/bin/tovufm-client
 [ -x "$client" ] || fail "no bin/tovufm-client"
 for idl in Tovufm.idl Tovusm.idl Tovucommon.idl; do
