@@ -5,6 +5,10 @@
 #include "tao/ORB.h"
 #include "tao/Object.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -38,6 +42,22 @@ namespace giop_test
       char *argv[] = { name, timeout_option, timeout, nullptr };
       int argc = 3;
       return CORBA::ORB_init (argc, argv, id);
+    }
+
+    /// Sockets of this process connected to @a port: the client ends of its connections
+    /// (the server's own ends have the port as their local one).
+    int sockets_connected_to (unsigned short port)
+    {
+      int n = 0;
+      for (int fd = 0; fd != 4096; ++fd)
+        {
+          sockaddr_in peer {};
+          socklen_t len = sizeof peer;
+          if (::getpeername (fd, reinterpret_cast<sockaddr *> (&peer), &len) == 0
+              && peer.sin_family == AF_INET && ntohs (peer.sin_port) == port)
+            ++n;
+        }
+      return n;
     }
 
     class Lifetime : public ::testing::Test
@@ -105,6 +125,52 @@ namespace giop_test
           expect_system_exception ([ref] { call_op (ref); },
                                    "IDL:omg.org/CORBA/BAD_INV_ORDER:1.0", orb_shut_down,
                                    CORBA::COMPLETED_NO);
+          CORBA::release (ref);
+        }
+    }
+
+    // Threads give their connections back while the ORB is destroyed: none stays open
+    // afterwards, although the references that outlive the ORB keep its core.
+    TEST_F (Lifetime, NoConnectionGivenBackWhileTheOrbIsDestroyedStaysOpen)
+    {
+      this->server.otherwise ([] (const Server::Received &r) {
+        Server::Answer a;
+        a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
+                                   [] (Writer &w) { w.ulong (7); }));
+        return a;
+      });
+      for (int round = 0; round < 20; ++round)
+        {
+          CORBA::ORB_ptr orb = new_orb (("given-back" + std::to_string (round)).c_str ());
+          CORBA::Object_ptr ref = orb->string_to_object (this->corbaloc ().c_str ());
+          const int threads = 8;
+          std::atomic<int> completed (0);
+          std::vector<std::thread> pool;
+          for (int t = 0; t < threads; ++t)
+            pool.emplace_back ([&] {
+              CORBA::Object_var mine (CORBA::Object::_duplicate (ref));
+              for (;;)
+                try
+                  {
+                    call_op (mine.in ());
+                    ++completed;
+                  }
+                catch (const CORBA::BAD_INV_ORDER &)
+                  {
+                    return;
+                  }
+                catch (const CORBA::SystemException &)
+                  {
+                  }
+            });
+          // Destroyed at a different point of the calls in each round.
+          while (completed.load () < threads * (round % 5 + 1))
+            std::this_thread::yield ();
+          orb->destroy ();
+          CORBA::release (orb);
+          for (std::thread &t : pool)
+            t.join ();
+          EXPECT_EQ (sockets_connected_to (this->server.port ()), 0) << "round " << round;
           CORBA::release (ref);
         }
     }

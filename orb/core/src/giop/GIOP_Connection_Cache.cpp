@@ -63,15 +63,20 @@ namespace TAO
         return;   // closed here
       Endpoint_Entry &e = this->entry (connection->host (), connection->port ());
       Connection *empty = nullptr;
-      if (e.spare.compare_exchange_strong (empty, connection.get (), std::memory_order_acq_rel))
+      // Into the slot first, then the check (both sequentially consistent, as is
+      // retire ()): a retire () the check misses empties the slot after it.
+      if (e.spare.compare_exchange_strong (empty, connection.get ()))
         {
           connection.release ();
+          if (this->retired_.load ())
+            delete e.spare.exchange (nullptr);
           return;
         }
       std::unique_ptr<Connection> surplus;
       {
+        // clear () takes this lock after retire () has set retired_.
         std::lock_guard<std::mutex> guard (e.lock);
-        if (e.more.size () + 1 < max_idle_per_endpoint)
+        if (!this->retired_.load () && e.more.size () + 1 < max_idle_per_endpoint)
           {
             e.more.push_back (std::move (connection));
             return;
@@ -100,7 +105,7 @@ namespace TAO
     void
     Connection_Cache::retire ()
     {
-      this->retired_.store (true, std::memory_order_release);
+      this->retired_.store (true);
       this->clear ();
     }
 
