@@ -1,4 +1,5 @@
 #include "PeerProcess.h"
+#include "TempDir.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,16 +22,13 @@ extern char **environ;
 namespace
 {
 
-  std::string make_temp_dir ()
+  std::string make_peer_dir ()
   {
-    const char *tmp = std::getenv ("TMPDIR");
-    std::string pattern = std::string (tmp && *tmp ? tmp : "/tmp") + "/tovufm-peer-XXXXXX";
-    std::vector<char> buffer (pattern.begin (), pattern.end ());
-    buffer.push_back ('\0');
-    if (!mkdtemp (buffer.data ()))
+    std::string dir = make_temp_dir ("tovufm-peer");
+    if (dir.empty ())
       throw std::runtime_error ("PeerProcess: mkdtemp failed: "
                                 + std::string (std::strerror (errno)));
-    return buffer.data ();
+    return dir;
   }
 
   bool exists (const std::string &path)
@@ -54,7 +52,7 @@ PeerProcess::PeerProcess (const std::string &executable) : PeerProcess (executab
 
 PeerProcess::PeerProcess (const std::string &executable, const Options &options)
 {
-  dir_ = make_temp_dir ();
+  dir_ = make_peer_dir ();
   try
     {
       start (executable, options);

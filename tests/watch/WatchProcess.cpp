@@ -1,6 +1,7 @@
 #include "WatchProcess.h"
 
 #include "ChildEnvironment.h"
+#include "TempDir.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -27,13 +28,10 @@ namespace
 
   std::string make_dir ()
   {
-    const char *tmp = std::getenv ("TMPDIR");
-    std::string pattern = std::string (tmp && *tmp ? tmp : "/tmp") + "/tovufm-watch-test-XXXXXX";
-    std::vector<char> buffer (pattern.begin (), pattern.end ());
-    buffer.push_back ('\0');
-    if (!::mkdtemp (buffer.data ()))
+    std::string dir = make_temp_dir ("tovufm-watch-test");
+    if (dir.empty ())
       throw std::runtime_error ("mkdtemp failed");
-    return buffer.data ();
+    return dir;
   }
 
   std::string read_file (const std::string &path)
