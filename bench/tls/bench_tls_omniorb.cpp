@@ -16,6 +16,7 @@
 #include <string>
 
 #include "OmniFixture.h"
+#include "../common/Bench_Options.h"
 
 namespace
 {
@@ -62,13 +63,7 @@ namespace
   }
   BENCHMARK (BM_TlsGetQueryAlarmData)->Arg (1000)->UseRealTime ()->Unit (benchmark::kMicrosecond);
 
-  std::string read_first_line (const std::string &path)
-  {
-    std::ifstream in (path);
-    std::string line;
-    std::getline (in, line);
-    return line;
-  }
+  using bench_options::read_first_line;
 
   // Takes "--name=value" out of argv; empty if absent.
   std::string take_option (int &argc, char **argv, const char *name)

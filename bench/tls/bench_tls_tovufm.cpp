@@ -11,6 +11,7 @@
 #include "tao/ORB.h"
 #include "tao/Stub.h"
 #include "FixtureValues.h"
+#include "../common/Bench_Options.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,13 +124,7 @@ namespace
   BENCHMARK (BM_TlsFirstCall)->UseRealTime ()->Unit (benchmark::kMicrosecond);
   BENCHMARK (BM_PlainFirstCall)->UseRealTime ()->Unit (benchmark::kMicrosecond);
 
-  std::string read_first_line (const std::string &path)
-  {
-    std::ifstream in (path);
-    std::string line;
-    std::getline (in, line);
-    return line;
-  }
+  using bench_options::read_first_line;
 
   /// Takes "--name=value" out of argv; empty if absent.
   std::string take_option (int &argc, char **argv, const char *name)
