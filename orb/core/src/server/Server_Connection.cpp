@@ -374,12 +374,16 @@ namespace TAO
     bool
     Server_Connection::end_work (Worker &w, Reply r)
     {
+      // The time is taken before the reply leaves: a client that has its reply may go on
+      // to another connection before this thread gets the lock, and idleness must follow
+      // the order in which clients were answered.
+      Clock::time_point const answered = Clock::now ();
       bool const sent = r == Reply::to_send ? this->send_reply (w) : r != Reply::failed;
       if (r != Reply::none)
         fit_reply_buffer (w);
       std::lock_guard<std::mutex> guard (this->state_lock_);
       --this->dispatching_;
-      this->last_activity_ = Clock::now ();
+      this->last_activity_ = answered;
       if (!sent)
         {
           this->closing_ = this->broken_ = true;
