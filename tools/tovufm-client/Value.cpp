@@ -94,12 +94,36 @@ namespace client
       return true;
     }
 
+    /// The code point of the UTF-8 sequence at @a i when it is one that some readers take
+    /// for a line break (the C1 controls, NEL among them, and U+2028, U+2029), else 0.
+    /// Written escaped, a JSON Lines record stays one line for every reader.
+    unsigned line_breaking_code_point (const std::string &s, std::size_t i)
+    {
+      const auto at = [&] (std::size_t k) {
+        return k < s.size () ? static_cast<unsigned char> (s[k]) : 0u;
+      };
+      if (at (i) == 0xC2 && at (i + 1) >= 0x80 && at (i + 1) <= 0x9F)
+        return at (i + 1);
+      if (at (i) == 0xE2 && at (i + 1) == 0x80 && (at (i + 2) == 0xA8 || at (i + 2) == 0xA9))
+        return 0x2000 + at (i + 2) - 0x80;
+      return 0;
+    }
+
     void write_string (std::ostream &out, const std::string &raw)
     {
       const std::string s = to_utf8 (raw);
       out << '"';
-      for (const char ch : s)
+      for (std::size_t i = 0; i < s.size (); ++i)
         {
+          if (const unsigned cp = line_breaking_code_point (s, i))
+            {
+              char buf[8];
+              std::snprintf (buf, sizeof buf, "\\u%04x", cp);
+              out << buf;
+              i += cp < 0x100 ? 1 : 2;
+              continue;
+            }
+          const char ch = s[i];
           const auto c = static_cast<unsigned char> (ch);
           switch (c)
             {
