@@ -494,7 +494,7 @@ namespace
     alarm.Confirm = alarm.Confirm == '1' ? '0' : '1';
     push (2, alarm); // changed: printed
     push (3, alarm); // as printed last: not again
-    Tovufm::AlmRecord marker;
+    Tovufm::AlmRecord marker = found[0]; // every field set, as a server sends it
     marker.Csn = 999999;
     push (4, marker);
     ASSERT_TRUE (w->wait_for (
