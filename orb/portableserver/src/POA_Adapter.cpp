@@ -2,7 +2,7 @@
 
 #include "POA_Impl.h"
 #include "POA_Manager_Impl.h"
-#include "POA_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 #include "Upcall_Request.h"
 
 #include "tao/Initial_Reference_Registry.h"

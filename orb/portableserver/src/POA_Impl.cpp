@@ -3,7 +3,7 @@
 #include "Object_Id_Octets.h"
 #include "POA_Adapter.h"
 #include "POA_Manager_Impl.h"
-#include "POA_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 #include "POA_Policies.h"
 
 #include "tao/CORBA_String.h"

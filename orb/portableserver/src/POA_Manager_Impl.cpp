@@ -1,7 +1,7 @@
 #include "POA_Manager_Impl.h"
 
 #include "POA_Adapter.h"
-#include "POA_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 
 #include "tao/ORB_Core.h"
 

@@ -4,7 +4,7 @@
 
 #include "POA_Adapter.h"
 #include "POA_Impl.h"
-#include "POA_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"

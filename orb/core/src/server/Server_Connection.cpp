@@ -3,7 +3,7 @@
 #include "server/Reply_Writer.h"
 #include "server/Request_Header.h"
 #include "server/Server.h"
-#include "server/Server_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 #include "tao/Object_Adapter_Hook.h"
 #include "tao/ORB_Core.h"
 #include "tao/SystemException.h"

@@ -5,7 +5,7 @@
 #include "tao/Naming_Resolver.h"
 #include "tao/SystemException.h"
 #include "giop/GIOP_Minor_Codes.h"
-#include "server/Server_Minor_Codes.h"
+#include "tao/Server_Minor_Codes.h"
 #include "tls/TLS_Minor_Codes.h"
 
 #include <cstring>
@@ -26,22 +26,17 @@ namespace
     TAO_TLS_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
     { "", TAO::Naming::name_not_resolved, "name_not_resolved",
       "the naming service has no object under that name" },
-    // What this ORB's server side answers with: its own codes, then the POA's
-    // (orb/portableserver/src/POA_Minor_Codes.h), which a client of such a server receives.
-    { "", TAO::server::minor::no_adapter, "no_adapter", "the server has no object adapter" },
-    { "", TAO::server::minor::bad_request_header, "bad_request_header",
-      "the server could not read the request header" },
-    { "", TAO::server::minor::servant_exception, "servant_exception",
-      "the servant failed with an exception of its own" },
-    { "", TAO::server::minor::reply_too_large, "reply_too_large",
-      "the reply would be larger than the server's maximum message size" },
-    { "", TAO::giop::minor::vendor_base | 0x50, "unknown_adapter", "the server has no adapter of that name" },
-    { "", TAO::giop::minor::vendor_base | 0x51, "unknown_object", "the server has no such object" },
-    { "", TAO::giop::minor::vendor_base | 0x52, "adapter_destroyed", "the server's adapter was destroyed" },
-    { "", TAO::giop::minor::vendor_base | 0x53, "holding", "the server holds requests for now" },
-    { "", TAO::giop::minor::vendor_base | 0x54, "discarding", "the server discards requests for now" },
-    { "", TAO::giop::minor::vendor_base | 0x55, "inactive", "the server's adapter is inactive" },
-    { "", TAO::giop::minor::vendor_base | 0x56, "not_activatable", "no adapter to activate the servant in" },
+    // What this ORB's server side answers with: its own codes, then the POA's, which a
+    // client of such a server receives.
+#undef TAO_MINOR_CODE_ROW
+#define TAO_MINOR_CODE_ROW(name, offset, reason) \
+  { "", TAO::server::minor::name, #name, reason },
+    TAO_SERVER_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
+#undef TAO_MINOR_CODE_ROW
+#define TAO_MINOR_CODE_ROW(name, offset, reason) \
+  { "", TAO::Portable_Server::minor::name, #name, reason },
+    TAO_POA_MINOR_CODE_TABLE (TAO_MINOR_CODE_ROW)
+#undef TAO_MINOR_CODE_ROW
 
     { "UNKNOWN", omg | 1, "OMG 1", "the server raised a user exception this client does not know" },
     { "UNKNOWN", omg | 2, "OMG 2", "the server raised a non-standard system exception" },
