@@ -13,10 +13,12 @@
 // only.
 //
 // The hot path: the reads of longs, shorts and octets are inline here; each is one bounds
-// check against the window, a load and, for the other byte order, a swap. Only a read
-// that crosses the window's end leaves the header (refill ()). The insertions of numbers
-// and strings are inline too: a fragmentation point offered, room made by ACE's inline
-// adjust (), a copy.
+// check against the window, a load and, for the other byte order, a swap. A string is one
+// bounds check for its length, characters and NUL, one allocation and one copy; an array
+// of numbers one bounds check and a copy or a swapping loop. Only a read that crosses the
+// window's end leaves the header (refill (), read_string_in_pieces ()). The insertions of
+// numbers and strings are inline too: a fragmentation point offered, room made by ACE's
+// inline adjust (), a copy.
 //
 // ACE on this platform writes the machine's byte order only; input streams swap on read
 // when the peer's order differs.
@@ -25,11 +27,13 @@
 
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
+#include "tao/CORBA_String.h"
 
 #include "ace/CDR_Stream.h"
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 class TAO_ORB_Core;
 class TAO_InputCDR;
@@ -297,34 +301,70 @@ public:
       && this->ACE_InputCDR::read_longdouble (x);
   }
 
-  /// A newly allocated string (CORBA::string_free it); null on failure.
-  ACE_CDR::Boolean read_string (ACE_CDR::Char *&x);
+  /// A newly allocated string (CORBA::string_free it; an empty one is
+  /// TAO::shared_empty_string); null on failure. Inline when the length, the characters
+  /// and the NUL lie in the window.
+  ACE_CDR::Boolean read_string (ACE_CDR::Char *&x)
+  {
+    const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), ACE_CDR::LONG_ALIGN);
+    const char *const end = this->start_.wr_ptr ();
+    if (p < end && static_cast<size_t> (end - p) > ACE_CDR::LONG_SIZE)
+      {
+        ACE_CDR::ULong len;
+        std::memcpy (&len, p, sizeof len);
+        if (this->do_byte_swap_)
+          len = swapped (len);
+        const char *const chars = p + ACE_CDR::LONG_SIZE;
+        if (len != 0 && len <= static_cast<size_t> (end - chars))
+          {
+            if (chars[len - 1] != '\0')
+              {
+                x = nullptr;
+                return this->fail ();
+              }
+            x = len == 1 ? TAO::shared_empty_string : copy_of (chars, len);
+            this->start_.rd_ptr (const_cast<char *> (chars) + len);
+            return true;
+          }
+      }
+    return this->read_string_in_pieces (x);
+  }
   ACE_CDR::Boolean read_string (std::string &x);
   ACE_CDR::Boolean read_string (ACE_CString &x);
 
-#define TAO_CDR_READ_ARRAY(TYPE, NAME, SIZE, ALIGN) \
-  ACE_CDR::Boolean NAME (TYPE *x, ACE_CDR::ULong n) \
-  { \
-    if (this->fits (static_cast<size_t> (n) * (SIZE), ALIGN)) \
-      return this->ACE_InputCDR::NAME (x, n); \
-    return this->read_array_in_pieces (x, n, SIZE, ALIGN, \
-                                       [this] (TYPE *p, ACE_CDR::ULong k) \
-                                       { return this->ACE_InputCDR::NAME (p, k); }); \
-  }
-  TAO_CDR_READ_ARRAY (ACE_CDR::Boolean, read_boolean_array, 1, 1)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Char, read_char_array, 1, 1)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Octet, read_octet_array, 1, 1)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Short, read_short_array, 2, 2)
-  TAO_CDR_READ_ARRAY (ACE_CDR::UShort, read_ushort_array, 2, 2)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Long, read_long_array, 4, 4)
-  TAO_CDR_READ_ARRAY (ACE_CDR::ULong, read_ulong_array, 4, 4)
-  TAO_CDR_READ_ARRAY (ACE_CDR::LongLong, read_longlong_array, 8, 8)
-  TAO_CDR_READ_ARRAY (ACE_CDR::ULongLong, read_ulonglong_array, 8, 8)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Float, read_float_array, 4, 4)
-  TAO_CDR_READ_ARRAY (ACE_CDR::Double, read_double_array, 8, 8)
-  TAO_CDR_READ_ARRAY (ACE_CDR::LongDouble, read_longdouble_array, ACE_CDR::LONGDOUBLE_SIZE,
-                      ACE_CDR::LONGDOUBLE_ALIGN)
+  // Arrays of numbers: one bounds check, then a copy or a swapping loop; an array that
+  // runs past the window is read in pieces, refilling between them. Booleans (any
+  // non-zero octet is true), chars through a translator and long doubles go through ACE.
+#define TAO_CDR_READ_ARRAY(TYPE, NAME) \
+  ACE_CDR::Boolean NAME (TYPE *x, ACE_CDR::ULong n) { return this->read_numbers (x, n); }
+  TAO_CDR_READ_ARRAY (ACE_CDR::Octet, read_octet_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Short, read_short_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::UShort, read_ushort_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Long, read_long_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::ULong, read_ulong_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::LongLong, read_longlong_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::ULongLong, read_ulonglong_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Float, read_float_array)
+  TAO_CDR_READ_ARRAY (ACE_CDR::Double, read_double_array)
 #undef TAO_CDR_READ_ARRAY
+  ACE_CDR::Boolean read_char_array (ACE_CDR::Char *x, ACE_CDR::ULong n)
+  {
+    if (this->char_translator_ == nullptr)
+      return this->read_numbers (reinterpret_cast<ACE_CDR::Octet *> (x), n);
+    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Char *p, ACE_CDR::ULong k)
+                                   { return this->ACE_InputCDR::read_char_array (p, k); });
+  }
+  ACE_CDR::Boolean read_boolean_array (ACE_CDR::Boolean *x, ACE_CDR::ULong n)
+  {
+    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Boolean *p, ACE_CDR::ULong k)
+                                   { return this->ACE_InputCDR::read_boolean_array (p, k); });
+  }
+  ACE_CDR::Boolean read_longdouble_array (ACE_CDR::LongDouble *x, ACE_CDR::ULong n)
+  {
+    return this->read_through_ace (x, n, ACE_CDR::LONGDOUBLE_SIZE, ACE_CDR::LONGDOUBLE_ALIGN,
+                                   [this] (ACE_CDR::LongDouble *p, ACE_CDR::ULong k)
+                                   { return this->ACE_InputCDR::read_longdouble_array (p, k); });
+  }
 
   ACE_CDR::Boolean skip_bytes (size_t n);
   ACE_CDR::Boolean skip_octet () { return this->skip_bytes (1); }
@@ -384,7 +424,17 @@ private:
   bool fail ();
   /// Strings longer than the window and this are read from a fed stream step by step.
   static const size_t long_string_step = 1024 * 1024;
+  /// A string not all in the window: its length, then its characters as they come.
+  ACE_CDR::Boolean read_string_in_pieces (ACE_CDR::Char *&x);
   ACE_CDR::Boolean read_arriving_string (ACE_CDR::Char *&x, ACE_CDR::ULong len);
+  /// A new string of the @a len octets at @a chars (the NUL among them), as
+  /// CORBA::string_alloc makes it.
+  static ACE_CDR::Char *copy_of (const char *chars, ACE_CDR::ULong len)
+  {
+    char *const s = new char[len];
+    std::memcpy (s, chars, len);
+    return s;
+  }
   static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
 
   template <typename T>
@@ -415,6 +465,54 @@ private:
       return static_cast<T> (__builtin_bswap32 (static_cast<ACE_CDR::ULong> (v)));
     else
       return static_cast<T> (__builtin_bswap64 (static_cast<ACE_CDR::ULongLong> (v)));
+  }
+
+  /// @a n numbers in the stream's byte order into @a x.
+  template <typename T>
+  ACE_CDR::Boolean read_numbers (T *x, ACE_CDR::ULong n)
+  {
+    char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
+    size_t const size = static_cast<size_t> (n) * sizeof (T);
+    if (p <= this->start_.wr_ptr () && static_cast<size_t> (this->start_.wr_ptr () - p) >= size)
+      {
+        if (n == 0)
+          return true;
+        if constexpr (sizeof (T) == 1)
+          std::memcpy (x, p, size);
+        else if (!this->do_byte_swap_)
+          std::memcpy (x, p, size);
+        else
+          {
+            // Swapped as unsigned words of the same size: floats are bit patterns here.
+            typedef std::conditional_t<
+              sizeof (T) == 2, ACE_CDR::UShort,
+              std::conditional_t<sizeof (T) == 4, ACE_CDR::ULong, ACE_CDR::ULongLong>>
+              U;
+            for (ACE_CDR::ULong i = 0; i != n; ++i)
+              {
+                U u;
+                std::memcpy (&u, p + i * sizeof (T), sizeof u);
+                u = swapped (u);
+                std::memcpy (x + i, &u, sizeof u);
+              }
+          }
+        this->start_.rd_ptr (p + size);
+        return this->good_bit_;
+      }
+    return n == 0
+      || this->read_array_in_pieces (x, n, sizeof (T), sizeof (T),
+                                     [this] (T *to, ACE_CDR::ULong k)
+                                     { return this->read_numbers (to, k); });
+  }
+
+  /// Reads through ACE's @a read what the window holds, in pieces when it runs past it.
+  template <typename T, typename Read>
+  ACE_CDR::Boolean read_through_ace (T *x, ACE_CDR::ULong n, size_t size, size_t align,
+                                     Read read)
+  {
+    if (this->fits (static_cast<size_t> (n) * size, align))
+      return read (x, n);
+    return this->read_array_in_pieces (x, n, size, align, read);
   }
 
   /// An array read in pieces, each the elements the window holds, refilling between.

@@ -35,7 +35,12 @@ namespace TAO
   {
     static char *alloc (CORBA::ULong n) { return CORBA::string_alloc (n); }
     static char *dup (const char *s) { return CORBA::string_dup (s); }
-    static void free (char *s) { CORBA::string_free (s); }
+    /// CORBA::string_free, inline: destructors of records and string lists free many.
+    static void free (char *s)
+    {
+      if (s != shared_empty_string)
+        delete [] s;
+    }
     static const char *empty () { return ""; }
     /// An empty string to hold: the shared one.
     static char *empty_string () { return shared_empty_string; }

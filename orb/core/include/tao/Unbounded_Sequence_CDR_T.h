@@ -158,69 +158,117 @@ namespace TAO
     }
   }
 
+  namespace details
+  {
+    /// The base that holds a sequence class's state, without its virtual table: the
+    /// temporary of an extraction.
+    template <typename S>
+    using plain_sequence =
+      std::conditional_t<is_string_sequence<S>, unbounded_basic_string_sequence<char>,
+                         unbounded_value_sequence<typename S::element_type>>;
+
+    /// True when @a n elements may be read into a buffer of n without a further check:
+    /// the window holds at least n octets (all of them for basic elements) and the buffer
+    /// stays within what the window's octets allow.
+    template <typename S>
+    bool backed_by_window (CORBA::ULong n, size_t window)
+    {
+      typedef typename S::element_type E;
+      unsigned long long octets = n;
+      if constexpr (cdr_array_traits<E>::is_array)
+        octets *= cdr_array_traits<E>::octets;
+      return octets <= window
+        && static_cast<unsigned long long> (n) * sizeof (typename S::value_type)
+             <= unproven_buffer_bound (window);
+    }
+
+    /// The @a n elements into a new buffer of n, swapped into @a target on success.
+    template <typename S>
+    bool read_whole (TAO_InputCDR &strm, S &target, CORBA::ULong n)
+    {
+      plain_sequence<S> tmp (n, n, S::allocbuf (n), true);
+      if (!read_elements (strm, tmp, 0, n))
+        return false;
+      target.swap (tmp);
+      return true;
+    }
+
+    /// A count the window alone does not back: checked against what may still come,
+    /// read ahead for, or read into a growing buffer.
+    template <typename S>
+    bool demarshal_unbacked (TAO_InputCDR &strm, S &target, CORBA::ULong n)
+    {
+      typedef typename S::element_type E;
+      typedef typename S::value_type V;
+      // A count that cannot fit the bytes left is refused before anything is allocated.
+      // Basic elements know their size, so their whole array must fit.
+      size_t const left = strm.octets_left ();
+      if (n > left)
+        return false;
+      if constexpr (cdr_array_traits<E>::is_array)
+        {
+          if (static_cast<unsigned long long> (n) * cdr_array_traits<E>::octets > left)
+            return false;
+        }
+
+      unsigned long long bound = unproven_buffer_bound (strm.window_size ());
+      unsigned long long const buffer_size = static_cast<unsigned long long> (n) * sizeof (V);
+      if (strm.source () != nullptr && buffer_size > bound)
+        {
+          // The octets are still arriving: the count is believed once enough of them
+          // have come (they are read ahead into the window for that); short of that the
+          // buffer grows with the elements read.
+          unsigned long long const wanted =
+            (buffer_size - max_unproven_buffer_octets) / arriving_buffer_ratio + 1;
+          if (wanted <= left && strm.prefetch (static_cast<size_t> (wanted)))
+            bound = buffer_size;
+        }
+      if (strm.source () != nullptr && buffer_size > bound)
+        {
+          plain_sequence<S> tmp;
+          if (!read_growing (strm, tmp, n, static_cast<CORBA::ULong> (bound / sizeof (V))))
+            return false;
+          target.swap (tmp);
+          return true;
+        }
+
+      if constexpr (!cdr_array_traits<E>::is_array && !is_string_sequence<S>)
+        {
+          // A record or an inner sequence may take far more memory than its octets on
+          // the wire. Before the buffer grows much larger than the message, the octets
+          // must be shown to hold n elements: they are read once, each into the same
+          // scratch element, from a copy of the stream. Honest replies stay well below
+          // the bound.
+          if (static_cast<unsigned long long> (n) * sizeof (E) > bound)
+            {
+              TAO_InputCDR probe (strm);
+              E scratch;
+              for (CORBA::ULong i = 0; i != n; ++i)
+                if (!(probe >> scratch))
+                  return false;
+            }
+        }
+      return read_whole (strm, target, n);
+    }
+  }
+
   template <typename S>
   bool demarshal_sequence (TAO_InputCDR &strm, S &target)
   {
-    typedef typename S::element_type E;
-    typedef typename S::value_type V;
     CORBA::ULong n = 0;
     if (!(strm >> n))
       return false;
-    // A count that cannot fit the bytes left is refused before anything is allocated.
-    // Basic elements know their size, so their whole array must fit.
-    size_t const left = strm.octets_left ();
-    if (n > left)
-      return false;
-    if constexpr (details::cdr_array_traits<E>::is_array)
+    if (n == 0)
       {
-        if (static_cast<unsigned long long> (n) * details::cdr_array_traits<E>::octets > left)
-          return false;
-      }
-
-    unsigned long long bound = details::unproven_buffer_bound (strm.window_size ());
-    unsigned long long const buffer_size = static_cast<unsigned long long> (n) * sizeof (V);
-    if (strm.source () != nullptr && buffer_size > bound)
-      {
-        // The octets are still arriving: the count is believed once enough of them have
-        // come (they are read ahead into the window for that); short of that the buffer
-        // grows with the elements read.
-        unsigned long long const wanted =
-          (buffer_size - details::max_unproven_buffer_octets) / details::arriving_buffer_ratio
-          + 1;
-        if (wanted <= left && strm.prefetch (static_cast<size_t> (wanted)))
-          bound = buffer_size;
-      }
-    if (strm.source () != nullptr && buffer_size > bound)
-      {
-        S tmp;
-        if (!details::read_growing (strm, tmp, n, static_cast<CORBA::ULong> (bound / sizeof (V))))
-          return false;
-        target.swap (tmp);
+        // An empty list needs no buffer; most nested lists on the wire are empty.
+        details::plain_sequence<S> empty (0, 0, nullptr, true);
+        target.swap (empty);
         return true;
       }
-
-    if constexpr (!details::cdr_array_traits<E>::is_array && !details::is_string_sequence<S>)
-      {
-        // A record or an inner sequence may take far more memory than its octets on the
-        // wire. Before the buffer grows much larger than the message, the octets must be
-        // shown to hold n elements: they are read once, each into the same scratch
-        // element, from a copy of the stream. Honest replies stay well below the bound.
-        if (static_cast<unsigned long long> (n) * sizeof (E) > bound)
-          {
-            TAO_InputCDR probe (strm);
-            E scratch;
-            for (CORBA::ULong i = 0; i != n; ++i)
-              if (!(probe >> scratch))
-                return false;
-          }
-      }
-
-    // An empty list needs no buffer; most nested lists on the wire are empty.
-    S tmp (n, n, n == 0 ? nullptr : S::allocbuf (n), true);
-    if (!details::read_elements (strm, tmp, 0, n))
-      return false;
-    target.swap (tmp);
-    return true;
+    // The common case, decided by the window alone: the octets are there.
+    if (details::backed_by_window<S> (n, strm.window_size ()))
+      return details::read_whole (strm, target, n);
+    return details::demarshal_unbacked (strm, target, n);
   }
 }
 

@@ -221,9 +221,10 @@ operator>> (TAO_InputCDR &is, ACE_InputCDR::to_wstring x)
 
 // A string is its length counting the NUL, the characters and the NUL. The length is
 // checked against the bytes left before anything is allocated, and the NUL must be there.
-// Some ORBs send an empty string as length 0; that reads as "".
+// Some ORBs send an empty string as length 0; that reads as "". This is the way of a
+// string read_string () does not find whole in the window.
 ACE_CDR::Boolean
-TAO_InputCDR::read_string (ACE_CDR::Char *&x)
+TAO_InputCDR::read_string_in_pieces (ACE_CDR::Char *&x)
 {
   x = nullptr;
   ACE_CDR::ULong len = 0;
