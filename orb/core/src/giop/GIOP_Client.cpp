@@ -296,7 +296,7 @@ namespace TAO
       if (!fresh)
         for (const Endpoint &ep : target.endpoints)
           while (std::unique_ptr<Connection> c = this->usable (target, ep)
-                                                   ? this->cache.take (ep.host, ep.port)
+                                                   ? this->cache.take (this->cache.entry (ep))
                                                    : nullptr)
             {
               if (c->reader ().holds_more ())
@@ -342,8 +342,10 @@ namespace TAO
                             ep.host.c_str (), static_cast<unsigned> (ep.port)));
               if (ep.tls)
                 this->connect_tls (s, ep, d, roundtrip);
-              return std::unique_ptr<Connection> (
+              std::unique_ptr<Connection> c (
                 new Connection (ep.host, ep.port, std::move (s), this->options.max_message_size));
+              c->entry = &this->cache.entry (ep);
+              return c;
             }
           if (this->options.debug_level > 0)
             ACE_DEBUG ((LM_DEBUG,

@@ -7,6 +7,7 @@
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -42,12 +43,37 @@ namespace TAO
       bool tls_required = false;
     };
 
+    class Endpoint_Entry;
+
+    /// The connection cache's entry of an endpoint (giop/GIOP_Connection_Cache.h),
+    /// remembered from the endpoint's first call on, so that later calls find their idle
+    /// connection without looking the endpoint up by name. Holds a count of the entry. A
+    /// copy starts empty: it may become another endpoint.
+    class TAO_Export Endpoint_Entry_Slot
+    {
+    public:
+      Endpoint_Entry_Slot () = default;
+      Endpoint_Entry_Slot (const Endpoint_Entry_Slot &) noexcept {}
+      Endpoint_Entry_Slot &operator= (const Endpoint_Entry_Slot &);
+      ~Endpoint_Entry_Slot ();
+
+      Endpoint_Entry *get () const { return this->entry_.load (std::memory_order_acquire); }
+      /// Remembers @a e unless an entry is remembered already; set once, never replaced,
+      /// so a call may use what get () gave for as long as the endpoint lives.
+      void remember (Endpoint_Entry &e) const;
+
+    private:
+      mutable std::atomic<Endpoint_Entry *> entry_ { nullptr };
+    };
+
     struct Endpoint
     {
       std::string host;
       CORBA::UShort port = 0;
       /// port is a TLS port (TAG_SSL_SEC_TRANS): connect with TLS, verifying host.
       bool tls = false;
+      /// Filled by the transport; not part of the endpoint's value.
+      Endpoint_Entry_Slot entry {};
     };
 
     /// Where one request goes: the addresses of the target's IIOP profile(s) in order of

@@ -18,6 +18,8 @@ namespace TAO
 {
   namespace giop
   {
+    class Endpoint_Entry;
+
     class Connection
     {
     public:
@@ -39,6 +41,9 @@ namespace TAO
       Message_Reader &reader () { return this->reader_; }
       /// The stream replies are decoded from (the reader feeds it).
       TAO_InputCDR &reply_stream () { return this->reply_stream_; }
+
+      /// The cache's entry of the connection's endpoint, set by whoever opens it.
+      Endpoint_Entry *entry = nullptr;
 
       /// The code set context went out on this connection (it is sent once).
       bool code_sets_sent = false;

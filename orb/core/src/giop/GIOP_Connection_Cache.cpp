@@ -4,49 +4,82 @@ namespace TAO
 {
   namespace giop
   {
-    Connection_Cache::Endpoint_Entry::~Endpoint_Entry ()
+    namespace
+    {
+      std::atomic<std::uint64_t> next_cache_id { 1 };
+    }
+
+    Endpoint_Entry::~Endpoint_Entry ()
     {
       delete this->spare.exchange (nullptr);
     }
 
+    Endpoint_Entry_Slot::~Endpoint_Entry_Slot ()
+    {
+      if (Endpoint_Entry *const e = this->entry_.load (std::memory_order_acquire))
+        e->release ();
+    }
+
+    Endpoint_Entry_Slot &
+    Endpoint_Entry_Slot::operator= (const Endpoint_Entry_Slot &)
+    {
+      // The endpoint changes: what it remembered was another one's.
+      if (Endpoint_Entry *const e = this->entry_.exchange (nullptr))
+        e->release ();
+      return *this;
+    }
+
+    void
+    Endpoint_Entry_Slot::remember (Endpoint_Entry &e) const
+    {
+      e.add_ref ();
+      Endpoint_Entry *none = nullptr;
+      if (!this->entry_.compare_exchange_strong (none, &e, std::memory_order_acq_rel))
+        e.release ();   // another thread remembered one first
+    }
+
+    Connection_Cache::Connection_Cache () : id_ (next_cache_id.fetch_add (1)) {}
+
     Connection_Cache::~Connection_Cache ()
     {
       this->clear ();
+      for (auto &kv : this->entries_)
+        kv.second->release ();
     }
 
-    Connection_Cache::Endpoint_Entry *
+    Endpoint_Entry *
     Connection_Cache::find (const std::string &host, unsigned short port) const
     {
-      Endpoint_Entry *const last = this->last_.load (std::memory_order_acquire);
-      if (last != nullptr && last->port == port && last->host == host)
-        return last;
       std::lock_guard<std::mutex> guard (this->lock_);
       auto const it = this->entries_.find (std::make_pair (host, port));
-      return it == this->entries_.end () ? nullptr : it->second.get ();
+      return it == this->entries_.end () ? nullptr : it->second;
     }
 
-    Connection_Cache::Endpoint_Entry &
+    Endpoint_Entry &
     Connection_Cache::entry (const std::string &host, unsigned short port)
     {
-      Endpoint_Entry *e = this->find (host, port);
-      if (e == nullptr)
-        {
-          std::lock_guard<std::mutex> guard (this->lock_);
-          std::unique_ptr<Endpoint_Entry> &slot = this->entries_[std::make_pair (host, port)];
-          if (!slot)
-            slot.reset (new Endpoint_Entry (host, port));
-          e = slot.get ();
-        }
-      this->last_.store (e, std::memory_order_release);
-      return *e;
+      std::lock_guard<std::mutex> guard (this->lock_);
+      Endpoint_Entry *&slot = this->entries_[std::make_pair (host, port)];
+      if (slot == nullptr)
+        slot = new Endpoint_Entry (host, port, this->id_);
+      return *slot;
+    }
+
+    Endpoint_Entry &
+    Connection_Cache::entry_to_remember (const Endpoint &ep)
+    {
+      Endpoint_Entry &e = this->entry (ep.host, ep.port);
+      // An endpoint remembers the entry of the first cache it is called through; called
+      // through another (a reference read without an ORB, served by whichever is the
+      // default), it is looked up by name each time.
+      if (ep.entry.get () == nullptr)
+        ep.entry.remember (e);
+      return e;
     }
 
     std::unique_ptr<Connection>
-    Connection_Cache::take (const std::string &host, unsigned short port)
+    Connection_Cache::take_more (Endpoint_Entry &e)
     {
-      Endpoint_Entry &e = this->entry (host, port);
-      if (Connection *c = e.spare.exchange (nullptr, std::memory_order_acq_rel))
-        return std::unique_ptr<Connection> (c);
       std::lock_guard<std::mutex> guard (e.lock);
       if (e.more.empty ())
         return nullptr;
@@ -61,7 +94,7 @@ namespace TAO
     {
       if (this->retired_.load (std::memory_order_acquire))
         return;   // closed here
-      Endpoint_Entry &e = this->entry (connection->host (), connection->port ());
+      Endpoint_Entry &e = *connection->entry;
       Connection *empty = nullptr;
       // Into the slot first, then the check (both sequentially consistent, as is
       // retire ()): a retire () the check misses empties the slot after it.

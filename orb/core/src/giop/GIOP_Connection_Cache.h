@@ -5,17 +5,24 @@
 // ever share one and a reply can only reach the request it answers. More threads than
 // idle connections simply open more; at most max_idle_per_endpoint are kept afterwards.
 //
-// The common case costs no lock and no string-keyed lookup: the endpoint last used is
-// remembered, and each endpoint keeps one idle connection in a slot that is taken and
-// filled with an atomic exchange. Only the further idle connections of an endpoint used by
-// several threads at once sit in a list under the endpoint's lock; the map of endpoints is
-// locked only when an endpoint is met for the first time.
+// The common case costs no lock and no string-keyed lookup: an endpoint of a reference
+// remembers its entry here (Endpoint_Entry_Slot) from its first call on, and each entry
+// keeps one idle connection in a slot that is taken and filled with an atomic exchange.
+// Only the further idle connections of an endpoint used by several threads at once sit
+// in a list under the entry's lock; the map of entries is locked only when an endpoint is
+// met for the first time by a reference, or by a connection being opened.
+//
+// Entries are counted: the cache holds one as long as it lives, and so does each endpoint
+// that remembers it. An entry that outlives its cache (a reference kept after its ORB was
+// destroyed) holds no connection: the cache empties every entry when it retires or goes.
 #ifndef TAO_GIOP_CONNECTION_CACHE_H
 #define TAO_GIOP_CONNECTION_CACHE_H
 
+#include "giop/GIOP_Client.h"
 #include "giop/GIOP_Connection.h"
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,18 +34,71 @@ namespace TAO
 {
   namespace giop
   {
+    /// The idle connections of one endpoint.
+    class Endpoint_Entry
+    {
+    public:
+      Endpoint_Entry (const std::string &h, unsigned short p, std::uint64_t cache)
+        : host (h), port (p), cache_id (cache)
+      {
+      }
+      Endpoint_Entry (const Endpoint_Entry &) = delete;
+      Endpoint_Entry &operator= (const Endpoint_Entry &) = delete;
+
+      void add_ref () { this->refcount_.fetch_add (1, std::memory_order_relaxed); }
+      void release ()
+      {
+        if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+          delete this;
+      }
+
+      std::string const host;
+      unsigned short const port;
+      /// The cache the entry belongs to (Connection_Cache::id ()).
+      std::uint64_t const cache_id;
+      /// One idle connection, taken and filled without a lock.
+      std::atomic<Connection *> spare { nullptr };
+      std::mutex lock;
+      std::vector<std::unique_ptr<Connection>> more;   // the others, under lock
+
+    private:
+      ~Endpoint_Entry ();
+      std::atomic<unsigned long> refcount_ { 1 };
+    };
+
     class Connection_Cache
     {
     public:
       static const size_t max_idle_per_endpoint = 8;
 
-      Connection_Cache () = default;
+      Connection_Cache ();
       ~Connection_Cache ();
       Connection_Cache (const Connection_Cache &) = delete;
       Connection_Cache &operator= (const Connection_Cache &) = delete;
 
-      /// An idle connection to the endpoint, or null.
-      std::unique_ptr<Connection> take (const std::string &host, unsigned short port);
+      /// Tells caches apart for the endpoints that remember an entry: unique in the
+      /// process, never reused.
+      std::uint64_t id () const { return this->id_; }
+
+      /// The entry of @a ep: the one it remembers, or else the one of its host and port
+      /// (made on first use), which it remembers from now on.
+      Endpoint_Entry &entry (const Endpoint &ep)
+      {
+        Endpoint_Entry *const e = ep.entry.get ();
+        if (e != nullptr && e->cache_id == this->id_)
+          return *e;
+        return this->entry_to_remember (ep);
+      }
+      /// The entry of the endpoint (host, port), made on first use.
+      Endpoint_Entry &entry (const std::string &host, unsigned short port);
+
+      /// An idle connection to the entry's endpoint, or null.
+      std::unique_ptr<Connection> take (Endpoint_Entry &e)
+      {
+        if (Connection *c = e.spare.exchange (nullptr, std::memory_order_acq_rel))
+          return std::unique_ptr<Connection> (c);
+        return this->take_more (e);
+      }
 
       /// Keeps @a connection for a later request (or closes it when enough are kept).
       void give_back (std::unique_ptr<Connection> connection);
@@ -53,26 +113,13 @@ namespace TAO
       size_t idle (const std::string &host, unsigned short port) const;
 
     private:
-      struct Endpoint_Entry
-      {
-        Endpoint_Entry (const std::string &h, unsigned short p) : host (h), port (p) {}
-        ~Endpoint_Entry ();
-
-        std::string const host;
-        unsigned short const port;
-        /// One idle connection, taken and filled without a lock.
-        std::atomic<Connection *> spare { nullptr };
-        std::mutex lock;
-        std::vector<std::unique_ptr<Connection>> more;   // the others, under lock
-      };
-
-      /// The endpoint's entry, made on first use; entries live as long as the cache.
-      Endpoint_Entry &entry (const std::string &host, unsigned short port);
+      Endpoint_Entry &entry_to_remember (const Endpoint &ep);
+      std::unique_ptr<Connection> take_more (Endpoint_Entry &e);
       Endpoint_Entry *find (const std::string &host, unsigned short port) const;
 
+      std::uint64_t const id_;
       mutable std::mutex lock_;   // of the map
-      std::map<std::pair<std::string, unsigned short>, std::unique_ptr<Endpoint_Entry>> entries_;
-      std::atomic<Endpoint_Entry *> last_ { nullptr };
+      std::map<std::pair<std::string, unsigned short>, Endpoint_Entry *> entries_;
       std::atomic<bool> retired_ { false };
     };
   }
