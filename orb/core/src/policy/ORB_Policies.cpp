@@ -50,6 +50,8 @@ namespace
   };
 }
 
+std::atomic<bool> TAO::ORB_Policies::ever_set_ {false};
+
 TAO::ORB_Policies::ORB_Policies ()
   : serial_ (next_serial.fetch_add (1)), connect_ms_ (-1), roundtrip_ms_ (-1)
 {
@@ -58,6 +60,7 @@ TAO::ORB_Policies::ORB_Policies ()
 void
 TAO::ORB_Policies::set (const CORBA::PolicyList &policies, CORBA::SetOverrideType how)
 {
+  note_set ();
   std::lock_guard<std::mutex> guard (this->lock_);
   this->set_.set (policies, how);
   this->connect_ms_.store (this->set_.timeouts ().connect_ms, std::memory_order_relaxed);
@@ -90,6 +93,7 @@ TAO::ORB_Policies::timeouts () const
 TAO::Policy_Set &
 TAO::ORB_Policies::thread_set ()
 {
+  note_set ();
   return thread_sets[this->serial_];
 }
 

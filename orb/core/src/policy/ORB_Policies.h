@@ -26,12 +26,20 @@ namespace TAO
     /// Read without a lock: every call reads them.
     Timeout_Overrides timeouts () const;
 
-    /// The calling thread's level for this ORB, made on first use.
+    /// The calling thread's level for this ORB, made on first use (to set policies in).
     Policy_Set &thread_set ();
     /// The same, or null when this thread has set nothing for this ORB.
     const Policy_Set *thread_set_if_any () const;
 
+    /// False while no ORB and no thread of the process has ever set a policy: a call
+    /// then has only its reference's to look at. One relaxed load; it turns true before
+    /// the first policy is stored, so a thread sees its own settings at once.
+    static bool any_ever_set () { return ever_set_.load (std::memory_order_relaxed); }
+
   private:
+    static void note_set () { ever_set_.store (true, std::memory_order_seq_cst); }
+
+    static std::atomic<bool> ever_set_;
     /// Tells ORBs apart in the threads' tables without keeping an address that a later
     /// ORB may reuse.
     const std::uint64_t serial_;
