@@ -24,25 +24,36 @@ namespace TAO
           std::memcpy (this->base_ + this->at_, x, n);
           this->at_ += n;
         }
-        void ushort (CORBA::UShort x) { this->align (2); this->octets (&x, 2); }
-        void ulong (CORBA::ULong x) { this->align (4); this->octets (&x, 4); }
-        /// Zero octets up to the next multiple of @a n.
+        void ushort (CORBA::UShort x) { this->align (2); this->fixed (x); }
+        void ulong (CORBA::ULong x) { this->align (4); this->fixed (x); }
+        /// Zero octets up to the next multiple of @a n (at most 8): eight zeros are
+        /// stored at once, and what follows the gap overwrites the rest. The block has
+        /// room for them (header_bound).
         void align (size_t n)
         {
-          while ((this->at_ & (n - 1)) != 0)
-            this->base_[this->at_++] = '\0';
+          static const char zeros[8] = {};
+          std::memcpy (this->base_ + this->at_, zeros, sizeof zeros);
+          this->at_ = (this->at_ + n - 1) & ~(n - 1);
         }
         char *here () { return this->base_ + this->at_; }
 
       private:
+        template <typename T>
+        void fixed (T x)
+        {
+          std::memcpy (this->base_ + this->at_, &x, sizeof x);
+          this->at_ += sizeof x;
+        }
+
         char *base_;
         size_t at_ = 0;
       };
 
-      /// The octets the headers take, alignment included: a bound for the block.
+      /// The octets the headers take, alignment and the zeros align () stores included:
+      /// a bound for the block.
       size_t header_bound (const Request_Fields &f, size_t key_length)
       {
-        return header_size + 64 + key_length + f.operation_length;
+        return header_size + 96 + key_length + f.operation_length;
       }
 
       void service_contexts (Header_Octets &h, const Request_Fields &f)
@@ -85,15 +96,14 @@ namespace TAO
       // The stream is empty: the headers go into its block in one step.
       char *block = nullptr;
       size_t const bound = header_bound (f, key.size ());
-      if (out.total_length () != 0 || out.adjust (bound, 1, block) != 0)
+      if (out.current () != out.begin () || out.begin ()->length () != 0
+          || out.adjust (bound, 1, block) != 0)
         return false;
       Header_Octets h (block);
-      static const char magic[4] = { 'G', 'I', 'O', 'P' };
-      h.octets (magic, 4);
-      h.octet (1);
-      h.octet (f.minor);
-      h.octet (ACE_CDR_BYTE_ORDER ? flag_little_endian : 0);
-      h.octet (static_cast<CORBA::Octet> (Message_Type::request));
+      const char start[8] = { 'G', 'I', 'O', 'P', 1, static_cast<char> (f.minor),
+                              ACE_CDR_BYTE_ORDER ? flag_little_endian : 0,
+                              static_cast<char> (Message_Type::request) };
+      h.octets (start, sizeof start);
       layout.size_field = h.here ();
       h.ulong (0);   // set by finish_request
 
@@ -132,10 +142,13 @@ namespace TAO
     size_t
     finish_request (TAO_OutputCDR &out, const Request_Fields &f, const Request_Layout &layout)
     {
-      size_t length = out.total_length ();
+      // The size field lies in the first block, written in the machine's byte order.
+      size_t length = out.current () == out.begin () ? out.begin ()->length ()
+                                                      : out.total_length ();
       if (f.minor >= 2 && length == layout.body_start)
         length = layout.header_end;
-      out.replace (static_cast<ACE_CDR::ULong> (length - header_size), layout.size_field);
+      ACE_CDR::ULong const body = static_cast<ACE_CDR::ULong> (length - header_size);
+      std::memcpy (layout.size_field, &body, sizeof body);
       return length;
     }
   }
