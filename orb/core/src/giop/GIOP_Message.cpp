@@ -2,6 +2,7 @@
 
 #include "ace/CDR_Base.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace TAO
@@ -27,7 +28,12 @@ namespace TAO
     Header_Check
     parse_header (const char *octets, Message_Header &header)
     {
-      if (std::memcmp (octets, magic, sizeof magic) != 0)
+      // Four octets compared as one word.
+      std::uint32_t got;
+      std::uint32_t want;
+      std::memcpy (&got, octets, sizeof got);
+      std::memcpy (&want, magic, sizeof want);
+      if (got != want)
         return Header_Check::bad_magic;
       header.major = static_cast<CORBA::Octet> (octets[4]);
       header.minor = static_cast<CORBA::Octet> (octets[5]);

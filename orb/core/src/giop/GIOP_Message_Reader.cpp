@@ -128,39 +128,6 @@ namespace TAO
       return true;
     }
 
-    size_t
-    Message_Reader::held_body () const
-    {
-      return std::min (this->buffer_.held (), this->body_left_);
-    }
-
-    void
-    Message_Reader::set_window (TAO_InputCDR &cdr)
-    {
-      cdr.window (this->buffer_.base (), this->buffer_.capacity (), this->buffer_.begin (),
-                  this->buffer_.begin () + this->held_body ());
-    }
-
-    void
-    Message_Reader::sync (TAO_InputCDR &cdr)
-    {
-      if (this->more_)
-        this->capture_id ();
-      size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
-      this->buffer_.consume (used);
-      this->body_left_ -= used;
-      this->offset_ += used;
-    }
-
-    void
-    Message_Reader::attach (TAO_InputCDR &cdr)
-    {
-      cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
-      cdr.source (this);
-      this->attached_ = &cdr;
-      this->set_window (cdr);
-    }
-
     bool
     Message_Reader::next_fragment ()
     {
@@ -305,11 +272,8 @@ namespace TAO
     }
 
     bool
-    Message_Reader::read_to_end (TAO_InputCDR &cdr)
+    Message_Reader::read_rest (TAO_InputCDR &cdr)
     {
-      if (&cdr != this->attached_ || this->error_ != Read_Error::none)
-        return false;
-      this->sync (cdr);
       bool const ok = this->discard_rest ();
       this->set_window (cdr);
       return ok;
@@ -334,18 +298,6 @@ namespace TAO
             break;
         }
       return false;
-    }
-
-    bool
-    Message_Reader::finish (TAO_InputCDR &cdr)
-    {
-      if (&cdr == this->attached_)
-        {
-          this->sync (cdr);
-          cdr.source (nullptr);
-          this->attached_ = nullptr;
-        }
-      return this->error_ == Read_Error::none && (!this->in_message_ || this->skip_rest ());
     }
 
     bool

@@ -80,17 +80,43 @@ namespace TAO
       /// Makes @a cdr read the body of the current message (the octets after its 12-octet
       /// header), in the message's byte order and version, refilled from this reader as
       /// it runs dry. @a cdr must outlive the decoding; one stream at a time.
-      void attach (TAO_InputCDR &cdr);
+      void attach (TAO_InputCDR &cdr)
+      {
+        cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
+        cdr.source (this);
+        this->attached_ = &cdr;
+        this->set_window (cdr);
+      }
 
       /// After the decoding: lets go of @a cdr and skips what is left of the message if
       /// it has all arrived. True when the message has been read to its end and nothing
       /// failed: the connection can carry another message. False leaves it to be closed.
-      bool finish (TAO_InputCDR &cdr);
+      bool finish (TAO_InputCDR &cdr)
+      {
+        if (&cdr == this->attached_)
+          {
+            this->sync (cdr);
+            cdr.source (nullptr);
+            this->attached_ = nullptr;
+          }
+        return this->error_ == Read_Error::none && (!this->in_message_ || this->skip_rest ());
+      }
 
       /// Reads what is left of the message after what @a cdr has decoded, checking its
       /// Fragments, and drops it: a message is accepted only when all of it is sound.
       /// False on failure.
-      bool read_to_end (TAO_InputCDR &cdr);
+      bool read_to_end (TAO_InputCDR &cdr)
+      {
+        if (&cdr != this->attached_ || this->error_ != Read_Error::none)
+          return false;
+        this->sync (cdr);
+        if (this->body_left_ == 0 && !this->more_)
+          {
+            this->in_message_ = false;   // the usual end: the body was read to its last octet
+            return true;
+          }
+        return this->read_rest (cdr);
+      }
 
       /// Reads the whole current message (its header, its body and the bodies of the
       /// Fragments that continue it) into @a message, aligned as ACE_InputCDR needs;
@@ -119,11 +145,29 @@ namespace TAO
 
     private:
       /// Consumes what @a cdr has read of the window.
-      void sync (TAO_InputCDR &cdr);
+      void sync (TAO_InputCDR &cdr)
+      {
+        if (this->more_)
+          this->capture_id ();
+        size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
+        this->buffer_.consume (used);
+        this->body_left_ -= used;
+        this->offset_ += used;
+      }
       /// Sets @a cdr's window to the held body octets of the current fragment.
-      void set_window (TAO_InputCDR &cdr);
+      void set_window (TAO_InputCDR &cdr)
+      {
+        cdr.window (this->buffer_.base (), this->buffer_.capacity (), this->buffer_.begin (),
+                    this->buffer_.begin () + this->held_body ());
+      }
       /// Body octets of the current fragment held now.
-      size_t held_body () const;
+      size_t held_body () const
+      {
+        size_t const held = this->buffer_.held ();
+        return held < this->body_left_ ? held : this->body_left_;
+      }
+      /// read_to_end () beyond the window: reads the rest of the message and drops it.
+      bool read_rest (TAO_InputCDR &cdr);
       /// Brings more body octets: more of the current fragment, or the next fragment.
       bool more_body (size_t keep_room);
       /// Receives at least one octet more, with room for @a room octets held.

@@ -13,6 +13,8 @@ namespace TAO
         CORBA::ULong count = 0;
         if (!cdr.read_ulong (count))
           return false;
+        if (count == 0)
+          return true;
         // Each context is at least its id and its length: a count that cannot fit in
         // what is left is refused before the loop.
         if (count > cdr.octets_left () / 8)
@@ -47,6 +49,10 @@ namespace TAO
       size_t const pad = (ACE_CDR::MAX_ALIGNMENT
                           - reinterpret_cast<uintptr_t> (here) % ACE_CDR::MAX_ALIGNMENT)
                          % ACE_CDR::MAX_ALIGNMENT;
+      if (pad == 0)
+        return true;
+      if (cdr.window_size () > pad)   // the body has begun to arrive
+        return cdr.align_read_ptr (ACE_CDR::MAX_ALIGNMENT) == 0;
       size_t const left = cdr.octets_left ();
       if (left <= pad)
         return cdr.skip_bytes (left);
