@@ -31,9 +31,20 @@
 
 #include "ace/CDR_Stream.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <type_traits>
+
+// The hot reads are forced inline into the decoders that call them (a call per item would
+// cost about as much as the read); what they do past the window's end never is.
+#if defined (__GNUC__)
+#  define TAO_CDR_HOT inline __attribute__ ((always_inline))
+#  define TAO_CDR_COLD __attribute__ ((noinline))
+#else
+#  define TAO_CDR_HOT inline
+#  define TAO_CDR_COLD
+#endif
 
 class TAO_ORB_Core;
 class TAO_InputCDR;
@@ -258,7 +269,7 @@ public:
 
   // ---------------------------------------------------------------- reads (hide ACE's)
 
-  ACE_CDR::Boolean read_octet (ACE_CDR::Octet &x)
+  TAO_CDR_HOT ACE_CDR::Boolean read_octet (ACE_CDR::Octet &x)
   {
     char *const p = this->start_.rd_ptr ();
     if (p + 1 <= this->start_.wr_ptr ())
@@ -269,7 +280,7 @@ public:
       }
     return this->refill (1, 1) && this->ACE_InputCDR::read_octet (x);
   }
-  ACE_CDR::Boolean read_char (ACE_CDR::Char &x)
+  TAO_CDR_HOT ACE_CDR::Boolean read_char (ACE_CDR::Char &x)
   {
     if (this->char_translator_ != nullptr)
       return this->refill_if_short (1, 1) && this->ACE_InputCDR::read_char (x);
@@ -278,19 +289,19 @@ public:
     x = static_cast<ACE_CDR::Char> (o);
     return ok;
   }
-  ACE_CDR::Boolean read_boolean (ACE_CDR::Boolean &x)
+  TAO_CDR_HOT ACE_CDR::Boolean read_boolean (ACE_CDR::Boolean &x)
   {
     ACE_CDR::Octet o = 0;
     bool const ok = this->read_octet (o);
     x = o != 0;
     return ok;
   }
-  ACE_CDR::Boolean read_ushort (ACE_CDR::UShort &x) { return this->read_fixed (x); }
-  ACE_CDR::Boolean read_short (ACE_CDR::Short &x) { return this->read_fixed (x); }
-  ACE_CDR::Boolean read_ulong (ACE_CDR::ULong &x) { return this->read_fixed (x); }
-  ACE_CDR::Boolean read_long (ACE_CDR::Long &x) { return this->read_fixed (x); }
-  ACE_CDR::Boolean read_ulonglong (ACE_CDR::ULongLong &x) { return this->read_fixed (x); }
-  ACE_CDR::Boolean read_longlong (ACE_CDR::LongLong &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_ushort (ACE_CDR::UShort &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_short (ACE_CDR::Short &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_ulong (ACE_CDR::ULong &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_long (ACE_CDR::Long &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_ulonglong (ACE_CDR::ULongLong &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_longlong (ACE_CDR::LongLong &x) { return this->read_fixed (x); }
   ACE_CDR::Boolean read_float (ACE_CDR::Float &x)
   { return this->refill_if_short (4, 4) && this->ACE_InputCDR::read_float (x); }
   ACE_CDR::Boolean read_double (ACE_CDR::Double &x)
@@ -304,7 +315,7 @@ public:
   /// A newly allocated string (CORBA::string_free it; an empty one is
   /// TAO::shared_empty_string); null on failure. Inline when the length, the characters
   /// and the NUL lie in the window.
-  ACE_CDR::Boolean read_string (ACE_CDR::Char *&x)
+  TAO_CDR_HOT ACE_CDR::Boolean read_string (ACE_CDR::Char *&x)
   {
     const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), ACE_CDR::LONG_ALIGN);
     const char *const end = this->start_.wr_ptr ();
@@ -336,7 +347,10 @@ public:
   // runs past the window is read in pieces, refilling between them. Booleans (any
   // non-zero octet is true), chars through a translator and long doubles go through ACE.
 #define TAO_CDR_READ_ARRAY(TYPE, NAME) \
-  ACE_CDR::Boolean NAME (TYPE *x, ACE_CDR::ULong n) { return this->read_numbers (x, n); }
+  TAO_CDR_HOT ACE_CDR::Boolean NAME (TYPE *x, ACE_CDR::ULong n) \
+  { \
+    return this->read_numbers (x, n); \
+  }
   TAO_CDR_READ_ARRAY (ACE_CDR::Octet, read_octet_array)
   TAO_CDR_READ_ARRAY (ACE_CDR::Short, read_short_array)
   TAO_CDR_READ_ARRAY (ACE_CDR::UShort, read_ushort_array)
@@ -347,7 +361,7 @@ public:
   TAO_CDR_READ_ARRAY (ACE_CDR::Float, read_float_array)
   TAO_CDR_READ_ARRAY (ACE_CDR::Double, read_double_array)
 #undef TAO_CDR_READ_ARRAY
-  ACE_CDR::Boolean read_char_array (ACE_CDR::Char *x, ACE_CDR::ULong n)
+  TAO_CDR_HOT ACE_CDR::Boolean read_char_array (ACE_CDR::Char *x, ACE_CDR::ULong n)
   {
     if (this->char_translator_ == nullptr)
       return this->read_numbers (reinterpret_cast<ACE_CDR::Octet *> (x), n);
@@ -429,16 +443,26 @@ private:
   ACE_CDR::Boolean read_arriving_string (ACE_CDR::Char *&x, ACE_CDR::ULong len);
   /// A new string of the @a len octets at @a chars (the NUL among them), as
   /// CORBA::string_alloc makes it.
-  static ACE_CDR::Char *copy_of (const char *chars, ACE_CDR::ULong len)
+  static TAO_CDR_HOT ACE_CDR::Char *copy_of (const char *chars, ACE_CDR::ULong len)
   {
     char *const s = new char[len];
-    std::memcpy (s, chars, len);
+    if (len <= 16 && len >= 8)
+      {
+        // Most strings: two overlapping words, no call.
+        std::uint64_t head, tail;
+        std::memcpy (&head, chars, 8);
+        std::memcpy (&tail, chars + len - 8, 8);
+        std::memcpy (s, &head, 8);
+        std::memcpy (s + len - 8, &tail, 8);
+      }
+    else
+      std::memcpy (s, chars, len);
     return s;
   }
   static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
 
   template <typename T>
-  ACE_CDR::Boolean read_fixed (T &x)
+  TAO_CDR_HOT ACE_CDR::Boolean read_fixed (T &x)
   {
     char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
     if (p <= this->start_.wr_ptr ()
@@ -450,6 +474,11 @@ private:
         this->start_.rd_ptr (p + sizeof (T));
         return true;
       }
+    return this->read_fixed_refilled (x);
+  }
+  template <typename T>
+  TAO_CDR_COLD ACE_CDR::Boolean read_fixed_refilled (T &x)
+  {
     return this->refill (sizeof (T), sizeof (T)) && this->read_fixed (x);
   }
 
@@ -469,7 +498,7 @@ private:
 
   /// @a n numbers in the stream's byte order into @a x.
   template <typename T>
-  ACE_CDR::Boolean read_numbers (T *x, ACE_CDR::ULong n)
+  TAO_CDR_HOT ACE_CDR::Boolean read_numbers (T *x, ACE_CDR::ULong n)
   {
     char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
     size_t const size = static_cast<size_t> (n) * sizeof (T);
@@ -517,7 +546,7 @@ private:
 
   /// An array read in pieces, each the elements the window holds, refilling between.
   template <typename T, typename Read>
-  ACE_CDR::Boolean read_array_in_pieces (T *x, ACE_CDR::ULong n, size_t size, size_t align,
+  TAO_CDR_COLD ACE_CDR::Boolean read_array_in_pieces (T *x, ACE_CDR::ULong n, size_t size, size_t align,
                                          Read read)
   {
     while (n != 0)
@@ -557,10 +586,10 @@ inline CORBA::Boolean operator<< (TAO_OutputCDR &os, const CORBA::Char *x)
 { return os.write_string_fragmenting (x); }
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::WChar *);
 
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Short &x) { return is.read_short (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::UShort &x) { return is.read_ushort (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Long &x) { return is.read_long (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULong &x) { return is.read_ulong (x); }
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Short &x) { return is.read_short (x); }
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::UShort &x) { return is.read_ushort (x); }
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Long &x) { return is.read_long (x); }
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULong &x) { return is.read_ulong (x); }
 inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongLong &x)
 { return is.read_longlong (x); }
 inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULongLong &x)
@@ -570,15 +599,15 @@ inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Double &x) { return i
 inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongDouble &x)
 { return is.read_longdouble (x); }
 // The one-octet types through TAO_InputCDR's reads (ACE's operators take ACE_InputCDR).
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_char x)
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_char x)
 { return is.read_char (x.ref_); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_octet x)
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_octet x)
 { return is.read_octet (x.ref_); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_boolean x)
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_boolean x)
 { return is.read_boolean (x.ref_); }
 /// Reads a newly allocated string (free it with CORBA::string_free). On failure the
 /// pointer is null.
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Char *&x) { return is.read_string (x); }
+TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Char *&x) { return is.read_string (x); }
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::WChar *&);
 
 // Wide characters and wide strings are read and written by TAO::Wide_Chars
