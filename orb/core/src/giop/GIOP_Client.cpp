@@ -84,6 +84,14 @@ namespace TAO
       Io_Status send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
                               const Deadline &deadline)
       {
+        const ACE_Message_Block *const first = out.begin ();
+        if (first->cont () == nullptr && first->length () >= length)
+          {
+            // The usual request: one block.
+            iovec one = { first->rd_ptr (), length };
+            size_t written = 0;
+            return socket.send_all (&one, 1, deadline, written);
+          }
         iovec iov[iov_batch];
         int n = 0;
         size_t left = length;
@@ -199,7 +207,7 @@ namespace TAO
         {
           if (this->reusable_)
             {
-              this->c_->idle_since = Deadline::Clock::now ();
+              this->c_->idle_since = Deadline::now ();
               this->impl_.cache.give_back (std::move (this->c_));
             }
           else
@@ -226,11 +234,22 @@ namespace TAO
 
       std::unique_ptr<Connection> acquire (const Target &target, const Deadline &roundtrip,
                                            unsigned long connect_timeout_ms, bool fresh);
-      Attempt attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
-                       const char *operation, size_t operation_length,
-                       Argument *const *args, size_t nargs, bool response_expected,
-                       Forward_Handler &forward, const Call_Settings &settings,
-                       const Deadline &deadline);
+      /// What one invocation asks, passed along as one.
+      struct Call
+      {
+        const Target &target;
+        CORBA::Octet giop_minor;
+        const char *operation;
+        size_t operation_length;
+        Argument *const *args;
+        size_t nargs;
+        bool response_expected;
+        Forward_Handler &forward;
+        const Call_Settings &settings;
+        Deadline deadline;
+      };
+
+      Attempt attempt (Lease &lease, const Call &call);
       /// Settles the reply's message when its decoding ends, whichever way: the
       /// connection is kept only when the message was read to its end.
       class Reply_Decoding
@@ -305,7 +324,7 @@ namespace TAO
                 this->closing (*c, "that is not of the endpoint's kind, plain or TLS");
               else
                 {
-                  c->checked = Deadline::Clock::now () - c->idle_since >= idle_check_after;
+                  c->checked = Deadline::now () - c->idle_since >= idle_check_after;
                   if (c->checked && !c->socket ().idle_and_open ())
                     {
                       this->closing (*c, "found closed by the server while idle");
@@ -383,12 +402,15 @@ namespace TAO
     }
 
     Attempt
-    Client::Impl::attempt (Lease &lease, const Target &target, CORBA::Octet giop_minor,
-                           const char *operation, size_t operation_length,
-                           Argument *const *args, size_t nargs, bool response_expected,
-                           Forward_Handler &forward, const Call_Settings &settings,
-                           const Deadline &deadline)
+    Client::Impl::attempt (Lease &lease, const Call &call)
     {
+      const Target &target = call.target;
+      CORBA::Octet const giop_minor = call.giop_minor;
+      const char *const operation = call.operation;
+      Argument *const *const args = call.args;
+      size_t const nargs = call.nargs;
+      bool const response_expected = call.response_expected;
+      const Deadline &deadline = call.deadline;
       Connection &c = lease.connection ();
       Request_Fields f;
       f.minor = giop_minor;
@@ -396,7 +418,7 @@ namespace TAO
       f.response_expected = response_expected;
       f.object_key = &target.object_key;
       f.operation = operation;
-      f.operation_length = operation_length;
+      f.operation_length = call.operation_length;
       f.code_sets = target.send_code_sets && !c.code_sets_sent;
       f.char_codeset = target.char_codeset;
       f.wchar_codeset = target.wchar_codeset;
@@ -406,8 +428,9 @@ namespace TAO
       {
         TAO_OutputCDR &out = c.start_request (giop_minor);
         Request_Layout layout;
-        if (!write_request_header (out, f, layout))
+        if (!write_request_header (out, f, layout, c.kept_header ()))
           throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
+        c.headers_written (layout.size_field, layout.body_start);
         for (size_t i = 1; i < nargs; ++i)
           if (!args[i]->marshal (out))
             throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
@@ -511,16 +534,16 @@ namespace TAO
                               CORBA::COMPLETED_YES);
           return Attempt::completed;
         case Reply_Status::user_exception:
-          raise_user_exception (cdr, settings.exceptions, settings.exception_count);
+          raise_user_exception (cdr, call.settings.exceptions, call.settings.exception_count);
         case Reply_Status::system_exception:
           raise_system_exception (cdr);
         case Reply_Status::location_forward:
-          forward.forward (cdr, false);
+          call.forward.forward (cdr, false);
           return Attempt::forwarded;
         case Reply_Status::location_forward_perm:
           if (!v12)
             break;
-          forward.forward (cdr, true);
+          call.forward.forward (cdr, true);
           return Attempt::forwarded;
         case Reply_Status::needs_addressing_mode:
           if (!v12)
@@ -587,19 +610,19 @@ namespace TAO
       CORBA::Octet const giop_minor =
         target.giop_major != 1 || target.giop_minor > highest_minor ? highest_minor
                                                                      : target.giop_minor;
-      Deadline const deadline = Deadline::after_ms (settings.roundtrip_timeout_ms);
+      Impl::Call const call { target, giop_minor, operation, operation_length, args, nargs,
+                              response_expected, forward, settings,
+                              Deadline::after_ms (settings.roundtrip_timeout_ms) };
 
       bool fresh = false;
       bool dead_retried = false;
       int close_retries = 0;
       for (;;)
         {
-          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, deadline,
+          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, call.deadline,
                                                                 settings.connect_timeout_ms,
                                                                 fresh));
-          switch (this->impl_->attempt (lease, target, giop_minor, operation, operation_length,
-                                        args, nargs, response_expected, forward, settings,
-                                        deadline))
+          switch (this->impl_->attempt (lease, call))
             {
             case Attempt::completed:
               return Outcome::completed;

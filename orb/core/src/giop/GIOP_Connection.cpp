@@ -32,26 +32,29 @@ namespace TAO
     TAO_OutputCDR &
     Connection::start_request (CORBA::Octet minor)
     {
-      // The first block is kept from request to request: clear what the last one used,
-      // for the same reason the allocator zeroes new blocks.
+      // The first block is kept from request to request: clear what the last one used
+      // beyond its headers, for the same reason the allocator zeroes new blocks.
       const ACE_Message_Block *const first = this->request_->begin ();
-      std::memset (first->base (), 0, static_cast<size_t> (first->wr_ptr () - first->base ()));
+      char *const used_end = first->wr_ptr ();
       this->request_->reset ();
+      char *const kept_end = first->wr_ptr () + this->kept_header_;
+      if (used_end > kept_end)
+        std::memset (kept_end, 0, static_cast<size_t> (used_end - kept_end));
       this->request_->set_version (1, minor);
       return *this->request_;
     }
 
     void
-    Connection::request_sent (size_t length)
+    Connection::grow_request_block (size_t length)
     {
-      if (length <= this->request_block_size_
-          || this->request_block_size_ >= largest_request_block)
+      if (this->request_block_size_ >= largest_request_block)
         return;
       size_t size = this->request_block_size_;
       while (size < length && size < largest_request_block)
         size *= 2;
       this->request_.reset (new_request_stream (size));
       this->request_block_size_ = size;
+      this->kept_header_ = 0;
     }
   }
 }

@@ -32,11 +32,24 @@ namespace TAO
       const std::string &where () const { return this->where_; }
       Socket &socket () { return this->socket_; }
 
-      /// The request stream, emptied and set to GIOP 1.@a minor.
+      /// The request stream, emptied and set to GIOP 1.@a minor. The headers of the
+      /// last request stay in its first block (kept_header () octets), since the next
+      /// request on a connection mostly has the same ones; the rest goes back to zeros.
       TAO_OutputCDR &start_request (CORBA::Octet minor);
+      size_t kept_header () const { return this->kept_header_; }
+      /// The headers just written end at @a body_start; @a size_field is theirs.
+      void headers_written (const char *size_field, size_t body_start)
+      {
+        this->kept_header_ = size_field == this->request_->begin ()->rd_ptr () + 8
+                               ? body_start : 0;
+      }
       /// Called once a request of @a length octets has left: a connection whose requests
       /// keep overflowing the first block gets a larger one, so the next needs none.
-      void request_sent (size_t length);
+      void request_sent (size_t length)
+      {
+        if (length > this->request_block_size_)
+          this->grow_request_block (length);
+      }
 
       Message_Reader &reader () { return this->reader_; }
       /// The stream replies are decoded from (the reader feeds it).
@@ -57,6 +70,8 @@ namespace TAO
       bool checked = false;
 
     private:
+      void grow_request_block (size_t length);
+
       static const size_t initial_request_size = 8 * 1024;
       static const size_t largest_request_block = 256 * 1024;
 
@@ -65,6 +80,7 @@ namespace TAO
       std::string where_;
       Socket socket_;
       size_t request_block_size_ = initial_request_size;
+      size_t kept_header_ = 0;
       std::unique_ptr<TAO_OutputCDR> request_;
       Read_Buffer read_buffer_;
       Message_Reader reader_;

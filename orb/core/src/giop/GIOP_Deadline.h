@@ -3,6 +3,7 @@
 #define TAO_GIOP_DEADLINE_H
 
 #include <chrono>
+#include <ctime>
 
 namespace TAO
 {
@@ -12,6 +13,16 @@ namespace TAO
     {
     public:
       using Clock = std::chrono::steady_clock;
+
+      /// Clock::now (), read straight from CLOCK_MONOTONIC, which is libstdc++'s
+      /// steady_clock on Linux: the call path stamps every connection twice.
+      static Clock::time_point now ()
+      {
+        timespec ts;
+        ::clock_gettime (CLOCK_MONOTONIC, &ts);
+        return Clock::time_point (std::chrono::seconds (ts.tv_sec)
+                                  + std::chrono::nanoseconds (ts.tv_nsec));
+      }
 
       /// No limit.
       Deadline () = default;

@@ -6,6 +6,8 @@
 #include "tao/Basic_Types.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace TAO
 {
@@ -34,6 +36,8 @@ namespace TAO
     };
 
     const size_t header_size = 12;
+    /// The first four octets of every message.
+    const char magic[4] = { 'G', 'I', 'O', 'P' };
     /// A 1.2 fragment carries the request id before its share of the body.
     const size_t fragment_header_size_1_2 = 4;
     /// Flags octet (GIOP 1.1 and later; in 1.0 the octet is the byte order alone).
@@ -69,12 +73,46 @@ namespace TAO
       unknown_type
     };
 
-    /// Reads the 12 octets at @a octets into @a header and checks what can be checked
-    /// without the rest of the message.
-    Header_Check parse_header (const char *octets, Message_Header &header);
-
     /// The four octets at @a p as a ULong in the given byte order (no alignment needed).
-    CORBA::ULong read_ulong (const char *p, bool little_endian);
+    inline CORBA::ULong read_ulong (const char *p, bool little_endian)
+    {
+      const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
+      return little_endian
+        ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
+            | CORBA::ULong (u[3]) << 24
+        : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
+            | CORBA::ULong (u[0]) << 24;
+    }
+
+    /// Reads the 12 octets at @a octets into @a header and checks what can be checked
+    /// without the rest of the message. Inline: every message passes here.
+    inline Header_Check parse_header (const char *octets, Message_Header &header)
+    {
+      // The magic, compared as one word.
+      std::uint32_t got;
+      std::uint32_t want;
+      std::memcpy (&got, octets, sizeof got);
+      std::memcpy (&want, magic, sizeof want);
+      if (got != want)
+        return Header_Check::bad_magic;
+      header.major = static_cast<CORBA::Octet> (octets[4]);
+      header.minor = static_cast<CORBA::Octet> (octets[5]);
+      header.flags = static_cast<CORBA::Octet> (octets[6]);
+      CORBA::Octet const type = static_cast<CORBA::Octet> (octets[7]);
+      header.type = static_cast<Message_Type> (type);
+      if (header.major != 1 || header.minor > highest_minor)
+        return Header_Check::bad_version;
+      // GIOP 1.0 has a boolean here; later versions use only the two low bits.
+      if (header.minor == 0 && header.flags > 1)
+        return Header_Check::bad_flags;
+      header.body_size = read_ulong (octets + 8, header.little_endian ());
+      CORBA::Octet const last_type = header.minor == 0
+        ? static_cast<CORBA::Octet> (Message_Type::message_error)
+        : static_cast<CORBA::Octet> (Message_Type::fragment);
+      if (type > last_type)
+        return Header_Check::unknown_type;
+      return Header_Check::ok;
+    }
 
     /// Writes the 12 octets of a message without body (CloseConnection, MessageError)
     /// in the machine's byte order.

@@ -322,13 +322,5 @@ namespace TAO
       std::memcpy (out + header_size, this->buffer_.begin (), this->body_left_);
       return this->skip_rest ();
     }
-
-    bool
-    Message_Reader::holds_more () const
-    {
-      if (!this->in_message_)
-        return !this->buffer_.empty ();
-      return !this->more_ && this->buffer_.held () > this->body_left_;
-    }
   }
 }

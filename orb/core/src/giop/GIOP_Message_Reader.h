@@ -126,7 +126,12 @@ namespace TAO
 
       /// Octets already received beyond the current message: a message nobody waits for
       /// yet (for a client connection between calls, a CloseConnection or a stray reply).
-      bool holds_more () const;
+      bool holds_more () const
+      {
+        if (!this->in_message_)
+          return !this->buffer_.empty ();
+        return !this->more_ && this->buffer_.held () > this->body_left_;
+      }
 
       Read_Error error () const { return this->error_; }
       /// The current message's header (of the first message, when fragmented).

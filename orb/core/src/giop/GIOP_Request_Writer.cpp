@@ -9,45 +9,32 @@ namespace TAO
   {
     namespace
     {
-      /// Puts the fields of a header at increasing offsets of one block, aligned as CDR
-      /// aligns them from the message's start, in the machine's byte order; the
-      /// alignment gaps are written as zeros.
-      class Header_Octets
+      // The fields of a header go at increasing offsets of one block, aligned as CDR
+      // aligns them from the message's start, in the machine's byte order; the
+      // alignment gaps are written as zeros. Each writer takes the offset and returns
+      // the one after what it wrote: a value, so that the copies into the block cannot
+      // be taken to change it.
+
+      /// Zero octets from @a at up to the next multiple of @a n (at most 8): eight zeros
+      /// are stored at once, and what follows the gap overwrites the rest. The block has
+      /// room for them (header_bound).
+      size_t align (char *base, size_t at, size_t n)
       {
-      public:
-        explicit Header_Octets (char *at) : base_ (at) {}
+        static const char zeros[8] = {};
+        std::memcpy (base + at, zeros, sizeof zeros);
+        return (at + n - 1) & ~(n - 1);
+      }
 
-        size_t size () const { return this->at_; }
-        void octet (CORBA::Octet x) { this->base_[this->at_++] = static_cast<char> (x); }
-        void octets (const void *x, size_t n)
-        {
-          std::memcpy (this->base_ + this->at_, x, n);
-          this->at_ += n;
-        }
-        void ushort (CORBA::UShort x) { this->align (2); this->fixed (x); }
-        void ulong (CORBA::ULong x) { this->align (4); this->fixed (x); }
-        /// Zero octets up to the next multiple of @a n (at most 8): eight zeros are
-        /// stored at once, and what follows the gap overwrites the rest. The block has
-        /// room for them (header_bound).
-        void align (size_t n)
-        {
-          static const char zeros[8] = {};
-          std::memcpy (this->base_ + this->at_, zeros, sizeof zeros);
-          this->at_ = (this->at_ + n - 1) & ~(n - 1);
-        }
-        char *here () { return this->base_ + this->at_; }
+      size_t octets (char *base, size_t at, const void *x, size_t n)
+      {
+        std::memcpy (base + at, x, n);
+        return at + n;
+      }
 
-      private:
-        template <typename T>
-        void fixed (T x)
-        {
-          std::memcpy (this->base_ + this->at_, &x, sizeof x);
-          this->at_ += sizeof x;
-        }
-
-        char *base_;
-        size_t at_ = 0;
-      };
+      size_t ulong (char *base, size_t at, CORBA::ULong x)
+      {
+        return octets (base, align (base, at, 4), &x, sizeof x);
+      }
 
       /// The octets the headers take, alignment and the zeros align () stores included:
       /// a bound for the block.
@@ -56,86 +43,133 @@ namespace TAO
         return header_size + 96 + key_length + f.operation_length;
       }
 
-      void service_contexts (Header_Octets &h, const Request_Fields &f)
+      size_t service_contexts (char *base, size_t at, const Request_Fields &f)
       {
         if (!f.code_sets)
-          {
-            h.ulong (0);
-            return;
-          }
+          return ulong (base, at, 0);
         // One context: CodeSets, whose data is the encapsulated CodeSetContext
         // { char_data, wchar_data }: byte order octet, 3 octets to align, two ulongs.
-        h.ulong (1);
-        h.ulong (code_sets_context_id);
-        h.ulong (12);
-        h.octet (ACE_CDR_BYTE_ORDER);
-        h.octet (0);
-        h.octet (0);
-        h.octet (0);
-        h.ulong (f.char_codeset);
-        h.ulong (f.wchar_codeset);
+        at = ulong (base, at, 1);
+        at = ulong (base, at, code_sets_context_id);
+        at = ulong (base, at, 12);
+        const char order[4] = { ACE_CDR_BYTE_ORDER, 0, 0, 0 };
+        at = octets (base, at, order, sizeof order);
+        at = ulong (base, at, f.char_codeset);
+        return ulong (base, at, f.wchar_codeset);
       }
 
-      void object_key_and_operation (Header_Octets &h, const Request_Fields &f,
-                                     const std::string &key)
+      size_t object_key_and_operation (char *base, size_t at, const Request_Fields &f)
       {
-        h.ulong (static_cast<CORBA::ULong> (key.size ()));
-        h.octets (key.data (), key.size ());
-        h.ulong (static_cast<CORBA::ULong> (f.operation_length + 1));
-        h.octets (f.operation, f.operation_length);
-        h.octet (0);
+        size_t const key_size = f.object_key != nullptr ? f.object_key->size () : 0;
+        at = ulong (base, at, static_cast<CORBA::ULong> (key_size));
+        if (key_size != 0)
+          at = octets (base, at, f.object_key->data (), key_size);
+        at = ulong (base, at, static_cast<CORBA::ULong> (f.operation_length + 1));
+        at = octets (base, at, f.operation, f.operation_length);
+        base[at] = '\0';
+        return at + 1;
+      }
+    }
+
+    namespace
+    {
+      size_t aligned (size_t at, size_t n) { return (at + n - 1) & ~(n - 1); }
+
+      /// Whether the @a kept octets at @a block are the 1.2 headers @a f asks for, the
+      /// request id aside; if so, sets @a layout.
+      bool same_headers (const char *block, size_t kept, const Request_Fields &f,
+                         Request_Layout &layout)
+      {
+        if (f.minor != 2 || f.code_sets)
+          return false;
+        size_t const key_size = f.object_key != nullptr ? f.object_key->size () : 0;
+        size_t const op_at = aligned (28 + key_size, 4);   // the operation's length
+        size_t const contexts_at = aligned (op_at + 4 + f.operation_length + 1, 4);
+        size_t const header_end = contexts_at + 4;
+        if (aligned (header_end, ACE_CDR::MAX_ALIGNMENT) != kept
+            || block[5] != 2 || block[16] != (f.response_expected ? 0x03 : 0x00))
+          return false;
+        CORBA::ULong const key_length = static_cast<CORBA::ULong> (key_size);
+        CORBA::ULong const op_length = static_cast<CORBA::ULong> (f.operation_length + 1);
+        CORBA::ULong const no_contexts = 0;
+        if (std::memcmp (block + 24, &key_length, 4) != 0
+            || std::memcmp (block + op_at, &op_length, 4) != 0
+            || std::memcmp (block + contexts_at, &no_contexts, 4) != 0
+            || (key_size != 0 && std::memcmp (block + 28, f.object_key->data (), key_size) != 0)
+            || std::memcmp (block + op_at + 4, f.operation, f.operation_length) != 0)
+          return false;
+        layout.size_field = const_cast<char *> (block) + 8;
+        layout.header_end = header_end;
+        layout.body_start = kept;
+        return true;
+      }
+
+      /// The stream's block ends its headers at @a body_start.
+      void end_headers (TAO_OutputCDR &out, char *block, size_t body_start)
+      {
+        ACE_Message_Block *const b = const_cast<ACE_Message_Block *> (out.current ());
+        b->wr_ptr (block + body_start);
+        out.current_alignment (body_start);
       }
     }
 
     bool
-    write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout)
+    write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout,
+                          size_t kept)
     {
-      static const std::string no_key;
-      const std::string &key = f.object_key != nullptr ? *f.object_key : no_key;
-
+      if (kept != 0 && out.current () == out.begin () && out.begin ()->length () == 0)
+        {
+          char *const block = out.begin ()->wr_ptr ();
+          if (same_headers (block, kept, f, layout))
+            {
+              std::memcpy (block + 12, &f.request_id, sizeof f.request_id);
+              end_headers (out, block, kept);
+              return true;
+            }
+          // Other headers: the block is all zeros again before they are written.
+          std::memset (block, 0, kept);
+        }
       // The stream is empty: the headers go into its block in one step.
       char *block = nullptr;
-      size_t const bound = header_bound (f, key.size ());
+      size_t const bound =
+        header_bound (f, f.object_key != nullptr ? f.object_key->size () : 0);
       if (out.current () != out.begin () || out.begin ()->length () != 0
           || out.adjust (bound, 1, block) != 0)
         return false;
-      Header_Octets h (block);
       const char start[8] = { 'G', 'I', 'O', 'P', 1, static_cast<char> (f.minor),
                               ACE_CDR_BYTE_ORDER ? flag_little_endian : 0,
                               static_cast<char> (Message_Type::request) };
-      h.octets (start, sizeof start);
-      layout.size_field = h.here ();
-      h.ulong (0);   // set by finish_request
+      size_t at = octets (block, 0, start, sizeof start);
+      layout.size_field = block + at;
+      at = ulong (block, at, 0);   // set by finish_request
 
       if (f.minor <= 1)
         {
-          service_contexts (h, f);
-          h.ulong (f.request_id);
-          h.octet (f.response_expected ? 1 : 0);
-          if (f.minor == 1)
-            h.align (4);   // 3 reserved octets
-          object_key_and_operation (h, f, key);
-          h.ulong (0);   // requesting principal: none
-          layout.header_end = layout.body_start = h.size ();
+          at = service_contexts (block, at, f);
+          at = ulong (block, at, f.request_id);
+          block[at++] = f.response_expected ? 1 : 0;
+          // 1.1: 3 reserved octets; in 1.0 the key's length aligns the same way.
+          at = object_key_and_operation (block, at, f);
+          at = ulong (block, at, 0);   // requesting principal: none
+          layout.header_end = layout.body_start = at;
         }
       else
         {
+          // At 12, aligned: the request id, the response flags and 3 reserved octets,
+          // the TargetAddress discriminator KeyAddr (0) and 2 octets to align the key.
           // Response flags: 0x03 asks for the reply once the target has run the call;
           // 0x00 is a oneway that wants nothing back.
-          h.ulong (f.request_id);
-          h.octet (f.response_expected ? 0x03 : 0x00);
-          h.align (4);   // 3 reserved octets
-          h.ushort (0);  // TargetAddress discriminator: KeyAddr
-          object_key_and_operation (h, f, key);
-          service_contexts (h, f);
-          layout.header_end = h.size ();
-          h.align (ACE_CDR::MAX_ALIGNMENT);
-          layout.body_start = h.size ();
+          char fixed[12] = {};
+          std::memcpy (fixed, &f.request_id, sizeof f.request_id);
+          fixed[4] = f.response_expected ? 0x03 : 0x00;
+          at = octets (block, at, fixed, sizeof fixed);
+          at = object_key_and_operation (block, at, f);
+          at = service_contexts (block, at, f);
+          layout.header_end = at;
+          layout.body_start = align (block, at, ACE_CDR::MAX_ALIGNMENT);
         }
       // Give back what the bound took beyond the headers.
-      ACE_Message_Block *const b = const_cast<ACE_Message_Block *> (out.current ());
-      b->wr_ptr (block + layout.body_start);
-      out.current_alignment (layout.body_start);
+      end_headers (out, block, layout.body_start);
       return true;
     }
 

@@ -40,8 +40,13 @@ namespace TAO
     };
 
     /// Writes the headers into the empty stream @a out; false when the stream fails.
+    /// @a kept: the first octets of the stream's block that still hold the headers of
+    /// the request last written into it (0: none; the rest of the block is zeros). When
+    /// they are the very headers @a fields asks for but the request id (GIOP 1.2, the
+    /// same object key, operation and response flags, no service context), as for the
+    /// calls a connection carries one after the other, only the request id is written.
     bool write_request_header (TAO_OutputCDR &out, const Request_Fields &fields,
-                               Request_Layout &layout);
+                               Request_Layout &layout, size_t kept = 0);
 
     /// Once the body is written: the message's length, header included, with the size
     /// field set. A 1.2 request without body goes without the alignment octets.

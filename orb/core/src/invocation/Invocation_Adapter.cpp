@@ -112,11 +112,11 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
   size_t next = 0;
   int forwards = 0;
   bool fell_back = false;
+  Forwarder forwarder;
   for (;;)
     {
       if (next >= route.targets->size ())
         throw CORBA::TRANSIENT (no_usable_profile, CORBA::COMPLETED_NO);
-      Forwarder forwarder;
       giop::Outcome outcome;
       try
         {

@@ -16,15 +16,14 @@ namespace
 }
 
 void
-TAO::details::fill_call_timeouts (const TAO_Stub &stub, const TAO_ORB_Core &core,
-                                  giop::Call_Settings &settings)
+TAO::details::fill_call_timeouts_from_policies (const TAO_Stub &stub,
+                                                const TAO_ORB_Core &core,
+                                                giop::Call_Settings &settings)
 {
   Timeout_Overrides t;
   if (const Policy_Set *object = stub.policy_overrides ().get ())
     take (t, object->timeouts ());
-  const ORB_Policies *const orb =
-    ORB_Policies::any_ever_set () ? core.policies ().get () : nullptr;
-  if (orb != nullptr)
+  if (const ORB_Policies *orb = core.policies ().get ())
     {
       if (const Policy_Set *thread = orb->thread_set_if_any ())
         take (t, thread->timeouts ());

@@ -12,7 +12,7 @@
 
 namespace TAO
 {
-  class ORB_Policies
+  class TAO_Export ORB_Policies
   {
   public:
     ORB_Policies ();
