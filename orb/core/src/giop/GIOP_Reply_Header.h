@@ -1,10 +1,13 @@
 // The Reply header of GIOP 1.0/1.1 (service contexts, request id, reply status) and of
 // GIOP 1.2 (request id, reply status, service contexts, then the body aligned on 8).
-// No service context of a reply is acted on; they are skipped.
+// No service context of a reply is acted on; they are skipped. The usual 1.2 reply, with
+// no context and its body (if any) already aligned, is read inline.
 #ifndef TAO_GIOP_REPLY_HEADER_H
 #define TAO_GIOP_REPLY_HEADER_H
 
 #include "tao/CDR.h"
+
+#include <cstdint>
 
 namespace TAO
 {
@@ -16,9 +19,32 @@ namespace TAO
       CORBA::ULong status = 0;
     };
 
+    /// Skips the @a count service contexts that follow their count in @a cdr.
+    bool skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count);
+
+    /// Moves @a cdr, not at a multiple of 8, to where a 1.2 reply's body starts.
+    bool align_reply_body (TAO_InputCDR &cdr);
+
     /// Reads the Reply header from @a cdr, which stands just after the 12-octet message
     /// header, and leaves it at the body. False when the header cannot be read.
-    bool read_reply_header (TAO_InputCDR &cdr, CORBA::Octet minor, Reply_Header &header);
+    inline bool read_reply_header (TAO_InputCDR &cdr, CORBA::Octet minor, Reply_Header &header)
+    {
+      CORBA::ULong contexts = 0;
+      if (minor <= 1)
+        return cdr.read_ulong (contexts)
+               && (contexts == 0 || skip_service_contexts (cdr, contexts))
+               && cdr.read_ulong (header.request_id)
+               && cdr.read_ulong (header.status);
+
+      if (!cdr.read_ulong (header.request_id) || !cdr.read_ulong (header.status)
+          || !cdr.read_ulong (contexts)
+          || (contexts != 0 && !skip_service_contexts (cdr, contexts)))
+        return false;
+      // The body starts on the next multiple of 8.
+      return reinterpret_cast<std::uintptr_t> (cdr.window_begin ()) % ACE_CDR::MAX_ALIGNMENT
+               == 0
+             || align_reply_body (cdr);
+    }
   }
 }
 
