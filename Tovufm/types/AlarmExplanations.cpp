@@ -47,10 +47,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::NBReason &_tao_aggregate)
 // --------------------------------------------------------------------------
 // NBReasonSeq
 
-Tovufm::NBReasonSeq::NBReasonSeq ()
-{
-}
-
 Tovufm::NBReasonSeq::NBReasonSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::NBReason> (max)
 {
@@ -132,10 +128,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::NBAlmExp &_tao_aggregate)
 // --------------------------------------------------------------------------
 // NBAlmExpSeq
 
-Tovufm::NBAlmExpSeq::NBAlmExpSeq ()
-{
-}
-
 Tovufm::NBAlmExpSeq::NBAlmExpSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::NBAlmExp> (max)
 {
@@ -204,10 +196,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::NBAlmKnowlg &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // NBAlmKnowlgSeq
-
-Tovufm::NBAlmKnowlgSeq::NBAlmKnowlgSeq ()
-{
-}
 
 Tovufm::NBAlmKnowlgSeq::NBAlmKnowlgSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::NBAlmKnowlg> (max)

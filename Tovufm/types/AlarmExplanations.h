@@ -59,7 +59,7 @@ namespace Tovufm
     typedef NBReasonSeq_var _var_type;
     typedef NBReasonSeq_out _out_type;
 
-    NBReasonSeq ();
+    NBReasonSeq () {}
     NBReasonSeq (::CORBA::ULong max);
     NBReasonSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::NBReason *buffer,
                  ::CORBA::Boolean release = false);
@@ -114,7 +114,7 @@ namespace Tovufm
     typedef NBAlmExpSeq_var _var_type;
     typedef NBAlmExpSeq_out _out_type;
 
-    NBAlmExpSeq ();
+    NBAlmExpSeq () {}
     NBAlmExpSeq (::CORBA::ULong max);
     NBAlmExpSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::NBAlmExp *buffer,
                  ::CORBA::Boolean release = false);
@@ -163,7 +163,7 @@ namespace Tovufm
     typedef NBAlmKnowlgSeq_var _var_type;
     typedef NBAlmKnowlgSeq_out _out_type;
 
-    NBAlmKnowlgSeq ();
+    NBAlmKnowlgSeq () {}
     NBAlmKnowlgSeq (::CORBA::ULong max);
     NBAlmKnowlgSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::NBAlmKnowlg *buffer,
                     ::CORBA::Boolean release = false);

@@ -71,10 +71,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::AlmRecord &_tao_aggregate)
 // --------------------------------------------------------------------------
 // AlmRecordSeq
 
-Tovufm::AlmRecordSeq::AlmRecordSeq ()
-{
-}
-
 Tovufm::AlmRecordSeq::AlmRecordSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::AlmRecord> (max)
 {
@@ -143,10 +139,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::AlarmEvent &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // AlarmEventSeq
-
-Tovufm::AlarmEventSeq::AlarmEventSeq ()
-{
-}
 
 Tovufm::AlarmEventSeq::AlarmEventSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::AlarmEvent> (max)
@@ -296,10 +288,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::ExternalAlarmRecord &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // ExternalAlarmRecordSeq
-
-Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq ()
-{
-}
 
 Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (max)

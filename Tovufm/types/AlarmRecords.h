@@ -67,7 +67,7 @@ namespace Tovufm
     typedef AlmRecordSeq_var _var_type;
     typedef AlmRecordSeq_out _out_type;
 
-    AlmRecordSeq ();
+    AlmRecordSeq () {}
     AlmRecordSeq (::CORBA::ULong max);
     AlmRecordSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::AlmRecord *buffer,
                   ::CORBA::Boolean release = false);
@@ -112,7 +112,7 @@ namespace Tovufm
     typedef AlarmEventSeq_var _var_type;
     typedef AlarmEventSeq_out _out_type;
 
-    AlarmEventSeq ();
+    AlarmEventSeq () {}
     AlarmEventSeq (::CORBA::ULong max);
     AlarmEventSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::AlarmEvent *buffer,
                    ::CORBA::Boolean release = false);
@@ -199,7 +199,7 @@ namespace Tovufm
     typedef ExternalAlarmRecordSeq_var _var_type;
     typedef ExternalAlarmRecordSeq_out _out_type;
 
-    ExternalAlarmRecordSeq ();
+    ExternalAlarmRecordSeq () {}
     ExternalAlarmRecordSeq (::CORBA::ULong max);
     ExternalAlarmRecordSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::ExternalAlarmRecord *buffer,
                             ::CORBA::Boolean release = false);

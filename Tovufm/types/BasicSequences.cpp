@@ -10,10 +10,6 @@ template class ::TAO::unbounded_value_sequence< ::Tovufm::StrSeq>;
 // --------------------------------------------------------------------------
 // CHSeq
 
-Tovufm::CHSeq::CHSeq ()
-{
-}
-
 Tovufm::CHSeq::CHSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::CORBA::Char> (max)
 {
@@ -56,10 +52,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::CHSeq &_tao_sequence)
 
 // --------------------------------------------------------------------------
 // LGSeq
-
-Tovufm::LGSeq::LGSeq ()
-{
-}
 
 Tovufm::LGSeq::LGSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::CORBA::Long> (max)
@@ -104,10 +96,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::LGSeq &_tao_sequence)
 // --------------------------------------------------------------------------
 // SHSeq
 
-Tovufm::SHSeq::SHSeq ()
-{
-}
-
 Tovufm::SHSeq::SHSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::CORBA::Short> (max)
 {
@@ -150,10 +138,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::SHSeq &_tao_sequence)
 
 // --------------------------------------------------------------------------
 // ASSeq
-
-Tovufm::ASSeq::ASSeq ()
-{
-}
 
 Tovufm::ASSeq::ASSeq (::CORBA::ULong max)
   : ::TAO::unbounded_basic_string_sequence<char> (max)
@@ -198,10 +182,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::ASSeq &_tao_sequence)
 // --------------------------------------------------------------------------
 // IntSeq
 
-Tovufm::IntSeq::IntSeq ()
-{
-}
-
 Tovufm::IntSeq::IntSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::CORBA::Long> (max)
 {
@@ -244,10 +224,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::IntSeq &_tao_sequence)
 
 // --------------------------------------------------------------------------
 // IntSeqSeq
-
-Tovufm::IntSeqSeq::IntSeqSeq ()
-{
-}
 
 Tovufm::IntSeqSeq::IntSeqSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::IntSeq> (max)
@@ -292,10 +268,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::IntSeqSeq &_tao_sequence)
 // --------------------------------------------------------------------------
 // StrSeq
 
-Tovufm::StrSeq::StrSeq ()
-{
-}
-
 Tovufm::StrSeq::StrSeq (::CORBA::ULong max)
   : ::TAO::unbounded_basic_string_sequence<char> (max)
 {
@@ -339,10 +311,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::StrSeq &_tao_sequence)
 // --------------------------------------------------------------------------
 // StrSeqSeq
 
-Tovufm::StrSeqSeq::StrSeqSeq ()
-{
-}
-
 Tovufm::StrSeqSeq::StrSeqSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::StrSeq> (max)
 {
@@ -385,10 +353,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::StrSeqSeq &_tao_sequence)
 
 // --------------------------------------------------------------------------
 // CONDSeq
-
-Tovufm::CONDSeq::CONDSeq ()
-{
-}
 
 Tovufm::CONDSeq::CONDSeq (::CORBA::ULong max)
   : ::TAO::unbounded_basic_string_sequence<char> (max)

@@ -27,7 +27,7 @@ namespace Tovufm
     typedef CHSeq_var _var_type;
     typedef CHSeq_out _out_type;
 
-    CHSeq ();
+    CHSeq () {}
     CHSeq (::CORBA::ULong max);
     CHSeq (::CORBA::ULong max, ::CORBA::ULong length, ::CORBA::Char *buffer,
            ::CORBA::Boolean release = false);
@@ -50,7 +50,7 @@ namespace Tovufm
     typedef LGSeq_var _var_type;
     typedef LGSeq_out _out_type;
 
-    LGSeq ();
+    LGSeq () {}
     LGSeq (::CORBA::ULong max);
     LGSeq (::CORBA::ULong max, ::CORBA::ULong length, ::CORBA::Long *buffer,
            ::CORBA::Boolean release = false);
@@ -73,7 +73,7 @@ namespace Tovufm
     typedef SHSeq_var _var_type;
     typedef SHSeq_out _out_type;
 
-    SHSeq ();
+    SHSeq () {}
     SHSeq (::CORBA::ULong max);
     SHSeq (::CORBA::ULong max, ::CORBA::ULong length, ::CORBA::Short *buffer,
            ::CORBA::Boolean release = false);
@@ -96,7 +96,7 @@ namespace Tovufm
     typedef ASSeq_var _var_type;
     typedef ASSeq_out _out_type;
 
-    ASSeq ();
+    ASSeq () {}
     ASSeq (::CORBA::ULong max);
     ASSeq (::CORBA::ULong max, ::CORBA::ULong length, char * *buffer,
            ::CORBA::Boolean release = false);
@@ -119,7 +119,7 @@ namespace Tovufm
     typedef IntSeq_var _var_type;
     typedef IntSeq_out _out_type;
 
-    IntSeq ();
+    IntSeq () {}
     IntSeq (::CORBA::ULong max);
     IntSeq (::CORBA::ULong max, ::CORBA::ULong length, ::CORBA::Long *buffer,
             ::CORBA::Boolean release = false);
@@ -148,7 +148,7 @@ namespace Tovufm
     typedef IntSeqSeq_var _var_type;
     typedef IntSeqSeq_out _out_type;
 
-    IntSeqSeq ();
+    IntSeqSeq () {}
     IntSeqSeq (::CORBA::ULong max);
     IntSeqSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::IntSeq *buffer,
                ::CORBA::Boolean release = false);
@@ -171,7 +171,7 @@ namespace Tovufm
     typedef StrSeq_var _var_type;
     typedef StrSeq_out _out_type;
 
-    StrSeq ();
+    StrSeq () {}
     StrSeq (::CORBA::ULong max);
     StrSeq (::CORBA::ULong max, ::CORBA::ULong length, char * *buffer,
             ::CORBA::Boolean release = false);
@@ -200,7 +200,7 @@ namespace Tovufm
     typedef StrSeqSeq_var _var_type;
     typedef StrSeqSeq_out _out_type;
 
-    StrSeqSeq ();
+    StrSeqSeq () {}
     StrSeqSeq (::CORBA::ULong max);
     StrSeqSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::StrSeq *buffer,
                ::CORBA::Boolean release = false);
@@ -228,7 +228,7 @@ namespace Tovufm
     typedef CONDSeq_var _var_type;
     typedef CONDSeq_out _out_type;
 
-    CONDSeq ();
+    CONDSeq () {}
     CONDSeq (::CORBA::ULong max);
     CONDSeq (::CORBA::ULong max, ::CORBA::ULong length, char * *buffer,
              ::CORBA::Boolean release = false);

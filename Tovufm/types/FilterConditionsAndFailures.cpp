@@ -41,10 +41,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::Param &_tao_aggregate)
 // --------------------------------------------------------------------------
 // SeqParamList
 
-Tovufm::SeqParamList::SeqParamList ()
-{
-}
-
 Tovufm::SeqParamList::SeqParamList (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::Param> (max)
 {
@@ -113,10 +109,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::FilterCond &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // FilterCondSeq
-
-Tovufm::FilterCondSeq::FilterCondSeq ()
-{
-}
 
 Tovufm::FilterCondSeq::FilterCondSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::FilterCond> (max)
@@ -187,10 +179,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::stCommonFailInfo &_tao_aggregate)
 // --------------------------------------------------------------------------
 // stCommonFailInfoSeq
 
-Tovufm::stCommonFailInfoSeq::stCommonFailInfoSeq ()
-{
-}
-
 Tovufm::stCommonFailInfoSeq::stCommonFailInfoSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::stCommonFailInfo> (max)
 {
@@ -259,10 +247,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::FailReason &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // FailReasonSeq
-
-Tovufm::FailReasonSeq::FailReasonSeq ()
-{
-}
 
 Tovufm::FailReasonSeq::FailReasonSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::FailReason> (max)
@@ -333,10 +317,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::AlarmOperateErrInfo &_tao_aggregate)
 // --------------------------------------------------------------------------
 // AlarmOperateErrInfoSeq
 
-Tovufm::AlarmOperateErrInfoSeq::AlarmOperateErrInfoSeq ()
-{
-}
-
 Tovufm::AlarmOperateErrInfoSeq::AlarmOperateErrInfoSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::AlarmOperateErrInfo> (max)
 {
@@ -405,10 +385,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::GroupReason &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // GroupReasonSeq
-
-Tovufm::GroupReasonSeq::GroupReasonSeq ()
-{
-}
 
 Tovufm::GroupReasonSeq::GroupReasonSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReason> (max)
@@ -482,10 +458,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::GroupReasonExp &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // GroupReasonExpSeq
-
-Tovufm::GroupReasonExpSeq::GroupReasonExpSeq ()
-{
-}
 
 Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (max)

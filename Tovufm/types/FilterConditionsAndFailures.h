@@ -52,7 +52,7 @@ namespace Tovufm
     typedef SeqParamList_var _var_type;
     typedef SeqParamList_out _out_type;
 
-    SeqParamList ();
+    SeqParamList () {}
     SeqParamList (::CORBA::ULong max);
     SeqParamList (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::Param *buffer,
                   ::CORBA::Boolean release = false);
@@ -101,7 +101,7 @@ namespace Tovufm
     typedef FilterCondSeq_var _var_type;
     typedef FilterCondSeq_out _out_type;
 
-    FilterCondSeq ();
+    FilterCondSeq () {}
     FilterCondSeq (::CORBA::ULong max);
     FilterCondSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::FilterCond *buffer,
                    ::CORBA::Boolean release = false);
@@ -146,7 +146,7 @@ namespace Tovufm
     typedef stCommonFailInfoSeq_var _var_type;
     typedef stCommonFailInfoSeq_out _out_type;
 
-    stCommonFailInfoSeq ();
+    stCommonFailInfoSeq () {}
     stCommonFailInfoSeq (::CORBA::ULong max);
     stCommonFailInfoSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::stCommonFailInfo *buffer,
                          ::CORBA::Boolean release = false);
@@ -191,7 +191,7 @@ namespace Tovufm
     typedef FailReasonSeq_var _var_type;
     typedef FailReasonSeq_out _out_type;
 
-    FailReasonSeq ();
+    FailReasonSeq () {}
     FailReasonSeq (::CORBA::ULong max);
     FailReasonSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::FailReason *buffer,
                    ::CORBA::Boolean release = false);
@@ -236,7 +236,7 @@ namespace Tovufm
     typedef AlarmOperateErrInfoSeq_var _var_type;
     typedef AlarmOperateErrInfoSeq_out _out_type;
 
-    AlarmOperateErrInfoSeq ();
+    AlarmOperateErrInfoSeq () {}
     AlarmOperateErrInfoSeq (::CORBA::ULong max);
     AlarmOperateErrInfoSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::AlarmOperateErrInfo *buffer,
                             ::CORBA::Boolean release = false);
@@ -281,7 +281,7 @@ namespace Tovufm
     typedef GroupReasonSeq_var _var_type;
     typedef GroupReasonSeq_out _out_type;
 
-    GroupReasonSeq ();
+    GroupReasonSeq () {}
     GroupReasonSeq (::CORBA::ULong max);
     GroupReasonSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::GroupReason *buffer,
                     ::CORBA::Boolean release = false);
@@ -328,7 +328,7 @@ namespace Tovufm
     typedef GroupReasonExpSeq_var _var_type;
     typedef GroupReasonExpSeq_out _out_type;
 
-    GroupReasonExpSeq ();
+    GroupReasonExpSeq () {}
     GroupReasonExpSeq (::CORBA::ULong max);
     GroupReasonExpSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::GroupReasonExp *buffer,
                        ::CORBA::Boolean release = false);

@@ -38,10 +38,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::NBFMNameValue &_tao_aggregate)
 // --------------------------------------------------------------------------
 // NBFMNameValueSeq
 
-Tovufm::NBFMNameValueSeq::NBFMNameValueSeq ()
-{
-}
-
 Tovufm::NBFMNameValueSeq::NBFMNameValueSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::NBFMNameValue> (max)
 {
@@ -110,10 +106,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::NeInfo &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // NeInfoSeq
-
-Tovufm::NeInfoSeq::NeInfoSeq ()
-{
-}
 
 Tovufm::NeInfoSeq::NeInfoSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::NeInfo> (max)
@@ -218,10 +210,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::AlmInfo &_tao_aggregate)
 // --------------------------------------------------------------------------
 // AlmInfoSeq
 
-Tovufm::AlmInfoSeq::AlmInfoSeq ()
-{
-}
-
 Tovufm::AlmInfoSeq::AlmInfoSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::AlmInfo> (max)
 {
@@ -290,10 +278,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::FdnQry &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // FdnQrySeq
-
-Tovufm::FdnQrySeq::FdnQrySeq ()
-{
-}
 
 Tovufm::FdnQrySeq::FdnQrySeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::FdnQry> (max)

@@ -51,7 +51,7 @@ namespace Tovufm
     typedef NBFMNameValueSeq_var _var_type;
     typedef NBFMNameValueSeq_out _out_type;
 
-    NBFMNameValueSeq ();
+    NBFMNameValueSeq () {}
     NBFMNameValueSeq (::CORBA::ULong max);
     NBFMNameValueSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::NBFMNameValue *buffer,
                       ::CORBA::Boolean release = false);
@@ -96,7 +96,7 @@ namespace Tovufm
     typedef NeInfoSeq_var _var_type;
     typedef NeInfoSeq_out _out_type;
 
-    NeInfoSeq ();
+    NeInfoSeq () {}
     NeInfoSeq (::CORBA::ULong max);
     NeInfoSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::NeInfo *buffer,
                ::CORBA::Boolean release = false);
@@ -162,7 +162,7 @@ namespace Tovufm
     typedef AlmInfoSeq_var _var_type;
     typedef AlmInfoSeq_out _out_type;
 
-    AlmInfoSeq ();
+    AlmInfoSeq () {}
     AlmInfoSeq (::CORBA::ULong max);
     AlmInfoSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::AlmInfo *buffer,
                 ::CORBA::Boolean release = false);
@@ -207,7 +207,7 @@ namespace Tovufm
     typedef FdnQrySeq_var _var_type;
     typedef FdnQrySeq_out _out_type;
 
-    FdnQrySeq ();
+    FdnQrySeq () {}
     FdnQrySeq (::CORBA::ULong max);
     FdnQrySeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::FdnQry *buffer,
                ::CORBA::Boolean release = false);

@@ -37,10 +37,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::ITFieldSortItem &_tao_aggregate)
 // --------------------------------------------------------------------------
 // ITFieldSortItemSeq
 
-Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq ()
-{
-}
-
 Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (max)
 {
@@ -132,10 +128,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::FieldIDValue &_tao_aggregate)
 // --------------------------------------------------------------------------
 // FieldIDValueSeq
 
-Tovufm::FieldIDValueSeq::FieldIDValueSeq ()
-{
-}
-
 Tovufm::FieldIDValueSeq::FieldIDValueSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::FieldIDValue> (max)
 {
@@ -204,10 +196,6 @@ operator>> (TAO_InputCDR &strm, Tovufm::FMIDMAPs &_tao_aggregate)
 
 // --------------------------------------------------------------------------
 // FMIDMapsSeq
-
-Tovufm::FMIDMapsSeq::FMIDMapsSeq ()
-{
-}
 
 Tovufm::FMIDMapsSeq::FMIDMapsSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::Tovufm::FMIDMAPs> (max)

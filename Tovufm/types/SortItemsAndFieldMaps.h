@@ -54,7 +54,7 @@ namespace Tovufm
     typedef ITFieldSortItemSeq_var _var_type;
     typedef ITFieldSortItemSeq_out _out_type;
 
-    ITFieldSortItemSeq ();
+    ITFieldSortItemSeq () {}
     ITFieldSortItemSeq (::CORBA::ULong max);
     ITFieldSortItemSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::ITFieldSortItem *buffer,
                         ::CORBA::Boolean release = false);
@@ -118,7 +118,7 @@ namespace Tovufm
     typedef FieldIDValueSeq_var _var_type;
     typedef FieldIDValueSeq_out _out_type;
 
-    FieldIDValueSeq ();
+    FieldIDValueSeq () {}
     FieldIDValueSeq (::CORBA::ULong max);
     FieldIDValueSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::FieldIDValue *buffer,
                      ::CORBA::Boolean release = false);
@@ -163,7 +163,7 @@ namespace Tovufm
     typedef FMIDMapsSeq_var _var_type;
     typedef FMIDMapsSeq_out _out_type;
 
-    FMIDMapsSeq ();
+    FMIDMapsSeq () {}
     FMIDMapsSeq (::CORBA::ULong max);
     FMIDMapsSeq (::CORBA::ULong max, ::CORBA::ULong length, ::Tovufm::FMIDMAPs *buffer,
                  ::CORBA::Boolean release = false);
