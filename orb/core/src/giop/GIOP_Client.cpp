@@ -502,10 +502,11 @@ namespace TAO
       if (m.minor != giop_minor)
         this->refuse (c, Read_Error::bad_version, minor::bad_version, giop_minor);
 
+      Reply_Header h;
+      bool const usual = giop_minor >= 2 && read_usual_reply_header (reader, h);
       TAO_InputCDR &cdr = c.reply_stream ();
       Reply_Decoding decoding (lease, reader, cdr);
-      Reply_Header h;
-      if (!read_reply_header (cdr, giop_minor, h))
+      if (!usual && !read_reply_header (cdr, giop_minor, h))
         raise_read_error (reader.error (), c.where (), minor::bad_reply_header,
                           CORBA::COMPLETED_MAYBE);
       if (h.request_id != f.request_id)

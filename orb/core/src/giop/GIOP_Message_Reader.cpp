@@ -100,9 +100,16 @@ namespace TAO
       this->any_octet_ = !this->buffer_.empty ();
       this->offset_ = 0;
       this->fragments_ = 0;
-      this->buffer_.shrink ();
       // A message starts at phase 0, so its octets align as in one unfragmented message.
-      this->buffer_.make_room (header_size, 0);
+      // The usual case: nothing of it has come yet, and it is received at the block's
+      // start (receive () makes the room, and shrinks a block grown for a large one).
+      if (this->buffer_.empty ())
+        this->buffer_.clear ();
+      else
+        {
+          this->buffer_.shrink ();
+          this->buffer_.make_room (header_size, 0);
+        }
       if (!this->hold (header_size))
         return false;
       Header_Check const c = parse_header (this->buffer_.begin (), h);

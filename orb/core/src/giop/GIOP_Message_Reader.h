@@ -124,6 +124,23 @@ namespace TAO
       /// stream attached). False on failure.
       bool read_whole (Message_Buffer &message, size_t &length);
 
+      /// The first @a n octets of the current message's body, when they have all
+      /// arrived, the message is not fragmented and nothing of its body was read yet;
+      /// else null. Decoders of a message's own header read them in place.
+      const char *body_held (size_t n)
+      {
+        return !this->more_ && this->offset_ == header_size && this->held_body () >= n
+                 ? this->buffer_.begin ()
+                 : nullptr;
+      }
+      /// Consumes the @a n octets body_held () gave.
+      void skip_held (size_t n)
+      {
+        this->buffer_.consume (n);
+        this->body_left_ -= n;
+        this->offset_ += n;
+      }
+
       /// Octets already received beyond the current message: a message nobody waits for
       /// yet (for a client connection between calls, a CloseConnection or a stray reply).
       bool holds_more () const

@@ -1,10 +1,12 @@
 // The Reply header of GIOP 1.0/1.1 (service contexts, request id, reply status) and of
 // GIOP 1.2 (request id, reply status, service contexts, then the body aligned on 8).
 // No service context of a reply is acted on; they are skipped. The usual 1.2 reply, with
-// no context and its body (if any) already aligned, is read inline.
+// no context and its body (if any) already aligned, is read inline, from the reader's
+// octets before a stream is attached.
 #ifndef TAO_GIOP_REPLY_HEADER_H
 #define TAO_GIOP_REPLY_HEADER_H
 
+#include "giop/GIOP_Message_Reader.h"
 #include "tao/CDR.h"
 
 #include <cstdint>
@@ -24,6 +26,22 @@ namespace TAO
 
     /// Moves @a cdr, not at a multiple of 8, to where a 1.2 reply's body starts.
     bool align_reply_body (TAO_InputCDR &cdr);
+
+    /// The usual GIOP 1.2 Reply header, read straight from @a reader's octets: an
+    /// unfragmented reply whose header, without service contexts, has arrived whole. The
+    /// body then starts 24 octets into the message, aligned already. False, with nothing
+    /// read, for any other reply: read_reply_header () reads those.
+    inline bool read_usual_reply_header (Message_Reader &reader, Reply_Header &header)
+    {
+      const char *const p = reader.body_held (12);
+      bool const little_endian = reader.header ().little_endian ();
+      if (p == nullptr || read_ulong (p + 8, little_endian) != 0)
+        return false;
+      header.request_id = read_ulong (p, little_endian);
+      header.status = read_ulong (p + 4, little_endian);
+      reader.skip_held (12);
+      return true;
+    }
 
     /// Reads the Reply header from @a cdr, which stands just after the 12-octet message
     /// header, and leaves it at the body. False when the header cannot be read.
