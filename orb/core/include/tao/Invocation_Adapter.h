@@ -26,9 +26,13 @@ namespace TAO
     /// before invoke().
     Invocation_Adapter (CORBA::Object_ptr target, Argument **args, int arg_count,
                         const char *operation, size_t op_len,
-                        int collocation_opportunity,
+                        [[maybe_unused]] int collocation_opportunity,
                         Invocation_Type type = TAO_TWOWAY_INVOCATION,
-                        Invocation_Mode mode = TAO_SYNCHRONOUS_INVOCATION);
+                        Invocation_Mode mode = TAO_SYNCHRONOUS_INVOCATION)
+      : target_ (target), args_ (args), arg_count_ (arg_count), operation_ (operation),
+        op_len_ (op_len), type_ (type), mode_ (mode)
+    {
+    }
     virtual ~Invocation_Adapter ();
 
     /// @a ex_data lists the operation's @a ex_count user exceptions: a reply that carries

@@ -170,8 +170,12 @@ namespace CORBA
     /// Deletes the object when the last count goes.
     void _decr_refcount ();
 
-    /// True once the reference holds a stub (and always for a local object).
-    Boolean is_evaluated () const;
+    /// True once the reference holds a stub (and always for a local object). Inline:
+    /// every call asks.
+    Boolean is_evaluated () const
+    {
+      return this->is_local_ || this->protocol_proxy_.load (std::memory_order_acquire) != nullptr;
+    }
     /// Gives up the IOR of a reference that is not evaluated (null otherwise); the
     /// reference is left without one.
     IOP::IOR *steal_ior ();

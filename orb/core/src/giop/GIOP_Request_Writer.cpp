@@ -172,18 +172,5 @@ namespace TAO
       end_headers (out, block, layout.body_start);
       return true;
     }
-
-    size_t
-    finish_request (TAO_OutputCDR &out, const Request_Fields &f, const Request_Layout &layout)
-    {
-      // The size field lies in the first block, written in the machine's byte order.
-      size_t length = out.current () == out.begin () ? out.begin ()->length ()
-                                                      : out.total_length ();
-      if (f.minor >= 2 && length == layout.body_start)
-        length = layout.header_end;
-      ACE_CDR::ULong const body = static_cast<ACE_CDR::ULong> (length - header_size);
-      std::memcpy (layout.size_field, &body, sizeof body);
-      return length;
-    }
   }
 }

@@ -8,9 +8,11 @@
 #ifndef TAO_GIOP_REQUEST_WRITER_H
 #define TAO_GIOP_REQUEST_WRITER_H
 
+#include "giop/GIOP_Message.h"
 #include "tao/CDR.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace TAO
@@ -50,8 +52,18 @@ namespace TAO
 
     /// Once the body is written: the message's length, header included, with the size
     /// field set. A 1.2 request without body goes without the alignment octets.
-    size_t finish_request (TAO_OutputCDR &out, const Request_Fields &fields,
-                           const Request_Layout &layout);
+    inline size_t finish_request (TAO_OutputCDR &out, const Request_Fields &fields,
+                                  const Request_Layout &layout)
+    {
+      // The size field lies in the first block, written in the machine's byte order.
+      size_t length = out.current () == out.begin () ? out.begin ()->length ()
+                                                      : out.total_length ();
+      if (fields.minor >= 2 && length == layout.body_start)
+        length = layout.header_end;
+      ACE_CDR::ULong const body = static_cast<ACE_CDR::ULong> (length - header_size);
+      std::memcpy (layout.size_field, &body, sizeof body);
+      return length;
+    }
   }
 }
 

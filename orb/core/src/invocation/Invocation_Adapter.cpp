@@ -67,15 +67,6 @@ namespace
   };
 }
 
-TAO::Invocation_Adapter::Invocation_Adapter (CORBA::Object_ptr target, Argument **args,
-                                             int arg_count, const char *operation,
-                                             size_t op_len, int, Invocation_Type type,
-                                             Invocation_Mode mode)
-  : target_ (target), args_ (args), arg_count_ (arg_count), operation_ (operation),
-    op_len_ (op_len), type_ (type), mode_ (mode)
-{
-}
-
 TAO::Invocation_Adapter::~Invocation_Adapter () = default;
 
 void

@@ -136,12 +136,6 @@ CORBA::Object::_decr_refcount ()
 
 // ---------------------------------------------------------------------- evaluation
 
-CORBA::Boolean
-CORBA::Object::is_evaluated () const
-{
-  return this->is_local_ || this->protocol_proxy_.load (std::memory_order_acquire) != nullptr;
-}
-
 IOP::IOR *
 CORBA::Object::steal_ior ()
 {
