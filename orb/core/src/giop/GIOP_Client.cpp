@@ -88,9 +88,7 @@ namespace TAO
         if (first->cont () == nullptr && first->length () >= length)
           {
             // The usual request: one block.
-            iovec one = { first->rd_ptr (), length };
-            size_t written = 0;
-            return socket.send_all (&one, 1, deadline, written);
+            return socket.send_one (first->rd_ptr (), length, deadline);
           }
         iovec iov[iov_batch];
         int n = 0;

@@ -1,6 +1,5 @@
 #include "giop/GIOP_Connection.h"
 
-#include <cstring>
 #include <utility>
 
 namespace TAO
@@ -27,21 +26,6 @@ namespace TAO
         // Windowed onto the read buffer by the reader; until then it reads nothing.
         reply_stream_ (static_cast<const char *> (nullptr), 0)
     {
-    }
-
-    TAO_OutputCDR &
-    Connection::start_request (CORBA::Octet minor)
-    {
-      // The first block is kept from request to request: clear what the last one used
-      // beyond its headers, for the same reason the allocator zeroes new blocks.
-      const ACE_Message_Block *const first = this->request_->begin ();
-      char *const used_end = first->wr_ptr ();
-      this->request_->reset ();
-      char *const kept_end = first->wr_ptr () + this->kept_header_;
-      if (used_end > kept_end)
-        std::memset (kept_end, 0, static_cast<size_t> (used_end - kept_end));
-      this->request_->set_version (1, minor);
-      return *this->request_;
     }
 
     void

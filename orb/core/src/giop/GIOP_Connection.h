@@ -11,6 +11,7 @@
 #include "giop/GIOP_Socket.h"
 #include "tao/CDR.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,19 @@ namespace TAO
       /// The request stream, emptied and set to GIOP 1.@a minor. The headers of the
       /// last request stay in its first block (kept_header () octets), since the next
       /// request on a connection mostly has the same ones; the rest goes back to zeros.
-      TAO_OutputCDR &start_request (CORBA::Octet minor);
+      TAO_OutputCDR &start_request (CORBA::Octet minor)
+      {
+        // The first block is kept from request to request: clear what the last one used
+        // beyond its headers, for the same reason the allocator zeroes new blocks.
+        const ACE_Message_Block *const first = this->request_->begin ();
+        char *const used_end = first->wr_ptr ();
+        this->request_->reset ();
+        char *const kept_end = first->wr_ptr () + this->kept_header_;
+        if (used_end > kept_end)
+          std::memset (kept_end, 0, static_cast<size_t> (used_end - kept_end));
+        this->request_->set_version (1, minor);
+        return *this->request_;
+      }
       size_t kept_header () const { return this->kept_header_; }
       /// The headers just written end at @a body_start; @a size_field is theirs.
       void headers_written (const char *size_field, size_t body_start)

@@ -90,21 +90,8 @@ namespace TAO
     }
 
     void
-    Connection_Cache::give_back (std::unique_ptr<Connection> connection)
+    Connection_Cache::give_back_more (Endpoint_Entry &e, std::unique_ptr<Connection> connection)
     {
-      if (this->retired_.load (std::memory_order_acquire))
-        return;   // closed here
-      Endpoint_Entry &e = *connection->entry;
-      Connection *empty = nullptr;
-      // Into the slot first, then the check (both sequentially consistent, as is
-      // retire ()): a retire () the check misses empties the slot after it.
-      if (e.spare.compare_exchange_strong (empty, connection.get ()))
-        {
-          connection.release ();
-          if (this->retired_.load ())
-            delete e.spare.exchange (nullptr);
-          return;
-        }
       std::unique_ptr<Connection> surplus;
       {
         // clear () takes this lock after retire () has set retired_.

@@ -101,7 +101,24 @@ namespace TAO
       }
 
       /// Keeps @a connection for a later request (or closes it when enough are kept).
-      void give_back (std::unique_ptr<Connection> connection);
+      /// The usual case, inline: the entry's slot is free.
+      void give_back (std::unique_ptr<Connection> connection)
+      {
+        if (this->retired_.load (std::memory_order_acquire))
+          return;   // closed here
+        Endpoint_Entry &e = *connection->entry;
+        Connection *empty = nullptr;
+        // Into the slot first, then the check (both sequentially consistent, as is
+        // retire ()): a retire () the check misses empties the slot after it.
+        if (e.spare.compare_exchange_strong (empty, connection.get ()))
+          {
+            connection.release ();
+            if (this->retired_.load ())
+              delete e.spare.exchange (nullptr);
+            return;
+          }
+        this->give_back_more (e, std::move (connection));
+      }
 
       /// Closes every idle connection.
       void clear ();
@@ -115,6 +132,8 @@ namespace TAO
     private:
       Endpoint_Entry &entry_to_remember (const Endpoint &ep);
       std::unique_ptr<Connection> take_more (Endpoint_Entry &e);
+      /// give_back () when the entry's slot is taken: into its list.
+      void give_back_more (Endpoint_Entry &e, std::unique_ptr<Connection> connection);
       Endpoint_Entry *find (const std::string &host, unsigned short port) const;
 
       std::uint64_t const id_;

@@ -104,7 +104,8 @@ namespace TAO
 
       /// Reads what is left of the message after what @a cdr has decoded, checking its
       /// Fragments, and drops it: a message is accepted only when all of it is sound.
-      /// False on failure.
+      /// False on failure. When @a cdr had read it to its last octet, lets go of @a cdr
+      /// as finish () does.
       bool read_to_end (TAO_InputCDR &cdr)
       {
         if (&cdr != this->attached_ || this->error_ != Read_Error::none)
@@ -112,7 +113,11 @@ namespace TAO
         this->sync (cdr);
         if (this->body_left_ == 0 && !this->more_)
           {
-            this->in_message_ = false;   // the usual end: the body was read to its last octet
+            // The usual end: the body was read to its last octet. Nothing is left for
+            // the stream to read: it lets go of it.
+            this->in_message_ = false;
+            cdr.source (nullptr);
+            this->attached_ = nullptr;
             return true;
           }
         return this->read_rest (cdr);

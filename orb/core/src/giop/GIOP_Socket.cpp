@@ -292,6 +292,29 @@ namespace TAO
     }
 
     Io_Status
+    Socket::send_one (const char *buf, size_t n, const Deadline &deadline)
+    {
+      iovec iov = { const_cast<char *> (buf), n };
+      size_t written = 0;
+      if (this->tls_)
+        return this->send_all (&iov, 1, deadline, written);
+      msghdr msg;
+      std::memset (&msg, 0, sizeof msg);
+      msg.msg_iov = &iov;
+      msg.msg_iovlen = 1;
+      int const flags = deadline.is_set () ? MSG_NOSIGNAL | MSG_DONTWAIT : MSG_NOSIGNAL;
+      ssize_t const r = ::sendmsg (this->fd_, &msg, flags);
+      if (r == static_cast<ssize_t> (n))
+        return Io_Status::ok;
+      // Part of it, or nothing yet (a full buffer, a signal, an error): the general loop
+      // goes on from where this one stopped, and tells what failed.
+      size_t const sent = r > 0 ? static_cast<size_t> (r) : 0;
+      iov.iov_base = const_cast<char *> (buf) + sent;
+      iov.iov_len = n - sent;
+      return this->send_all (&iov, 1, deadline, written);
+    }
+
+    Io_Status
     Socket::recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;

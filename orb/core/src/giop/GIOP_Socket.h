@@ -82,6 +82,9 @@ namespace TAO
 
       /// Writes all of @a iov; @a written tells how much went out.
       Io_Status send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
+      /// Writes the @a n octets at @a buf: send_all () of one buffer, which a plain
+      /// socket mostly takes in one sendmsg () without the general loop.
+      Io_Status send_one (const char *buf, size_t n, const Deadline &deadline);
 
       /// Reads what has arrived, at least one octet and at most @a n, into @a buf,
       /// waiting for the first by @a deadline; @a received tells how many.
