@@ -239,3 +239,40 @@ TEST (CdrInput, AListThatFailsHalfWayOrCannotFitLeavesTheTargetAsItWas)
         EXPECT_STREQ (static_cast<const StringSeq &> (strings)[0], "kept");
       }
 }
+
+TEST (CdrInput, StringsAndLongArraysOfEveryShortLengthAreCopiedWhole)
+{
+  // Short runs are copied as two overlapping words: every length up to past 16 octets.
+  for (int order : orders)
+    for (CORBA::ULong len = 1; len <= 20; ++len)
+      {
+        SCOPED_TRACE ("byte order " + std::to_string (order) + ", " + std::to_string (len)
+                      + " characters");
+        std::string text;
+        for (CORBA::ULong i = 0; i + 1 < len; ++i)
+          text += static_cast<char> ('a' + i);
+        Octets length = order == big_endian ? Octets { 0, 0, 0, static_cast<std::uint8_t> (len) }
+                                            : Octets { static_cast<std::uint8_t> (len), 0, 0, 0 };
+        Octets count = order == big_endian ? hex ("00 00 00 05") : hex ("05 00 00 00");
+        Octets longs = order == big_endian
+                         ? hex ("00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05")
+                         : hex ("01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00");
+        InputOver in (aligned (length + chars (text.c_str ()) + Octets (1, 0), 4) + count + longs,
+                      order);
+        CORBA::String_var s;
+        ASSERT_TRUE (in.cdr ().read_string (s.out ()));
+        EXPECT_EQ (text, s.in ());
+        CORBA::ULong n = 0;
+        ASSERT_TRUE (in.cdr ().read_ulong (n));
+        ASSERT_EQ (n, 5u);
+        for (CORBA::ULong k = 1; k <= 5; ++k)
+          {
+            // k longs, then the rest from a stream rewound to the same octets.
+            InputOver again (longs, order);
+            CORBA::Long got[5] = { 0, 0, 0, 0, 0 };
+            ASSERT_TRUE (again.cdr ().read_long_array (got, k));
+            for (CORBA::ULong i = 0; i != 5; ++i)
+              EXPECT_EQ (got[i], i < k ? static_cast<CORBA::Long> (i + 1) : 0) << k;
+          }
+      }
+}

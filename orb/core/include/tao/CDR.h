@@ -446,18 +446,28 @@ private:
   static TAO_CDR_HOT ACE_CDR::Char *copy_of (const char *chars, ACE_CDR::ULong len)
   {
     char *const s = new char[len];
-    if (len <= 16 && len >= 8)
-      {
-        // Most strings: two overlapping words, no call.
-        std::uint64_t head, tail;
-        std::memcpy (&head, chars, 8);
-        std::memcpy (&tail, chars + len - 8, 8);
-        std::memcpy (s, &head, 8);
-        std::memcpy (s + len - 8, &tail, 8);
-      }
-    else
-      std::memcpy (s, chars, len);
+    copy (s, chars, len);
     return s;
+  }
+  /// memcpy, without a call for the short runs most strings and lists are: two
+  /// overlapping words.
+  static TAO_CDR_HOT void copy (void *to, const void *from, size_t n)
+  {
+    if (n < 4 || n > 16)
+      std::memcpy (to, from, n);
+    else if (n >= 8)
+      copy_ends<std::uint64_t> (to, from, n);
+    else
+      copy_ends<std::uint32_t> (to, from, n);
+  }
+  template <typename W>
+  static TAO_CDR_HOT void copy_ends (void *to, const void *from, size_t n)
+  {
+    W head, tail;
+    std::memcpy (&head, from, sizeof head);
+    std::memcpy (&tail, static_cast<const char *> (from) + n - sizeof tail, sizeof tail);
+    std::memcpy (to, &head, sizeof head);
+    std::memcpy (static_cast<char *> (to) + n - sizeof tail, &tail, sizeof tail);
   }
   static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
 
@@ -507,9 +517,9 @@ private:
         if (n == 0)
           return true;
         if constexpr (sizeof (T) == 1)
-          std::memcpy (x, p, size);
+          copy (x, p, size);
         else if (!this->do_byte_swap_)
-          std::memcpy (x, p, size);
+          copy (x, p, size);
         else
           {
             // Swapped as unsigned words of the same size: floats are bit patterns here.
