@@ -69,10 +69,37 @@ namespace TAO
         base[at] = '\0';
         return at + 1;
       }
-    }
 
-    namespace
-    {
+      /// The Request header of 1.0 and 1.1 from @a at (just after the message header).
+      void request_header_1_0 (char *block, size_t at, const Request_Fields &f,
+                               Request_Layout &layout)
+      {
+        at = service_contexts (block, at, f);
+        at = ulong (block, at, f.request_id);
+        block[at++] = f.response_expected ? 1 : 0;
+        // 1.1: 3 reserved octets; in 1.0 the key's length aligns the same way.
+        at = object_key_and_operation (block, at, f);
+        at = ulong (block, at, 0);   // requesting principal: none
+        layout.header_end = layout.body_start = at;
+      }
+
+      /// The Request header of 1.2 from 12, where it starts aligned: the request id, the
+      /// response flags and 3 reserved octets, the TargetAddress discriminator KeyAddr (0)
+      /// and 2 octets to align the key. Response flags: 0x03 asks for the reply once the
+      /// target has run the call; 0x00 is a oneway that wants nothing back.
+      void request_header_1_2 (char *block, size_t at, const Request_Fields &f,
+                               Request_Layout &layout)
+      {
+        char fixed[12] = {};
+        std::memcpy (fixed, &f.request_id, sizeof f.request_id);
+        fixed[4] = f.response_expected ? 0x03 : 0x00;
+        at = octets (block, at, fixed, sizeof fixed);
+        at = object_key_and_operation (block, at, f);
+        at = service_contexts (block, at, f);
+        layout.header_end = at;
+        layout.body_start = align (block, at, ACE_CDR::MAX_ALIGNMENT);
+      }
+
       size_t aligned (size_t at, size_t n) { return (at + n - 1) & ~(n - 1); }
 
       /// Whether the @a kept octets at @a block are the 1.2 headers @a f asks for, the
@@ -111,24 +138,33 @@ namespace TAO
         b->wr_ptr (block + body_start);
         out.current_alignment (body_start);
       }
+
+      /// write_request_header () with the @a kept octets of the last request's headers:
+      /// true when they are the ones asked for, and only the request id was written;
+      /// false, with the block all zeros again, when other headers must be written.
+      bool reuse_headers (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout,
+                          size_t kept)
+      {
+        if (out.current () != out.begin () || out.begin ()->length () != 0)
+          return false;
+        char *const block = out.begin ()->wr_ptr ();
+        if (!same_headers (block, kept, f, layout))
+          {
+            std::memset (block, 0, kept);
+            return false;
+          }
+        std::memcpy (block + 12, &f.request_id, sizeof f.request_id);
+        end_headers (out, block, kept);
+        return true;
+      }
     }
 
     bool
     write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout,
                           size_t kept)
     {
-      if (kept != 0 && out.current () == out.begin () && out.begin ()->length () == 0)
-        {
-          char *const block = out.begin ()->wr_ptr ();
-          if (same_headers (block, kept, f, layout))
-            {
-              std::memcpy (block + 12, &f.request_id, sizeof f.request_id);
-              end_headers (out, block, kept);
-              return true;
-            }
-          // Other headers: the block is all zeros again before they are written.
-          std::memset (block, 0, kept);
-        }
+      if (kept != 0 && reuse_headers (out, f, layout, kept))
+        return true;
       // The stream is empty: the headers go into its block in one step.
       char *block = nullptr;
       size_t const bound =
@@ -139,35 +175,13 @@ namespace TAO
       const char start[8] = { 'G', 'I', 'O', 'P', 1, static_cast<char> (f.minor),
                               ACE_CDR_BYTE_ORDER ? flag_little_endian : 0,
                               static_cast<char> (Message_Type::request) };
-      size_t at = octets (block, 0, start, sizeof start);
+      size_t const at = octets (block, 0, start, sizeof start);
       layout.size_field = block + at;
-      at = ulong (block, at, 0);   // set by finish_request
-
+      size_t const after_size = ulong (block, at, 0);   // set by finish_request
       if (f.minor <= 1)
-        {
-          at = service_contexts (block, at, f);
-          at = ulong (block, at, f.request_id);
-          block[at++] = f.response_expected ? 1 : 0;
-          // 1.1: 3 reserved octets; in 1.0 the key's length aligns the same way.
-          at = object_key_and_operation (block, at, f);
-          at = ulong (block, at, 0);   // requesting principal: none
-          layout.header_end = layout.body_start = at;
-        }
+        request_header_1_0 (block, after_size, f, layout);
       else
-        {
-          // At 12, aligned: the request id, the response flags and 3 reserved octets,
-          // the TargetAddress discriminator KeyAddr (0) and 2 octets to align the key.
-          // Response flags: 0x03 asks for the reply once the target has run the call;
-          // 0x00 is a oneway that wants nothing back.
-          char fixed[12] = {};
-          std::memcpy (fixed, &f.request_id, sizeof f.request_id);
-          fixed[4] = f.response_expected ? 0x03 : 0x00;
-          at = octets (block, at, fixed, sizeof fixed);
-          at = object_key_and_operation (block, at, f);
-          at = service_contexts (block, at, f);
-          layout.header_end = at;
-          layout.body_start = align (block, at, ACE_CDR::MAX_ALIGNMENT);
-        }
+        request_header_1_2 (block, after_size, f, layout);
       // Give back what the bound took beyond the headers.
       end_headers (out, block, layout.body_start);
       return true;
