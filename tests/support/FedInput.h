@@ -15,7 +15,7 @@ namespace tovufm_test
   public:
     FedInput (const Octets &octets, int byte_order, size_t step)
       : size_ (octets.size ()), step_ (step == 0 ? 1 : step),
-        buffer_ (new std::uint64_t[octets.size () / 8 + 1] ()),
+        buffer_ (new std::uint64_t[octets.size () / 8 + 1]()),
         cdr_ (static_cast<size_t> (0), byte_order)
     {
       if (!octets.empty ())
@@ -48,8 +48,8 @@ namespace tovufm_test
 
     size_t octets_to_come (const TAO_InputCDR &cdr) const override
     {
-      return this->size_ - static_cast<size_t> (const_cast<TAO_InputCDR &> (cdr).window_end ()
-                                                - this->base ());
+      return this->size_
+             - static_cast<size_t> (const_cast<TAO_InputCDR &> (cdr).window_end () - this->base ());
     }
 
   private:

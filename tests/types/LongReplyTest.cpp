@@ -82,18 +82,18 @@ TEST (LongReply, APageReadAheadForDecodesWholeAndTheNextReplyToo)
 
   ScriptedGiopServer server;
   server.then ([&] (const ScriptedGiopServer::Received &r) {
-    return ScriptedGiopServer::Answer { { reply (r.request_id, page_body) } };
+    return ScriptedGiopServer::Answer{ { reply (r.request_id, page_body) } };
   });
   server.then ([] (const ScriptedGiopServer::Received &r) {
-    return ScriptedGiopServer::Answer { { reply (r.request_id, { 42, 0, 0, 0 }) } };
+    return ScriptedGiopServer::Answer{ { reply (r.request_id, { 42, 0, 0, 0 }) } };
   });
 
   int argc = 1;
   char arg0[] = "types_test";
   char *argv[] = { arg0, nullptr };
   CORBA::ORB_var orb = CORBA::ORB_init (argc, argv);
-  std::string const url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server.port ())
-                          + "/manager";
+  std::string const url =
+    "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server.port ()) + "/manager";
   CORBA::Object_var object = orb->string_to_object (url.c_str ());
   Tovufm::NorthboundFaultManager_var manager =
     Tovufm::NorthboundFaultManager::_unchecked_narrow (object.in ());

@@ -37,7 +37,8 @@ namespace
   // A string of 10 characters, "" with its NUL, "" sent as length 0, three longs, two
   // shorts, a long long, two floats (1.0, -2.5) and a double (1.0), in wire order.
   const Item items[] = {
-    { 4, "00 00 00 0B 66 61 73 74 20 70 61 74 68 21 00", "0B 00 00 00 66 61 73 74 20 70 61 74 68 21 00" },
+    { 4, "00 00 00 0B 66 61 73 74 20 70 61 74 68 21 00",
+      "0B 00 00 00 66 61 73 74 20 70 61 74 68 21 00" },
     { 4, "00 00 00 01 00", "01 00 00 00 00" },
     { 4, "00 00 00 00", "00 00 00 00" },
     { 4, "00 00 00 01 FF FF FF FE 01 02 03 04", "01 00 00 00 FE FF FF FF 04 03 02 01" },
@@ -178,8 +179,11 @@ TEST (CdrInput, ListsArrivingInPiecesDecodeAsWholeOnes)
           v[order == big_endian ? 2 : 1] = static_cast<std::uint8_t> (i >> 8);
           o = o + v;
         }
-      o = o + hex (order == big_endian ? "00 00 00 03 | 00 00 00 02 61 00 00 00 | 00 00 00 01 00 00 00 00 | 00 00 00 03 62 63 00"
-                                       : "03 00 00 00 | 02 00 00 00 61 00 00 00 | 01 00 00 00 00 00 00 00 | 03 00 00 00 62 63 00");
+      o = o
+          + hex (order == big_endian ? "00 00 00 03 | 00 00 00 02 61 00 00 00 | 00 00 00 01 00 00 "
+                                       "00 00 | 00 00 00 03 62 63 00"
+                                     : "03 00 00 00 | 02 00 00 00 61 00 00 00 | 01 00 00 00 00 00 "
+                                       "00 00 | 03 00 00 00 62 63 00");
       for (size_t step : { 1, 7, 64, 1200, 1300 })
         {
           SCOPED_TRACE ("byte order " + std::to_string (order) + ", step " + std::to_string (step));
@@ -204,7 +208,7 @@ TEST (CdrInput, AListThatFailsHalfWayOrCannotFitLeavesTheTargetAsItWas)
   struct Case
   {
     const char *what;
-    const char *octets;   // big-endian
+    const char *octets; // big-endian
     bool strings;
   };
   const Case cases[] = {
@@ -251,8 +255,8 @@ TEST (CdrInput, StringsAndLongArraysOfEveryShortLengthAreCopiedWhole)
         std::string text;
         for (CORBA::ULong i = 0; i + 1 < len; ++i)
           text += static_cast<char> ('a' + i);
-        Octets length = order == big_endian ? Octets { 0, 0, 0, static_cast<std::uint8_t> (len) }
-                                            : Octets { static_cast<std::uint8_t> (len), 0, 0, 0 };
+        Octets length = order == big_endian ? Octets{ 0, 0, 0, static_cast<std::uint8_t> (len) }
+                                            : Octets{ static_cast<std::uint8_t> (len), 0, 0, 0 };
         Octets count = order == big_endian ? hex ("00 00 00 05") : hex ("05 00 00 00");
         Octets longs = order == big_endian
                          ? hex ("00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05")
