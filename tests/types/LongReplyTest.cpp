@@ -1,7 +1,8 @@
 // A long page of records from a scripted server: its count is believed only once octets
-// have been read ahead for it, the read buffer then goes back to its usual size while the
-// records decode, and the page comes out as the same page decoded in memory; the next
-// reply on the same connection decodes as well. The body is written by our own output
+// have been read ahead for it (the read buffer grows past the size it keeps between
+// messages), the page comes out as the same page decoded in memory, and the next reply
+// on the same connection, read after the buffer went back to its usual size, decodes as
+// well. The body is written by our own output
 // stream, in the machine's byte order, and the reply is flagged so.
 #include "ScriptedGiopServer.h"
 #include "TovufmC.h"

@@ -7,10 +7,11 @@
 //
 // The block has a fixed size unless a caller asks for more octets held at once than it
 // takes (a whole message read at once, a long encapsulation, octets read ahead to back a
-// long list). A block more than a few times the usual size goes back to the usual size as
-// soon as what it holds fits that again (octets read ahead are consumed as the message is
-// decoded, long before the message ends), and at the start of a later message; a smaller
-// one is kept for the next large message.
+// long list). It doubles up to the size kept between messages and grows by half beyond
+// it, so that a read ahead a little past that size does not take twice what it needs;
+// when a later message starts it shrinks back to the usual size, unless it is only a few
+// times that. (Freeing it while the message is still being decoded would hand the
+// allocator a hole among the decoded values, which costs more than the block.)
 #ifndef TAO_GIOP_READ_BUFFER_H
 #define TAO_GIOP_READ_BUFFER_H
 
@@ -52,31 +53,44 @@ namespace TAO
       {
         phase %= 8;
         size_t const held = this->held ();
-        size_t const need = phase + held + room;
-        if (this->oversized () && need <= usual_size)
-          return this->move_to (usual_size, phase);
         if (this->words_ != nullptr && this->capacity_ - this->end_ >= room
             && this->begin_ % 8 == phase)
           return;
+        size_t need = phase + held + room;
         if (need <= this->capacity_)
           {
             std::memmove (this->base () + phase, this->begin (), held);
-            this->begin_ = phase;
-            this->end_ = phase + held;
-            return;
           }
-        size_t cap = this->capacity_ < usual_size ? usual_size : this->capacity_;
-        while (cap < need)
-          cap *= 2;
-        this->move_to (cap, phase);
+        else
+          {
+            size_t cap = this->capacity_ < usual_size ? usual_size : this->capacity_;
+            while (cap < need)
+              cap = cap < kept_size ? cap * 2 : (cap + cap / 2 + 7) / 8 * 8;
+            std::unique_ptr<std::uint64_t[]> bigger (new std::uint64_t[cap / 8]);
+            if (held != 0)
+              std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase, this->begin (),
+                           held);
+            this->words_ = std::move (bigger);
+            this->capacity_ = cap;
+          }
+        this->begin_ = phase;
+        this->end_ = phase + held;
       }
 
       /// Back to the usual size once a large message is done, keeping what is held. A
       /// block up to a few times the usual size is kept, for the next large message.
       void shrink ()
       {
-        if (this->oversized () && this->held () <= usual_size / 2)
-          this->move_to (usual_size, this->begin_ % 8);
+        if (this->capacity_ <= kept_size || this->held () > usual_size / 2)
+          return;
+        size_t const phase = this->begin_ % 8;
+        std::unique_ptr<std::uint64_t[]> usual (new std::uint64_t[usual_size / 8]);
+        std::memcpy (reinterpret_cast<char *> (usual.get ()) + phase, this->begin (),
+                     this->held ());
+        this->end_ = phase + this->held ();
+        this->begin_ = phase;
+        this->words_ = std::move (usual);
+        this->capacity_ = usual_size;
       }
 
       /// Moves the @a n held octets after the first @a keep ones down over the @a gap
@@ -108,22 +122,6 @@ namespace TAO
       }
 
     private:
-      /// Larger than a block kept between messages.
-      bool oversized () const { return this->capacity_ > kept_size; }
-
-      /// What is held into a new block of @a cap octets, begin at @a phase.
-      void move_to (size_t cap, size_t phase)
-      {
-        size_t const held = this->held ();
-        std::unique_ptr<std::uint64_t[]> block (new std::uint64_t[cap / 8]);
-        if (held != 0)
-          std::memcpy (reinterpret_cast<char *> (block.get ()) + phase, this->begin (), held);
-        this->words_ = std::move (block);
-        this->capacity_ = cap;
-        this->begin_ = phase;
-        this->end_ = phase + held;
-      }
-
       std::unique_ptr<std::uint64_t[]> words_;
       size_t capacity_ = 0;
       size_t begin_ = 0;
