@@ -4,6 +4,7 @@
 // on the same connection, read after the buffer went back to its usual size, decodes as
 // well. The body is written by our own output
 // stream, in the machine's byte order, and the reply is flagged so.
+#include "CdrOctets.h"
 #include "ScriptedGiopServer.h"
 #include "TovufmC.h"
 #include "tao/ORB.h"
@@ -18,6 +19,7 @@ namespace
 {
   using tovufm_test::ScriptedGiopServer;
   using Octets = ScriptedGiopServer::Octets;
+  using tovufm_test::octets_of;
 
   /// A GIOP 1.2 NO_EXCEPTION Reply in the machine's byte order: header, request id,
   /// status and an empty service context list (24 octets, so the body starts aligned
@@ -36,15 +38,6 @@ namespace
     ulong (0);
     m.insert (m.end (), body.begin (), body.end ());
     return m;
-  }
-
-  Octets octets_of (const TAO_OutputCDR &cdr)
-  {
-    Octets out;
-    for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
-      out.insert (out.end (), reinterpret_cast<const std::uint8_t *> (b->rd_ptr ()),
-                  reinterpret_cast<const std::uint8_t *> (b->wr_ptr ()));
-    return out;
   }
 
   /// Record @a i of the page: its numbers from i, a name on every 997th, a parameter list
