@@ -190,8 +190,10 @@ namespace giop_test
     // ends with the value, read where its route pointed while other threads replaced it.
     TEST_F (Lifetime, CallsOnAReferenceThatOtherThreadsForwardAgainAndAgainComplete)
     {
-      // A key forwards at every second request made to it, to a new key that answers
-      // its first request: each call meets a forward or two, until 200 have been sent.
+      // A key forwards at every third request made to it, to a new key that answers
+      // its first two: each call meets a forward or two, until 200 have been sent. (Were
+      // a new key to answer only one request, a thread that comes second to every new
+      // key could meet more forwards in one call than a call follows.)
       unsigned short const port = this->server.port ();
       std::mutex lock;
       std::map<std::string, int> asked;
@@ -200,7 +202,7 @@ namespace giop_test
       this->server.otherwise ([&] (const Server::Received &r) {
         Server::Answer a;
         std::lock_guard<std::mutex> guard (lock);
-        if (asked[r.object_key]++ % 2 == 1 && forwards < 200)
+        if (asked[r.object_key]++ % 3 == 2 && forwards < 200)
           {
             std::string const key = "hop" + std::to_string (++forwards);
             a.writes.push_back (reply (r.minor, false, r.request_id, LOCATION_FORWARD,
@@ -216,6 +218,7 @@ namespace giop_test
       const int threads = 6;
       const int calls = 60;
       std::atomic<int> wrong (0), failed (0);
+      std::string failure;   // the first exception, under lock
       std::vector<std::thread> pool;
       for (int t = 0; t < threads; ++t)
         pool.emplace_back ([&] {
@@ -225,15 +228,19 @@ namespace giop_test
                 if (call_op (ref.in ()) != 7)
                   ++wrong;
               }
-            catch (const CORBA::SystemException &)
+            catch (const CORBA::SystemException &e)
               {
-                ++failed;
+                if (failed++ == 0)
+                  {
+                    std::lock_guard<std::mutex> guard (lock);
+                    failure = std::string (e._name ()) + " minor " + std::to_string (e.minor ());
+                  }
               }
         });
       for (std::thread &t : pool)
         t.join ();
       EXPECT_EQ (wrong.load (), 0);
-      EXPECT_EQ (failed.load (), 0);
+      EXPECT_EQ (failed.load (), 0) << failure;
       {
         std::lock_guard<std::mutex> guard (lock);
         EXPECT_GT (forwards, int (3 * 32));
