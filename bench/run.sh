@@ -31,22 +31,10 @@ if [ -n "${TOVUFM_BENCH_CPUS:-}" ] && command -v taskset >/dev/null; then
   pin=(taskset -c "$TOVUFM_BENCH_CPUS")
 fi
 
+source bench/common/peer.sh
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tovufm-bench-XXXXXX")
-"${pin[@]}" "$peer" --ior-dir "$dir" --quiet 2>"$dir/peer.log" &
-peer_pid=$!
-cleanup() {
-  kill "$peer_pid" 2>/dev/null || true
-  wait "$peer_pid" 2>/dev/null || true
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-
-for _ in $(seq 100); do
-  [ -e "$dir/ready" ] && break
-  kill -0 "$peer_pid" 2>/dev/null || { echo "run.sh: the peer exited:" >&2; cat "$dir/peer.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -e "$dir/ready" ] || { echo "run.sh: the peer is not ready after 10 s" >&2; exit 1; }
+trap 'stop_peer; rm -rf "$dir"' EXIT
+start_peer run.sh "$dir" "$dir/peer.log" "${pin[@]}" "$peer" --ior-dir "$dir" --quiet
 
 program() { echo "$build/bench/$1/bench_$1"; }
 

@@ -29,30 +29,17 @@ for f in "$peer" "$build/bench/push/bench_push_omniorb" "$build/bench/push/bench
   fi
 done
 
+source bench/common/peer.sh
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tovufm-push-XXXXXX")
-peer_pid=
-stop_peer() {
-  if [ -n "$peer_pid" ]; then
-    kill "$peer_pid" 2>/dev/null || true
-    wait "$peer_pid" 2>/dev/null || true
-    peer_pid=
-  fi
-}
 trap 'stop_peer; rm -rf "$dir"' EXIT
 
 summary=$dir/summary
 for batch in 1 100; do
   run=$dir/batch-$batch
   mkdir "$run"
-  "$peer" --ior-dir "$run" --mode sim --quiet --sim-alarms 0 --sim-new-alarm-ms 0 \
-    --sim-new-alarm-flood --sim-new-alarm-batch "$batch" 2>"$run/peer.log" &
-  peer_pid=$!
-  for _ in $(seq 100); do
-    [ -e "$run/ready" ] && break
-    kill -0 "$peer_pid" 2>/dev/null || { echo "push/run.sh: the peer exited:" >&2; cat "$run/peer.log" >&2; exit 1; }
-    sleep 0.1
-  done
-  [ -e "$run/ready" ] || { echo "push/run.sh: the peer is not ready after 10 s" >&2; exit 1; }
+  start_peer push/run.sh "$run" "$run/peer.log" \
+    "$peer" --ior-dir "$run" --mode sim --quiet --sim-alarms 0 --sim-new-alarm-ms 0 \
+    --sim-new-alarm-flood --sim-new-alarm-batch "$batch"
 
   # Turns alternate, so a busy moment of the machine falls on both alike.
   wsid=9001

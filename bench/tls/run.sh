@@ -21,27 +21,17 @@ for f in "$peer" "$build/bench/tls/bench_tls_omniorb" "$build/bench/tls/bench_tl
   fi
 done
 
+source bench/common/peer.sh
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tovufm-bench-tls-XXXXXX")
-peer_pid=
-cleanup() {
-  [ -n "$peer_pid" ] && { kill "$peer_pid" 2>/dev/null || true; wait "$peer_pid" 2>/dev/null || true; }
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+trap 'stop_peer; rm -rf "$dir"' EXIT
 
 mkdir "$dir/certs" "$dir/iors"
 sh tests/tls/make-certificates.sh "$dir/certs" >"$dir/certs.log" 2>&1 ||
   { echo "tls/run.sh: making certificates failed:" >&2; cat "$dir/certs.log" >&2; exit 1; }
 certs=$dir/certs
-"$peer" --ior-dir "$dir/iors" --quiet --tls-key "$certs/server.bundle.pem" \
-  --tls-key-password-file "$certs/keypass" --tls-ca "$certs/ca.pem" 2>"$dir/peer.log" &
-peer_pid=$!
-for _ in $(seq 100); do
-  [ -e "$dir/iors/ready" ] && break
-  kill -0 "$peer_pid" 2>/dev/null || { echo "tls/run.sh: the peer exited:" >&2; cat "$dir/peer.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -e "$dir/iors/ready" ] || { echo "tls/run.sh: the peer is not ready after 10 s" >&2; exit 1; }
+start_peer tls/run.sh "$dir/iors" "$dir/peer.log" \
+  "$peer" --ior-dir "$dir/iors" --quiet --tls-key "$certs/server.bundle.pem" \
+  --tls-key-password-file "$certs/keypass" --tls-ca "$certs/ca.pem"
 
 echo "== omniorb over TLS"
 "$build/bench/tls/bench_tls_omniorb" --peer-ior-dir="$dir/iors" --ca="$certs/ca.pem" \
