@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libace-dev libomniorb4-dev omniidl
           omniorb-nameserver libgtest-dev libgmock-dev libbenchmark-dev python3
-          libssl-dev openssl clang libclang-rt-14-dev)
+          libssl-dev openssl clang libclang-rt-14-dev
+          libsqlite3-dev sqlite3 libtomlplusplus-dev libcpp-httplib-dev libnats-dev nats-server
+          nftables iproute2 clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
