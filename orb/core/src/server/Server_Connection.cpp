@@ -329,7 +329,7 @@ namespace TAO
       std::lock_guard<std::mutex> reading (this->read_lock_);
       if (this->tls_ == nullptr || this->socket_.socket ().is_tls ())
         return true;
-      giop::Deadline const d = giop::Deadline::after_ms (tls_accept_timeout_ms);
+      Deadline const d = Deadline::after_ms (tls_accept_timeout_ms);
       if (this->socket_.socket ().accept_tls (*this->tls_,
                                               "of server connection " + std::to_string (this->id_),
                                               d))
@@ -415,7 +415,7 @@ namespace TAO
       std::lock_guard<std::mutex> guard (this->write_lock_);
       return this->socket_.send_all (
         iov.data (), static_cast<int> (iov.size ()),
-        giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
+        Deadline::after_ms (this->server_.send_timeout_ms ()));
     }
 
     void
