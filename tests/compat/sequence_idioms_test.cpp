@@ -1,8 +1,12 @@
-// get_buffer () without an argument on a sequence the program may write: the buffer to
-// fill in place (orphan = false), as TAO programs use it.
+// The sequence idioms of TAO programs: get_buffer () without an argument on a sequence the
+// program may write (the buffer to fill in place, orphan = false), and the const element
+// proxy of string sequences (seq[i].in () on a const sequence).
 #include "TovufmC.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 TEST (SequenceIdioms, GetBufferWithoutAnArgumentIsTheWritableBuffer)
 {
@@ -31,4 +35,47 @@ TEST (SequenceIdioms, AnEmptySequenceHasNoBufferToGive)
   ASSERT_NE (made, nullptr);
   EXPECT_TRUE (room.release ());
   EXPECT_EQ (room.get_buffer (), made);
+}
+
+namespace
+{
+  /// What TAO programs do with an element of a const string sequence.
+  template <typename Sequence, typename charT>
+  void read_through_const_elements (const Sequence &seq, const charT *first, const charT *second)
+  {
+    ASSERT_EQ (seq.length (), 2u);
+    const charT *in = seq[0].in ();
+    EXPECT_EQ (in, seq.get_buffer ()[0]);   // the slot itself, not a copy
+    EXPECT_EQ (std::char_traits<charT>::compare (in, first,
+                                                 std::char_traits<charT>::length (first) + 1),
+               0);
+    const charT *converted = seq[1];
+    EXPECT_EQ (std::char_traits<charT>::compare (converted, second,
+                                                 std::char_traits<charT>::length (second) + 1),
+               0);
+    typename Sequence::const_subscript_type element = seq[1];
+    EXPECT_EQ (element.in (), converted);
+  }
+}
+
+TEST (SequenceIdioms, ConstStringElementsAreProxiesWithIn)
+{
+  Tovufm::ASSeq names;
+  names.length (2);
+  names[0] = "first";
+  names[1] = CORBA::string_dup ("second");
+  read_through_const_elements (names, "first", "second");
+  const Tovufm::ASSeq &read_only = names;
+  EXPECT_STREQ (read_only[0].in (), "first");
+  EXPECT_EQ (std::strcmp (read_only[1], "second"), 0);
+  // A const element read after the slot changed sees the new string.
+  auto element = read_only[0];
+  names[0] = "changed";
+  EXPECT_STREQ (element.in (), "changed");
+
+  TAO::unbounded_basic_string_sequence<CORBA::WChar> wide;
+  wide.length (2);
+  wide[0] = L"eins";
+  wide[1] = L"zwei";
+  read_through_const_elements (wide, L"eins", L"zwei");
 }
