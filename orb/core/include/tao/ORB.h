@@ -49,6 +49,14 @@
 class TAO_ORB_Core;
 class ACE_Time_Value;
 
+namespace TAO
+{
+  namespace details
+  {
+    class Registered_References;
+  }
+}
+
 namespace CORBA
 {
   class ORB;
@@ -80,10 +88,17 @@ namespace CORBA
       void _tao_decode (TAO_InputCDR &cdr) override;
     };
 
-    /// The object -ORBInitRef @a identifier=URL names, else the ORB's own
-    /// "ORBPolicyManager" or "PolicyCurrent", else the one -ORBDefaultInitRef gives for
-    /// @a identifier (a new count for the caller); InvalidName when none does.
+    /// The object -ORBInitRef @a identifier=URL names, else the one the program
+    /// registered, else a loaded library's ("RootPOA", "POACurrent", "IORTable"), else the
+    /// ORB's own "ORBPolicyManager" or "PolicyCurrent", else the one -ORBDefaultInitRef
+    /// gives for @a identifier (a new count for the caller); InvalidName when none does.
     Object_ptr resolve_initial_references (const char *identifier);
+
+    /// Makes @a obj what resolve_initial_references (@a id) gives on this ORB (the ORB
+    /// keeps a count until it is destroyed). InvalidName for an empty id or one taken
+    /// (registered already, or one of the ORB's or a loaded library's own); BAD_PARAM
+    /// (minor 24) for a nil @a obj.
+    void register_initial_reference (const char *id, Object_ptr obj);
 
     class TAO_Export ObjectIdList : public TAO::unbounded_basic_string_sequence<char>
     {
@@ -93,7 +108,8 @@ namespace CORBA
     typedef TAO_VarSeq_Var_T<ObjectIdList> ObjectIdList_var;
 
     /// The ids resolve_initial_references knows without -ORBDefaultInitRef:
-    /// "ORBPolicyManager", "PolicyCurrent" and those of -ORBInitRef. The caller owns it.
+    /// "ORBPolicyManager", "PolicyCurrent", those of -ORBInitRef and the registered ones.
+    /// The caller owns it.
     ObjectIdList *list_initial_services ();
 
     /// A new policy: Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE or
@@ -151,6 +167,7 @@ namespace CORBA
     std::atomic<bool> shut_down_;
     std::atomic<bool> destroyed_;
     TAO_ORB_Core *orb_core_;
+    TAO::details::Registered_References *const registered_;
   };
 
   TAO_Export ORB_ptr ORB_init (int &argc, char *argv[], const char *orb_id = nullptr);
