@@ -27,6 +27,10 @@
 //                             256); at the cap the one idle the longest is closed
 //   -ORBSvcConf file, -ORBSvcConfDirective text   accepted; this ORB needs no service
 //                             configuration (traced at -ORBDebugLevel 1 and above)
+//   -ORBNodelay 0|1           TCP_NODELAY, always set by this ORB (0 is traced)
+//   -ORBUseSharedProfile 0|1, -ORBCollocation global|per-orb|no   accepted; references
+//                             carry one profile per endpoint and calls on this process's
+//                             servants go through GIOP (other values traced)
 //
 // An unknown option is BAD_PARAM whose _tao_where () names it.
 #ifndef TAO_ORB_H
