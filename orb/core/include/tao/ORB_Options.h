@@ -71,6 +71,16 @@ namespace TAO
     /// -ORBSvcConf / -ORBSvcConfDirective values: accepted and not used (this ORB needs
     /// no service configuration), kept for the trace that says so.
     std::vector<std::string> service_configuration;
+    /// -ORBNodelay 0|1: TCP_NODELAY on the ORB's connections. This ORB always sets it
+    /// (a message goes out whole and waits for its answer: Nagle only delays it), so 0 is
+    /// traced and not followed.
+    bool nodelay = true;
+    /// -ORBUseSharedProfile 0|1: accepted; references carry one profile per endpoint
+    /// whatever it says (1 is traced).
+    bool use_shared_profile = false;
+    /// -ORBCollocation global|per-orb|no: accepted; calls on servants of this process go
+    /// through GIOP as any other ("global" and "per-orb" are traced).
+    std::string collocation = "no";
   };
 }
 
