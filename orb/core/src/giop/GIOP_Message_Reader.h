@@ -50,6 +50,7 @@ namespace TAO
       closed,               // the peer closed (or reset) before any octet of the message
       closed_mid_message,   // ... after some of it
       timed_out,            // the deadline passed
+      refused,              // TLS: the server refused this client's certificate
       receive_failed,       // any other receive error
       bad_magic,            // the header does not start with "GIOP"
       bad_version,          // not GIOP 1.0 to 1.2

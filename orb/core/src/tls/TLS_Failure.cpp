@@ -1,6 +1,8 @@
 #include "tls/TLS_Failure.h"
 #include "tls/TLS_Minor_Codes.h"
 
+#include "tao/SystemException.h"
+
 #include "ace/Log_Msg.h"
 
 namespace TAO
@@ -54,7 +56,7 @@ namespace TAO
     }
 
     void
-    raise (Failure f, const std::string &peer, const std::string &detail, int debug_level)
+    trace (Failure f, const std::string &peer, const std::string &detail, int debug_level)
     {
       const Failure_Row &r = row_of (f);
       if (debug_level > 0)
@@ -62,6 +64,12 @@ namespace TAO
                     ACE_TEXT ("TAO (%P|%t) - TLS, %C: %C%C%C (%C)\n"), peer.c_str (), r.text,
                     detail.empty () ? "" : ": ", detail.c_str (),
                     r.no_permission ? "NO_PERMISSION" : "TRANSIENT"));
+    }
+
+    void
+    raise (Failure f, const std::string &peer)
+    {
+      const Failure_Row &r = row_of (f);
       if (r.no_permission)
         {
           CORBA::NO_PERMISSION e (r.minor, CORBA::COMPLETED_NO);
