@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+class TAO_Stub;
+
 namespace TAO
 {
   class Argument;
@@ -43,6 +45,10 @@ namespace TAO
     virtual void invoke (Exception_Data *ex_data, unsigned long ex_count);
 
   private:
+    /// The target's stub, the reference evaluated; INV_OBJREF for none, NO_IMPLEMENT for
+    /// an invocation that is not synchronous.
+    TAO_Stub &target_stub () const;
+
     Invocation_Adapter (const Invocation_Adapter &) = delete;
     Invocation_Adapter &operator= (const Invocation_Adapter &) = delete;
 
