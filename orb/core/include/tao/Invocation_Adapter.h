@@ -24,8 +24,8 @@ namespace TAO
   public:
     /// @a args holds the result slot first, then the parameters; @a arg_count counts
     /// them all. @a collocation_opportunity is a set of Collocation_Strategy bits; this
-    /// ORB serves no objects, so every call goes out as a GIOP request. Nothing is sent
-    /// before invoke().
+    /// ORB does not collocate, so every call goes out as a GIOP request, also one on an
+    /// object of this process's own server side. Nothing is sent before invoke().
     Invocation_Adapter (CORBA::Object_ptr target, Argument **args, int arg_count,
                         const char *operation, size_t op_len,
                         [[maybe_unused]] int collocation_opportunity,
