@@ -37,6 +37,7 @@
 #include "ace/Log_Msg.h"
 
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <sys/uio.h>
 
@@ -227,7 +228,11 @@ namespace TAO
         Lease (const Lease &) = delete;
         Lease &operator= (const Lease &) = delete;
 
-        Connection &connection () { return *this->c_; }
+        Connection &connection ()
+        {
+          assert (this->c_ != nullptr);
+          return *this->c_;
+        }
         void reusable (bool r) { this->reusable_ = r; }
         /// Closes the connection at the end, for the reason given (traced).
         void discard (const char *why)

@@ -38,6 +38,7 @@
 #include "giop/GIOP_Socket.h"
 #include "tao/CDR.h"
 
+#include <cassert>
 #include <cstddef>
 
 namespace TAO
@@ -83,6 +84,7 @@ namespace TAO
       /// it runs dry. @a cdr must outlive the decoding; one stream at a time.
       void attach (TAO_InputCDR &cdr)
       {
+        assert (this->attached_ == nullptr);   // one stream at a time
         cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
         cdr.source (this);
         this->attached_ = &cdr;
