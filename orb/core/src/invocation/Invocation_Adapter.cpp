@@ -61,8 +61,8 @@ namespace
   bool not_delivered (const CORBA::SystemException &e)
   {
     return e.completed () == CORBA::COMPLETED_NO
-      && (dynamic_cast<const CORBA::TRANSIENT *> (&e) != nullptr
-          || dynamic_cast<const CORBA::COMM_FAILURE *> (&e) != nullptr);
+           && (dynamic_cast<const CORBA::TRANSIENT *> (&e) != nullptr
+               || dynamic_cast<const CORBA::COMM_FAILURE *> (&e) != nullptr);
   }
 
   /// The ORB core that serves a call through a stub and its transport. A reference read
@@ -70,8 +70,7 @@ namespace
   class Call_Core
   {
   public:
-    explicit Call_Core (TAO_Stub &stub)
-      : core_ (stub.orb_core ()), borrowed_ (nullptr)
+    explicit Call_Core (TAO_Stub &stub) : core_ (stub.orb_core ()), borrowed_ (nullptr)
     {
       if (this->core_ == nullptr)
         this->core_ = this->borrowed_ = TAO_ORB_Core::duplicate_default ();
@@ -136,7 +135,7 @@ namespace
       if (this->debug_ > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
-                    ACE_TEXT ("forwarded target unreachable (%C), using the original\n"),
+                      ACE_TEXT ("forwarded target unreachable (%C), using the original\n"),
                     this->operation_, e._name ()));
       this->routing_.forget_forward (this->route_.targets);
       this->route_ = this->routing_.base_route ();
@@ -154,11 +153,11 @@ namespace
       if (this->debug_ > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
-                    ACE_TEXT ("LOCATION_FORWARD%C, hop %d\n"),
+                      ACE_TEXT ("LOCATION_FORWARD%C, hop %d\n"),
                     this->operation_, forward.permanent ? "_PERM" : "", this->forwards_));
       this->routing_.forward (forward.targets, forward.permanent);
-      this->route_ = TAO::Stub_Routing::Route {forward.targets.get (), !forward.permanent,
-                                               forward.targets};
+      this->route_ =
+        TAO::Stub_Routing::Route{ forward.targets.get (), !forward.permanent, forward.targets };
       this->next_ = 0;
     }
 

@@ -15,7 +15,7 @@ namespace TAO
     enum class Failure
     {
       none,
-      required,            // TLS required, the endpoint is plain
+      required, // TLS required, the endpoint is plain
       timed_out,
       closed,
       not_tls,

@@ -29,9 +29,9 @@ namespace TAO
     enum class Io
     {
       ok,
-      closed,      // close_notify, end of file or reset
+      closed, // close_notify, end of file or reset
       timed_out,
-      refused,     // before any data came, the server refused this client's certificate
+      refused, // before any data came, the server refused this client's certificate
       failed
     };
 
@@ -46,20 +46,18 @@ namespace TAO
       /// Runs the client handshake on @a fd with the server @a host (as the profile names
       /// it) by @a deadline: Failure::none, after a trace of the protocol and cipher at
       /// debug level 1, or why it failed, after a trace line saying so.
-      Failure handshake (Context &context, int fd, const std::string &host,
-                         unsigned short port, const Deadline &deadline);
+      Failure handshake (Context &context, int fd, const std::string &host, unsigned short port,
+                         const Deadline &deadline);
 
       /// Runs the server handshake on @a fd, accepted from the client @a peer ("host:port",
       /// for the traces), by @a deadline. False, after a trace line saying why, when it
       /// fails; the caller then closes the connection.
-      bool accept (Context &context, int fd, const std::string &peer,
-                   const Deadline &deadline);
+      bool accept (Context &context, int fd, const std::string &peer, const Deadline &deadline);
 
       /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB. refused
       /// when the server's refusal of this client's certificate is what a failed write
       /// finds waiting.
-      Io send_all (const iovec *iov, int iovcnt, const Deadline &deadline,
-                   size_t &written);
+      Io send_all (const iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
 
       /// Reads what is there, at most @a n octets, waiting by @a deadline for the first.
       /// A server that refuses this client's certificate after a TLS 1.3 handshake says so
