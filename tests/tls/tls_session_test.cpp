@@ -212,9 +212,11 @@ namespace
   {
     const Server_Case &c = GetParam ();
     TlsTestServer server (c.mode);
+    // The certificates are made (once per process) before the clock starts: on a loaded
+    // machine that alone can take seconds.
+    TAO::TLS_Options const options = trusting (certificates ().ca ());
     auto const start = std::chrono::steady_clock::now ();
-    EXPECT_EQ (handshake_outcome (trusting (certificates ().ca ()), server.port (),
-                                  "127.0.0.1", 300),
+    EXPECT_EQ (handshake_outcome (options, server.port (), "127.0.0.1", 300),
                expect ("TRANSIENT", c.minor));
     EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::seconds (5));
   }
