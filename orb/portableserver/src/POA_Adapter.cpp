@@ -28,7 +28,9 @@ namespace TAO
         return id;
       }
 
-      /// What a request holds while its upcall runs; given back on every way out.
+      /// What a request holds while its upcall runs (the POA's count and its request,
+      /// and a count of the servant unless a locator owns it); given back on every way
+      /// out.
       class Request_Hold
       {
       public:
@@ -37,6 +39,9 @@ namespace TAO
         {
         }
 
+        /// Adopts a count of @a servant found after the request began.
+        void servant (PortableServer::Servant servant) { this->servant_ = servant; }
+
         ~Request_Hold ()
         {
           {
@@ -44,7 +49,8 @@ namespace TAO
             this->poa_->end_request_locked ();
             this->adapter_.changed ().notify_all ();
           }
-          this->servant_->_remove_ref ();
+          if (this->servant_ != nullptr)
+            this->servant_->_remove_ref ();
           CORBA::release (this->poa_);
         }
 
@@ -111,10 +117,9 @@ namespace TAO
       if (this->root_ == nullptr)
         {
           PortableServer::POAManager_var manager = new POA_Manager_Impl (*this);
-          POA_Settings settings;
-          settings.implicit_activation = true;
           this->root_ = new POA_Impl (*this, "RootPOA", nullptr,
-                                      static_cast<POA_Manager_Impl *> (manager.in ()), settings);
+                                      static_cast<POA_Manager_Impl *> (manager.in ()),
+                                      root_settings ());
         }
       this->root_->_add_ref ();
       return this->root_;
@@ -152,41 +157,63 @@ namespace TAO
       return poa != nullptr && poa->persistent () && !poa->destroyed_locked () ? poa : nullptr;
     }
 
+    POA_Impl *
+    POA_Adapter::begin_request_locked (const Object_Key &key, PortableServer::Servant &servant)
+    {
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
+      if (poa == nullptr)
+        throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
+      switch (poa->manager ().state_locked ())
+        {
+        case PortableServer::POAManager::HOLDING:
+          throw CORBA::TRANSIENT (minor::holding, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::DISCARDING:
+          throw CORBA::TRANSIENT (minor::discarding, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::INACTIVE:
+          throw CORBA::OBJ_ADAPTER (minor::inactive, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::ACTIVE:
+          break;
+        }
+      servant = poa->request_servant_locked (key.object_id);
+      if (servant == nullptr && !poa->settings ().uses_servant_manager ())
+        {
+          if (poa->settings ().uses_default_servant ())
+            throw CORBA::OBJ_ADAPTER (minor::no_default_servant, CORBA::COMPLETED_NO);
+          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_object, CORBA::COMPLETED_NO);
+        }
+      if (servant != nullptr)
+        servant->_add_ref ();
+      poa->_add_ref ();
+      poa->begin_request_locked ();
+      return poa;
+    }
+
     void
     POA_Adapter::dispatch (Incoming_Request &request)
     {
       Object_Key key;
       if (!decode_object_key (request.object_key (), request.object_key_length (), key))
         throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
-      POA_Impl *poa = nullptr;
       PortableServer::Servant servant = nullptr;
+      POA_Impl *poa = nullptr;
       {
         std::lock_guard<std::mutex> guard (this->lock_);
-        poa = this->closed_ ? nullptr : this->find_poa_locked (key);
-        if (poa == nullptr)
-          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
-        switch (poa->manager ().state_locked ())
-          {
-          case PortableServer::POAManager::HOLDING:
-            throw CORBA::TRANSIENT (minor::holding, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::DISCARDING:
-            throw CORBA::TRANSIENT (minor::discarding, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::INACTIVE:
-            throw CORBA::OBJ_ADAPTER (minor::inactive, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::ACTIVE:
-            break;
-          }
-        servant = poa->servant_locked (key.object_id);
-        if (servant == nullptr)
-          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_object, CORBA::COMPLETED_NO);
-        servant->_add_ref ();
-        poa->_add_ref ();
-        poa->begin_request_locked ();
+        poa = this->begin_request_locked (key, servant);
       }
       Request_Hold hold (*this, poa, servant);
+      std::unique_lock<std::mutex> serial;
+      if (std::mutex *one_at_a_time = poa->serial_lock ())
+        serial = std::unique_lock<std::mutex> (*one_at_a_time);
       Upcall_Scope scope (poa, key.object_id);
-      scope.servant (servant);
       Upcall_Request upcall (request);
+      if (servant == nullptr && !poa->settings ().retains ())
+        return poa->run_located (key.object_id, upcall, scope);
+      if (servant == nullptr)
+        {
+          servant = poa->incarnate (key.object_id);
+          hold.servant (servant);
+        }
+      scope.servant (servant);
       servant->_dispatch (upcall);
     }
 
@@ -198,7 +225,7 @@ namespace TAO
         return false;
       std::lock_guard<std::mutex> guard (this->lock_);
       POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
-      return poa != nullptr && poa->servant_locked (key.object_id) != nullptr;
+      return poa != nullptr && poa->serves_locked (key.object_id);
     }
 
     CORBA::Object_ptr
@@ -233,7 +260,8 @@ namespace TAO
       }
       if (root != nullptr)
         {
-          root->destroy (false, false);
+          // As ORB::destroy asks: servant activators etherealize their objects.
+          root->destroy (true, false);
           CORBA::release (root);
         }
     }

@@ -51,6 +51,8 @@ namespace TAO
       TAO_ORB_Core &orb_core () const { return this->orb_core_; }
       std::mutex &lock () { return this->lock_; }
       std::condition_variable &changed () { return this->changed_; }
+      /// MAIN_THREAD_MODEL: the requests of all such POAs run one at a time.
+      std::mutex &main_thread_lock () { return this->main_thread_lock_; }
       const Instance_Id &instance () const { return this->instance_; }
 
       /// A serial number for a new transient POA, registered under it.
@@ -67,11 +69,15 @@ namespace TAO
 
     private:
       POA_Impl *find_poa_locked (const Object_Key &key) const;
+      /// Finds the POA and servant of @a key (lock held) and starts the request in it;
+      /// null servant when a servant manager is to find it.
+      POA_Impl *begin_request_locked (const Object_Key &key, PortableServer::Servant &servant);
 
       TAO_ORB_Core &orb_core_;
       Instance_Id instance_;
       std::mutex lock_;
       std::condition_variable changed_;
+      std::mutex main_thread_lock_;
       bool closed_ = false;
       POA_Impl *root_ = nullptr;
       CORBA::ULong next_serial_ = 1;

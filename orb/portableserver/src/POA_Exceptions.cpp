@@ -1,7 +1,9 @@
-// The user exceptions of the POA and the POA manager. None has members but InvalidPolicy;
-// on the wire each is its repository id (and InvalidPolicy's index).
+// The user exceptions of the POA and the POA manager, and ForwardRequest. None has
+// members but InvalidPolicy and ForwardRequest; on the wire each is its repository id (and
+// InvalidPolicy's index, ForwardRequest's reference).
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
+#include "tao/PortableServer/ForwardRequestC.h"
 #include "tao/CDR.h"
 #include "tao/SystemException.h"
 
@@ -85,4 +87,70 @@ const PortableServer::POA::InvalidPolicy *
 PortableServer::POA::InvalidPolicy::_downcast (const CORBA::Exception *e)
 {
   return dynamic_cast<const InvalidPolicy *> (e);
+}
+
+// ---------------------------------------------------------------------- ForwardRequest
+
+PortableServer::ForwardRequest::ForwardRequest ()
+  : CORBA::UserException ("IDL:omg.org/PortableServer/ForwardRequest:2.3", "ForwardRequest")
+{
+}
+
+PortableServer::ForwardRequest::ForwardRequest (CORBA::Object_ptr forward_reference)
+  : ForwardRequest ()
+{
+  this->forward_reference = CORBA::Object::_duplicate (forward_reference);
+}
+
+PortableServer::ForwardRequest::ForwardRequest (const ForwardRequest &rhs)
+  : CORBA::UserException (rhs),
+    forward_reference (CORBA::Object::_duplicate (rhs.forward_reference.in ()))
+{
+}
+
+PortableServer::ForwardRequest &
+PortableServer::ForwardRequest::operator= (const ForwardRequest &rhs)
+{
+  this->forward_reference = CORBA::Object::_duplicate (rhs.forward_reference.in ());
+  return *this;
+}
+
+void
+PortableServer::ForwardRequest::_raise () const
+{
+  throw *this;
+}
+
+CORBA::Exception *
+PortableServer::ForwardRequest::_tao_duplicate () const
+{
+  return new ForwardRequest (*this);
+}
+
+void
+PortableServer::ForwardRequest::_tao_encode (TAO_OutputCDR &cdr) const
+{
+  if (!(cdr << this->_rep_id ()) || !(cdr << this->forward_reference.in ()))
+    throw CORBA::MARSHAL ();
+}
+
+void
+PortableServer::ForwardRequest::_tao_decode (TAO_InputCDR &cdr)
+{
+  CORBA::Object_ptr target = nullptr;
+  if (!(cdr >> target))
+    throw CORBA::MARSHAL ();
+  this->forward_reference = target;
+}
+
+PortableServer::ForwardRequest *
+PortableServer::ForwardRequest::_downcast (CORBA::Exception *e)
+{
+  return dynamic_cast<ForwardRequest *> (e);
+}
+
+const PortableServer::ForwardRequest *
+PortableServer::ForwardRequest::_downcast (const CORBA::Exception *e)
+{
+  return dynamic_cast<const ForwardRequest *> (e);
 }

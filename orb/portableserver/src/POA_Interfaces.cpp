@@ -1,7 +1,9 @@
-// What the POA, POAManager and policy interfaces have of their own: narrowing, counting
+// What the POA, POAManager, policy and servant manager interfaces have of their own: narrowing, counting
 // through the reference traits, and their repository ids. All are local objects.
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
+#include "tao/PortableServer/ServantActivatorC.h"
+#include "tao/PortableServer/ServantLocatorC.h"
 
 #include <cstring>
 
@@ -90,28 +92,84 @@ PortableServer::POAManager::_interface_repository_id () const
 
 // ---------------------------------------------------------------------- policies
 
-PortableServer::LifespanPolicy_ptr
-PortableServer::LifespanPolicy::_duplicate (LifespanPolicy_ptr p)
+#define TAO_LOCAL_NARROWING(T) \
+  PortableServer::T##_ptr PortableServer::T::_duplicate (T##_ptr p) \
+  { \
+    return duplicate_local (p); \
+  } \
+  PortableServer::T##_ptr PortableServer::T::_narrow (CORBA::Object_ptr obj) \
+  { \
+    return narrow_local<T> (obj); \
+  }
+
+TAO_LOCAL_NARROWING (ThreadPolicy)
+TAO_LOCAL_NARROWING (LifespanPolicy)
+TAO_LOCAL_NARROWING (IdUniquenessPolicy)
+TAO_LOCAL_NARROWING (IdAssignmentPolicy)
+TAO_LOCAL_NARROWING (ImplicitActivationPolicy)
+TAO_LOCAL_NARROWING (ServantRetentionPolicy)
+TAO_LOCAL_NARROWING (RequestProcessingPolicy)
+
+// ---------------------------------------------------------------------- servant managers
+
+namespace
 {
-  return duplicate_local (p);
+  const char servant_manager_id[] = "IDL:omg.org/PortableServer/ServantManager:2.3";
+  const char servant_activator_id[] = "IDL:omg.org/PortableServer/ServantActivator:2.3";
+  const char servant_locator_id[] = "IDL:omg.org/PortableServer/ServantLocator:2.3";
+
+  bool is (const char *id, const char *expected)
+  {
+    return id != nullptr && std::strcmp (id, expected) == 0;
+  }
 }
 
-PortableServer::LifespanPolicy_ptr
-PortableServer::LifespanPolicy::_narrow (CORBA::Object_ptr obj)
+TAO_LOCAL_NARROWING (ServantManager)
+TAO_LOCAL_NARROWING (ServantActivator)
+TAO_LOCAL_NARROWING (ServantLocator)
+#undef TAO_LOCAL_NARROWING
+
+PortableServer::ServantManager::ServantManager () = default;
+PortableServer::ServantManager::~ServantManager () = default;
+PortableServer::ServantActivator::ServantActivator () = default;
+PortableServer::ServantActivator::~ServantActivator () = default;
+PortableServer::ServantLocator::ServantLocator () = default;
+PortableServer::ServantLocator::~ServantLocator () = default;
+
+CORBA::Boolean
+PortableServer::ServantManager::_is_a (const char *logical_type_id)
 {
-  return narrow_local<LifespanPolicy> (obj);
+  return is (logical_type_id, servant_manager_id) || CORBA::Object::_is_a (logical_type_id);
 }
 
-PortableServer::IdAssignmentPolicy_ptr
-PortableServer::IdAssignmentPolicy::_duplicate (IdAssignmentPolicy_ptr p)
+const char *
+PortableServer::ServantManager::_interface_repository_id () const
 {
-  return duplicate_local (p);
+  return servant_manager_id;
 }
 
-PortableServer::IdAssignmentPolicy_ptr
-PortableServer::IdAssignmentPolicy::_narrow (CORBA::Object_ptr obj)
+CORBA::Boolean
+PortableServer::ServantActivator::_is_a (const char *logical_type_id)
 {
-  return narrow_local<IdAssignmentPolicy> (obj);
+  return is (logical_type_id, servant_activator_id) || ServantManager::_is_a (logical_type_id);
+}
+
+const char *
+PortableServer::ServantActivator::_interface_repository_id () const
+{
+  return servant_activator_id;
+}
+
+CORBA::Boolean
+PortableServer::ServantLocator::_is_a (const char *logical_type_id)
+{
+  return is (logical_type_id, servant_locator_id) || ServantManager::_is_a (logical_type_id);
+}
+
+const char *
+PortableServer::ServantLocator::_interface_repository_id () const
+{
+  return servant_locator_id;
 }
 
 // ---------------------------------------------------------------------- traits
@@ -124,5 +182,13 @@ PortableServer::IdAssignmentPolicy::_narrow (CORBA::Object_ptr obj)
 
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::POA)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::POAManager)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ThreadPolicy)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::LifespanPolicy)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::IdUniquenessPolicy)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::IdAssignmentPolicy)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ImplicitActivationPolicy)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantRetentionPolicy)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::RequestProcessingPolicy)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantManager)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantActivator)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantLocator)
