@@ -34,6 +34,8 @@ public:
 
   /// Reads standard output until it holds a whole line (true) or ends (false); at most 60 s.
   bool wait_for_line ();
+  /// What standard output held so far.
+  const std::string &output () const { return out_; }
   void signal (int number);
   /// Closes the reading end of standard output, as a reader that has had enough does.
   void close_output ();

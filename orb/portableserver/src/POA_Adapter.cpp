@@ -1,5 +1,6 @@
 #include "POA_Adapter.h"
 
+#include "IOR_Table_Impl.h"
 #include "POA_Impl.h"
 #include "POA_Manager_Impl.h"
 #include "tao/Server_Minor_Codes.h"
@@ -74,19 +75,32 @@ namespace TAO
 
       const bool root_poa_registered =
         (TAO::register_initial_reference ("RootPOA", make_root_poa), true);
+
+      /// resolve_initial_references ("IORTable"): a name is only of use on an open
+      /// endpoint.
+      CORBA::Object_ptr make_ior_table (TAO_ORB_Core &orb_core)
+      {
+        POA_Adapter &adapter = POA_Adapter::of (orb_core);
+        orb_core.open_server ();
+        return adapter.ior_table ();
+      }
+
+      const bool ior_table_registered =
+        (TAO::register_initial_reference ("IORTable", make_ior_table), true);
     }
 
     POA_Adapter::POA_Adapter (TAO_ORB_Core &orb_core)
       : orb_core_ (orb_core), instance_ (random_instance ())
     {
       (void) root_poa_registered;
+      (void) ior_table_registered;
     }
 
     POA_Adapter::~POA_Adapter ()
     {
-      // Only a root that was never closed (an adapter that lost the race to be
-      // installed has none).
-      if (this->root_ != nullptr)
+      // Only an adapter that was never closed (one that lost the race to be installed
+      // has neither).
+      if (this->root_ != nullptr || this->ior_table_ != nullptr)
         this->close ();
     }
 
@@ -123,6 +137,33 @@ namespace TAO
         }
       this->root_->_add_ref ();
       return this->root_;
+    }
+
+    IOR_Table_Impl *
+    POA_Adapter::ior_table ()
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      if (this->closed_)
+        throw CORBA::BAD_INV_ORDER (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO);
+      if (this->ior_table_ == nullptr)
+        this->ior_table_ = new IOR_Table_Impl (this->orb_core_);
+      this->ior_table_->_add_ref ();
+      return this->ior_table_;
+    }
+
+    void
+    POA_Adapter::forward_by_name (const char *key, size_t length)
+    {
+      IORTable::Table_var table;
+      {
+        std::lock_guard<std::mutex> guard (this->lock_);
+        if (this->closed_ || this->ior_table_ == nullptr)
+          return;
+        table = IORTable::Table::_duplicate (this->ior_table_);
+      }
+      CORBA::Object_var target = static_cast<IOR_Table_Impl *> (table.in ())->find (key, length);
+      if (target.in () != nullptr)
+        throw Location_Forward (target.in ());
     }
 
     CORBA::ULong
@@ -193,7 +234,10 @@ namespace TAO
     {
       Object_Key key;
       if (!decode_object_key (request.object_key (), request.object_key_length (), key))
-        throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
+        {
+          this->forward_by_name (request.object_key (), request.object_key_length ());
+          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
+        }
       PortableServer::Servant servant = nullptr;
       POA_Impl *poa = nullptr;
       {
@@ -222,7 +266,10 @@ namespace TAO
     {
       Object_Key key;
       if (!decode_object_key (object_key, length, key))
-        return false;
+        {
+          this->forward_by_name (object_key, length);
+          return false;
+        }
       std::lock_guard<std::mutex> guard (this->lock_);
       POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
       return poa != nullptr && poa->serves_locked (key.object_id);
@@ -253,11 +300,18 @@ namespace TAO
     POA_Adapter::close ()
     {
       POA_Impl *root = nullptr;
+      IOR_Table_Impl *table = nullptr;
       {
         std::lock_guard<std::mutex> guard (this->lock_);
         this->closed_ = true;
         std::swap (root, this->root_);
+        std::swap (table, this->ior_table_);
       }
+      if (table != nullptr)
+        {
+          table->clear ();
+          CORBA::release (table);
+        }
       if (root != nullptr)
         {
           // As ORB::destroy asks: servant activators etherealize their objects.

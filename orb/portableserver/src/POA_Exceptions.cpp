@@ -4,6 +4,7 @@
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ForwardRequestC.h"
+#include "tao/IORTable/IORTable.h"
 #include "tao/CDR.h"
 #include "tao/SystemException.h"
 
@@ -39,6 +40,17 @@ TAO_POA_EXCEPTION (WrongPolicy)
 
 TAO_POA_EXCEPTION_BODY (PortableServer::POAManager, AdapterInactive,
                         "IDL:omg.org/PortableServer/POAManager/AdapterInactive:1.0")
+
+#define TAO_IORTABLE_EXCEPTION(Name) \
+  TAO_POA_EXCEPTION_BODY (IORTable, Name, "IDL:IORTable/" #Name ":1.0") \
+  IORTable::Name *IORTable::Name::_downcast (CORBA::Exception *e) \
+  { return dynamic_cast<Name *> (e); } \
+  const IORTable::Name *IORTable::Name::_downcast (const CORBA::Exception *e) \
+  { return dynamic_cast<const Name *> (e); }
+
+TAO_IORTABLE_EXCEPTION (AlreadyBound)
+TAO_IORTABLE_EXCEPTION (NotFound)
+#undef TAO_IORTABLE_EXCEPTION
 
 PortableServer::POA::InvalidPolicy::InvalidPolicy ()
   : InvalidPolicy (0)

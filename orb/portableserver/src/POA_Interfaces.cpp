@@ -1,9 +1,10 @@
-// What the POA, POAManager, policy and servant manager interfaces have of their own: narrowing, counting
+// What the POA, POAManager, policy, servant manager and IOR table interfaces have of their own: narrowing, counting
 // through the reference traits, and their repository ids. All are local objects.
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ServantActivatorC.h"
 #include "tao/PortableServer/ServantLocatorC.h"
+#include "tao/IORTable/IORTable.h"
 
 #include <cstring>
 
@@ -129,6 +130,29 @@ TAO_LOCAL_NARROWING (ServantActivator)
 TAO_LOCAL_NARROWING (ServantLocator)
 #undef TAO_LOCAL_NARROWING
 
+// ---------------------------------------------------------------------- IOR table
+
+namespace
+{
+  const char ior_table_id[] = "IDL:IORTable/Table:1.0";
+  const char ior_table_locator_id[] = "IDL:IORTable/Locator:1.0";
+}
+
+#define TAO_IORTABLE_INTERFACE(T, ID) \
+  IORTable::T##_ptr IORTable::T::_duplicate (T##_ptr p) { return duplicate_local (p); } \
+  IORTable::T##_ptr IORTable::T::_narrow (CORBA::Object_ptr obj) { return narrow_local<T> (obj); } \
+  CORBA::Boolean IORTable::T::_is_a (const char *logical_type_id) \
+  { \
+    return is (logical_type_id, ID) || CORBA::Object::_is_a (logical_type_id); \
+  } \
+  const char *IORTable::T::_interface_repository_id () const { return ID; } \
+  IORTable::T::T () = default; \
+  IORTable::T::~T () = default;
+
+TAO_IORTABLE_INTERFACE (Table, ior_table_id)
+TAO_IORTABLE_INTERFACE (Locator, ior_table_locator_id)
+#undef TAO_IORTABLE_INTERFACE
+
 PortableServer::ServantManager::ServantManager () = default;
 PortableServer::ServantManager::~ServantManager () = default;
 PortableServer::ServantActivator::ServantActivator () = default;
@@ -192,3 +216,5 @@ TAO_LOCAL_OBJREF_TRAITS (PortableServer::RequestProcessingPolicy)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantManager)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantActivator)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantLocator)
+TAO_LOCAL_OBJREF_TRAITS (IORTable::Table)
+TAO_LOCAL_OBJREF_TRAITS (IORTable::Locator)
