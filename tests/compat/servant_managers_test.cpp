@@ -189,6 +189,8 @@ namespace
                             + poa_name.in ());
       if (id_text (oid) == "moved")
         throw PortableServer::ForwardRequest (this->moved_to_.in ());
+      if (id_text (oid) == "to-local") // an object with no IOR to forward to
+        throw PortableServer::ForwardRequest (adapter);
       the_cookie = &this->numbers_[this->next_++ % 4];
       *static_cast<int *> (the_cookie) = this->next_;
       return this->servant_;
@@ -243,6 +245,17 @@ TEST_F (Servant_Managers, AServantLocatorIsCalledAroundEachRequest)
   EXPECT_THROW (two->disconnectConsumer (), CORBA::NO_PERMISSION);
   Tovufm::AlarmConsumer_var moved = consumer_at (poa.in (), "moved");
   moved->shakeHandWithConsumer (); // answered by the object it was forwarded to
+  Tovufm::AlarmConsumer_var to_local = consumer_at (poa.in (), "to-local");
+  try
+    {
+      to_local->shakeHandWithConsumer ();
+      ADD_FAILURE () << "forwarded to an object without an IOR";
+    }
+  catch (const CORBA::MARSHAL &e) // the server's answer, not a reply cut short
+    {
+      EXPECT_EQ (e.minor (), CORBA::OMGVMCID | 4);
+      EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
+    }
 
   EXPECT_EQ (this->log_, (std::vector<std::string>{
                            "preinvoke consumer-1 shakeHandWithConsumer in Located",
@@ -251,6 +264,7 @@ TEST_F (Servant_Managers, AServantLocatorIsCalledAroundEachRequest)
                            "preinvoke consumer-2 disconnectConsumer in Located",
                            "postinvoke consumer-2 disconnectConsumer #2",
                            "preinvoke moved shakeHandWithConsumer in Located",
+                           "preinvoke to-local shakeHandWithConsumer in Located",
                          }));
   EXPECT_EQ (elsewhere, std::vector<std::string>{ "upcall target" });
   poa->destroy (false, true);

@@ -2,6 +2,7 @@
 
 #include "tao/Exception.h"
 #include "tao/Object.h"
+#include "tao/SystemException.h"
 
 #include <cstring>
 
@@ -60,7 +61,10 @@ namespace TAO
                          const CORBA::Object *target)
     {
       begin_reply (cdr, minor, request_id, giop::Reply_Status::location_forward);
-      cdr << target;
+      // A local object has no IOR to send the client to.
+      if (!(cdr << target))
+        write_exception_reply (cdr, minor, request_id, giop::Reply_Status::system_exception,
+                               CORBA::MARSHAL (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO));
     }
 
     void
@@ -70,8 +74,8 @@ namespace TAO
       begin_message (cdr, minor, giop::Message_Type::locate_reply);
       cdr.write_ulong (request_id);
       cdr.write_ulong (static_cast<CORBA::ULong> (status));
-      if (status == Locate_Status::object_forward)
-        cdr << target;
+      if (status == Locate_Status::object_forward && !(cdr << target))
+        write_locate_reply (cdr, minor, request_id, Locate_Status::unknown_object);
     }
 
     void
