@@ -64,29 +64,23 @@ namespace TAO
         PortableServer::Servant servant_;
       };
 
-      /// resolve_initial_references ("RootPOA"): the adapter is installed and the
-      /// endpoints opened on first use, as TAO does.
-      CORBA::Object_ptr make_root_poa (TAO_ORB_Core &orb_core)
+      /// resolve_initial_references ("RootPOA") and ("IORTable"): the adapter is
+      /// installed and the endpoints opened on first use, as TAO does.
+      template <class T, T *(POA_Adapter::*get) ()>
+      CORBA::Object_ptr make_served (TAO_ORB_Core &orb_core)
       {
         POA_Adapter &adapter = POA_Adapter::of (orb_core);
         orb_core.open_server ();
-        return adapter.root ();
+        return (adapter.*get) ();
       }
 
-      const bool root_poa_registered =
-        (TAO::register_initial_reference ("RootPOA", make_root_poa), true);
-
-      /// resolve_initial_references ("IORTable"): a name is only of use on an open
-      /// endpoint.
-      CORBA::Object_ptr make_ior_table (TAO_ORB_Core &orb_core)
-      {
-        POA_Adapter &adapter = POA_Adapter::of (orb_core);
-        orb_core.open_server ();
-        return adapter.ior_table ();
-      }
-
+      const bool root_poa_registered = (TAO::register_initial_reference (
+                                          "RootPOA", make_served<POA_Impl, &POA_Adapter::root>),
+                                        true);
       const bool ior_table_registered =
-        (TAO::register_initial_reference ("IORTable", make_ior_table), true);
+        (TAO::register_initial_reference ("IORTable",
+                                          make_served<IOR_Table_Impl, &POA_Adapter::ior_table>),
+         true);
     }
 
     POA_Adapter::POA_Adapter (TAO_ORB_Core &orb_core)

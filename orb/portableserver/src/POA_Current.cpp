@@ -92,7 +92,6 @@ namespace TAO
 namespace
 {
   const char current_id[] = "IDL:omg.org/PortableServer/Current:2.3";
-  const char no_context_id[] = "IDL:omg.org/PortableServer/Current/NoContext:2.3";
 }
 
 PortableServer::Current::Current () = default;
@@ -123,46 +122,6 @@ const char *
 PortableServer::Current::_interface_repository_id () const
 {
   return current_id;
-}
-
-PortableServer::Current::NoContext::NoContext () : CORBA::UserException (no_context_id, "NoContext")
-{
-}
-
-void
-PortableServer::Current::NoContext::_raise () const
-{
-  throw *this;
-}
-
-CORBA::Exception *
-PortableServer::Current::NoContext::_tao_duplicate () const
-{
-  return new NoContext (*this);
-}
-
-void
-PortableServer::Current::NoContext::_tao_encode (TAO_OutputCDR &cdr) const
-{
-  if (!(cdr << this->_rep_id ()))
-    throw CORBA::MARSHAL ();
-}
-
-void
-PortableServer::Current::NoContext::_tao_decode (TAO_InputCDR &)
-{
-}
-
-PortableServer::Current::NoContext *
-PortableServer::Current::NoContext::_downcast (CORBA::Exception *e)
-{
-  return dynamic_cast<NoContext *> (e);
-}
-
-const PortableServer::Current::NoContext *
-PortableServer::Current::NoContext::_downcast (const CORBA::Exception *e)
-{
-  return dynamic_cast<const NoContext *> (e);
 }
 
 PortableServer::Current_ptr

@@ -1,10 +1,12 @@
-// The user exceptions of the POA and the POA manager, and ForwardRequest. None has
+// The user exceptions of the POA, the POA manager, POACurrent and the IOR table, and
+// ForwardRequest. None has
 // members but InvalidPolicy and ForwardRequest; on the wire each is its repository id (and
 // InvalidPolicy's index, ForwardRequest's reference).
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ForwardRequestC.h"
 #include "tao/IORTable/IORTable.h"
+#include "tao/PortableServer/PS_CurrentC.h"
 #include "tao/CDR.h"
 #include "tao/SystemException.h"
 
@@ -19,14 +21,15 @@
   } \
   void Scope::Name::_tao_decode (TAO_InputCDR &) {}
 
-#define TAO_POA_EXCEPTION(Name) \
-  TAO_POA_EXCEPTION_BODY (PortableServer::POA, Name, \
-                          "IDL:omg.org/PortableServer/POA/" #Name ":1.0") \
-  PortableServer::POA::Name *PortableServer::POA::Name::_downcast (CORBA::Exception *e) \
+#define TAO_PS_EXCEPTION(Scope, Name, Id) \
+  TAO_POA_EXCEPTION_BODY (Scope, Name, Id) \
+  Scope::Name *Scope::Name::_downcast (CORBA::Exception *e) \
   { return dynamic_cast<Name *> (e); } \
-  const PortableServer::POA::Name * \
-  PortableServer::POA::Name::_downcast (const CORBA::Exception *e) \
+  const Scope::Name *Scope::Name::_downcast (const CORBA::Exception *e) \
   { return dynamic_cast<const Name *> (e); }
+
+#define TAO_POA_EXCEPTION(Name) \
+  TAO_PS_EXCEPTION (PortableServer::POA, Name, "IDL:omg.org/PortableServer/POA/" #Name ":1.0")
 
 TAO_POA_EXCEPTION (AdapterAlreadyExists)
 TAO_POA_EXCEPTION (AdapterNonExistent)
@@ -41,16 +44,10 @@ TAO_POA_EXCEPTION (WrongPolicy)
 TAO_POA_EXCEPTION_BODY (PortableServer::POAManager, AdapterInactive,
                         "IDL:omg.org/PortableServer/POAManager/AdapterInactive:1.0")
 
-#define TAO_IORTABLE_EXCEPTION(Name) \
-  TAO_POA_EXCEPTION_BODY (IORTable, Name, "IDL:IORTable/" #Name ":1.0") \
-  IORTable::Name *IORTable::Name::_downcast (CORBA::Exception *e) \
-  { return dynamic_cast<Name *> (e); } \
-  const IORTable::Name *IORTable::Name::_downcast (const CORBA::Exception *e) \
-  { return dynamic_cast<const Name *> (e); }
-
-TAO_IORTABLE_EXCEPTION (AlreadyBound)
-TAO_IORTABLE_EXCEPTION (NotFound)
-#undef TAO_IORTABLE_EXCEPTION
+TAO_PS_EXCEPTION (PortableServer::Current, NoContext,
+                  "IDL:omg.org/PortableServer/Current/NoContext:2.3")
+TAO_PS_EXCEPTION (IORTable, AlreadyBound, "IDL:IORTable/AlreadyBound:1.0")
+TAO_PS_EXCEPTION (IORTable, NotFound, "IDL:IORTable/NotFound:1.0")
 
 PortableServer::POA::InvalidPolicy::InvalidPolicy ()
   : InvalidPolicy (0)

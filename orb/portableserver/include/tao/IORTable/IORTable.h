@@ -14,30 +14,17 @@
 #ifndef TAO_IORTABLE_IORTABLE_H
 #define TAO_IORTABLE_IORTABLE_H
 
-#include "tao/PortableServer/portableserver_export.h"
+#include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/LocalObject.h"
 #include "tao/UserException.h"
 
 namespace IORTable
 {
-#define TAO_IORTABLE_EXCEPTION(Name) \
-  class TAO_PortableServer_Export Name : public CORBA::UserException \
-  { \
-  public: \
-    Name (); \
-    void _raise () const override; \
-    CORBA::Exception *_tao_duplicate () const override; \
-    void _tao_encode (TAO_OutputCDR &cdr) const override; \
-    void _tao_decode (TAO_InputCDR &cdr) override; \
-    static Name *_downcast (CORBA::Exception *e); \
-    static const Name *_downcast (const CORBA::Exception *e); \
-  };
 
   /// bind: the name has a reference already.
-  TAO_IORTABLE_EXCEPTION (AlreadyBound)
+  TAO_PS_USER_EXCEPTION (AlreadyBound)
   /// unbind, Locator::locate: no reference has that name.
-  TAO_IORTABLE_EXCEPTION (NotFound)
-#undef TAO_IORTABLE_EXCEPTION
+  TAO_PS_USER_EXCEPTION (NotFound)
 
   class Locator;
   typedef Locator *Locator_ptr;

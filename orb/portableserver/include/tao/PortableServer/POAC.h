@@ -15,6 +15,7 @@
 #define TAO_PORTABLESERVER_POAC_H
 
 #include "tao/PortableServer/PS_ForwardC.h"
+#include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ServantManagerC.h"
 #include "tao/Object.h"
@@ -69,31 +70,19 @@ namespace PortableServer
 
   /// The POA's user exceptions: a repository id "IDL:omg.org/PortableServer/POA/<Name>:1.0"
   /// and no members (InvalidPolicy has the index of the policy at fault).
-#define TAO_POA_USER_EXCEPTION(Name) \
-  class TAO_PortableServer_Export Name : public CORBA::UserException \
-  { \
-  public: \
-    Name (); \
-    void _raise () const override; \
-    CORBA::Exception *_tao_duplicate () const override; \
-    void _tao_encode (TAO_OutputCDR &cdr) const override; \
-    void _tao_decode (TAO_InputCDR &cdr) override; \
-    static Name *_downcast (CORBA::Exception *e); \
-    static const Name *_downcast (const CORBA::Exception *e); \
-  };
 
   class TAO_PortableServer_Export POA : public virtual CORBA::Object
   {
   public:
-    TAO_POA_USER_EXCEPTION (AdapterAlreadyExists)
-    TAO_POA_USER_EXCEPTION (AdapterNonExistent)
-    TAO_POA_USER_EXCEPTION (NoServant)
-    TAO_POA_USER_EXCEPTION (ObjectAlreadyActive)
-    TAO_POA_USER_EXCEPTION (ObjectNotActive)
-    TAO_POA_USER_EXCEPTION (ServantAlreadyActive)
-    TAO_POA_USER_EXCEPTION (ServantNotActive)
-    TAO_POA_USER_EXCEPTION (WrongAdapter)
-    TAO_POA_USER_EXCEPTION (WrongPolicy)
+    TAO_PS_USER_EXCEPTION (AdapterAlreadyExists)
+    TAO_PS_USER_EXCEPTION (AdapterNonExistent)
+    TAO_PS_USER_EXCEPTION (NoServant)
+    TAO_PS_USER_EXCEPTION (ObjectAlreadyActive)
+    TAO_PS_USER_EXCEPTION (ObjectNotActive)
+    TAO_PS_USER_EXCEPTION (ServantAlreadyActive)
+    TAO_PS_USER_EXCEPTION (ServantNotActive)
+    TAO_PS_USER_EXCEPTION (WrongAdapter)
+    TAO_PS_USER_EXCEPTION (WrongPolicy)
 
     class TAO_PortableServer_Export InvalidPolicy : public CORBA::UserException
     {
@@ -208,7 +197,6 @@ namespace PortableServer
     ~POA () override;
   };
 
-#undef TAO_POA_USER_EXCEPTION
 }
 
 namespace TAO

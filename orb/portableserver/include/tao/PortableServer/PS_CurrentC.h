@@ -10,6 +10,7 @@
 #define TAO_PORTABLESERVER_PS_CURRENTC_H
 
 #include "tao/PortableServer/PS_ForwardC.h"
+#include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/Object.h"
 #include "tao/UserException.h"
 
@@ -23,17 +24,7 @@ namespace PortableServer
   {
   public:
     /// The calling thread runs no upcall.
-    class TAO_PortableServer_Export NoContext : public CORBA::UserException
-    {
-    public:
-      NoContext ();
-      void _raise () const override;
-      CORBA::Exception *_tao_duplicate () const override;
-      void _tao_encode (TAO_OutputCDR &cdr) const override;
-      void _tao_decode (TAO_InputCDR &cdr) override;
-      static NoContext *_downcast (CORBA::Exception *e);
-      static const NoContext *_downcast (const CORBA::Exception *e);
-    };
+    TAO_PS_USER_EXCEPTION (NoContext)
 
     static Current_ptr _duplicate (Current_ptr p);
     static Current_ptr _nil () { return nullptr; }
