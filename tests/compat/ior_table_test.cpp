@@ -72,10 +72,11 @@ namespace
       return target;
     }
 
-    compat_test::Server_Orb server_;
-    IORTable::Table_var table_;
+    // The servants outlive the ORB, whose destruction gives back the POA's counts.
     Counting_Consumer first_;
     Counting_Consumer second_;
+    compat_test::Server_Orb server_;
+    IORTable::Table_var table_;
     CORBA::Object_var first_ref_;
     CORBA::Object_var second_ref_;
     unsigned short port_ = 0;
