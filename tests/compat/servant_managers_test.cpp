@@ -346,6 +346,38 @@ TEST_F (Servant_Managers, AServantActivatorIncarnatesOnFirstUseAndEtherealizes)
                                               "incarnate a", "upcall a" }));
 }
 
+TEST_F (Servant_Managers, DeactivatingThePoaManagerEtherealizesItsObjects)
+{
+  // A manager of its own (nil), so that the root POA stays active.
+  CORBA::PolicyList policies (2);
+  policies.length (2);
+  policies[0] = this->root ()->create_id_assignment_policy (PortableServer::USER_ID);
+  policies[1] =
+    this->root ()->create_request_processing_policy (PortableServer::USE_SERVANT_MANAGER);
+  PortableServer::POA_var poa =
+    this->root ()->create_POA ("OwnManager", PortableServer::POAManager::_nil (), policies);
+  policies[0]->destroy ();
+  policies[1]->destroy ();
+  PortableServer::POAManager_var manager = poa->the_POAManager ();
+  manager->activate ();
+  Counting_Activator *counting = new Counting_Activator (this->current_.in (), this->log_);
+  PortableServer::ServantActivator_var activator = counting;
+  poa->set_servant_manager (activator.in ());
+  Tovufm::AlarmConsumer_var a = consumer_at (poa.in (), "a");
+  a->shakeHandWithConsumer ();
+  EXPECT_EQ (counting->alive, 1);
+
+  manager->deactivate (true, true);
+  EXPECT_EQ (counting->alive, 0);
+  EXPECT_EQ (this->log_.back (), "etherealize a cleanup");
+  EXPECT_THROW (a->shakeHandWithConsumer (), CORBA::OBJ_ADAPTER); // INACTIVE
+  PortableServer::ObjectId_var a_id = id_of ("a");
+  EXPECT_THROW (PortableServer::ServantBase_var (poa->id_to_servant (a_id.in ())),
+                PS::ObjectNotActive);
+  poa->destroy (true, true);
+  EXPECT_EQ (std::count (this->log_.begin (), this->log_.end (), "etherealize a cleanup"), 1);
+}
+
 // ---------------------------------------------------------------------- several ids
 
 TEST_F (Servant_Managers, OneServantUnderSeveralIdsWithMultipleId)

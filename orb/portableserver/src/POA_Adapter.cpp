@@ -269,6 +269,24 @@ namespace TAO
       return poa != nullptr && poa->serves_locked (key.object_id);
     }
 
+    void
+    POA_Adapter::etherealize_objects_of (const POA_Manager_Impl &manager)
+    {
+      std::vector<Deactivated> objects;
+      std::vector<PortableServer::POA_var> poas;   // alive while their objects go
+      {
+        std::lock_guard<std::mutex> guard (this->lock_);
+        for (POA_Impl *poa : this->poas_)
+          if (&poa->manager () == &manager)
+            {
+              poa->_add_ref ();
+              poas.emplace_back (poa);
+              poa->deactivate_all_locked (objects);
+            }
+      }
+      give_back (objects, true);
+    }
+
     CORBA::Object_ptr
     POA_Adapter::reference_of_active_servant (PortableServer::Servant servant)
     {

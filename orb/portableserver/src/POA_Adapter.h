@@ -30,6 +30,7 @@ namespace TAO
   namespace Portable_Server
   {
     class IOR_Table_Impl;
+    class POA_Manager_Impl;
     class POA_Impl;
 
     class POA_Adapter : public Object_Adapter_Hook
@@ -65,6 +66,10 @@ namespace TAO
       /// The ORB's IOR table, made on first use, with a count for the caller;
       /// BAD_INV_ORDER once the adapter is closed.
       IOR_Table_Impl *ior_table ();
+
+      /// Deactivates the objects of @a manager's POAs that have servant activators, and
+      /// has those etherealize them (POAManager::deactivate with etherealize_objects).
+      void etherealize_objects_of (const POA_Manager_Impl &manager);
 
       /// The reference of @a servant in a POA it is active in; nil when it is in none.
       CORBA::Object_ptr reference_of_active_servant (PortableServer::Servant servant);

@@ -188,9 +188,20 @@ namespace TAO
           this->adapter_.changed ().wait (guard, [&] { return this->all_idle_locked (poas); });
       }
       // Outside the lock: a servant's destructor, or an activator, may call into a POA.
+      give_back (objects, etherealize_objects);
+      for (POA_Impl *p : poas)
+        p->release_managers ();
+      this->release_managers ();
+      for (POA_Impl *p : poas)
+        CORBA::release (p);
+    }
+
+    void
+    give_back (const std::vector<Deactivated> &objects, bool etherealize_objects)
+    {
       for (size_t i = 0; i != objects.size (); ++i)
         {
-          Deactivated &o = objects[i];
+          const Deactivated &o = objects[i];
           o.servant->_remove_ref ();
           if (!etherealize_objects)
             continue;
@@ -199,11 +210,17 @@ namespace TAO
             remaining = objects[j].servant == o.servant;
           o.poa->etherealize (o.object_id, o.servant, true, remaining);
         }
-      for (POA_Impl *p : poas)
-        p->release_managers ();
-      this->release_managers ();
-      for (POA_Impl *p : poas)
-        CORBA::release (p);
+    }
+
+    void
+    POA_Impl::deactivate_all_locked (std::vector<Deactivated> &objects)
+    {
+      if (!this->settings_.uses_servant_manager () || this->activator_.in () == nullptr)
+        return;
+      for (auto &active : this->servants_)
+        objects.push_back (Deactivated {this, active.first, active.second});
+      this->servants_.clear ();
+      this->ids_.clear ();
     }
 
     void

@@ -38,6 +38,11 @@ namespace TAO
       PortableServer::Servant servant;
     };
 
+    /// Gives back the POAs' counts of the servants of @a objects (outside the adapter's
+    /// lock), then, with @a etherealize_objects, has their activators etherealize them
+    /// (cleanup_in_progress true). The POAs are alive throughout.
+    void give_back (const std::vector<Deactivated> &objects, bool etherealize_objects);
+
     class POA_Impl : public PortableServer::POA
     {
     public:
@@ -108,6 +113,9 @@ namespace TAO
       /// Destroys this POA and its children: the objects deactivated and the POA counts
       /// to give back are appended, for the caller to drop after the lock.
       void destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas);
+      /// With a servant activator: deactivates every object, appended to @a objects for
+      /// the caller to etherealize after the lock (the POA manager's deactivate).
+      void deactivate_all_locked (std::vector<Deactivated> &objects);
 
       // For the adapter, without its lock.
       /// The lock the POA's requests run under, one at a time; null for ORB_CTRL_MODEL.
@@ -118,6 +126,9 @@ namespace TAO
       /// Runs @a upcall on the servant the locator gives for @a oid, between preinvoke
       /// and postinvoke.
       void run_located (const std::string &oid, TAO_ServerRequest &upcall, Upcall_Scope &scope);
+      /// The servant manager's etherealize for a servant whose count the POA gave back.
+      void etherealize (const std::string &oid, PortableServer::Servant servant,
+                        bool cleanup_in_progress, bool remaining_activations);
 
       /// The reference of the object @a oid with type @a type_id.
       CORBA::Object_ptr make_reference (const std::string &oid, const char *type_id);
@@ -139,9 +150,7 @@ namespace TAO
       PortableServer::Servant servant_of (const std::string &oid);
       /// Gives back the counts of the default servant and the servant manager.
       void release_managers ();
-      /// The servant manager's etherealize for a servant whose count the POA gave back.
-      void etherealize (const std::string &oid, PortableServer::Servant servant,
-                        bool cleanup_in_progress, bool remaining_activations);
+
       /// The key of @a oid in this POA.
       std::string object_key (const std::string &oid) const;
       /// The object id a reference to this POA carries; WrongAdapter otherwise.

@@ -37,6 +37,8 @@ namespace PortableServer
     virtual void activate () = 0;
     virtual void hold_requests (CORBA::Boolean wait_for_completion) = 0;
     virtual void discard_requests (CORBA::Boolean wait_for_completion) = 0;
+    /// With @a etherealize_objects, the servant activators of its POAs etherealize the
+    /// objects those hold (cleanup_in_progress true), which are no longer active then.
     virtual void deactivate (CORBA::Boolean etherealize_objects,
                              CORBA::Boolean wait_for_completion) = 0;
     virtual State get_state () = 0;
