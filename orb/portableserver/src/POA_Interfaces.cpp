@@ -1,10 +1,11 @@
-// What the POA, POAManager, policy, servant manager and IOR table interfaces have of their own: narrowing, counting
+// What the POA, POAManager, policy, servant manager, POACurrent and IOR table interfaces have of their own: narrowing, counting
 // through the reference traits, and their repository ids. All are local objects.
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ServantActivatorC.h"
 #include "tao/PortableServer/ServantLocatorC.h"
 #include "tao/IORTable/IORTable.h"
+#include "tao/PortableServer/PS_CurrentC.h"
 
 #include <cstring>
 
@@ -118,6 +119,7 @@ namespace
   const char servant_manager_id[] = "IDL:omg.org/PortableServer/ServantManager:2.3";
   const char servant_activator_id[] = "IDL:omg.org/PortableServer/ServantActivator:2.3";
   const char servant_locator_id[] = "IDL:omg.org/PortableServer/ServantLocator:2.3";
+  const char current_id[] = "IDL:omg.org/PortableServer/Current:2.3";
 
   bool is (const char *id, const char *expected)
   {
@@ -128,7 +130,20 @@ namespace
 TAO_LOCAL_NARROWING (ServantManager)
 TAO_LOCAL_NARROWING (ServantActivator)
 TAO_LOCAL_NARROWING (ServantLocator)
+TAO_LOCAL_NARROWING (Current)
 #undef TAO_LOCAL_NARROWING
+
+CORBA::Boolean
+PortableServer::Current::_is_a (const char *logical_type_id)
+{
+  return is (logical_type_id, current_id) || CORBA::Object::_is_a (logical_type_id);
+}
+
+const char *
+PortableServer::Current::_interface_repository_id () const
+{
+  return current_id;
+}
 
 // ---------------------------------------------------------------------- IOR table
 
@@ -159,6 +174,8 @@ PortableServer::ServantActivator::ServantActivator () = default;
 PortableServer::ServantActivator::~ServantActivator () = default;
 PortableServer::ServantLocator::ServantLocator () = default;
 PortableServer::ServantLocator::~ServantLocator () = default;
+PortableServer::Current::Current () = default;
+PortableServer::Current::~Current () = default;
 
 CORBA::Boolean
 PortableServer::ServantManager::_is_a (const char *logical_type_id)
@@ -216,5 +233,6 @@ TAO_LOCAL_OBJREF_TRAITS (PortableServer::RequestProcessingPolicy)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantManager)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantActivator)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::ServantLocator)
+TAO_LOCAL_OBJREF_TRAITS (PortableServer::Current)
 TAO_LOCAL_OBJREF_TRAITS (IORTable::Table)
 TAO_LOCAL_OBJREF_TRAITS (IORTable::Locator)

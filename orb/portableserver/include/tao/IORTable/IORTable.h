@@ -14,6 +14,7 @@
 #ifndef TAO_IORTABLE_IORTABLE_H
 #define TAO_IORTABLE_IORTABLE_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/LocalObject.h"
 #include "tao/UserException.h"
@@ -82,21 +83,9 @@ namespace IORTable
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<IORTable::Locator>
-  {
-    static IORTable::Locator_ptr duplicate (IORTable::Locator_ptr p);
-    static void release (IORTable::Locator_ptr p);
-    static IORTable::Locator_ptr nil ();
-    static CORBA::Boolean marshal (const IORTable::Locator_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (IORTable::Locator)
 
-  template <> struct TAO_PortableServer_Export Objref_Traits<IORTable::Table>
-  {
-    static IORTable::Table_ptr duplicate (IORTable::Table_ptr p);
-    static void release (IORTable::Table_ptr p);
-    static IORTable::Table_ptr nil ();
-    static CORBA::Boolean marshal (const IORTable::Table_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (IORTable::Table)
 }
 
 #endif /* TAO_IORTABLE_IORTABLE_H */

@@ -14,6 +14,7 @@
 #ifndef TAO_PORTABLESERVER_POAC_H
 #define TAO_PORTABLESERVER_POAC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/PortableServer/POAManagerC.h"
@@ -201,33 +202,15 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <>
-  struct TAO_PortableServer_Export Objref_Traits<PortableServer::POA>
-  {
-    static PortableServer::POA_ptr duplicate (PortableServer::POA_ptr p);
-    static void release (PortableServer::POA_ptr p);
-    static PortableServer::POA_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::POA_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::POA)
 
-#define TAO_POA_POLICY_TRAITS(Name) \
-  template <> \
-  struct TAO_PortableServer_Export Objref_Traits<PortableServer::Name> \
-  { \
-    static PortableServer::Name##_ptr duplicate (PortableServer::Name##_ptr p); \
-    static void release (PortableServer::Name##_ptr p); \
-    static PortableServer::Name##_ptr nil (); \
-    static CORBA::Boolean marshal (const PortableServer::Name##_ptr p, TAO_OutputCDR &cdr); \
-  };
-
-  TAO_POA_POLICY_TRAITS (ThreadPolicy)
-  TAO_POA_POLICY_TRAITS (LifespanPolicy)
-  TAO_POA_POLICY_TRAITS (IdUniquenessPolicy)
-  TAO_POA_POLICY_TRAITS (IdAssignmentPolicy)
-  TAO_POA_POLICY_TRAITS (ImplicitActivationPolicy)
-  TAO_POA_POLICY_TRAITS (ServantRetentionPolicy)
-  TAO_POA_POLICY_TRAITS (RequestProcessingPolicy)
-#undef TAO_POA_POLICY_TRAITS
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ThreadPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::LifespanPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::IdUniquenessPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::IdAssignmentPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ImplicitActivationPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ServantRetentionPolicy)
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::RequestProcessingPolicy)
 }
 
 #endif /* TAO_PORTABLESERVER_POAC_H */

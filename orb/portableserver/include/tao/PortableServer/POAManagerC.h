@@ -7,6 +7,7 @@
 #ifndef TAO_PORTABLESERVER_POAMANAGERC_H
 #define TAO_PORTABLESERVER_POAMANAGERC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/Object.h"
 #include "tao/UserException.h"
@@ -54,14 +55,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <>
-  struct TAO_PortableServer_Export Objref_Traits<PortableServer::POAManager>
-  {
-    static PortableServer::POAManager_ptr duplicate (PortableServer::POAManager_ptr p);
-    static void release (PortableServer::POAManager_ptr p);
-    static PortableServer::POAManager_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::POAManager_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::POAManager)
 }
 
 #endif /* TAO_PORTABLESERVER_POAMANAGERC_H */

@@ -9,6 +9,7 @@
 #ifndef TAO_PORTABLESERVER_PS_CURRENTC_H
 #define TAO_PORTABLESERVER_PS_CURRENTC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/Object.h"
@@ -52,13 +53,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<PortableServer::Current>
-  {
-    static PortableServer::Current_ptr duplicate (PortableServer::Current_ptr p);
-    static void release (PortableServer::Current_ptr p);
-    static PortableServer::Current_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::Current_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::Current)
 }
 
 #endif /* TAO_PORTABLESERVER_PS_CURRENTC_H */

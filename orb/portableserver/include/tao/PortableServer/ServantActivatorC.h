@@ -7,6 +7,7 @@
 #ifndef TAO_PORTABLESERVER_SERVANTACTIVATORC_H
 #define TAO_PORTABLESERVER_SERVANTACTIVATORC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/ServantManagerC.h"
 
 namespace PortableServer
@@ -41,14 +42,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<PortableServer::ServantActivator>
-  {
-    static PortableServer::ServantActivator_ptr duplicate (PortableServer::ServantActivator_ptr p);
-    static void release (PortableServer::ServantActivator_ptr p);
-    static PortableServer::ServantActivator_ptr nil ();
-    static CORBA::Boolean
-    marshal (const PortableServer::ServantActivator_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ServantActivator)
 }
 
 #endif /* TAO_PORTABLESERVER_SERVANTACTIVATORC_H */

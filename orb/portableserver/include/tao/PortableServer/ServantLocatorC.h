@@ -6,6 +6,7 @@
 #ifndef TAO_PORTABLESERVER_SERVANTLOCATORC_H
 #define TAO_PORTABLESERVER_SERVANTLOCATORC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/ServantManagerC.h"
 
 namespace PortableServer
@@ -42,13 +43,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<PortableServer::ServantLocator>
-  {
-    static PortableServer::ServantLocator_ptr duplicate (PortableServer::ServantLocator_ptr p);
-    static void release (PortableServer::ServantLocator_ptr p);
-    static PortableServer::ServantLocator_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::ServantLocator_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ServantLocator)
 }
 
 #endif /* TAO_PORTABLESERVER_SERVANTLOCATORC_H */

@@ -5,6 +5,7 @@
 #ifndef TAO_PORTABLESERVER_SERVANTMANAGERC_H
 #define TAO_PORTABLESERVER_SERVANTMANAGERC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/PortableServer/ForwardRequestC.h"
 #include "tao/LocalObject.h"
@@ -33,13 +34,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<PortableServer::ServantManager>
-  {
-    static PortableServer::ServantManager_ptr duplicate (PortableServer::ServantManager_ptr p);
-    static void release (PortableServer::ServantManager_ptr p);
-    static PortableServer::ServantManager_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::ServantManager_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::ServantManager)
 }
 
 #endif /* TAO_PORTABLESERVER_SERVANTMANAGERC_H */
