@@ -45,13 +45,15 @@ namespace TAO
 
         ~Request_Hold ()
         {
+          // The servant's count first: a wait for completion that returns has every
+          // request's count back, so the program may count on its servants' counts.
+          if (this->servant_ != nullptr)
+            this->servant_->_remove_ref ();
           {
             std::lock_guard<std::mutex> guard (this->adapter_.lock ());
             this->poa_->end_request_locked ();
             this->adapter_.changed ().notify_all ();
           }
-          if (this->servant_ != nullptr)
-            this->servant_->_remove_ref ();
           CORBA::release (this->poa_);
         }
 
