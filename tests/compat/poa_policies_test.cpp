@@ -26,33 +26,42 @@ namespace
 
   typedef std::function<CORBA::Policy_ptr (PortableServer::POA_ptr)> Make_Policy;
 
+  /// The policy a POA's @a create makes of @a value.
+  template <class Value, class Policy>
+  Make_Policy make (Policy *(PortableServer::POA::*create) (Value), Value value)
+  {
+    return [create, value] (PortableServer::POA_ptr poa) -> CORBA::Policy_ptr {
+      return (poa->*create) (value);
+    };
+  }
+
   Make_Policy thread (PortableServer::ThreadPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_thread_policy (v); };
+    return make (&PS::create_thread_policy, v);
   }
   Make_Policy lifespan (PortableServer::LifespanPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_lifespan_policy (v); };
+    return make (&PS::create_lifespan_policy, v);
   }
   Make_Policy uniqueness (PortableServer::IdUniquenessPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_id_uniqueness_policy (v); };
+    return make (&PS::create_id_uniqueness_policy, v);
   }
   Make_Policy assignment (PortableServer::IdAssignmentPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_id_assignment_policy (v); };
+    return make (&PS::create_id_assignment_policy, v);
   }
   Make_Policy activation (PortableServer::ImplicitActivationPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_implicit_activation_policy (v); };
+    return make (&PS::create_implicit_activation_policy, v);
   }
   Make_Policy retention (PortableServer::ServantRetentionPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_servant_retention_policy (v); };
+    return make (&PS::create_servant_retention_policy, v);
   }
   Make_Policy processing (PortableServer::RequestProcessingPolicyValue v)
   {
-    return [v] (PortableServer::POA_ptr p) { return p->create_request_processing_policy (v); };
+    return make (&PS::create_request_processing_policy, v);
   }
   const Make_Policy nil_policy = [] (PortableServer::POA_ptr) { return CORBA::Policy::_nil (); };
   const Make_Policy impostor = [] (PortableServer::POA_ptr) { return new Impostor_Policy; };
