@@ -473,6 +473,11 @@ namespace TAO
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::user_exception, ex);
             }
+          catch (const Location_Forward &forward)
+            {
+              if (!request.answered ())
+                write_forward_reply (reply, giop_minor, h.request_id, forward.target ());
+            }
           catch (...)
             {
               if (!request.answered ())
@@ -540,17 +545,25 @@ namespace TAO
           return false;
         }
       bool here = false;
+      CORBA::Object_var forward;
       try
         {
           Object_Adapter_Hook *adapter = this->server_.adapter ();
           here = adapter != nullptr && adapter->locate (h.object_key, h.object_key_length);
+        }
+      catch (const Location_Forward &f)
+        {
+          forward = CORBA::Object::_duplicate (f.target ());
         }
       catch (...)
         {
           here = false;
         }
       write_locate_reply (*w.reply, mh.minor, h.request_id,
-                          here ? Locate_Status::object_here : Locate_Status::unknown_object);
+                          forward.in () != nullptr ? Locate_Status::object_forward
+                          : here                   ? Locate_Status::object_here
+                                                   : Locate_Status::unknown_object,
+                          forward.in ());
       return this->end_work (w, Reply::to_send);
     }
   }
