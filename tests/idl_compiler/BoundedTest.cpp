@@ -3,12 +3,13 @@
 // codes carry it.
 #include "BoundedC.h"
 
-#include "CdrOctets.h"
+#include "CdrHelpers.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 
 #include <gtest/gtest.h>
 
 using namespace tovufm_test;
+using namespace idl_test;
 
 namespace
 {
@@ -86,16 +87,11 @@ TEST (BoundedCdr, ValuesBeyondTheirBoundsAreNotWritten)
 
 TEST (BoundedCdr, ValuesBeyondTheirBoundsAreRefusedOnTheWayIn)
 {
-  struct Case
-  {
-    const char *name;
-    int order;
-    Octets octets;
-  } cases[] = {
+  const Encoded cases[] = {
     {"four longs BE", big_endian, hex ("00 00 00 04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04")},
     {"four longs LE", little_endian, hex ("04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00")},
   };
-  for (const Case &c : cases)
+  for (const Encoded &c : cases)
     {
       SCOPED_TRACE (c.name);
       Bounded::Longs longs;

@@ -2,7 +2,7 @@
 // octets in both byte orders, refusal of bad input, type codes and Anys, exceptions.
 #include "DataC.h"
 
-#include "CdrOctets.h"
+#include "CdrHelpers.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/AnyTypeCode/TypeCode_Constants.h"
 
@@ -12,28 +12,10 @@
 #include <type_traits>
 
 using namespace tovufm_test;
+using namespace idl_test;
 
 namespace
 {
-  template <typename T>
-  Octets encode (const T &value)
-  {
-    TAO_OutputCDR out;
-    EXPECT_TRUE (out << value);
-    return octets_of (out);
-  }
-
-  template <typename T>
-  T round_trip (const T &value)
-  {
-    TAO_OutputCDR out;
-    EXPECT_TRUE (out << value);
-    TAO_InputCDR in (out);
-    T back;
-    EXPECT_TRUE (in >> back);
-    return back;
-  }
-
   /// A label with every member set (a wide character left undefined may not encode).
   Data::Label filled_label ()
   {
@@ -97,12 +79,7 @@ TEST (DataCdr, HolderIsWrittenMemberByMemberInIdlOrder)
 
 TEST (DataCdr, HolderDecodesInBothByteOrders)
 {
-  struct Case
-  {
-    const char *name;
-    int order;
-    Octets octets;
-  } cases[] = {
+  const Encoded cases[] = {
     {"big endian", big_endian,
      hex ("00 00 00 03 61 62 00 00 | 00 00 00 07 | 00 00 00 01 00 00 00 02 6e 00 00 00"
           "00 00 00 01 ff ff ff fe")},
@@ -110,19 +87,14 @@ TEST (DataCdr, HolderDecodesInBothByteOrders)
      hex ("03 00 00 00 61 62 00 00 | 07 00 00 00 | 01 00 00 00 02 00 00 00 6e 00 00 00"
           "01 00 00 00 fe ff ff ff")},
   };
-  for (const Case &c : cases)
-    {
-      SCOPED_TRACE (c.name);
-      InputOver in (c.octets, c.order);
-      Data::Holder h;
-      ASSERT_TRUE (in.cdr () >> h);
-      EXPECT_STREQ ("ab", h.caption.in ());
-      EXPECT_EQ (7, h.total);
-      ASSERT_EQ (1U, h.names.length ());
-      EXPECT_STREQ ("n", h.names[0].in ());
-      EXPECT_EQ (1, h.where.x);
-      EXPECT_EQ (-2, h.where.y);
-    }
+  expect_decoded<Data::Holder> (cases, [] (const Data::Holder &h) {
+    EXPECT_STREQ ("ab", h.caption.in ());
+    EXPECT_EQ (7, h.total);
+    ASSERT_EQ (1U, h.names.length ());
+    EXPECT_STREQ ("n", h.names[0]);
+    EXPECT_EQ (1, h.where.x);
+    EXPECT_EQ (-2, h.where.y);
+  });
 }
 
 TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
