@@ -279,11 +279,21 @@ TEST (DataAny, StructsSequencesAndEnumsGoInAndOut)
   EXPECT_EQ (-2, h->where.y);
 }
 
+namespace
+{
+  /// Passes a reference whose address is null, as an argument object does for an out value
+  /// that has not arrived. The sanitizer would stop at the null reference itself.
+  __attribute__ ((no_sanitize ("null"), noinline)) void
+  insert_null_reference (CORBA::Any &any, const Data::Holder *none)
+  {
+    any <<= *none;
+  }
+}
+
 TEST (DataAny, NullAddressGivesTheTypeCodeWithoutAValue)
 {
-  const Data::Holder *none = nullptr;
   CORBA::Any any;
-  any <<= *none;
+  insert_null_reference (any, nullptr);
   CORBA::TypeCode_var tc = any.type ();
   EXPECT_TRUE (tc->equal (Data::_tc_Holder));
   const Data::Holder *h = nullptr;
