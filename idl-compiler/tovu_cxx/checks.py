@@ -30,6 +30,11 @@ def check_decl(decl):
             check_decl(inner)
     elif isinstance(decl, idlast.Interface):
         for inner in decl.contents():
+            if not isinstance(inner, (idlast.Operation, idlast.Attribute)):
+                # Types, constants and exceptions scoped in an interface would be nested in
+                # its class, which the interface writer does not hold yet.
+                raise Unsupported("%s declared inside interface '%s'"
+                                  % (describe(inner), decl.identifier()), inner)
             check_decl(inner)
     elif isinstance(decl, idlast.Const):
         check_type(decl.constType(), decl)
@@ -46,6 +51,17 @@ def check_decl(decl):
         check_type(decl.attrType(), decl)
     elif isinstance(decl, idlast.Operation):
         check_operation(decl)
+
+
+def describe(decl):
+    """`struct 'S'`, `exception 'E'` and the like, for messages."""
+    kinds = {idlast.Struct: "struct", idlast.Union: "union", idlast.Enum: "enum",
+             idlast.Exception: "exception", idlast.Const: "constant",
+             idlast.StructForward: "struct", idlast.UnionForward: "union"}
+    if isinstance(decl, idlast.Typedef):
+        return "typedef '%s'" % decl.declarators()[0].identifier()
+    return "%s '%s'" % (kinds.get(type(decl), "declaration"),
+                        getattr(decl, "identifier", lambda: "?")())
 
 
 def check_interface(decl):
