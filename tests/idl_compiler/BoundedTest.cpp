@@ -18,7 +18,7 @@ namespace
     Bounded::Record r;
     r.label = "abcd";
     r.aliased = "ab";
-    const CORBA::WChar wide[] = {'x', 'y', 'z', 0};
+    const CORBA::WChar wide[] = { 'x', 'y', 'z', 0 };
     r.wide = wide;
     r.numbers.length (3);
     r.numbers[2] = 7;
@@ -48,7 +48,7 @@ TEST (BoundedSequences, TheMaximumIsTheBound)
   Bounded::Names names;
   EXPECT_EQ (2U, names.maximum ());
   EXPECT_THROW (names.length (3), CORBA::BAD_PARAM);
-  CORBA::Long buffer[3] = {1, 2, 3};
+  CORBA::Long buffer[3] = { 1, 2, 3 };
   EXPECT_THROW (Bounded::Longs (4, buffer), CORBA::BAD_PARAM);
   Bounded::Longs borrowed (2, buffer);
   EXPECT_EQ (2, borrowed[1]);
@@ -76,7 +76,7 @@ TEST (BoundedCdr, ValuesBeyondTheirBoundsAreNotWritten)
   long_alias.aliased = "abcde";
   EXPECT_FALSE (encodes (long_alias));
   Bounded::Record long_wide = record ();
-  const CORBA::WChar wide[] = {'w', 'x', 'y', 'z', 0};
+  const CORBA::WChar wide[] = { 'w', 'x', 'y', 'z', 0 };
   long_wide.wide = wide;
   EXPECT_FALSE (encodes (long_wide));
   Bounded::Choice tiny;
@@ -88,8 +88,10 @@ TEST (BoundedCdr, ValuesBeyondTheirBoundsAreNotWritten)
 TEST (BoundedCdr, ValuesBeyondTheirBoundsAreRefusedOnTheWayIn)
 {
   const Encoded cases[] = {
-    {"four longs BE", big_endian, hex ("00 00 00 04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04")},
-    {"four longs LE", little_endian, hex ("04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00")},
+    { "four longs BE", big_endian,
+      hex ("00 00 00 04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04") },
+    { "four longs LE", little_endian,
+      hex ("04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00") },
   };
   for (const Encoded &c : cases)
     {

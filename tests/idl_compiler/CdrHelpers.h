@@ -11,16 +11,14 @@ namespace idl_test
 {
   using tovufm_test::Octets;
 
-  template <typename T>
-  Octets encode (const T &value)
+  template <typename T> Octets encode (const T &value)
   {
     TAO_OutputCDR out;
     EXPECT_TRUE (out << value);
     return tovufm_test::octets_of (out);
   }
 
-  template <typename T>
-  T round_trip (const T &value)
+  template <typename T> T round_trip (const T &value)
   {
     TAO_OutputCDR out;
     EXPECT_TRUE (out << value);
@@ -30,8 +28,7 @@ namespace idl_test
     return back;
   }
 
-  template <typename T>
-  bool decode (const Octets &octets, int order, T &value)
+  template <typename T> bool decode (const Octets &octets, int order, T &value)
   {
     tovufm_test::InputOver in (octets, order);
     return static_cast<bool> (in.cdr () >> value);

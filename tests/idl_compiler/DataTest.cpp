@@ -21,7 +21,7 @@ namespace
   {
     Data::Label label;
     label.text = "text";
-    const CORBA::WChar wide[] = {'w', 0x263a, 0};
+    const CORBA::WChar wide[] = { 'w', 0x263a, 0 };
     label.wide = wide;
     label.tint = Data::blue;
     label.at.x = 3;
@@ -80,12 +80,12 @@ TEST (DataCdr, HolderIsWrittenMemberByMemberInIdlOrder)
 TEST (DataCdr, HolderDecodesInBothByteOrders)
 {
   const Encoded cases[] = {
-    {"big endian", big_endian,
-     hex ("00 00 00 03 61 62 00 00 | 00 00 00 07 | 00 00 00 01 00 00 00 02 6e 00 00 00"
-          "00 00 00 01 ff ff ff fe")},
-    {"little endian", little_endian,
-     hex ("03 00 00 00 61 62 00 00 | 07 00 00 00 | 01 00 00 00 02 00 00 00 6e 00 00 00"
-          "01 00 00 00 fe ff ff ff")},
+    { "big endian", big_endian,
+      hex ("00 00 00 03 61 62 00 00 | 00 00 00 07 | 00 00 00 01 00 00 00 02 6e 00 00 00"
+           "00 00 00 01 ff ff ff fe") },
+    { "little endian", little_endian,
+      hex ("03 00 00 00 61 62 00 00 | 07 00 00 00 | 01 00 00 00 02 00 00 00 6e 00 00 00"
+           "01 00 00 00 fe ff ff ff") },
   };
   expect_decoded<Data::Holder> (cases, [] (const Data::Holder &h) {
     EXPECT_STREQ ("ab", h.caption.in ());
@@ -107,11 +107,11 @@ TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
     Octets octets;
     bool ok;
   } cases[] = {
-    {"last enumerator BE", big_endian, hex ("00 00 00 02"), true},
-    {"last enumerator LE", little_endian, hex ("02 00 00 00"), true},
-    {"one past the last", big_endian, hex ("00 00 00 03"), false},
-    {"huge", little_endian, hex ("ff ff ff ff"), false},
-    {"cut short", big_endian, hex ("00 00"), false},
+    { "last enumerator BE", big_endian, hex ("00 00 00 02"), true },
+    { "last enumerator LE", little_endian, hex ("02 00 00 00"), true },
+    { "one past the last", big_endian, hex ("00 00 00 03"), false },
+    { "huge", little_endian, hex ("ff ff ff ff"), false },
+    { "cut short", big_endian, hex ("00 00"), false },
   };
   for (const Case &c : cases)
     {
@@ -126,7 +126,7 @@ TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
 TEST (DataCdr, EveryMemberKindRoundTrips)
 {
   const Data::Label label = filled_label ();
-  const CORBA::WChar wide[] = {'w', 0x263a, 0};
+  const CORBA::WChar wide[] = { 'w', 0x263a, 0 };
   Data::Label back = round_trip (label);
   EXPECT_STREQ ("text", back.text.in ());
   EXPECT_EQ (0, ACE_OS::strcmp (wide, back.wide.in ()));
@@ -147,7 +147,7 @@ TEST (DataCdr, SequencesOfEveryElementKindRoundTrip)
 {
   Data::WideNames wides;
   wides.length (2);
-  const CORBA::WChar w0[] = {'a', 0x3b1, 0};
+  const CORBA::WChar w0[] = { 'a', 0x3b1, 0 };
   wides[0] = w0;
   wides[1] = w0;
   Data::WideNames wides_back = round_trip (wides);
@@ -194,7 +194,7 @@ TEST (DataCdr, SequenceFailingHalfWayLeavesTheTargetAsItWas)
   seq[0].text = "kept";
   Octets octets = encode (seq);
   octets[0] = 2;
-  octets.insert (octets.end (), {9, 0, 0, 0, 'x'});
+  octets.insert (octets.end (), { 9, 0, 0, 0, 'x' });
   InputOver in (octets, little_endian);
   EXPECT_FALSE (in.cdr () >> seq);
   ASSERT_EQ (1U, seq.length ());
@@ -311,7 +311,7 @@ TEST (DataExceptions, MembersEncodeDecodeRaiseAndDowncast)
   EXPECT_EQ (reply, octets_of (out));
 
   // A reply body: the id is read by the invocation path, the members by _tao_decode.
-  for (int order : {little_endian, big_endian})
+  for (int order : { little_endian, big_endian })
     {
       Octets body = order == little_endian
                       ? reply

@@ -85,7 +85,7 @@ TEST (UnionCdr, DiscriminatorThenTheSelectedMember)
   deflt.otherwise (2.0);
   deflt._d (99);
   Unions::ByChar wide;
-  const CORBA::WChar w[] = {'h', 'i', 0};
+  const CORBA::WChar w[] = { 'h', 'i', 0 };
   wide.wide (w);
   Unions::ByBoolean no;
   no.no (Data::Names ());
@@ -109,24 +109,24 @@ TEST (UnionCdr, DiscriminatorThenTheSelectedMember)
 TEST (UnionCdr, EveryDiscriminatorKindDecodesInBothByteOrders)
 {
   const Encoded text[] = {
-    {"text BE", big_endian, hex ("00 00 00 03 00 00 00 03 61 62 00")},
-    {"text LE", little_endian, hex ("03 00 00 00 03 00 00 00 61 62 00")},
+    { "text BE", big_endian, hex ("00 00 00 03 00 00 00 03 61 62 00") },
+    { "text LE", little_endian, hex ("03 00 00 00 03 00 00 00 61 62 00") },
   };
   expect_decoded<Unions::ByLong> (text, [] (const Unions::ByLong &u) {
     EXPECT_EQ (3, u._d ());
     EXPECT_STREQ ("ab", u.text ());
   });
   const Encoded otherwise[] = {
-    {"default BE", big_endian, hex ("00 00 00 63 00 00 00 00 40 00 00 00 00 00 00 00")},
-    {"default LE", little_endian, hex ("63 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40")},
+    { "default BE", big_endian, hex ("00 00 00 63 00 00 00 00 40 00 00 00 00 00 00 00") },
+    { "default LE", little_endian, hex ("63 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40") },
   };
   expect_decoded<Unions::ByLong> (otherwise, [] (const Unions::ByLong &u) {
     EXPECT_EQ (99, u._d ());
     EXPECT_EQ (2.0, u.otherwise ());
   });
   const Encoded longs[] = {
-    {"longs BE", big_endian, hex ("ff ff 00 00 00 00 00 01 00 00 00 07")},
-    {"longs LE", little_endian, hex ("ff ff 00 00 01 00 00 00 07 00 00 00")},
+    { "longs BE", big_endian, hex ("ff ff 00 00 00 00 00 01 00 00 00 07") },
+    { "longs LE", little_endian, hex ("ff ff 00 00 01 00 00 00 07 00 00 00") },
   };
   expect_decoded<Unions::ByShort> (longs, [] (const Unions::ByShort &u) {
     EXPECT_EQ (-1, u._d ());
@@ -134,31 +134,30 @@ TEST (UnionCdr, EveryDiscriminatorKindDecodesInBothByteOrders)
     EXPECT_EQ (7, u.longs ()[0]);
   });
   const Encoded top[] = {
-    {"top BE", big_endian, hex ("ff ff ff ff ff ff ff ff 2a")},
-    {"top LE", little_endian, hex ("ff ff ff ff ff ff ff ff 2a")},
+    { "top BE", big_endian, hex ("ff ff ff ff ff ff ff ff 2a") },
+    { "top LE", little_endian, hex ("ff ff ff ff ff ff ff ff 2a") },
   };
-  expect_decoded<Unions::ByULongLong> (top, [] (const Unions::ByULongLong &u) {
-    EXPECT_EQ (42, u.top ());
-  });
+  expect_decoded<Unions::ByULongLong> (
+    top, [] (const Unions::ByULongLong &u) { EXPECT_EQ (42, u.top ()); });
   const Encoded colour[] = {
-    {"colour BE", big_endian, hex ("62 00 00 00 00 00 00 02")},
-    {"colour LE", little_endian, hex ("62 00 00 00 02 00 00 00")},
+    { "colour BE", big_endian, hex ("62 00 00 00 00 00 00 02") },
+    { "colour LE", little_endian, hex ("62 00 00 00 02 00 00 00") },
   };
   expect_decoded<Unions::ByChar> (colour, [] (const Unions::ByChar &u) {
     EXPECT_EQ ('b', u._d ());
     EXPECT_EQ (Data::blue, u.colour ());
   });
   const Encoded yes[] = {
-    {"yes BE", big_endian, hex ("01 01")},
-    {"yes LE", little_endian, hex ("01 01")},
+    { "yes BE", big_endian, hex ("01 01") },
+    { "yes LE", little_endian, hex ("01 01") },
   };
   expect_decoded<Unions::ByBoolean> (yes, [] (const Unions::ByBoolean &u) {
     EXPECT_TRUE (u._d ());
     EXPECT_TRUE (u.yes ());
   });
   const Encoded corners[] = {
-    {"triangle BE", big_endian, hex ("00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 06")},
-    {"triangle LE", little_endian, hex ("02 00 00 00 01 00 00 00 05 00 00 00 06 00 00 00")},
+    { "triangle BE", big_endian, hex ("00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 06") },
+    { "triangle LE", little_endian, hex ("02 00 00 00 01 00 00 00 05 00 00 00 06 00 00 00") },
   };
   expect_decoded<Unions::ByEnum> (corners, [] (const Unions::ByEnum &u) {
     EXPECT_EQ (Unions::triangle, u._d ());
@@ -166,8 +165,8 @@ TEST (UnionCdr, EveryDiscriminatorKindDecodesInBothByteOrders)
     EXPECT_EQ (6, u.corners ()[0].y);
   });
   const Encoded name[] = {
-    {"name BE", big_endian, hex ("00 00 00 01 00 00 00 02 71 00")},
-    {"name LE", little_endian, hex ("01 00 00 00 02 00 00 00 71 00")},
+    { "name BE", big_endian, hex ("00 00 00 01 00 00 00 02 71 00") },
+    { "name LE", little_endian, hex ("01 00 00 00 02 00 00 00 71 00") },
   };
   expect_decoded<Unions::ByEnumWithDefault> (name, [] (const Unions::ByEnumWithDefault &u) {
     EXPECT_EQ (Unions::square, u._d ());
@@ -188,9 +187,9 @@ TEST (UnionCdr, ImplicitDefaultAndBadInput)
     const char *name;
     Octets octets;
   } bad[] = {
-    {"enumerator past the last", hex ("03 00 00 00 01 00 00 00")},
-    {"member cut short", hex ("00 00 00 00 01 00")},
-    {"discriminator cut short", hex ("00 00")},
+    { "enumerator past the last", hex ("03 00 00 00 01 00 00 00") },
+    { "member cut short", hex ("00 00 00 00 01 00") },
+    { "discriminator cut short", hex ("00 00") },
   };
   for (const Case &c : bad)
     {
