@@ -34,6 +34,8 @@ CASES = [
      r"-Wb,pch_include=p\.h -hc\n\Z", ["a" + o for o in OUTPUTS], []),
     ("output folder given attached", {"a.idl": GOOD, "out/": None},
      ["-oout", "a.idl"], 0, r"^\Z", ["out/aC.h", "out/aS_T.h"], ["aC.h"]),
+    ("output folder with a comma in its name", {"a.idl": GOOD, "o,ut/": None},
+     ["-o", "o,ut", "a.idl"], 0, r"^\Z", ["o,ut/aC.h"], ["aC.h"]),
     ("no skeletons", {"a.idl": GOOD}, ["-SS", "a.idl"], 0, r"^\Z", ["aC.h", "aC.cpp"],
      ["aS.h", "aS.cpp", "aS_T.h"]),
     ("syntax error: file and line, nothing written",
