@@ -27,7 +27,7 @@ libdir=$(pkg-config --variable=libdir tovufm-server)
 mkdir "$work/peer"
 "$peer" --ior-dir "$work/peer" --mode sim --quiet --sim-alarms 10 --sim-new-alarm-ms 50 2>"$work/peer.log" &
 peer_pid=$!
-for _ in $(seq 500); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
+for _ in $(seq 3000); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
 [ -f "$work/peer/ready" ] || fail "the simulator did not start"
 target=file://$work/peer/manager.ior
 

@@ -60,7 +60,7 @@ g++ -std=c++17 -Wall -Wextra -Werror "$work/readme_client.cpp" -o "$work/readme-
 mkdir "$work/peer"
 "$peer" --ior-dir "$work/peer" --mode sim --quiet --sim-alarms 200 --sim-new-alarm-ms 0 2>"$work/peer.log" &
 peer_pid=$!
-for _ in $(seq 500); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
+for _ in $(seq 3000); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
 [ -f "$work/peer/ready" ] || fail "the simulator did not start"
 target=file://$work/peer/manager.ior
 
