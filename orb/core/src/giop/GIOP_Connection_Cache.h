@@ -54,10 +54,16 @@ namespace TAO
       Endpoint_Entry (const Endpoint_Entry &) = delete;
       Endpoint_Entry &operator= (const Endpoint_Entry &) = delete;
 
-      void add_ref () { this->refcount_.fetch_add (1, std::memory_order_relaxed); }
+      void add_ref ()
+      {
+        [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
+        assert (before != 0);   // a count is taken only from one already held
+      }
       void release ()
       {
-        if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+        auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
+        assert (before != 0);   // each count is given back once
+        if (before == 1)
           delete this;
       }
 
