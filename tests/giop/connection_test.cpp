@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -327,6 +328,53 @@ namespace giop_test
       EXPECT_EQ (failed.load (), 0);
       EXPECT_EQ (this->server.requests ().size (), size_t (threads * calls));
       EXPECT_LE (this->server.connections (), unsigned (threads));
+    }
+
+    TEST_F (Connections, EachThreadTakesBackTheConnectionItGaveBack)
+    {
+      // Two threads with a call in flight each, so two connections; A's is given back
+      // first (into the entry's slot), B's second. Each next call of a thread goes on its
+      // own connection, even the one of B, whose connection did not go into the slot.
+      std::promise<void> b_arrived, a_done, b_again;
+      auto const wait = [] (std::promise<void> &p) {
+        return p.get_future ().wait_for (std::chrono::seconds (10)) == std::future_status::ready;
+      };
+      Server::Script const answer = answer_long (1);
+      this->server.then ([&] (const Server::Received &r) {
+        EXPECT_TRUE (wait (b_arrived));
+        return answer (r);
+      });
+      this->server.then ([&] (const Server::Received &r) {
+        b_arrived.set_value ();
+        EXPECT_TRUE (wait (a_done));
+        return answer (r);
+      });
+      this->server.otherwise (answer_long (2));
+
+      std::thread a ([&] {
+        EXPECT_EQ (this->call_long (this->target ()), 1);
+        a_done.set_value ();
+        EXPECT_TRUE (wait (b_again));
+        EXPECT_EQ (this->call_long (this->target ()), 2);
+      });
+      for (int i = 0; i < 1000 && this->server.requests ().empty (); ++i)
+        std::this_thread::sleep_for (std::chrono::milliseconds (10));
+      std::thread b ([&] {
+        EXPECT_EQ (this->call_long (this->target ()), 1);
+        EXPECT_EQ (this->call_long (this->target ()), 2);
+        b_again.set_value ();
+      });
+      a.join ();
+      b.join ();
+
+      std::vector<Server::Received> const r = this->server.requests ();
+      ASSERT_EQ (r.size (), 4u);
+      EXPECT_EQ (this->server.connections (), 2u);
+      unsigned const conn_a = r[0].connection;
+      unsigned const conn_b = r[1].connection;
+      EXPECT_NE (conn_a, conn_b);
+      EXPECT_EQ (r[2].connection, conn_b);   // B's second call
+      EXPECT_EQ (r[3].connection, conn_a);   // A's second call
     }
 
     TEST_F (Connections, TracesNameTheRequestButNeverShowItsBody)

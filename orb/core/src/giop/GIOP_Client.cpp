@@ -81,7 +81,7 @@ namespace TAO
 
       /// Writes the first @a length octets of @a out's block chain with writev, without
       /// copying them.
-      Io_Status send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
+      inline __attribute__ ((always_inline)) Io_Status send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
                               const Deadline &deadline)
       {
         const ACE_Message_Block *const first = out.begin ();
@@ -197,6 +197,10 @@ namespace TAO
         throw CORBA::INTERNAL ();   // _raise() does not return
       }
     }
+
+    // The steps of one attempt are functions of their own for the reader; each has one
+    // caller, and the call path pays for none of them as a call.
+#define ATTEMPT_STEP inline __attribute__ ((always_inline))
 
     struct Client::Impl
     {
@@ -445,7 +449,7 @@ namespace TAO
       return this->decode_reply (lease, call, m, request_id);
     }
 
-    size_t
+    ATTEMPT_STEP size_t
     Client::Impl::marshal_request (Connection &c, const Call &call, Request_Fields &f)
     {
       f.minor = call.giop_minor;
@@ -472,7 +476,7 @@ namespace TAO
       return length;
     }
 
-    bool
+    ATTEMPT_STEP bool
     Client::Impl::send_request (Lease &lease, const Call &call, CORBA::ULong &request_id)
     {
       Connection &c = lease.connection ();
@@ -503,7 +507,7 @@ namespace TAO
       return true;
     }
 
-    Attempt
+    ATTEMPT_STEP Attempt
     Client::Impl::await_reply (Lease &lease, const Call &call, Message_Header &m)
     {
       Connection &c = lease.connection ();
@@ -542,7 +546,7 @@ namespace TAO
       return Attempt::completed;
     }
 
-    Attempt
+    ATTEMPT_STEP Attempt
     Client::Impl::decode_reply (Lease &lease, const Call &call, const Message_Header &m,
                                 CORBA::ULong request_id)
     {

@@ -89,6 +89,22 @@ namespace TAO
       return c;
     }
 
+    thread_local Connection_Cache::Given Connection_Cache::last_given_ = { nullptr, nullptr };
+
+    std::unique_ptr<Connection>
+    Connection_Cache::take_own (Endpoint_Entry &e, const Connection *own)
+    {
+      std::lock_guard<std::mutex> guard (e.lock);
+      for (auto i = e.more.begin (); i != e.more.end (); ++i)
+        if (i->get () == own)
+          {
+            std::unique_ptr<Connection> c = std::move (*i);
+            e.more.erase (i);
+            return c;
+          }
+      return nullptr;
+    }
+
     void
     Connection_Cache::give_back_more (Endpoint_Entry &e, std::unique_ptr<Connection> connection)
     {

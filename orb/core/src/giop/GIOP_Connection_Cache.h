@@ -12,6 +12,14 @@
 // in a list under the entry's lock; the map of entries is locked only when an endpoint is
 // met for the first time by a reference, or by a connection being opened.
 //
+// A thread takes back the connection it gave back last, when it is still idle, before
+// any other. Each connection then stays with one calling thread, and so does the server
+// thread that serves it (a thread per connection, as omniORB's and ours): the scheduler
+// sees pairs of threads that wake each other, and mostly wakes each on the CPU of the
+// other. Handed to whichever thread came next, a connection made each client thread wake
+// a different server thread call after call, and the wake-ups went to idle CPUs instead,
+// a CPU idling and a cross-CPU wake-up paid on many calls.
+//
 // Entries are counted: the cache holds one as long as it lives, and so does each endpoint
 // that remembers it. An entry that outlives its cache (a reference kept after its ORB was
 // destroyed) holds no connection: the cache empties every entry when it retires or goes.
@@ -46,10 +54,16 @@ namespace TAO
       Endpoint_Entry (const Endpoint_Entry &) = delete;
       Endpoint_Entry &operator= (const Endpoint_Entry &) = delete;
 
-      void add_ref () { this->refcount_.fetch_add (1, std::memory_order_relaxed); }
+      void add_ref ()
+      {
+        [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
+        assert (before != 0);   // a count is taken only from one already held
+      }
       void release ()
       {
-        if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+        auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
+        assert (before != 0);   // each count is given back once
+        if (before == 1)
           delete this;
       }
 
@@ -96,6 +110,15 @@ namespace TAO
       /// An idle connection to the entry's endpoint, or null.
       std::unique_ptr<Connection> take (Endpoint_Entry &e)
       {
+        if (last_given_.entry == &e)
+          {
+            // Compared, never followed: the connection may be gone.
+            Connection *expected = last_given_.connection;
+            if (e.spare.compare_exchange_strong (expected, nullptr))
+              return std::unique_ptr<Connection> (expected);
+            if (std::unique_ptr<Connection> c = this->take_own (e, last_given_.connection))
+              return c;
+          }
         if (Connection *c = e.spare.exchange (nullptr, std::memory_order_acq_rel))
           return std::unique_ptr<Connection> (c);
         return this->take_more (e);
@@ -109,6 +132,7 @@ namespace TAO
           return;   // closed here
         assert (connection != nullptr && connection->entry != nullptr);
         Endpoint_Entry &e = *connection->entry;
+        last_given_ = Given { &e, connection.get () };
         Connection *empty = nullptr;
         // Into the slot first, then the check (both sequentially consistent, as is
         // retire ()): a retire () the check misses empties the slot after it.
@@ -136,6 +160,17 @@ namespace TAO
       std::unique_ptr<Connection> take_more (Endpoint_Entry &e);
       /// give_back () when the entry's slot is taken: into its list.
       void give_back_more (Endpoint_Entry &e, std::unique_ptr<Connection> connection);
+      /// @a own out of the entry's list, or null when it is not there.
+      std::unique_ptr<Connection> take_own (Endpoint_Entry &e, const Connection *own);
+
+      /// The connection the calling thread gave back last, and its entry.
+      struct Given
+      {
+        const Endpoint_Entry *entry;
+        Connection *connection;
+      };
+      /// Initial-exec: read on every call without the call __tls_get_addr costs.
+      static thread_local Given last_given_ __attribute__ ((tls_model ("initial-exec")));
       Endpoint_Entry *find (const std::string &host, unsigned short port) const;
 
       std::uint64_t const id_;

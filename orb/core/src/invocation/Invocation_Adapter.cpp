@@ -174,7 +174,8 @@ namespace
 
 TAO::Invocation_Adapter::~Invocation_Adapter () = default;
 
-TAO_Stub &
+// One caller, invoke (): inline, so the call path pays no call for it.
+inline __attribute__ ((always_inline)) TAO_Stub &
 TAO::Invocation_Adapter::target_stub () const
 {
   if (this->target_ == nullptr || this->arg_count_ < 0)

@@ -19,6 +19,7 @@
 #include "objects/Reference.h"
 #include "ior/Object_URL.h"
 
+#include <cassert>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -106,13 +107,16 @@ CORBA::Object::_tao_any_destructor (void *x)
 void
 CORBA::Object::_add_ref ()
 {
-  this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  assert (before != 0);   // a count is taken only from one already held
 }
 
 void
 CORBA::Object::_remove_ref ()
 {
-  if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+  auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
+  assert (before != 0);   // each count is given back once
+  if (before == 1)
     delete this;
 }
 

@@ -3,6 +3,7 @@
 
 #include "invocation/Stub_Routing.h"
 
+#include <cassert>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -63,13 +64,16 @@ TAO_Stub::~TAO_Stub ()
 void
 TAO_Stub::_incr_refcount ()
 {
-  this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  assert (before != 0);   // a count is taken only from one already held
 }
 
 void
 TAO_Stub::_decr_refcount ()
 {
-  if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+  auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
+  assert (before != 0);   // each count is given back once
+  if (before == 1)
     delete this;
 }
 

@@ -6,6 +6,8 @@
 #include "policy/ORB_Policies.h"
 #include "server/Server.h"
 
+#include <cassert>
+
 namespace
 {
   TAO::giop::Options transport_options (const TAO::ORB_Options &o)
@@ -37,13 +39,16 @@ TAO_ORB_Core::~TAO_ORB_Core () = default;
 void
 TAO_ORB_Core::_incr_refcount ()
 {
-  this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
+  assert (before != 0);   // a count is taken only from one already held
 }
 
 void
 TAO_ORB_Core::_decr_refcount ()
 {
-  if (this->refcount_.fetch_sub (1, std::memory_order_acq_rel) == 1)
+  auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
+  assert (before != 0);   // each count is given back once
+  if (before == 1)
     delete this;
 }
 
