@@ -544,10 +544,10 @@ namespace
     const auto chosen = lines_of (ok ({ "query", "--limit", "2", "--columns", "NE.NEFdn,Csn" }));
     EXPECT_EQ (chosen[0].rfind ("NE.NEFdn", 0), 0u);
     EXPECT_EQ (chosen[1].rfind ("NE=", 0), 0u);
-    // Without headers: the rows alone, and the summary.
+    // Without headers: the rows alone (the summary goes to standard error).
     const auto bare =
-      lines_of (ok ({ "query", "--limit", "2", "--columns", "Csn", "--no-headers" }));
-    ASSERT_EQ (bare.size (), 3u);
+      lines_of (ok ({ "query", "--limit", "2", "--columns", "Csn", "--no-headers", "--quiet" }));
+    ASSERT_EQ (bare.size (), 2u);
     EXPECT_GT (std::stol (bare[0]), 0);
   }
 
@@ -690,6 +690,37 @@ namespace
     EXPECT_EQ (json_eval (supplier, "(d['supplier'][:4], d['shakeHandWithSupplier'])"),
                "('IOR:', 'ok')");
     EXPECT_NE (peer_log ().find ("shakeHandWithSupplier ok"), std::string::npos);
+  }
+
+  // What a script reads: with --no-headers, standard output holds the records and nothing
+  // else; short options stand for their long names; nothing to do is no failure.
+  TEST_F (ClientTest, PipesAndScriptsSeeOnlyRecordsOnStandardOutput)
+  {
+    const std::string doc = ok ({ "query", "--level", "1", "--json" });
+    const std::size_t matches = std::stoul (json_eval (doc, "d['outNumber']"));
+    const ClientRun rows = client ({ "query", "--level", "1", "--no-headers" }, env ());
+    EXPECT_EQ (rows.status, 0) << rows.err;
+    EXPECT_EQ (lines_of (rows.out).size (), matches);
+    EXPECT_EQ (rows.err, "query A: " + std::to_string (matches) + " alarms match; "
+                           + std::to_string (matches) + " fetched from index 0 in 1 page\n");
+    const ClientRun quiet = client ({ "query", "--level", "1", "--no-headers", "-q" }, env ());
+    EXPECT_EQ (quiet.out, rows.out);
+    EXPECT_EQ (quiet.err, "");
+    EXPECT_EQ (ok ({ "query", "--level", "1", "-o", "ids" }),
+               ok ({ "query", "--level", "1", "--output=ids" }));
+    EXPECT_EQ (ok ({ "query", "--level", "1", "-o=csv" }),
+               ok ({ "query", "--level", "1", "--output", "csv" }));
+
+    // An empty list on standard input (what is left to acknowledge is nothing): no call,
+    // not even to a server that is not there, and success.
+    for (const char *command : { "ack", "clear", "confirm", "unconfirm", "get" })
+      {
+        SCOPED_TRACE (command);
+        const ClientRun none =
+          client ({ "--target", closed_target (), command, "-", "--json" }, kToken, "\n");
+        EXPECT_EQ (none.status, 0) << none.err;
+        EXPECT_EQ (json_eval (none.out, "(d['alarmCsns'], d['results'])"), "([], {})");
+      }
   }
 
   TEST_F (ClientTest, ASessionKeptOverSeveralRuns)
@@ -945,18 +976,16 @@ namespace
         EXPECT_EQ (json_eval (after.out, "d['results']"), "{'getAlmsByCsns': -1}");
       }
 
-    // A reader that stops reading (| head -1) ends the query and the session the same way.
+    // A reader that stops reading (| head -1) ends the query and the session the same way,
+    // quietly and with success, as it had all it wanted.
     const int ended = peer_log_count ("endQueryAlarm"), logged_out = peer_log_count ("logout");
     ClientProcess running (TOVUFM_CLIENT_PATH, { "query", "--page-size", "1", "--output", "ids" },
                            env);
     ASSERT_TRUE (running.wait_for_line ());
     running.close_output ();
     const ClientRun run = running.finish ();
-    EXPECT_EQ (run.status, 1) << run.err;
-    EXPECT_EQ (run.err.rfind ("tovufm-client: cannot write the output (closed or full); ", 0), 0u)
-      << run.err;
-    EXPECT_NE (run.err.find (" written, the query ended, logged out\n"), std::string::npos)
-      << run.err;
+    EXPECT_EQ (run.status, 0) << run.err;
+    EXPECT_EQ (run.err, "");
     EXPECT_EQ (peer_log_count ("endQueryAlarm"), ended + 1);
     EXPECT_EQ (peer_log_count ("logout"), logged_out + 1);
     std::system (("rm -rf '" + dir + "'").c_str ());

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Conditions.h"
 #include "Suggest.h"
 
 namespace client
@@ -38,9 +39,11 @@ namespace client
       { "--target", "REF",
         "the fault manager: IOR:, corbaloc:, corbaname: or file:// (TOVUFM_TARGET)" },
       { "--output", "table|json|jsonl|csv|ids",
-        "the output format (default table; see Output below)" },
+        "the output format (default table; see Output below)", false, "-o" },
       { "--json", nullptr, "the same as --output json" },
-      { "--no-headers", nullptr, "table and csv: leave out header rows and table titles" },
+      { "--no-headers", nullptr,
+        "only the records on standard output: no header rows or titles, summaries on standard "
+        "error" },
       { "--timeout", "SECONDS",
         "give up on a call after this long (default 30; 0 waits as long as it takes)" },
       { "--tls-ca", "PEM",
@@ -52,7 +55,7 @@ namespace client
       { "--tls-required", nullptr,
         "never call over plain IIOP, only over TLS (TOVUFM_TLS_REQUIRED=1)" },
       { "--no-login", nullptr, "use the session a login command left open under --wsid" },
-      { "--quiet", nullptr, "no progress or warnings on standard error" },
+      { "--quiet", nullptr, "no progress, summaries or warnings on standard error", false, "-q" },
       { "--help", nullptr, "show help (for a command: COMMAND --help or help COMMAND)" },
       { "--version", nullptr, "show the version" },
       { "--completion", "bash", "write the bash completion script" },
@@ -131,6 +134,15 @@ namespace client
         // The failure that ended the command is the one to report.
       }
     calling (failed_in.c_str ());
+  }
+
+  bool no_alarms_given (Context &ctx, const Tovufm::LGSeq &csns)
+  {
+    if (csns.length () != 0)
+      return false;
+    ctx.report.json ().set ("alarmCsns", csn_list (csns));
+    ctx.report.line ("no alarm serial numbers on standard input; nothing done");
+    return true;
   }
 
   bool server_reachable (const CORBA::SystemException &e)

@@ -346,10 +346,12 @@ namespace client
   {
     const char *what = "alarm serial number";
     std::vector<std::string> items;
+    bool from_input = false;
     for (const auto &word : words)
       {
         if (word == "-")
           {
+            from_input = true;
             // From standard input: white space between the words, commas within them.
             std::string text ((std::istreambuf_iterator<char> (std::cin)),
                               std::istreambuf_iterator<char> ());
@@ -364,7 +366,7 @@ namespace client
               items.push_back (part);
           }
       }
-    if (items.empty ())
+    if (items.empty () && !from_input)
       throw UsageError ("no alarm serial number (CSN) given");
     Tovufm::LGSeq csns;
     set_longs (csns, items, what);

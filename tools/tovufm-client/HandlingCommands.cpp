@@ -33,6 +33,8 @@ namespace client
     void run_ack (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       if (ctx.args.has ("--ne"))
         {
           const std::string ne = ctx.args.value ("--ne");
@@ -51,6 +53,8 @@ namespace client
     void run_unack (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       const std::string ne = ctx.args.value ("--ne");
       summary (ctx, "deAcknowledgeNeAlarm", csns, call (ctx, "deAcknowledgeNeAlarm", [&] {
                  return ctx.manager ()->deAcknowledgeNeAlarm (ctx.op, csns, ne.c_str ());
@@ -60,6 +64,8 @@ namespace client
     void run_clear (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       Tovufm::AlarmOperateErrInfoSeq_var errors;
       if (ctx.args.has ("--ne"))
         {
@@ -80,6 +86,8 @@ namespace client
     void run_confirm (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       Tovufm::AlarmOperateErrInfoSeq_var errors;
       summary (ctx, "confirmAlarm", csns, call (ctx, "confirmAlarm", [&] {
                  return ctx.manager ()->confirmAlarm (ctx.op, csns, errors.out ());
@@ -90,6 +98,8 @@ namespace client
     void run_unconfirm (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       Tovufm::AlarmOperateErrInfoSeq_var errors;
       summary (ctx, "unConfirmAlarm", csns, call (ctx, "unConfirmAlarm", [&] {
                  return ctx.manager ()->unConfirmAlarm (ctx.op, csns, errors.out ());
@@ -100,6 +110,8 @@ namespace client
     void run_check (Context &ctx, bool active)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       const std::string ne = ctx.args.value ("--ne");
       Tovufm::FailReasonSeq_var reasons;
       const char *operation = active ? "checkActiveNeAlarm" : "checkCurrentNeAlarm";

@@ -62,7 +62,8 @@ namespace client
 
     std::string left_column (const OptionSpec &o)
     {
-      return std::string (o.name) + (o.value_name ? std::string (" ") + o.value_name : "");
+      return (o.short_name ? std::string (o.short_name) + ", " : std::string ()) + o.name
+             + (o.value_name ? std::string (" ") + o.value_name : "");
     }
 
     void print_options (std::ostream &out, const std::vector<OptionSpec> &options)
@@ -116,10 +117,12 @@ namespace client
       for (const auto &o : options)
         {
           out << ".TP\n";
+          const std::string names =
+            (o.short_name ? std::string (o.short_name) + ", " : std::string ()) + o.name;
           if (o.value_name)
-            out << ".BI \"" << roff (o.name) << " \" \"" << roff (o.value_name) << "\"\n";
+            out << ".BI \"" << roff (names) << " \" \"" << roff (o.value_name) << "\"\n";
           else
-            out << ".B " << roff (o.name) << "\n";
+            out << ".B \"" << roff (names) << "\"\n";
           out << roff (o.help) << "\n";
         }
     }
@@ -292,9 +295,13 @@ namespace client
           if (!o.value_name || !seen.insert (o.name).second)
             continue;
           valued += (valued.empty () ? "" : " ") + std::string (o.name);
+          if (o.short_name)
+            valued += std::string (" ") + o.short_name;
           const std::string words = choices_of (o);
           if (!words.empty ())
-            choices.emplace_back (o.name, words);
+            choices.emplace_back (o.short_name ? std::string (o.name) + "|" + o.short_name
+                                               : std::string (o.name),
+                                  words);
         }
     };
     note (common_options ());

@@ -282,6 +282,8 @@ namespace client
     void run_get (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       const auto shown = columns (ctx, alarm_columns, to_value (Tovufm::AlmRecord ()));
       Tovufm::AlmRecordSeq_var found;
       const CORBA::Long rc = call (ctx, "getAlmsByCsns", [&] {

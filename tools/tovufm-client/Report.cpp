@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include <iostream>
+
 #include "Arguments.h"
 
 namespace client
@@ -77,8 +79,10 @@ namespace client
         {
           if (b.is_table)
             write_table (out_, b.table, settings_.headers);
-          else
+          else if (settings_.summaries == Summaries::output)
             out_ << b.text << '\n';
+          else if (settings_.summaries == Summaries::error)
+            std::cerr << b.text << '\n';
         }
     blocks_.clear ();
   }

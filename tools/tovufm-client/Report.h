@@ -35,10 +35,20 @@ namespace client
   /// Every format's name, for help and completion.
   const std::vector<std::string> &format_names ();
 
+  /// Where the lines of text of table output go (summaries such as "query A: 12 alarms
+  /// match"): with the records, to standard error (--no-headers), or nowhere (--quiet too).
+  enum class Summaries
+  {
+    output,
+    error,
+    none
+  };
+
   struct OutputSettings
   {
     Format format = Format::table;
     bool headers = true; // table and csv: the header row (and table titles)
+    Summaries summaries = Summaries::output;
   };
 
   /// A list of records that a command writes as they arrive.

@@ -6,6 +6,7 @@
 // problem); 3 a CORBA failure (one line: what failed, the reason, exception, minor code,
 // completion); 4 the server answered with a result that reports failure (see "results" in
 // the output); 130 ended by SIGINT or SIGTERM (after ending the query and logging out).
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -65,7 +66,7 @@ namespace client
         return false; // --name=value
       for (const auto *list : { &common_options (), &operator_options () })
         for (const auto &o : *list)
-          if (name == o.name)
+          if (names_option (name, o))
             return o.value_name != nullptr;
       return false;
     }
@@ -174,6 +175,8 @@ namespace client
       settings.format =
         args.has ("--json") ? Format::json : parse_format (args.value ("--output", "table"));
       settings.headers = !args.has ("--no-headers");
+      if (!settings.headers)
+        settings.summaries = args.has ("--quiet") ? Summaries::none : Summaries::error;
       const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv
                                   || settings.format == Format::ids;
       if (listing_format && command.lists == Command::no_records)
@@ -247,6 +250,14 @@ namespace client
                         + program + " --help)");
     }
 
+    // True when standard output is a pipe or socket whose reader has gone (| head): the
+    // reader had what it wanted, which is no failure. A full disk still is.
+    bool output_reader_gone ()
+    {
+      pollfd p = { STDOUT_FILENO, POLLOUT, 0 };
+      return ::poll (&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)) != 0;
+    }
+
     // After SIGINT or SIGTERM, or when the output cannot be written in the middle of a query: log
     // out (the query is ended already), write what is left and say what was done.
     int end_interrupted (Context &ctx, Report &report)
@@ -267,6 +278,8 @@ namespace client
         done += ", the query ended";
       if (ctx.logged_out ())
         done += ", logged out";
+      if (output_closed && !interrupted () && output_reader_gone ())
+        return ok;
       if (output_closed && !interrupted ())
         {
           std::cerr << program << ": cannot write the output (closed or full); " << done << '\n';
@@ -335,7 +348,7 @@ namespace client
       if (interrupted ())
         return end_interrupted (ctx, report);
       report.finish ();
-      if (!report.writable ())
+      if (!report.writable () && !output_reader_gone ())
         throw std::runtime_error ("cannot write the output (closed or full)");
       if (report.server_failed ())
         {
