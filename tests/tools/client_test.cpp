@@ -73,7 +73,9 @@ namespace
       { { target, "query", "--page-size", "12x" }, "--page-size: '12x' is not a number" },
       { { target, "query", "--page-size", "0" }, "--page-size must be at least 1" },
       { { target, "query", "--code1", "AB" }, "--code1: 'AB' is not a single character" },
-      { { target, "query", "--level", "1,22" }, "--level: '22' is not a single character" },
+      { { target, "query", "--level", "1,22" },
+        "--level: '22' is not a single character or a name (critical, major, minor, warning)" },
+      { { target, "query", "--status", "clear" }, "(did you mean 'cleared'?)" },
       { { target, "query", "--from", "2024-13-01" }, "--from: '2024-13-01' is not a valid date" },
       { { target, "query", "--newest", "--severity" },
         "only one of --code2, --newest and --severity" },
@@ -539,7 +541,7 @@ namespace
           }
       }
     for (size_t i = 2; i < 11; ++i)
-      EXPECT_EQ (lines[i].substr (header.find ("Level"), 1), "2");
+      EXPECT_EQ (lines[i].substr (header.find ("Level"), 6), "major ");
     // Chosen columns, nested fields by their path.
     const auto chosen = lines_of (ok ({ "query", "--limit", "2", "--columns", "NE.NEFdn,Csn" }));
     EXPECT_EQ (chosen[0].rfind ("NE.NEFdn", 0), 0u);
@@ -579,7 +581,18 @@ namespace
     const ClientRun again = client ({ "ack", list, "--json" }, env ());
     EXPECT_EQ (again.status, 4);
     EXPECT_EQ (json_eval (again.out, "d['results']['acknowledgeAlarm']"), "2");
-    EXPECT_EQ (again.err, "tovufm-client: acknowledgeAlarm returned 2\n");
+    EXPECT_EQ (again.err, "tovufm-client: acknowledgeAlarm returned 2: " + std::to_string (two[0])
+                            + " already acknowledged; " + std::to_string (two[1])
+                            + " already acknowledged\n");
+    EXPECT_EQ (json_eval (again.out, "[(r['csn'], r['reason']) for r in d['failedAlarms']]"),
+               "[(" + std::to_string (two[0]) + ", 'already acknowledged'), ("
+                 + std::to_string (two[1]) + ", 'already acknowledged')]");
+    // Of an unknown alarm and one acknowledged now, only the unknown one is named.
+    const ClientRun unknown = client ({ "unack", list, "99999" }, env ());
+    EXPECT_EQ (unknown.status, 4);
+    EXPECT_EQ (unknown.out, "deAcknowledgeNeAlarm 3 alarms: result 1\nfailed:\ncsn    reason\n"
+                            "99999  no such alarm\n");
+    ok ({ "ack", list });
     // Undone through the Ne variant, from standard input.
     const ClientRun undo = client ({ "unack", "-" }, env (),
                                    std::to_string (two[0]) + "\n" + std::to_string (two[1]) + "\n");
@@ -600,16 +613,20 @@ namespace
     const ClientRun twice = client ({ "confirm", csn, "99999", "--json" }, env ());
     EXPECT_EQ (twice.status, 4);
     EXPECT_EQ (json_eval (twice.out, "d['errInfos']"),
-               "[{'errCode': 1, 'csnSeq': [99999]}, {'errCode': 2, 'csnSeq': [" + csn + "]}]");
+               "[{'errCode': 1, 'errCodeName': 'no such alarm', 'csnSeq': [99999]}, {'errCode': 2, "
+               "'errCodeName': 'already in that state', 'csnSeq': ["
+                 + csn + "]}]");
+    EXPECT_EQ (twice.err, "tovufm-client: confirmAlarm returned 2: 99999 no such alarm; " + csn
+                            + " already in that state\n");
     const ClientRun table = client ({ "unconfirm", csn, "99999" }, env ());
     EXPECT_EQ (table.status, 4);
     EXPECT_EQ (table.out,
-               "unConfirmAlarm 2 alarms: result 1\nfailed:\nerrCode  csnSeq\n1        99999\n");
+               "unConfirmAlarm 2 alarms: result 1\nfailed:\ncsn    reason\n99999  no such alarm\n");
     ok ({ "clear", csn });
     const ClientRun cleared = client ({ "check", "current", csn, "--json" }, env ());
     EXPECT_EQ (cleared.status, 4);
     EXPECT_EQ (json_eval (cleared.out, "d['failReasons']"),
-               "[{'csn': " + csn + ", 'errorCode': 4}]");
+               "[{'csn': " + csn + ", 'errorCode': 4, 'errorCodeName': 'cleared'}]");
     const ClientRun wrong_ne = client ({ "clear", csn, "--ne", "NE=no-such", "--json" }, env ());
     EXPECT_EQ (json_eval (wrong_ne.out, "(d['neText'], d['errInfos'][0]['errCode'])"),
                "('NE=no-such', 3)");
@@ -734,7 +751,9 @@ namespace
     const ClientRun gone = client ({ "query", "--no-login", "--json" }, env (session));
     EXPECT_EQ (gone.status, 4);
     EXPECT_EQ (json_eval (gone.out, "d['results']"), "{'startQueryAlarm': -1}");
-    EXPECT_EQ (gone.err, "tovufm-client: startQueryAlarm returned -1\n");
+    EXPECT_EQ (gone.err, "tovufm-client: startQueryAlarm returned -1 (not logged in)\n"
+                         "tovufm-client: the server does not know the session under Wsid 777001 "
+                         "(ended or timed out); log in again: tovufm-client login --wsid 777001\n");
   }
 
   TEST_F (ClientTest, ServerExceptionsAreOneLineAndTheSessionIsClosed)
@@ -890,7 +909,8 @@ namespace
       client ({ "get", "1", "--json", "--wsid", "777003", "--no-login" }, env ());
     EXPECT_EQ (failed.status, 4);
     EXPECT_EQ (json_eval (failed.out, "d['results']"), "{'getAlmsByCsns': -1}");
-    EXPECT_EQ (failed.err, "tovufm-client: getAlmsByCsns returned -1\n");
+    EXPECT_EQ (failed.err_lines ().at (0),
+               "tovufm-client: getAlmsByCsns returned -1 (not logged in)");
   }
 
   TEST_F (ClientTest, StatisticsSortNamesWithNumbersAsNumbers)

@@ -1,10 +1,12 @@
 #include "Conditions.h"
 
 #include <cctype>
+#include <deque>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
+#include "Codes.h"
 #include "Report.h"
 #include "Suggest.h"
 
@@ -13,13 +15,35 @@ namespace client
   namespace
   {
 
-    void set_chars (Tovufm::CHSeq &seq, const ParsedArgs &args, const char *option)
+    // "QueryCond.AlarmLevels: 1 critical, 2 major, ..." from the code table, kept as long as
+    // the option tables that point to it.
+    const char *coded_help (const char *field, const CodeTable &table)
+    {
+      static std::deque<std::string> texts;
+      texts.push_back (std::string (field) + ": " + codes_and_names (table) + " (names or codes)");
+      return texts.back ().c_str ();
+    }
+
+    // Each item a name of @a table ("critical") or a code itself ("1").
+    void set_chars (Tovufm::CHSeq &seq, const ParsedArgs &args, const char *option,
+                    const CodeTable &table)
     {
       const auto items = args.list (option);
       seq.length (static_cast<CORBA::ULong> (items.size ()));
       for (std::size_t i = 0; i < items.size (); ++i)
-        seq[static_cast<CORBA::ULong> (i)] =
-          static_cast<CORBA::Char> (parse_char (items[i], option));
+        {
+          long code = 0;
+          if (!code_of (table, items[i], code))
+            {
+              std::vector<std::string> names;
+              for (const auto &n : table.names)
+                names.push_back (n.name);
+              throw UsageError (std::string (option) + ": '" + items[i]
+                                + "' is not a single character or a name (" + code_names (table)
+                                + ")" + did_you_mean (items[i], names));
+            }
+          seq[static_cast<CORBA::ULong> (i)] = static_cast<CORBA::Char> (code);
+        }
     }
 
     void set_longs (Tovufm::LGSeq &seq, const std::vector<std::string> &items, const char *option)
@@ -128,15 +152,10 @@ namespace client
   const std::vector<OptionSpec> &query_condition_options ()
   {
     static const std::vector<OptionSpec> options = {
-      { "--category", "C,...",
-        "QueryCond.Category (simulator: 1 equipment, 2 communication, 3 processing, 4 environment)",
-        true },
-      { "--type", "C,...",
-        "QueryCond.AlarmTypes (simulator: 1 fault, 2 event, 3 threshold crossing)", true },
-      { "--level", "C,...", "QueryCond.AlarmLevels (simulator: 1 critical .. 4 warning)", true },
-      { "--status", "C,...",
-        "QueryCond.Status (simulator: 1 active, 2 cleared, 3 acknowledged, 4 unacknowledged)",
-        true },
+      { "--category", "C,...", coded_help ("QueryCond.Category", category_codes ()), true },
+      { "--type", "C,...", coded_help ("QueryCond.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("QueryCond.AlarmLevels", level_codes ()), true },
+      { "--status", "C,...", coded_help ("QueryCond.Status", status_codes ()), true },
       { "--alarm", "NETYPE:ID,...", "QueryCond.Alms: element type and alarm number", true },
       { "--fdn", "FDN[@ID,...]",
         "QueryCond.FDNs: an FDN (prefix, in the simulator) with optional alarm numbers", true },
@@ -170,10 +189,10 @@ namespace client
       { "--fdn", "FDN", "NBStatFilter.FDNs (once per FDN)", true },
       { "--ne-type", "N,...", "NBStatFilter.NETypes", true },
       { "--alarm", "NETYPE:ID,...", "NBStatFilter.AlarmIDs", true },
-      { "--category", "C,...", "NBStatFilter.Categorys", true },
-      { "--type", "C,...", "NBStatFilter.AlarmTypes", true },
-      { "--level", "C,...", "NBStatFilter.AlarmLevels", true },
-      { "--status", "C,...", "NBStatFilter.Status", true },
+      { "--category", "C,...", coded_help ("NBStatFilter.Categorys", category_codes ()), true },
+      { "--type", "C,...", coded_help ("NBStatFilter.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("NBStatFilter.AlarmLevels", level_codes ()), true },
+      { "--status", "C,...", coded_help ("NBStatFilter.Status", status_codes ()), true },
       { "--link-fdn", "FDN", "NBStatFilter.LinkFDNs (once per FDN)", true },
       { "--link-type", "N,...", "NBStatFilter.LinkTypes", true },
       { "--time-type", "N", "lTimeType (1 with --from/--to)" },
@@ -189,13 +208,13 @@ namespace client
   const std::vector<OptionSpec> &login_condition_options ()
   {
     static const std::vector<OptionSpec> options = {
-      { "--category", "C,...", "AlmEfdCond.Category", true },
+      { "--category", "C,...", coded_help ("AlmEfdCond.Category", category_codes ()), true },
       { "--ne-type", "N,...", "AlmEfdCond.NEType (shorts)", true },
       { "--fdn", "FDN", "AlmEfdCond.FDNs (once per FDN)", true },
       { "--efd-domain", "TEXT", "AlmEfdCond.domain" },
       { "--alarm-id", "N,...", "AlmEfdCond.AlarmIDs (shorts)", true },
-      { "--type", "C,...", "AlmEfdCond.AlarmTypes", true },
-      { "--level", "C,...", "AlmEfdCond.AlarmLevels", true },
+      { "--type", "C,...", coded_help ("AlmEfdCond.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("AlmEfdCond.AlarmLevels", level_codes ()), true },
     };
     return options;
   }
@@ -203,7 +222,7 @@ namespace client
   Tovufm::QueryCond make_query_cond (const ParsedArgs &args)
   {
     Tovufm::QueryCond c;
-    set_chars (c.Category, args, "--category");
+    set_chars (c.Category, args, "--category", category_codes ());
     set_window (c, args);
     set_alarm_ids (c.Alms, args, "--alarm");
     const auto fdns = args.values ("--fdn");
@@ -217,9 +236,9 @@ namespace client
           set_longs (q.AlmId, split_items (fdns[i].substr (at + 1), "--fdn"), "--fdn");
       }
     c.Domain = args.value ("--cond-domain").c_str ();
-    set_chars (c.AlarmTypes, args, "--type");
-    set_chars (c.AlarmLevels, args, "--level");
-    set_chars (c.Status, args, "--status");
+    set_chars (c.AlarmTypes, args, "--type", type_codes ());
+    set_chars (c.AlarmLevels, args, "--level", level_codes ());
+    set_chars (c.Status, args, "--status", status_codes ());
     const auto pairs = args.values ("--name-value");
     c.lsNameValue.length (static_cast<CORBA::ULong> (pairs.size ()));
     for (std::size_t i = 0; i < pairs.size (); ++i)
@@ -241,10 +260,10 @@ namespace client
     set_strings (f.FDNs, args, "--fdn");
     set_longs (f.NETypes, args.list ("--ne-type"), "--ne-type");
     set_alarm_ids (f.AlarmIDs, args, "--alarm");
-    set_chars (f.Categorys, args, "--category");
-    set_chars (f.AlarmTypes, args, "--type");
-    set_chars (f.AlarmLevels, args, "--level");
-    set_chars (f.Status, args, "--status");
+    set_chars (f.Categorys, args, "--category", category_codes ());
+    set_chars (f.AlarmTypes, args, "--type", type_codes ());
+    set_chars (f.AlarmLevels, args, "--level", level_codes ());
+    set_chars (f.Status, args, "--status", status_codes ());
     set_strings (f.LinkFDNs, args, "--link-fdn");
     set_longs (f.LinkTypes, args.list ("--link-type"), "--link-type");
     return f;
@@ -321,13 +340,13 @@ namespace client
   Tovufm::AlmEfdCond make_efd_cond (const ParsedArgs &args)
   {
     Tovufm::AlmEfdCond c;
-    set_chars (c.Category, args, "--category");
+    set_chars (c.Category, args, "--category", category_codes ());
     set_shorts (c.NEType, args, "--ne-type");
     set_strings (c.FDNs, args, "--fdn");
     c.domain = args.value ("--efd-domain").c_str ();
     set_shorts (c.AlarmIDs, args, "--alarm-id");
-    set_chars (c.AlarmTypes, args, "--type");
-    set_chars (c.AlarmLevels, args, "--level");
+    set_chars (c.AlarmTypes, args, "--type", type_codes ());
+    set_chars (c.AlarmLevels, args, "--level", level_codes ());
     return c;
   }
 

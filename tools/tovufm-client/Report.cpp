@@ -3,9 +3,26 @@
 #include <iostream>
 
 #include "Arguments.h"
+#include "Codes.h"
 
 namespace client
 {
+
+  namespace
+  {
+
+    // A table shows a code by its name when the record carries one ("LevelName" beside
+    // "Level"); json, jsonl and csv keep the codes as they are.
+    std::string table_text (const Value &record, const std::string &column)
+    {
+      if (const Value *name = record.find_path (column + "Name"))
+        if (name->kind () == Value::Kind::string && !name->text ().empty ())
+          return name->text ();
+      const Value *cell = record.find_path (column);
+      return cell ? cell_text (*cell) : "";
+    }
+
+  } // namespace
 
   Format parse_format (const std::string &name)
   {
@@ -39,8 +56,13 @@ namespace client
         server_failed_ = true;
         if (!failures_.empty ())
           failures_ += ", ";
-        failures_ += operation + " returned " + std::to_string (result);
+        failures_ += operation + " returned " + described (result_codes (), result);
       }
+  }
+
+  void Report::failure_detail (const std::string &text)
+  {
+    failures_ += text;
   }
 
   void Report::line (const std::string &text)
@@ -63,10 +85,7 @@ namespace client
       {
         std::vector<std::string> row;
         for (const auto &column : columns)
-          {
-            const Value *cell = record.find_path (column);
-            row.push_back (cell ? cell_text (*cell) : "");
-          }
+          row.push_back (table_text (record, column));
         t.rows.push_back (std::move (row));
       }
     return t;
@@ -108,13 +127,8 @@ namespace client
     std::vector<std::string> row;
     for (const auto &column : listing_.columns)
       {
-        if (listing_.table_cell)
-          {
-            row.push_back (listing_.table_cell (record, column));
-            continue;
-          }
-        const Value *cell = record.find_path (column);
-        row.push_back (cell ? cell_text (*cell) : "");
+        row.push_back (listing_.table_cell ? listing_.table_cell (record, column)
+                                           : table_text (record, column));
       }
     return row;
   }

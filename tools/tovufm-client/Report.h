@@ -81,8 +81,11 @@ namespace client
     }
     /// Records written by the listings so far.
     long listed () const { return listed_total_; }
-    /// The operations whose result was not 0, with the result, for a message.
+    /// The operations whose result was not 0, with the result and its name when it has
+    /// one ("startQueryAlarm returned -1 (not logged in)"), for a message.
     const std::string &failures () const { return failures_; }
+    /// Adds @a text (": 12 no such alarm") to the message of the failure recorded last.
+    void failure_detail (const std::string &text);
 
     /// Table output: a line of text, or a small table, written in order with the rest.
     void line (const std::string &text);

@@ -353,6 +353,10 @@ namespace client
       if (report.server_failed ())
         {
           std::cerr << program << ": " << report.failures () << '\n';
+          if (no_login && report.failures ().find (" returned -1 ") != std::string::npos)
+            std::cerr << program << ": the server does not know the session under Wsid " << op.Wsid
+                      << " (ended or timed out); log in again: " << program << " login --wsid "
+                      << op.Wsid << '\n';
           return server_result;
         }
       return ok;
