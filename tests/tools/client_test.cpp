@@ -4,6 +4,7 @@
 // the security token, and corbaname: targets through omniNames.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -272,6 +273,12 @@ namespace
     }
     ~SilentListener () { ::close (fd_); }
     int port () const { return port_; }
+    /// True once a connection waits in the backlog (at most 60 s).
+    bool wait_for_connection () const
+    {
+      pollfd p = { fd_, POLLIN, 0 };
+      return ::poll (&p, 1, 60000) == 1;
+    }
 
   private:
     int fd_ = -1;
@@ -297,6 +304,29 @@ namespace
                                   kToken);
     EXPECT_EQ (orb.status, 3);
     EXPECT_NE (orb.err.find ("(TIMEOUT, minor 0x54560006"), std::string::npos) << orb.err;
+  }
+
+  // A signal gives up the call in flight at once, even one that would wait for ever
+  // (--timeout 0), and the document written is whole.
+  TEST (ClientInterrupt, ASignalDuringACallToASilentServerEndsTheRunAtOnce)
+  {
+    const std::pair<int, int> signals[] = { { SIGINT, 130 }, { SIGTERM, 143 } };
+    for (const auto &[signal, status] : signals)
+      {
+        SCOPED_TRACE (signal);
+        SilentListener silent;
+        ClientProcess running (TOVUFM_CLIENT_PATH,
+                               { "--target",
+                                 "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x",
+                                 "--timeout", "0", "query", "--json" },
+                               kToken);
+        ASSERT_TRUE (silent.wait_for_connection ());
+        running.signal (signal);
+        const ClientRun run = running.finish ();
+        EXPECT_EQ (run.status, status) << run.err;
+        EXPECT_EQ (json_eval (run.out, "(d['command'], d['results'])"), "('query', {})");
+        EXPECT_EQ (run.err, "tovufm-client: interrupted; 0 records written\n");
+      }
   }
 
   /// Completes @a line (the words typed so far, the last one being completed) with the
@@ -958,8 +988,12 @@ namespace
       return n;
     };
 
-    const std::pair<const char *, int> runs[] = { { "jsonl", SIGINT }, { "json", SIGTERM } };
-    for (const auto &[format, signal] : runs)
+    const struct
+    {
+      const char *format;
+      int signal, status;
+    } runs[] = { { "jsonl", SIGINT, 130 }, { "json", SIGTERM, 143 } };
+    for (const auto &[format, signal, status] : runs)
       {
         SCOPED_TRACE (format);
         const int ended = peer_log_count ("endQueryAlarm"), logged_out = peer_log_count ("logout");
@@ -968,7 +1002,7 @@ namespace
         ASSERT_TRUE (running.wait_for_line ());
         running.signal (signal);
         const ClientRun run = running.finish ();
-        EXPECT_EQ (run.status, 130) << run.err;
+        EXPECT_EQ (run.status, status) << run.err;
         long rows = 0;
         if (std::string (format) == "jsonl")
           {
@@ -995,6 +1029,24 @@ namespace
         EXPECT_EQ (after.status, 4) << after.err;
         EXPECT_EQ (json_eval (after.out, "d['results']"), "{'getAlmsByCsns': -1}");
       }
+
+    // The signal twice, as timeout(1) sends it to a job: the second skips or gives up the
+    // goodbyes still to come (two signals close together may also arrive as one), and the
+    // document stays whole.
+    {
+      ClientProcess running (TOVUFM_CLIENT_PATH, { "query", "--page-size", "1", "--json" }, env);
+      ASSERT_TRUE (running.wait_for_line ());
+      running.signal (SIGINT);
+      running.signal (SIGINT);
+      const ClientRun run = running.finish ();
+      EXPECT_EQ (run.status, 130) << run.err;
+      const long rows = std::stol (json_eval (run.out, "len(d['almRecords'])"));
+      EXPECT_EQ (json_eval (run.out, "d['fetched']"), std::to_string (rows));
+      const std::string written =
+        std::to_string (rows) + (rows == 1 ? " record" : " records") + " written";
+      EXPECT_EQ (run.err.rfind ("tovufm-client: interrupted; " + written, 0), 0u) << run.err;
+      EXPECT_EQ (run.err_lines ().size (), 1u) << run.err;
+    }
 
     // A reader that stops reading (| head -1) ends the query and the session the same way,
     // quietly and with success, as it had all it wanted.

@@ -2,6 +2,10 @@
 
 #include <iostream>
 
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/Call_Abandon.h"
+#include "tao/Messaging/Messaging.h"
+
 #include "Conditions.h"
 #include "Suggest.h"
 
@@ -111,10 +115,72 @@ namespace client
     if (!logged_in_)
       return;
     logged_in_ = false;
+    if (!may_say_goodbye ("logout"))
+      return;
     calling ("logout");
-    const CORBA::Long rc = connection_->manager ()->logout (op);
+    CORBA::Long rc = 0;
+    try
+      {
+        rc = connection_->manager ()->logout (op);
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        if (!interrupted ())
+          throw;
+        goodbye_failed ("logout", e);
+        return;
+      }
     report.result ("logout", rc, rc != 0);
     logged_out_ = true;
+  }
+
+  namespace
+  {
+
+    // A round-trip time-out for the calls of this thread from now on.
+    void bound_calls (CORBA::ORB_ptr orb, int seconds)
+    {
+      CORBA::Object_var object = orb->resolve_initial_references ("PolicyCurrent");
+      CORBA::PolicyCurrent_var current = CORBA::PolicyCurrent::_narrow (object.in ());
+      CORBA::Any value;
+      value <<= static_cast<TimeBase::TimeT> (seconds) * 10000000; // in units of 100 ns
+      CORBA::PolicyList policies (1);
+      policies.length (1);
+      policies[0] = orb->create_policy (Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE, value);
+      current->set_policy_overrides (policies, CORBA::ADD_OVERRIDE);
+    }
+
+  } // namespace
+
+  bool Context::may_say_goodbye (const char *operation)
+  {
+    if (!interrupted ())
+      return true;
+    if (hurried ())
+      {
+        goodbyes_missed_.push_back (std::string (operation) + " skipped after a second signal");
+        return false;
+      }
+    if (!goodbyes_begun_ && connection_)
+      {
+        goodbyes_begun_ = true;
+        bound_calls (connection_->orb (), goodbye_seconds);
+        TAO::resume_calls ();
+        // A second signal that came while calls were let run again must still stop them.
+        if (hurried ())
+          TAO::abandon_calls ();
+      }
+    return true;
+  }
+
+  void Context::goodbye_failed (const char *operation, const CORBA::SystemException &e)
+  {
+    std::string why = " failed (" + std::string (e._name ()) + ")";
+    if (hurried ())
+      why = " given up after a second signal";
+    else if (dynamic_cast<const CORBA::TIMEOUT *> (&e))
+      why = " not answered within " + std::to_string (goodbye_seconds) + " s";
+    goodbyes_missed_.push_back (operation + why);
   }
 
   void Context::abandon (bool server_reachable)

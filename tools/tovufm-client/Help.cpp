@@ -41,9 +41,12 @@ namespace client
       "Failures always go to standard error, whatever the output.";
 
     const char *const signal_text =
-      "Ctrl-C (SIGINT) or SIGTERM ends an open query (endQueryAlarm / endExternalQuery), logs\n"
-      "out, writes what was fetched so far and exits with status 130; a second one ends the\n"
-      "client at once.";
+      "Ctrl-C (SIGINT) or SIGTERM gives up the call in flight at once, ends an open query\n"
+      "(endQueryAlarm / endExternalQuery) and logs out, each within 2 s, writes what was\n"
+      "fetched so far as valid output, says on standard error what it did and exits with status\n"
+      "130 (SIGINT) or 143 (SIGTERM). A second signal skips the server calls still to come (and\n"
+      "says which); what was written stays whole. A reader that goes away (| head) ends the run\n"
+      "the same way, quietly and with status 0.";
 
     struct ExitStatus
     {
@@ -57,7 +60,8 @@ namespace client
       { 2, "a usage error: one line on standard error names the problem" },
       { 3, "a CORBA failure: one line names what failed, the reason and the exception" },
       { 4, "a result from the server other than success (0); see \"results\" in the output" },
-      { 130, "interrupted by SIGINT or SIGTERM, after ending the query and logging out" },
+      { 130, "interrupted by SIGINT, after ending the query and logging out" },
+      { 143, "interrupted by SIGTERM, the same way" },
     };
 
     std::string left_column (const OptionSpec &o)

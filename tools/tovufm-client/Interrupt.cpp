@@ -2,16 +2,23 @@
 
 #include <csignal>
 
+#include "tao/Call_Abandon.h"
+
 namespace client
 {
   namespace
   {
 
-    volatile std::sig_atomic_t signal_seen = 0;
+    volatile std::sig_atomic_t first_signal = 0;
+    volatile std::sig_atomic_t signals_seen = 0;
 
-    extern "C" void note_signal (int)
+    extern "C" void note_signal (int number)
     {
-      signal_seen = 1;
+      if (signals_seen == 0)
+        first_signal = number;
+      if (signals_seen < 2)
+        signals_seen = signals_seen + 1;
+      TAO::abandon_calls ();
     }
 
   } // namespace
@@ -23,9 +30,11 @@ namespace client
     };
     action.sa_handler = note_signal;
     sigemptyset (&action.sa_mask);
-    // Interrupted system calls resume (the ORB retries those that do not); the handler is
-    // reset, so a second signal takes the default action and ends the process.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // Both signals block each other while the handler runs; interrupted system calls
+    // resume (a call given up finds its connection shut down and ends).
+    sigaddset (&action.sa_mask, SIGINT);
+    sigaddset (&action.sa_mask, SIGTERM);
+    action.sa_flags = SA_RESTART;
     sigaction (SIGINT, &action, nullptr);
     sigaction (SIGTERM, &action, nullptr);
     // A reader that goes away (| head) must not end the client before it has ended its
@@ -35,7 +44,17 @@ namespace client
 
   bool interrupted ()
   {
-    return signal_seen != 0;
+    return signals_seen != 0;
+  }
+
+  bool hurried ()
+  {
+    return signals_seen > 1;
+  }
+
+  int interrupted_status ()
+  {
+    return 128 + (first_signal ? first_signal : SIGINT);
   }
 
   void stop_if_interrupted ()

@@ -178,7 +178,10 @@ namespace client
         }
       catch (const CORBA::SystemException &e)
         {
-          close_and_rethrow (e, [&] { ctx.manager ()->endQueryAlarm (ctx.op, s.code1); });
+          // After a signal, the page in flight was given up: the query is ended below.
+          if (!interrupted ())
+            close_and_rethrow (e, [&] { ctx.manager ()->endQueryAlarm (ctx.op, s.code1); });
+          p.interrupted = true;
         }
       ctx.report.end ();
       call_closing (ctx, "endQueryAlarm",
@@ -256,7 +259,9 @@ namespace client
         }
       catch (const CORBA::SystemException &e)
         {
-          close_and_rethrow (e, [&] { ctx.manager ()->endExternalQuery (ctx.op, s.code1); });
+          if (!interrupted ())
+            close_and_rethrow (e, [&] { ctx.manager ()->endExternalQuery (ctx.op, s.code1); });
+          p.interrupted = true;
         }
       ctx.report.end ();
       call_closing (ctx, "endExternalQuery",

@@ -5,7 +5,7 @@
 // Exit status: 0 done; 1 an unexpected local failure; 2 a usage error (one line naming the
 // problem); 3 a CORBA failure (one line: what failed, the reason, exception, minor code,
 // completion); 4 the server answered with a result that reports failure (see "results" in
-// the output); 130 ended by SIGINT or SIGTERM (after ending the query and logging out).
+// the output); 130 ended by SIGINT, 143 by SIGTERM (after ending the query and logging out).
 #include <poll.h>
 #include <unistd.h>
 
@@ -32,7 +32,6 @@ namespace client
       usage = 2,
       corba_failure = 3,
       server_result = 4,
-      signalled = 130
     };
 
     const Command *
@@ -271,6 +270,7 @@ namespace client
           // The server is gone; nothing more can be closed.
         }
       const bool output_closed = !report.writable ();
+      report.end ();
       report.finish ();
       std::string done = std::to_string (report.listed ())
                          + (report.listed () == 1 ? " record" : " records") + " written";
@@ -278,6 +278,8 @@ namespace client
         done += ", the query ended";
       if (ctx.logged_out ())
         done += ", logged out";
+      for (const auto &missed : ctx.goodbyes_missed ())
+        done += ", " + missed;
       if (output_closed && !interrupted () && output_reader_gone ())
         return ok;
       if (output_closed && !interrupted ())
@@ -286,7 +288,7 @@ namespace client
           return local_failure;
         }
       std::cerr << program << ": interrupted; " << done << '\n';
-      return signalled;
+      return interrupted_status ();
     }
 
     int run_command (const Command &command, const std::vector<std::string> &rest,
@@ -335,6 +337,9 @@ namespace client
         }
       catch (const CORBA::SystemException &e)
         {
+          // The call a signal gave up.
+          if (interrupted ())
+            return end_interrupted (ctx, report);
           ctx.abandon (server_reachable (e));
           report.abandon ();
           throw;
