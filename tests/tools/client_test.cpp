@@ -145,7 +145,8 @@ namespace
       { { target, "stats", "--sort", "size" }, "--sort: 'size' is not name or count" },
       { { target, "query", "--timeout", "-1" }, "--timeout: '-1' is not a number of seconds" },
       { { target, "query", "--timeout", "soon" }, "--timeout: 'soon' is not a number of seconds" },
-      { { "--completion", "zsh" }, "--completion: 'zsh' is not a shell" },
+      { { "--completion", "tcsh" },
+        "--completion: 'tcsh' is not a shell this client knows (bash, zsh, fish)" },
     };
     for (const auto &c : cases)
       {
@@ -365,12 +366,30 @@ namespace
       { "tovufm-client stats --sort ", "count name" },
       { "tovufm-client --target IOR:x stats --by", "--by" },
       { "tovufm-client help fi", "filter" },
+      { "tovufm-client -o j", "json jsonl" },
+      { "tovufm-client query --columns LevelN", "LevelName" },
+      { "tovufm-client query --columns Csn,NE.NEF", "Csn,NE.NEFdn" },
+      { "tovufm-client query --columns lNEOccurD", "lNEOccurDate" },
+      { "tovufm-client --token-file /proc/self/cmdlin", "/proc/self/cmdline" },
     };
     for (const auto &c : cases)
       {
         SCOPED_TRACE (c.line);
         EXPECT_EQ (complete (script.out, c.line), c.candidates);
       }
+
+    // zsh runs the same function; fish has a line for every command word and option.
+    const ClientRun zsh = client ({ "--completion", "zsh" });
+    EXPECT_EQ (zsh.out.rfind ("#compdef tovufm-client\n", 0), 0u);
+    EXPECT_NE (zsh.out.find (script.out), std::string::npos);
+    const ClientRun fish = client ({ "--completion", "fish" });
+    ASSERT_EQ (fish.status, 0) << fish.err;
+    for (const char *line :
+         { "-n __fish_use_subcommand -a query -d ",
+           "-n '__fish_seen_subcommand_from comment' -a add -d ",
+           " -l output -s o -x -a 'table json jsonl csv ids' -d ", " -l token-file -r -F -d ",
+           "-n '__fish_seen_subcommand_from query' -l page-size -x -d " })
+      EXPECT_NE (fish.out.find (line), std::string::npos) << line;
 
     const ClientRun man = client ({ "--man" });
     ASSERT_EQ (man.status, 0) << man.err;

@@ -62,7 +62,7 @@ namespace client
       { "--quiet", nullptr, "no progress, summaries or warnings on standard error", false, "-q" },
       { "--help", nullptr, "show help (for a command: COMMAND --help or help COMMAND)" },
       { "--version", nullptr, "show the version" },
-      { "--completion", "bash", "write the bash completion script" },
+      { "--completion", "bash|zsh|fish", "write the completion script for that shell" },
       { "--man", nullptr, "write the manual page (roff)" },
     };
     return options;

@@ -9,12 +9,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <strings.h>
 
 #include "Commands.h"
+#include "Completion.h"
 #include "Help.h"
 #include "Interrupt.h"
 #include "Session.h"
@@ -226,10 +228,11 @@ namespace client
             {
               const std::string shell =
                 arg == "--completion" ? (i + 1 < rest.size () ? rest[i + 1] : "") : arg.substr (13);
-              if (shell != "bash")
+              const auto &shells = completion_shells ();
+              if (std::find (shells.begin (), shells.end (), shell) == shells.end ())
                 throw UsageError ("--completion: '" + shell
-                                  + "' is not a shell this client knows (bash)");
-              write_bash_completion (std::cout);
+                                  + "' is not a shell this client knows (bash, zsh, fish)");
+              write_completion (std::cout, shell);
               return true;
             }
         }
