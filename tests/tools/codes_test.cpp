@@ -65,7 +65,9 @@ namespace
         long code = 0;
         EXPECT_EQ (code_of (c.table, c.word, code), c.known);
         if (c.known)
-          EXPECT_EQ (code, c.code);
+          {
+            EXPECT_EQ (code, c.code);
+          }
       }
     EXPECT_EQ (name_of (level_codes (), '9'), "");
     EXPECT_EQ (described (result_codes (), -1), "-1 (not logged in)");

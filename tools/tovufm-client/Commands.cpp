@@ -45,6 +45,7 @@ namespace client
       { "--output", "table|json|jsonl|csv|ids",
         "the output format (default table; see Output below)", false, "-o" },
       { "--json", nullptr, "the same as --output json" },
+      { "--utc", nullptr, "tables: times in UTC (default: local time)" },
       { "--no-headers", nullptr,
         "only the records on standard output: no header rows or titles, summaries on standard "
         "error" },

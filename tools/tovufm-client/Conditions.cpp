@@ -1,6 +1,7 @@
 #include "Conditions.h"
 
 #include <cctype>
+#include <ctime>
 #include <deque>
 #include <iostream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "Codes.h"
 #include "Report.h"
 #include "Suggest.h"
+#include "Times.h"
 
 namespace client
 {
@@ -135,15 +137,45 @@ namespace client
         throw UsageError (std::string (option) + ": '" + text + "' is not a valid date and time");
     }
 
+    // --since and --until: a duration back from now (UTC, as the server's dates), or a
+    // date as --from takes.
+    void parse_back_from_now (const std::string &text, const char *option, CORBA::Long &date,
+                              CORBA::Long &time)
+    {
+      long long seconds = 0;
+      if (!parse_duration (text, seconds))
+        {
+          if (text.empty () || !std::isdigit (static_cast<unsigned char> (text[0]))
+              || text.size () < 8)
+            throw UsageError (std::string (option) + ": '" + text
+                              + "' is neither a duration (90s, 15m, 2h, 3d, 1w) nor a date");
+          parse_moment (text, option, date, time);
+          return;
+        }
+      long d = 0, t = 0;
+      utc_date_time (std::time (nullptr) - static_cast<std::time_t> (seconds), d, t);
+      date = d;
+      time = t;
+    }
+
     // The time window shared by QueryCond and NBStatFilter.
     template <class Cond> void set_window (Cond &c, const ParsedArgs &args)
     {
       c.StartDate = c.StartTime = c.EndDate = c.EndTime = 0;
+      if (args.has ("--from") && args.has ("--since"))
+        throw UsageError ("give only one of --from and --since");
+      if (args.has ("--to") && args.has ("--until"))
+        throw UsageError ("give only one of --to and --until");
       if (args.has ("--from"))
         parse_moment (args.value ("--from"), "--from", c.StartDate, c.StartTime);
+      if (args.has ("--since"))
+        parse_back_from_now (args.value ("--since"), "--since", c.StartDate, c.StartTime);
       if (args.has ("--to"))
         parse_moment (args.value ("--to"), "--to", c.EndDate, c.EndTime);
-      const bool window = args.has ("--from") || args.has ("--to");
+      if (args.has ("--until"))
+        parse_back_from_now (args.value ("--until"), "--until", c.EndDate, c.EndTime);
+      const bool window =
+        args.has ("--from") || args.has ("--to") || args.has ("--since") || args.has ("--until");
       c.lTimeType = parse_long (args.value ("--time-type", window ? "1" : "0"), "--time-type");
     }
 
@@ -166,6 +198,9 @@ namespace client
         "--from/--to)" },
       { "--from", "DATE", "StartDate/StartTime: YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]" },
       { "--to", "DATE", "EndDate/EndTime, as --from" },
+      { "--since", "DURATION",
+        "StartDate/StartTime this long before now (90s, 15m, 2h, 3d, 1w; UTC), or a DATE" },
+      { "--until", "DURATION", "EndDate/EndTime this long before now, or a DATE" },
       { "--fdn-contains", "TEXT", "exText1: use the EX operation (simulator: text in the FDN)" },
       { "--name-contains", "TEXT",
         "exText2: use the EX operation (simulator: text in the alarm name)" },
@@ -198,6 +233,9 @@ namespace client
       { "--time-type", "N", "lTimeType (1 with --from/--to)" },
       { "--from", "DATE", "StartDate/StartTime: YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]" },
       { "--to", "DATE", "EndDate/EndTime" },
+      { "--since", "DURATION",
+        "StartDate/StartTime this long before now (2h, 3d; UTC), or a DATE" },
+      { "--until", "DURATION", "EndDate/EndTime this long before now, or a DATE" },
       { "--fdn-contains", "TEXT", "exText1: use statisticAlarmEX" },
       { "--name-contains", "TEXT", "exText2: use statisticAlarmEX" },
       { "--alarm-number", "N,...", "exNumbers: use statisticAlarmEX", true },

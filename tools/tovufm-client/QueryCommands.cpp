@@ -6,6 +6,7 @@
 #include "Interrupt.h"
 #include "Progress.h"
 #include "Records.h"
+#include "Times.h"
 
 namespace client
 {
@@ -252,7 +253,12 @@ namespace client
         }
 
       Paging p;
-      ctx.report.begin ({ "externalRecords", shown, "csn" });
+      const bool utc = ctx.args.has ("--utc");
+      ctx.report.begin (
+        { "externalRecords", shown, "csn",
+          [utc] (const Value &record, const std::string &column, std::string &text) {
+            return moment_cell (record, column, utc, text);
+          } });
       try
         {
           page_external_query (ctx, s, matches, p);

@@ -127,8 +127,10 @@ namespace client
     std::vector<std::string> row;
     for (const auto &column : listing_.columns)
       {
-        row.push_back (listing_.table_cell ? listing_.table_cell (record, column)
-                                           : table_text (record, column));
+        std::string text;
+        if (!listing_.table_cell || !listing_.table_cell (record, column, text))
+          text = table_text (record, column);
+        row.push_back (std::move (text));
       }
     return row;
   }

@@ -10,6 +10,7 @@
 #ifndef TOVUFM_CLIENT_REPORT_H
 #define TOVUFM_CLIENT_REPORT_H
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -57,8 +58,10 @@ namespace client
     std::string key;                  // the document member holding the list: "almRecords"
     std::vector<std::string> columns; // table and csv columns: dotted member paths
     std::string id;                   // the member --output ids prints ("Csn"); "" if none
-    /// The text of a table cell, when a column needs more than the member's plain text.
-    std::string (*table_cell) (const Value &record, const std::string &column) = nullptr;
+    /// The text of a table cell, when a column needs more than the member's plain text (or
+    /// name): true when it has set @a text.
+    std::function<bool (const Value &record, const std::string &column, std::string &text)>
+      table_cell = nullptr;
   };
 
   class Report
