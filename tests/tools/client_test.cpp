@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -848,6 +849,7 @@ namespace
     const std::string secret = "tok-3f9c-SECRET";
     const std::string file = *dir_ + "/token";
     std::ofstream (file) << "file-" << secret << "\n";
+    ::chmod (file.c_str (), 0600);
     const std::vector<std::pair<Args, Env>> runs = {
       { { "query", "--limit", "3", "-ORBDebugLevel", "10" }, { { "TOVUFM_TOKEN", secret } } },
       { { "query", "--limit", "3", "--json", "-ORBDebugLevel", "10" },

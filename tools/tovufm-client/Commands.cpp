@@ -32,6 +32,7 @@ namespace client
       add_filter_commands (out);
       add_supplier_commands (out);
       add_watch_commands (out);
+      add_config_commands (out);
       return out;
     }();
     return all;
@@ -42,6 +43,10 @@ namespace client
     static const std::vector<OptionSpec> options = {
       { "--target", "REF",
         "the fault manager: IOR:, corbaloc:, corbaname: or file:// (TOVUFM_TARGET)" },
+      { "--profile", "NAME", "the settings of this profile of the configuration (TOVUFM_PROFILE)",
+        false, "-p" },
+      { "--config", "PATH",
+        "the configuration file (TOVUFM_CONFIG; default $XDG_CONFIG_HOME/tovufm/config.toml)" },
       { "--output", "table|json|jsonl|csv|ids",
         "the output format (default table; see Output below)", false, "-o" },
       { "--json", nullptr, "the same as --output json" },

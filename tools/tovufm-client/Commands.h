@@ -23,6 +23,7 @@ namespace client
     job,    // logs in, does its job, logs out (or, with --no-login, uses an open session)
     opens,  // login: leaves the session open for later runs with --no-login
     closes, // logout: ends such a session
+    none,   // config: no server at all
   };
 
   /// The server refused the automatic login; the run ends with the server-result status.
@@ -183,6 +184,7 @@ namespace client
   void add_filter_commands (std::vector<Command> &out);
   void add_supplier_commands (std::vector<Command> &out);
   void add_watch_commands (std::vector<Command> &out);
+  void add_config_commands (std::vector<Command> &out);
 
 } // namespace client
 

@@ -60,6 +60,14 @@ namespace client
       }
   }
 
+  bool Report::returned (long value) const
+  {
+    for (const auto &[operation, result] : results_.members ())
+      if (result.kind () == Value::Kind::integer && result.integer () == value)
+        return true;
+    return false;
+  }
+
   void Report::failure_detail (const std::string &text)
   {
     failures_ += text;

@@ -82,6 +82,8 @@ namespace client
     {
       return results_.find (operation) != nullptr;
     }
+    /// True when some operation returned @a value (its last call of each name).
+    bool returned (long value) const;
     /// Records written by the listings so far.
     long listed () const { return listed_total_; }
     /// The operations whose result was not 0, with the result and its name when it has

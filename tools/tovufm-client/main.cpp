@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <stdexcept>
 #include <strings.h>
@@ -19,6 +20,8 @@
 #include "Completion.h"
 #include "Help.h"
 #include "Interrupt.h"
+#include "Profiles.h"
+#include "RememberedSession.h"
 #include "Session.h"
 #include "Suggest.h"
 
@@ -104,9 +107,9 @@ namespace client
     void add_time_outs (std::vector<std::string> &orb_args, const ParsedArgs &args)
     {
       long long round_trip_ms = 30000;
-      if (args.has ("--timeout"))
+      const std::string text = setting (args, "--timeout", nullptr, "");
+      if (!text.empty ())
         {
-          const std::string text = args.value ("--timeout");
           char *end = nullptr;
           const double seconds = std::strtod (text.c_str (), &end);
           if (text.empty () || *end != '\0' || !(seconds >= 0) || seconds > 86400 * 24
@@ -142,12 +145,7 @@ namespace client
             return true;
         return false;
       };
-      auto setting = [&] (const char *option, const char *variable) -> std::string {
-        if (args.has (option))
-          return args.value (option);
-        const char *v = std::getenv (variable);
-        return v ? v : "";
-      };
+
       const struct
       {
         const char *option, *variable, *orb_option;
@@ -156,7 +154,7 @@ namespace client
                     { "--tls-key", "TOVUFM_TLS_KEY", "-ORBSSLPrivateKey" } };
       for (const auto &f : files)
         {
-          const std::string value = setting (f.option, f.variable);
+          const std::string value = setting (args, f.option, f.variable, "");
           if (!value.empty () && !given (f.orb_option))
             orb_args.insert (orb_args.end (), { f.orb_option, value });
         }
@@ -164,7 +162,10 @@ namespace client
       const std::string required_text = required ? required : "";
       if (required_text != "" && required_text != "0" && required_text != "1")
         throw UsageError ("TOVUFM_TLS_REQUIRED: '" + required_text + "' is neither 0 nor 1");
-      if ((args.has ("--tls-required") || required_text == "1") && !given ("-ORBSSLRequired"))
+      const std::string *in_profile = profile_setting ("tls-required");
+      const bool tls_required = args.has ("--tls-required") || required_text == "1"
+                                || (required_text.empty () && in_profile && *in_profile == "1");
+      if (tls_required && !given ("-ORBSSLRequired"))
         orb_args.insert (orb_args.end (), { "-ORBSSLRequired", "1" });
     }
 
@@ -173,17 +174,24 @@ namespace client
       OutputSettings settings;
       if (args.has ("--json") && args.has ("--output") && args.value ("--output") != "json")
         throw UsageError ("--json is --output json: give only one of them");
-      settings.format =
-        args.has ("--json") ? Format::json : parse_format (args.value ("--output", "table"));
+      settings.format = args.has ("--json")
+                          ? Format::json
+                          : parse_format (setting (args, "--output", nullptr, "table"));
       settings.headers = !args.has ("--no-headers");
       if (!settings.headers)
         settings.summaries = args.has ("--quiet") ? Summaries::none : Summaries::error;
       const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv
                                   || settings.format == Format::ids;
-      if (listing_format && command.lists == Command::no_records)
+      // A profile's output is for the commands that can give it; the others write tables.
+      const bool unfit =
+        (listing_format && command.lists == Command::no_records)
+        || (settings.format == Format::ids && command.lists != Command::records_with_ids);
+      if (unfit && !args.has ("--output"))
+        settings.format = Format::table;
+      else if (listing_format && command.lists == Command::no_records)
         throw UsageError (std::string ("--output ") + args.value ("--output") + ": " + command.name
                           + " lists no records (use table or json)");
-      if (settings.format == Format::ids && command.lists != Command::records_with_ids)
+      else if (settings.format == Format::ids && command.lists != Command::records_with_ids)
         throw UsageError (std::string ("--output ids: the records of ") + command.name
                           + " have no serial numbers");
       return settings;
@@ -294,6 +302,87 @@ namespace client
       return interrupted_status ();
     }
 
+    // The session of a run: its own (it logs in and out), or one left open by login, named
+    // (--no-login --wsid N) or remembered for the profile or target.
+    struct SessionChoice
+    {
+      std::string file; // where login remembers the session it opens
+      RememberedSession kept;
+      bool remembered = false;
+    };
+
+    SessionChoice choose_session (const Command &command, const ParsedArgs &args,
+                                  const std::string &target, bool no_login, bool quiet)
+    {
+      SessionChoice c;
+      c.file = session_path (profile_name (), target);
+      const char *wsid_variable = std::getenv ("TOVUFM_WSID");
+      const bool wsid_named = args.has ("--wsid") || (wsid_variable && *wsid_variable);
+      const bool may_use =
+        !wsid_named && !no_login
+        && (command.session == SessionUse::job || command.session == SessionUse::closes);
+      c.remembered = may_use && recall_session (c.file, target, quiet, c.kept);
+      return c;
+    }
+
+    // The command to log in again, with the profile when there is one.
+    std::string login_command ()
+    {
+      return std::string (program)
+             + (profile_name ().empty () ? "" : " --profile " + profile_name ()) + " login";
+    }
+
+    // After the command: login remembers the session it opened, logout forgets it, and a
+    // session the server no longer knows (result -1) is said so, with the way back.
+    void
+    settle_session (const Command &command, const SessionChoice &session, const Tovufm::OpInfo &op,
+                    const std::string &target, const Report &report, bool no_login)
+    {
+      const bool unknown = report.returned (-1);
+      if (command.session == SessionUse::opens && report.has_result ("login")
+          && !report.server_failed ())
+        {
+          char since[32] = "";
+          const std::time_t now = std::time (nullptr);
+          std::tm tm{};
+          gmtime_r (&now, &tm);
+          std::strftime (since, sizeof since, "%Y-%m-%dT%H:%M:%SZ", &tm);
+          remember_session (session.file, { op.Wsid, target, since });
+        }
+      else if (command.session == SessionUse::closes && (!report.server_failed () || unknown))
+        {
+          // Only the session logged out of is forgotten, not another one remembered here.
+          RememberedSession kept;
+          if (session.remembered
+              || (recall_session (session.file, target, true, kept) && kept.wsid == op.Wsid))
+            forget_session (session.file);
+        }
+      else if (unknown && session.remembered)
+        {
+          forget_session (session.file);
+          std::cerr << program << ": the server no longer knows the session remembered here (Wsid "
+                    << op.Wsid << ", logged in " << session.kept.since
+                    << "); log in again: " << login_command () << '\n';
+        }
+      else if (unknown && no_login)
+        {
+          std::cerr << program << ": the server does not know the session under Wsid " << op.Wsid
+                    << " (ended or timed out); log in again: " << program << " login --wsid "
+                    << op.Wsid << '\n';
+        }
+    }
+
+    // A command that calls no server: no target, operator or ORB.
+    int run_local (const Command &command, const ParsedArgs &args)
+    {
+      const Tovufm::OpInfo nobody{};
+      Report report (command.name, output_settings (args, command), std::cout);
+      Context ctx (args, nobody, report, false, {}, "", false, args.has ("--quiet"));
+      command.run (ctx);
+      report.finish ();
+      return ok;
+    }
+
     int run_command (const Command &command, const std::vector<std::string> &rest,
                      std::vector<std::string> orb_args)
     {
@@ -302,16 +391,23 @@ namespace client
         for (const auto &o : *list)
           specs.push_back (&o);
       const ParsedArgs args = parse_arguments (rest, specs);
+      choose_profile (args);
+      if (command.session == SessionUse::none)
+        return run_local (command, args);
 
       const bool no_login = args.has ("--no-login");
       if (no_login && command.session != SessionUse::job)
         throw UsageError (std::string ("--no-login does not apply to ") + command.name);
       const OutputSettings settings = output_settings (args, command);
-      const Tovufm::OpInfo op = make_op_info (args, command.session != SessionUse::job || no_login);
       const std::string target = target_of (args);
+      const bool quiet = args.has ("--quiet");
+      const SessionChoice session = choose_session (command, args, target, no_login, quiet);
+      Tovufm::OpInfo op = make_op_info (args, (command.session != SessionUse::job || no_login)
+                                                && !session.remembered);
+      if (session.remembered)
+        op.Wsid = static_cast<CORBA::Long> (session.kept.wsid);
       add_time_outs (orb_args, args);
       add_tls_options (orb_args, args);
-      const bool quiet = args.has ("--quiet");
       // Rows written to the terminal show the progress themselves; a progress line between
       // them would only break them up.
       const bool progress =
@@ -321,7 +417,7 @@ namespace client
 
       Report report (command.name, settings, std::cout);
       Context ctx (args, op, report, progress, orb_args, target,
-                   command.session == SessionUse::job && !no_login, quiet);
+                   command.session == SessionUse::job && !no_login && !session.remembered, quiet);
       catch_interrupts ();
       try
         {
@@ -359,15 +455,9 @@ namespace client
       if (!report.writable () && !output_reader_gone ())
         throw std::runtime_error ("cannot write the output (closed or full)");
       if (report.server_failed ())
-        {
-          std::cerr << program << ": " << report.failures () << '\n';
-          if (no_login && report.failures ().find (" returned -1 ") != std::string::npos)
-            std::cerr << program << ": the server does not know the session under Wsid " << op.Wsid
-                      << " (ended or timed out); log in again: " << program << " login --wsid "
-                      << op.Wsid << '\n';
-          return server_result;
-        }
-      return ok;
+        std::cerr << program << ": " << report.failures () << '\n';
+      settle_session (command, session, op, target, report, no_login);
+      return report.server_failed () ? server_result : ok;
     }
 
     int run (int argc, char **argv)
