@@ -103,8 +103,10 @@ namespace
     static CORBA::ULong ping_stopped_by (CORBA::Object_ptr target, const Server &server,
                                          const std::function<void ()> &stop)
     {
+      // Counted before the call, which may reach the server before the thread starts.
+      const std::size_t awaited = server.requests ().size () + 1;
       std::thread stopper ([&] {
-        if (wait_for_requests (server, server.requests ().size () + 1))
+        if (wait_for_requests (server, awaited))
           stop ();
       });
       CORBA::ULong minor = 0;
@@ -197,6 +199,10 @@ TEST_F (CallAbandon, CallsOnOtherConnectionsAreGivenUpTogether)
       }
     catch (const CORBA::COMM_FAILURE &)
       {
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        ADD_FAILURE () << "the second call ended by " << e._name () << " instead of being given up";
       }
   });
   ASSERT_TRUE (wait_for_requests (second, 1));
