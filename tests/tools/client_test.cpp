@@ -413,6 +413,16 @@ namespace
          { "\\-\\-page\\-size", "\\-\\-sort", "\\-\\-output", "\\-\\-timeout", "\\-\\-wsid" })
       EXPECT_NE (man.out.find (option), std::string::npos) << option;
     EXPECT_NE (man.out.find (".SH \"EXIT STATUS\""), std::string::npos);
+
+    // tovufm(7): every code table, row by row, and the sections a consumer's author needs.
+    const ClientRun seven = client ({ "--man", "7" });
+    ASSERT_EQ (seven.status, 0) << seven.err;
+    EXPECT_NE (seven.out.find (".TH TOVUFM 7"), std::string::npos);
+    for (const char *row :
+         { "1\tcritical\n", "4\twarning\n", "2\tcommunication\n", "3\tthreshold\n",
+           "4\tunacknowledged\n", "0\tactive\n", "1\tno such alarm\n", "\\-1\tnot logged in\n",
+           ".SH THREADS", ".SH TIME\\-OUTS", ".SH \"SHUTDOWN ORDER\"" })
+      EXPECT_NE (seven.out.find (row), std::string::npos) << row;
   }
 
   /// TovufmTest::PeerControl::failNext, stubbed by hand.

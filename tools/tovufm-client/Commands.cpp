@@ -69,7 +69,9 @@ namespace client
       { "--help", nullptr, "show help (for a command: COMMAND --help or help COMMAND)" },
       { "--version", nullptr, "show the version" },
       { "--completion", "bash|zsh|fish", "write the completion script for that shell" },
-      { "--man", nullptr, "write the manual page (roff)" },
+      { "--man", nullptr,
+        "write the manual page (roff); --man 7: tovufm(7), the codes, threads, time-outs and "
+        "shutdown order" },
     };
     return options;
   }

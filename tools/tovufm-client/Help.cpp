@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "ExitStatus.h"
 #include "Session.h"
 
 #ifndef TOVUFM_CLIENT_VERSION
@@ -47,22 +48,6 @@ namespace client
       "130 (SIGINT) or 143 (SIGTERM). A second signal skips the server calls still to come (and\n"
       "says which); what was written stays whole. A reader that goes away (| head) ends the run\n"
       "the same way, quietly and with status 0.";
-
-    struct ExitStatus
-    {
-      int status;
-      const char *meaning;
-    };
-
-    const ExitStatus exit_statuses[] = {
-      { 0, "done" },
-      { 1, "a local failure (out of memory, an output that cannot be written, ...)" },
-      { 2, "a usage error: one line on standard error names the problem" },
-      { 3, "a CORBA failure: one line names what failed, the reason and the exception" },
-      { 4, "a result from the server other than success (0); see \"results\" in the output" },
-      { 130, "interrupted by SIGINT, after ending the query and logging out" },
-      { 143, "interrupted by SIGTERM, the same way" },
-    };
 
     std::string left_column (const OptionSpec &o)
     {
@@ -218,6 +203,11 @@ namespace client
           out << left << c.summary << '\n';
         }
     out << "\n'" << program << " " << group << " SUBCOMMAND --help' describes one.\n";
+  }
+
+  std::string roff_text (const std::string &text)
+  {
+    return roff (text);
   }
 
   void write_man_page (std::ostream &out)

@@ -23,6 +23,10 @@ namespace client
 
   /// tovufm-client.1 in roff (man(7)).
   void write_man_page (std::ostream &out);
+  /// tovufm.7: what the codes mean, the thread model, time-outs, the shutdown order.
+  void write_overview_page (std::ostream &out);
+  /// @a text for roff: backslashes and hyphens escaped, no line starting a request.
+  std::string roff_text (const std::string &text);
   /// The first words of the commands ("query", "comment"), each once, in table order.
   std::vector<std::string> first_words ();
   /// The members of a group ("get", "add", "update" for "comment"); empty when @a word is

@@ -18,6 +18,7 @@
 
 #include "Commands.h"
 #include "Completion.h"
+#include "ExitStatus.h"
 #include "Help.h"
 #include "Interrupt.h"
 #include "Profiles.h"
@@ -29,15 +30,6 @@ namespace client
 {
   namespace
   {
-
-    enum ExitStatus
-    {
-      ok = 0,
-      local_failure = 1,
-      usage = 2,
-      corba_failure = 3,
-      server_result = 4,
-    };
 
     const Command *
     find_command (const std::string &first, const std::string &second, bool &two_words)
@@ -229,7 +221,12 @@ namespace client
             }
           if (arg == "--man")
             {
-              write_man_page (std::cout);
+              // --man 7: the interface's page; --man or --man 1: the client's.
+              const std::string section = i + 1 < rest.size () ? rest[i + 1] : "";
+              if (section == "7")
+                write_overview_page (std::cout);
+              else
+                write_man_page (std::cout);
               return true;
             }
           if (arg == "--completion" || arg.rfind ("--completion=", 0) == 0)
