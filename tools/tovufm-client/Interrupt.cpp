@@ -11,6 +11,7 @@ namespace client
 
     volatile std::sig_atomic_t first_signal = 0;
     volatile std::sig_atomic_t signals_seen = 0;
+    volatile std::sig_atomic_t calls_given_up = 1;
 
     extern "C" void note_signal (int number)
     {
@@ -18,13 +19,15 @@ namespace client
         first_signal = number;
       if (signals_seen < 2)
         signals_seen = signals_seen + 1;
-      TAO::abandon_calls ();
+      if (calls_given_up)
+        TAO::abandon_calls ();
     }
 
   } // namespace
 
-  void catch_interrupts ()
+  void catch_interrupts (bool give_up_calls)
   {
+    calls_given_up = give_up_calls ? 1 : 0;
     struct sigaction action
     {
     };

@@ -12,8 +12,10 @@
 namespace client
 {
 
-  /// Installs the handlers; SIGPIPE is ignored, so a closed output is a failed write.
-  void catch_interrupts ();
+  /// Installs the handlers; SIGPIPE is ignored, so a closed output is a failed write. With
+  /// @a give_up_calls false the first signal is only noted, for a command (watch) that takes
+  /// its signals on a thread of its own and ends its calls itself.
+  void catch_interrupts (bool give_up_calls = true);
   /// True once SIGINT or SIGTERM has arrived.
   bool interrupted ();
   /// True once a second one has: the server calls still to come are skipped.

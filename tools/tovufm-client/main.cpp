@@ -415,7 +415,8 @@ namespace client
       Report report (command.name, settings, std::cout);
       Context ctx (args, op, report, progress, orb_args, target,
                    command.session == SessionUse::job && !no_login && !session.remembered, quiet);
-      catch_interrupts ();
+      // watch takes its signals on a thread of its own and ends its calls itself.
+      catch_interrupts (std::strcmp (command.name, "watch") != 0);
       try
         {
           command.run (ctx);
