@@ -1061,9 +1061,8 @@ namespace
         EXPECT_EQ (json_eval (after.out, "d['results']"), "{'getAlmsByCsns': -1}");
       }
 
-    // The signal twice, as timeout(1) sends it to a job: the second skips or gives up the
-    // goodbyes still to come (two signals close together may also arrive as one), and the
-    // document stays whole.
+    // The signal twice at once, as timeout(1) sends it (to the process and to its group):
+    // one request to stop, with every goodbye, and the document whole.
     {
       ClientProcess running (TOVUFM_CLIENT_PATH, { "query", "--page-size", "1", "--json" }, env);
       ASSERT_TRUE (running.wait_for_line ());
@@ -1075,8 +1074,8 @@ namespace
       EXPECT_EQ (json_eval (run.out, "d['fetched']"), std::to_string (rows));
       const std::string written =
         std::to_string (rows) + (rows == 1 ? " record" : " records") + " written";
-      EXPECT_EQ (run.err.rfind ("tovufm-client: interrupted; " + written, 0), 0u) << run.err;
-      EXPECT_EQ (run.err_lines ().size (), 1u) << run.err;
+      EXPECT_EQ (run.err,
+                 "tovufm-client: interrupted; " + written + ", the query ended, logged out\n");
     }
 
     // A reader that stops reading (| head -1) ends the query and the session the same way,

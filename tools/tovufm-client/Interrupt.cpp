@@ -1,6 +1,7 @@
 #include "Interrupt.h"
 
 #include <csignal>
+#include <ctime>
 
 #include "tao/Call_Abandon.h"
 
@@ -12,13 +13,37 @@ namespace client
     volatile std::sig_atomic_t first_signal = 0;
     volatile std::sig_atomic_t signals_seen = 0;
     volatile std::sig_atomic_t calls_given_up = 1;
+    timespec first_at{};
+
+    // timeout(1) and a shell's job control send one signal to the process and to its group:
+    // two that come this close together are one request to stop.
+    const long same_request_ns = 100 * 1000 * 1000;
+
+    bool close_to_first (const timespec &now)
+    {
+      const long long ns =
+        (now.tv_sec - first_at.tv_sec) * 1000000000LL + (now.tv_nsec - first_at.tv_nsec);
+      return ns < same_request_ns;
+    }
 
     extern "C" void note_signal (int number)
     {
+      timespec now{};
+      clock_gettime (CLOCK_MONOTONIC, &now); // async-signal-safe
       if (signals_seen == 0)
-        first_signal = number;
-      if (signals_seen < 2)
-        signals_seen = signals_seen + 1;
+        {
+          first_signal = number;
+          first_at = now;
+          signals_seen = 1;
+        }
+      else if (close_to_first (now))
+        {
+          return; // the same request again: the goodbyes may have begun, and must go on
+        }
+      else
+        {
+          signals_seen = 2;
+        }
       if (calls_given_up)
         TAO::abandon_calls ();
     }

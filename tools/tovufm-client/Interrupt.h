@@ -3,7 +3,8 @@
 // notes the signal; the command stops at its next step, ends what it opened
 // (endQueryAlarm, logout), each such goodbye with a deadline of its own, writes what it
 // has as valid output and exits with 130 (SIGINT) or 143 (SIGTERM). A second signal gives
-// up the goodbye in flight and skips those still to come; the output is never cut.
+// up the goodbye in flight and skips those still to come; the output is never cut. Two
+// signals within 100 ms (timeout(1) sends one to the process and one to its group) are one.
 #ifndef TOVUFM_CLIENT_INTERRUPT_H
 #define TOVUFM_CLIENT_INTERRUPT_H
 
