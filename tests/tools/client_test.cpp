@@ -20,6 +20,7 @@
 #include "ClientProcess.h"
 #include "NamingServiceProcess.h"
 #include "PeerProcess.h"
+#include "ScriptedGiopServer.h"
 #include "tao/Argument.h"
 #include "tao/Arg_Traits_T.h"
 #include "tao/Basic_Arguments.h"
@@ -328,6 +329,90 @@ namespace
         EXPECT_EQ (run.status, status) << run.err;
         EXPECT_EQ (json_eval (run.out, "(d['command'], d['results'])"), "('query', {})");
         EXPECT_EQ (run.err, "tovufm-client: interrupted; 0 records written\n");
+      }
+  }
+
+  /// A fault manager scripted to the octet: _is_a, login and startQueryAlarm are answered
+  /// (a GIOP 1.2 little-endian reply, its body at offset 24), every later request never.
+  class HangingManager
+  {
+  public:
+    using Server = tovufm_test::ScriptedGiopServer;
+    HangingManager ()
+    {
+      server_.then (reply ({ 1 }));                      // _is_a: true
+      server_.then (reply ({ 0, 0, 0, 0 }));             // login: 0
+      server_.then (reply ({ 0, 0, 0, 0, 5, 0, 0, 0 })); // startQueryAlarm: 0, 5 matches
+    }
+    std::string target () const
+    {
+      return "corbaloc::1.2@127.0.0.1:" + std::to_string (server_.port ()) + "/manager";
+    }
+    /// Waits (at most 60 s) for the request of @a operation.
+    bool wait_for (const std::string &operation) const
+    {
+      for (int i = 0; i < 6000; ++i)
+        {
+          for (const auto &r : server_.requests ())
+            if (r.operation == operation)
+              return true;
+          ::usleep (10000);
+        }
+      return false;
+    }
+
+  private:
+    static Server::Script reply (const Server::Octets &body)
+    {
+      return [body] (const Server::Received &r) {
+        const std::uint32_t size = static_cast<std::uint32_t> (12 + body.size ()),
+                            id = r.request_id;
+        Server::Octets m = { 'G', 'I', 'O', 'P', 1, 2, 1, 1 };
+        for (const std::uint32_t v : { size, id, 0u, 0u })
+          for (int shift = 0; shift < 32; shift += 8)
+            m.push_back (static_cast<std::uint8_t> (v >> shift));
+        m.insert (m.end (), body.begin (), body.end ());
+        return Server::Answer{ { m } };
+      };
+    }
+    Server server_;
+  };
+
+  // The goodbyes after a signal each have 2 s; a second signal gives up the one in flight
+  // and skips the rest. Either way the document is whole.
+  TEST (ClientInterrupt, GoodbyesHaveADeadlineAndASecondSignalSkipsThem)
+  {
+    const struct
+    {
+      bool twice;
+      const char *said;
+    } cases[] = {
+      { false, "endQueryAlarm not answered within 2 s, logout not answered within 2 s" },
+      { true, "endQueryAlarm given up after a second signal, logout skipped after a second "
+              "signal" },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (c.twice);
+        HangingManager manager;
+        ClientProcess running (
+          TOVUFM_CLIENT_PATH,
+          { "--target", manager.target (), "--wsid", "5", "--timeout", "0", "query", "--json" },
+          kToken);
+        ASSERT_TRUE (manager.wait_for ("getQueryAlarmData"));
+        running.signal (SIGINT);
+        if (c.twice)
+          {
+            ASSERT_TRUE (manager.wait_for ("endQueryAlarm"));
+            ::usleep (200000); // not the same request as the first: more than 100 ms later
+            running.signal (SIGINT);
+          }
+        const ClientRun run = running.finish ();
+        EXPECT_EQ (run.status, 130) << run.err;
+        EXPECT_EQ (run.err,
+                   std::string ("tovufm-client: interrupted; 0 records written, ") + c.said + "\n");
+        EXPECT_EQ (json_eval (run.out, "(d['outNumber'], d['almRecords'], d['results'])"),
+                   "(5, [], {'login': 0, 'startQueryAlarm': 0})");
       }
   }
 
