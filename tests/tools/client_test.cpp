@@ -830,7 +830,8 @@ namespace
       "(['AlarmLevel'], '1', '0')");
     const auto table = lines_of (ok ({ "stats", "--by", "category,alarmlevel" }));
     // Grouped in the field order of StatItem, whatever the order of --by.
-    EXPECT_EQ (table[0], "AlarmLevel  Category  count");
+    EXPECT_EQ (table[0], "AlarmLevel  Category       count");
+    EXPECT_EQ (table[1].rfind ("critical    equipment      ", 0), 0u) << table[1];
     EXPECT_EQ (table.back (), "total: " + std::to_string (kSimAlarms));
     const std::string ex = ok ({ "stats", "--by", "NEFDN", "--fdn-contains", "NE=5,", "--json" });
     EXPECT_EQ (json_eval (ex, "(list(d['results'])[1], d['statResult']['Item1s'])"),
@@ -872,6 +873,14 @@ namespace
                ok ({ "query", "--level", "1", "--output=ids" }));
     EXPECT_EQ (ok ({ "query", "--level", "1", "-o=csv" }),
                ok ({ "query", "--level", "1", "--output", "csv" }));
+
+    // Groups of coded fields are named as the records' codes are.
+    const std::string levels = ok ({ "stats", "--by", "AlarmLevel,NEType", "-o", "jsonl" });
+    EXPECT_EQ (python_eval (levels, "import json,sys\n"
+                                    "rows=[json.loads(l) for l in open(sys.argv[1])]\n"
+                                    "print(sorted({(r['AlarmLevel'], r['AlarmLevelName']) for r in "
+                                    "rows}), 'NETypeName' in rows[0])"),
+               "[('1', 'critical'), ('2', 'major'), ('3', 'minor'), ('4', 'warning')] False");
 
     // An empty list on standard input (what is left to acknowledge is nothing): no call,
     // not even to a server that is not there, and success.
