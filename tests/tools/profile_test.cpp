@@ -216,6 +216,15 @@ namespace
     const ClientRun after = run ({ "get", "1", "--json" });
     EXPECT_EQ (json_eval (after.out, "list(d['results'])"), "['login', 'getAlmsByCsns', 'logout']");
 
+    // watch uses the remembered session too, and leaves it open.
+    ASSERT_EQ (run ({ "login" }).status, 0);
+    const ClientRun watched =
+      run ({ "watch", "--listen", "127.0.0.1:0", "--duration", "1", "--level", "1", "-q" });
+    EXPECT_EQ (watched.status, 0) << watched.err;
+    const ClientRun still = run ({ "get", "1", "--json" });
+    EXPECT_EQ (json_eval (still.out, "d['results']"), "{'getAlmsByCsns': 0}");
+    ASSERT_EQ (run ({ "logout" }).status, 0);
+
     // Ended behind the client's back (here through the other profile, same Wsid): said in
     // words, with the command that logs in again, and forgotten.
     ASSERT_EQ (run ({ "login" }).status, 0);

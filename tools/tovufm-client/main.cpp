@@ -137,7 +137,6 @@ namespace client
             return true;
         return false;
       };
-
       const struct
       {
         const char *option, *variable, *orb_option;
@@ -308,6 +307,12 @@ namespace client
       bool remembered = false;
     };
 
+    // watch runs its session, signals and goodbyes itself, on threads of its own.
+    bool runs_its_own_session (const Command &command)
+    {
+      return std::strcmp (command.name, "watch") == 0;
+    }
+
     SessionChoice choose_session (const Command &command, const ParsedArgs &args,
                                   const std::string &target, bool no_login, bool quiet)
     {
@@ -387,18 +392,28 @@ namespace client
       for (const auto *list : { &common_options (), &operator_options (), &command.options })
         for (const auto &o : *list)
           specs.push_back (&o);
-      const ParsedArgs args = parse_arguments (rest, specs);
+      ParsedArgs args = parse_arguments (rest, specs);
       choose_profile (args);
       if (command.session == SessionUse::none)
         return run_local (command, args);
 
-      const bool no_login = args.has ("--no-login");
+      bool no_login = args.has ("--no-login");
       if (no_login && command.session != SessionUse::job)
         throw UsageError (std::string ("--no-login does not apply to ") + command.name);
       const OutputSettings settings = output_settings (args, command);
       const std::string target = target_of (args);
       const bool quiet = args.has ("--quiet");
-      const SessionChoice session = choose_session (command, args, target, no_login, quiet);
+      SessionChoice session = choose_session (command, args, target, no_login, quiet);
+      if (session.remembered && runs_its_own_session (command))
+        {
+          // watch is given the remembered session as if named: it uses it and leaves it open.
+          std::vector<std::string> named = { "--no-login", "--wsid",
+                                             std::to_string (session.kept.wsid) };
+          named.insert (named.end (), rest.begin (), rest.end ());
+          args = parse_arguments (named, specs);
+          no_login = true;
+          session.remembered = false;
+        }
       Tovufm::OpInfo op = make_op_info (args, (command.session != SessionUse::job || no_login)
                                                 && !session.remembered);
       if (session.remembered)
@@ -415,8 +430,7 @@ namespace client
       Report report (command.name, settings, std::cout);
       Context ctx (args, op, report, progress, orb_args, target,
                    command.session == SessionUse::job && !no_login && !session.remembered, quiet);
-      // watch takes its signals on a thread of its own and ends its calls itself.
-      catch_interrupts (std::strcmp (command.name, "watch") != 0);
+      catch_interrupts (!runs_its_own_session (command));
       try
         {
           command.run (ctx);
