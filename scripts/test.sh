@@ -38,7 +38,7 @@ case "${1:-}" in
             "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread" -DTOVUFM_BUILD_BENCH=OFF)
     # Only what the threaded tests need is built.
     targets=(--target core_test giop_test references_test)
-    regex='^(core\.Object\.CountsStayRightUnderConcurrent|giop\.Connections\.|giop\.Lifetime\.|references\.PeerCalls\.SeveralThreads)'
+    regex='^(core\.Object\.CountsStayRightUnderConcurrent|core\.CallAbandon\.|giop\.Connections\.|giop\.Lifetime\.|references\.PeerCalls\.SeveralThreads)'
     if [ -f tests/portableserver/CMakeLists.txt ]; then
       targets+=(portableserver_test)
       regex="${regex%)}|portableserver\\.Lifecycle\\.)"

@@ -1,6 +1,7 @@
 #include "ClientProcess.h"
 
 #include "ChildEnvironment.h"
+#include "TempDir.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +48,36 @@ namespace
     void write (const std::string &text) const { std::ofstream (path, std::ios::binary) << text; }
     std::string path;
   };
+
+  // A home of the tests' own, so that no run reads the configuration or the remembered
+  // sessions of whoever runs the tests; removed when the test program ends.
+  struct TestHome
+  {
+    TestHome () : path (make_temp_dir ("tovufm-client-home"))
+    {
+      if (path.empty ())
+        throw std::runtime_error ("mkdtemp failed");
+    }
+    ~TestHome () { std::system (("rm -rf '" + path + "'").c_str ()); }
+    std::string path;
+  };
+
+  /// The tests' environment (child_environment) with HOME, XDG_CONFIG_HOME and
+  /// XDG_STATE_HOME in the tests' home, unless @a env sets them.
+  std::vector<std::string> client_environment (std::map<std::string, std::string> env)
+  {
+    static const TestHome home;
+    env.emplace ("HOME", home.path);
+    env.emplace ("XDG_CONFIG_HOME", home.path + "/config");
+    env.emplace ("XDG_STATE_HOME", home.path + "/state");
+    std::vector<std::string> out;
+    for (auto &e : child_environment ({}))
+      if (!env.count (e.substr (0, e.find ('='))))
+        out.push_back (std::move (e));
+    for (const auto &[name, value] : env)
+      out.push_back (name + "=" + value);
+    return out;
+  }
 
   int spawn_and_wait (const std::vector<std::string> &argv_strings,
                       const std::vector<std::string> &env_strings, const std::string &in,
@@ -103,7 +134,7 @@ run_client (const std::string &executable, const std::vector<std::string> &args,
 {
   std::vector<std::string> argv = { executable };
   argv.insert (argv.end (), args.begin (), args.end ());
-  const std::vector<std::string> envs = child_environment (env);
+  const std::vector<std::string> envs = client_environment (env);
   TempFile in, out, err;
   in.write (input);
   ClientRun run;
@@ -144,7 +175,7 @@ ClientProcess::ClientProcess (const std::string &executable, const std::vector<s
 {
   std::vector<std::string> argv_strings = { executable };
   argv_strings.insert (argv_strings.end (), args.begin (), args.end ());
-  const std::vector<std::string> env_strings = child_environment (env);
+  const std::vector<std::string> env_strings = client_environment (env);
   std::vector<char *> argv, envp;
   for (const auto &a : argv_strings)
     argv.push_back (const_cast<char *> (a.c_str ()));

@@ -16,7 +16,9 @@ struct ClientRun
 };
 
 /// Runs @a executable with @a args. The environment is this process's without any
-/// TOVUFM_ variable, plus @a env; @a input is its standard input. Killed after 60 s.
+/// TOVUFM_ variable, with HOME, XDG_CONFIG_HOME and XDG_STATE_HOME in a temporary home of
+/// the test program's, plus @a env (which may set those too); @a input is its standard
+/// input. Killed after 60 s.
 ClientRun
 run_client (const std::string &executable, const std::vector<std::string> &args,
             const std::map<std::string, std::string> &env = {}, const std::string &input = "");

@@ -4,8 +4,10 @@
 // the security token, and corbaname: targets through omniNames.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "ClientProcess.h"
 #include "NamingServiceProcess.h"
 #include "PeerProcess.h"
+#include "ScriptedGiopServer.h"
 #include "tao/Argument.h"
 #include "tao/Arg_Traits_T.h"
 #include "tao/Basic_Arguments.h"
@@ -73,7 +76,9 @@ namespace
       { { target, "query", "--page-size", "12x" }, "--page-size: '12x' is not a number" },
       { { target, "query", "--page-size", "0" }, "--page-size must be at least 1" },
       { { target, "query", "--code1", "AB" }, "--code1: 'AB' is not a single character" },
-      { { target, "query", "--level", "1,22" }, "--level: '22' is not a single character" },
+      { { target, "query", "--level", "1,22" },
+        "--level: '22' is not a single character or a name (critical, major, minor, warning)" },
+      { { target, "query", "--status", "clear" }, "(did you mean 'cleared'?)" },
       { { target, "query", "--from", "2024-13-01" }, "--from: '2024-13-01' is not a valid date" },
       { { target, "query", "--newest", "--severity" },
         "only one of --code2, --newest and --severity" },
@@ -142,7 +147,8 @@ namespace
       { { target, "stats", "--sort", "size" }, "--sort: 'size' is not name or count" },
       { { target, "query", "--timeout", "-1" }, "--timeout: '-1' is not a number of seconds" },
       { { target, "query", "--timeout", "soon" }, "--timeout: 'soon' is not a number of seconds" },
-      { { "--completion", "zsh" }, "--completion: 'zsh' is not a shell" },
+      { { "--completion", "tcsh" },
+        "--completion: 'tcsh' is not a shell this client knows (bash, zsh, fish)" },
     };
     for (const auto &c : cases)
       {
@@ -270,6 +276,12 @@ namespace
     }
     ~SilentListener () { ::close (fd_); }
     int port () const { return port_; }
+    /// True once a connection waits in the backlog (at most 60 s).
+    bool wait_for_connection () const
+    {
+      pollfd p = { fd_, POLLIN, 0 };
+      return ::poll (&p, 1, 60000) == 1;
+    }
 
   private:
     int fd_ = -1;
@@ -295,6 +307,113 @@ namespace
                                   kToken);
     EXPECT_EQ (orb.status, 3);
     EXPECT_NE (orb.err.find ("(TIMEOUT, minor 0x54560006"), std::string::npos) << orb.err;
+  }
+
+  // A signal gives up the call in flight at once, even one that would wait for ever
+  // (--timeout 0), and the document written is whole.
+  TEST (ClientInterrupt, ASignalDuringACallToASilentServerEndsTheRunAtOnce)
+  {
+    const std::pair<int, int> signals[] = { { SIGINT, 130 }, { SIGTERM, 143 } };
+    for (const auto &[signal, status] : signals)
+      {
+        SCOPED_TRACE (signal);
+        SilentListener silent;
+        ClientProcess running (TOVUFM_CLIENT_PATH,
+                               { "--target",
+                                 "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x",
+                                 "--timeout", "0", "query", "--json" },
+                               kToken);
+        ASSERT_TRUE (silent.wait_for_connection ());
+        running.signal (signal);
+        const ClientRun run = running.finish ();
+        EXPECT_EQ (run.status, status) << run.err;
+        EXPECT_EQ (json_eval (run.out, "(d['command'], d['results'])"), "('query', {})");
+        EXPECT_EQ (run.err, "tovufm-client: interrupted; 0 records written\n");
+      }
+  }
+
+  /// A fault manager scripted to the octet: _is_a, login and startQueryAlarm are answered
+  /// (a GIOP 1.2 little-endian reply, its body at offset 24), every later request never.
+  class HangingManager
+  {
+  public:
+    using Server = tovufm_test::ScriptedGiopServer;
+    HangingManager ()
+    {
+      server_.then (reply ({ 1 }));                      // _is_a: true
+      server_.then (reply ({ 0, 0, 0, 0 }));             // login: 0
+      server_.then (reply ({ 0, 0, 0, 0, 5, 0, 0, 0 })); // startQueryAlarm: 0, 5 matches
+    }
+    std::string target () const
+    {
+      return "corbaloc::1.2@127.0.0.1:" + std::to_string (server_.port ()) + "/manager";
+    }
+    /// Waits (at most 60 s) for the request of @a operation.
+    bool wait_for (const std::string &operation) const
+    {
+      for (int i = 0; i < 6000; ++i)
+        {
+          for (const auto &r : server_.requests ())
+            if (r.operation == operation)
+              return true;
+          ::usleep (10000);
+        }
+      return false;
+    }
+
+  private:
+    static Server::Script reply (const Server::Octets &body)
+    {
+      return [body] (const Server::Received &r) {
+        const std::uint32_t size = static_cast<std::uint32_t> (12 + body.size ()),
+                            id = r.request_id;
+        Server::Octets m = { 'G', 'I', 'O', 'P', 1, 2, 1, 1 };
+        for (const std::uint32_t v : { size, id, 0u, 0u })
+          for (int shift = 0; shift < 32; shift += 8)
+            m.push_back (static_cast<std::uint8_t> (v >> shift));
+        m.insert (m.end (), body.begin (), body.end ());
+        return Server::Answer{ { m } };
+      };
+    }
+    Server server_;
+  };
+
+  // The goodbyes after a signal each have 2 s; a second signal gives up the one in flight
+  // and skips the rest. Either way the document is whole.
+  TEST (ClientInterrupt, GoodbyesHaveADeadlineAndASecondSignalSkipsThem)
+  {
+    const struct
+    {
+      bool twice;
+      const char *said;
+    } cases[] = {
+      { false, "endQueryAlarm not answered within 2 s, logout not answered within 2 s" },
+      { true, "endQueryAlarm given up after a second signal, logout skipped after a second "
+              "signal" },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (c.twice);
+        HangingManager manager;
+        ClientProcess running (
+          TOVUFM_CLIENT_PATH,
+          { "--target", manager.target (), "--wsid", "5", "--timeout", "0", "query", "--json" },
+          kToken);
+        ASSERT_TRUE (manager.wait_for ("getQueryAlarmData"));
+        running.signal (SIGINT);
+        if (c.twice)
+          {
+            ASSERT_TRUE (manager.wait_for ("endQueryAlarm"));
+            ::usleep (200000); // not the same request as the first: more than 100 ms later
+            running.signal (SIGINT);
+          }
+        const ClientRun run = running.finish ();
+        EXPECT_EQ (run.status, 130) << run.err;
+        EXPECT_EQ (run.err,
+                   std::string ("tovufm-client: interrupted; 0 records written, ") + c.said + "\n");
+        EXPECT_EQ (json_eval (run.out, "(d['outNumber'], d['almRecords'], d['results'])"),
+                   "(5, [], {'login': 0, 'startQueryAlarm': 0})");
+      }
   }
 
   /// Completes @a line (the words typed so far, the last one being completed) with the
@@ -333,12 +452,30 @@ namespace
       { "tovufm-client stats --sort ", "count name" },
       { "tovufm-client --target IOR:x stats --by", "--by" },
       { "tovufm-client help fi", "filter" },
+      { "tovufm-client -o j", "json jsonl" },
+      { "tovufm-client query --columns LevelN", "LevelName" },
+      { "tovufm-client query --columns Csn,NE.NEF", "Csn,NE.NEFdn" },
+      { "tovufm-client query --columns lNEOccurD", "lNEOccurDate" },
+      { "tovufm-client --token-file /proc/self/cmdlin", "/proc/self/cmdline" },
     };
     for (const auto &c : cases)
       {
         SCOPED_TRACE (c.line);
         EXPECT_EQ (complete (script.out, c.line), c.candidates);
       }
+
+    // zsh runs the same function; fish has a line for every command word and option.
+    const ClientRun zsh = client ({ "--completion", "zsh" });
+    EXPECT_EQ (zsh.out.rfind ("#compdef tovufm-client\n", 0), 0u);
+    EXPECT_NE (zsh.out.find (script.out), std::string::npos);
+    const ClientRun fish = client ({ "--completion", "fish" });
+    ASSERT_EQ (fish.status, 0) << fish.err;
+    for (const char *line :
+         { "-n __fish_use_subcommand -a query -d ",
+           "-n '__fish_seen_subcommand_from comment' -a add -d ",
+           " -l output -s o -x -a 'table json jsonl csv ids' -d ", " -l token-file -r -F -d ",
+           "-n '__fish_seen_subcommand_from query' -l page-size -x -d " })
+      EXPECT_NE (fish.out.find (line), std::string::npos) << line;
 
     const ClientRun man = client ({ "--man" });
     ASSERT_EQ (man.status, 0) << man.err;
@@ -361,6 +498,16 @@ namespace
          { "\\-\\-page\\-size", "\\-\\-sort", "\\-\\-output", "\\-\\-timeout", "\\-\\-wsid" })
       EXPECT_NE (man.out.find (option), std::string::npos) << option;
     EXPECT_NE (man.out.find (".SH \"EXIT STATUS\""), std::string::npos);
+
+    // tovufm(7): every code table, row by row, and the sections a consumer's author needs.
+    const ClientRun seven = client ({ "--man", "7" });
+    ASSERT_EQ (seven.status, 0) << seven.err;
+    EXPECT_NE (seven.out.find (".TH TOVUFM 7"), std::string::npos);
+    for (const char *row :
+         { "1\tcritical\n", "4\twarning\n", "2\tcommunication\n", "3\tthreshold\n",
+           "4\tunacknowledged\n", "0\tactive\n", "1\tno such alarm\n", "\\-1\tnot logged in\n",
+           ".SH THREADS", ".SH TIME\\-OUTS", ".SH \"SHUTDOWN ORDER\"" })
+      EXPECT_NE (seven.out.find (row), std::string::npos) << row;
   }
 
   /// TovufmTest::PeerControl::failNext, stubbed by hand.
@@ -539,15 +686,15 @@ namespace
           }
       }
     for (size_t i = 2; i < 11; ++i)
-      EXPECT_EQ (lines[i].substr (header.find ("Level"), 1), "2");
+      EXPECT_EQ (lines[i].substr (header.find ("Level"), 6), "major ");
     // Chosen columns, nested fields by their path.
     const auto chosen = lines_of (ok ({ "query", "--limit", "2", "--columns", "NE.NEFdn,Csn" }));
     EXPECT_EQ (chosen[0].rfind ("NE.NEFdn", 0), 0u);
     EXPECT_EQ (chosen[1].rfind ("NE=", 0), 0u);
-    // Without headers: the rows alone, and the summary.
+    // Without headers: the rows alone (the summary goes to standard error).
     const auto bare =
-      lines_of (ok ({ "query", "--limit", "2", "--columns", "Csn", "--no-headers" }));
-    ASSERT_EQ (bare.size (), 3u);
+      lines_of (ok ({ "query", "--limit", "2", "--columns", "Csn", "--no-headers", "--quiet" }));
+    ASSERT_EQ (bare.size (), 2u);
     EXPECT_GT (std::stol (bare[0]), 0);
   }
 
@@ -579,7 +726,18 @@ namespace
     const ClientRun again = client ({ "ack", list, "--json" }, env ());
     EXPECT_EQ (again.status, 4);
     EXPECT_EQ (json_eval (again.out, "d['results']['acknowledgeAlarm']"), "2");
-    EXPECT_EQ (again.err, "tovufm-client: acknowledgeAlarm returned 2\n");
+    EXPECT_EQ (again.err, "tovufm-client: acknowledgeAlarm returned 2: " + std::to_string (two[0])
+                            + " already acknowledged; " + std::to_string (two[1])
+                            + " already acknowledged\n");
+    EXPECT_EQ (json_eval (again.out, "[(r['csn'], r['reason']) for r in d['failedAlarms']]"),
+               "[(" + std::to_string (two[0]) + ", 'already acknowledged'), ("
+                 + std::to_string (two[1]) + ", 'already acknowledged')]");
+    // Of an unknown alarm and one acknowledged now, only the unknown one is named.
+    const ClientRun unknown = client ({ "unack", list, "99999" }, env ());
+    EXPECT_EQ (unknown.status, 4);
+    EXPECT_EQ (unknown.out, "deAcknowledgeNeAlarm 3 alarms: result 1\nfailed:\ncsn    reason\n"
+                            "99999  no such alarm\n");
+    ok ({ "ack", list });
     // Undone through the Ne variant, from standard input.
     const ClientRun undo = client ({ "unack", "-" }, env (),
                                    std::to_string (two[0]) + "\n" + std::to_string (two[1]) + "\n");
@@ -600,16 +758,20 @@ namespace
     const ClientRun twice = client ({ "confirm", csn, "99999", "--json" }, env ());
     EXPECT_EQ (twice.status, 4);
     EXPECT_EQ (json_eval (twice.out, "d['errInfos']"),
-               "[{'errCode': 1, 'csnSeq': [99999]}, {'errCode': 2, 'csnSeq': [" + csn + "]}]");
+               "[{'errCode': 1, 'errCodeName': 'no such alarm', 'csnSeq': [99999]}, {'errCode': 2, "
+               "'errCodeName': 'already in that state', 'csnSeq': ["
+                 + csn + "]}]");
+    EXPECT_EQ (twice.err, "tovufm-client: confirmAlarm returned 2: 99999 no such alarm; " + csn
+                            + " already in that state\n");
     const ClientRun table = client ({ "unconfirm", csn, "99999" }, env ());
     EXPECT_EQ (table.status, 4);
     EXPECT_EQ (table.out,
-               "unConfirmAlarm 2 alarms: result 1\nfailed:\nerrCode  csnSeq\n1        99999\n");
+               "unConfirmAlarm 2 alarms: result 1\nfailed:\ncsn    reason\n99999  no such alarm\n");
     ok ({ "clear", csn });
     const ClientRun cleared = client ({ "check", "current", csn, "--json" }, env ());
     EXPECT_EQ (cleared.status, 4);
     EXPECT_EQ (json_eval (cleared.out, "d['failReasons']"),
-               "[{'csn': " + csn + ", 'errorCode': 4}]");
+               "[{'csn': " + csn + ", 'errorCode': 4, 'errorCodeName': 'cleared'}]");
     const ClientRun wrong_ne = client ({ "clear", csn, "--ne", "NE=no-such", "--json" }, env ());
     EXPECT_EQ (json_eval (wrong_ne.out, "(d['neText'], d['errInfos'][0]['errCode'])"),
                "('NE=no-such', 3)");
@@ -668,7 +830,8 @@ namespace
       "(['AlarmLevel'], '1', '0')");
     const auto table = lines_of (ok ({ "stats", "--by", "category,alarmlevel" }));
     // Grouped in the field order of StatItem, whatever the order of --by.
-    EXPECT_EQ (table[0], "AlarmLevel  Category  count");
+    EXPECT_EQ (table[0], "AlarmLevel  Category       count");
+    EXPECT_EQ (table[1].rfind ("critical    equipment      ", 0), 0u) << table[1];
     EXPECT_EQ (table.back (), "total: " + std::to_string (kSimAlarms));
     const std::string ex = ok ({ "stats", "--by", "NEFDN", "--fdn-contains", "NE=5,", "--json" });
     EXPECT_EQ (json_eval (ex, "(list(d['results'])[1], d['statResult']['Item1s'])"),
@@ -692,6 +855,45 @@ namespace
     EXPECT_NE (peer_log ().find ("shakeHandWithSupplier ok"), std::string::npos);
   }
 
+  // What a script reads: with --no-headers, standard output holds the records and nothing
+  // else; short options stand for their long names; nothing to do is no failure.
+  TEST_F (ClientTest, PipesAndScriptsSeeOnlyRecordsOnStandardOutput)
+  {
+    const std::string doc = ok ({ "query", "--level", "1", "--json" });
+    const std::size_t matches = std::stoul (json_eval (doc, "d['outNumber']"));
+    const ClientRun rows = client ({ "query", "--level", "1", "--no-headers" }, env ());
+    EXPECT_EQ (rows.status, 0) << rows.err;
+    EXPECT_EQ (lines_of (rows.out).size (), matches);
+    EXPECT_EQ (rows.err, "query A: " + std::to_string (matches) + " alarms match; "
+                           + std::to_string (matches) + " fetched from index 0 in 1 page\n");
+    const ClientRun quiet = client ({ "query", "--level", "1", "--no-headers", "-q" }, env ());
+    EXPECT_EQ (quiet.out, rows.out);
+    EXPECT_EQ (quiet.err, "");
+    EXPECT_EQ (ok ({ "query", "--level", "1", "-o", "ids" }),
+               ok ({ "query", "--level", "1", "--output=ids" }));
+    EXPECT_EQ (ok ({ "query", "--level", "1", "-o=csv" }),
+               ok ({ "query", "--level", "1", "--output", "csv" }));
+
+    // Groups of coded fields are named as the records' codes are.
+    const std::string levels = ok ({ "stats", "--by", "AlarmLevel,NEType", "-o", "jsonl" });
+    EXPECT_EQ (python_eval (levels, "import json,sys\n"
+                                    "rows=[json.loads(l) for l in open(sys.argv[1])]\n"
+                                    "print(sorted({(r['AlarmLevel'], r['AlarmLevelName']) for r in "
+                                    "rows}), 'NETypeName' in rows[0])"),
+               "[('1', 'critical'), ('2', 'major'), ('3', 'minor'), ('4', 'warning')] False");
+
+    // An empty list on standard input (what is left to acknowledge is nothing): no call,
+    // not even to a server that is not there, and success.
+    for (const char *command : { "ack", "clear", "confirm", "unconfirm", "get" })
+      {
+        SCOPED_TRACE (command);
+        const ClientRun none =
+          client ({ "--target", closed_target (), command, "-", "--json" }, kToken, "\n");
+        EXPECT_EQ (none.status, 0) << none.err;
+        EXPECT_EQ (json_eval (none.out, "(d['alarmCsns'], d['results'])"), "([], {})");
+      }
+  }
+
   TEST_F (ClientTest, ASessionKeptOverSeveralRuns)
   {
     const Env session = { { "TOVUFM_WSID", "777001" } };
@@ -703,7 +905,9 @@ namespace
     const ClientRun gone = client ({ "query", "--no-login", "--json" }, env (session));
     EXPECT_EQ (gone.status, 4);
     EXPECT_EQ (json_eval (gone.out, "d['results']"), "{'startQueryAlarm': -1}");
-    EXPECT_EQ (gone.err, "tovufm-client: startQueryAlarm returned -1\n");
+    EXPECT_EQ (gone.err, "tovufm-client: startQueryAlarm returned -1 (not logged in)\n"
+                         "tovufm-client: the server does not know the session under Wsid 777001 "
+                         "(ended or timed out); log in again: tovufm-client login --wsid 777001\n");
   }
 
   TEST_F (ClientTest, ServerExceptionsAreOneLineAndTheSessionIsClosed)
@@ -749,6 +953,7 @@ namespace
     const std::string secret = "tok-3f9c-SECRET";
     const std::string file = *dir_ + "/token";
     std::ofstream (file) << "file-" << secret << "\n";
+    ::chmod (file.c_str (), 0600);
     const std::vector<std::pair<Args, Env>> runs = {
       { { "query", "--limit", "3", "-ORBDebugLevel", "10" }, { { "TOVUFM_TOKEN", secret } } },
       { { "query", "--limit", "3", "--json", "-ORBDebugLevel", "10" },
@@ -859,7 +1064,8 @@ namespace
       client ({ "get", "1", "--json", "--wsid", "777003", "--no-login" }, env ());
     EXPECT_EQ (failed.status, 4);
     EXPECT_EQ (json_eval (failed.out, "d['results']"), "{'getAlmsByCsns': -1}");
-    EXPECT_EQ (failed.err, "tovufm-client: getAlmsByCsns returned -1\n");
+    EXPECT_EQ (failed.err_lines ().at (0),
+               "tovufm-client: getAlmsByCsns returned -1 (not logged in)");
   }
 
   TEST_F (ClientTest, StatisticsSortNamesWithNumbersAsNumbers)
@@ -907,8 +1113,12 @@ namespace
       return n;
     };
 
-    const std::pair<const char *, int> runs[] = { { "jsonl", SIGINT }, { "json", SIGTERM } };
-    for (const auto &[format, signal] : runs)
+    const struct
+    {
+      const char *format;
+      int signal, status;
+    } runs[] = { { "jsonl", SIGINT, 130 }, { "json", SIGTERM, 143 } };
+    for (const auto &[format, signal, status] : runs)
       {
         SCOPED_TRACE (format);
         const int ended = peer_log_count ("endQueryAlarm"), logged_out = peer_log_count ("logout");
@@ -917,7 +1127,7 @@ namespace
         ASSERT_TRUE (running.wait_for_line ());
         running.signal (signal);
         const ClientRun run = running.finish ();
-        EXPECT_EQ (run.status, 130) << run.err;
+        EXPECT_EQ (run.status, status) << run.err;
         long rows = 0;
         if (std::string (format) == "jsonl")
           {
@@ -945,18 +1155,33 @@ namespace
         EXPECT_EQ (json_eval (after.out, "d['results']"), "{'getAlmsByCsns': -1}");
       }
 
-    // A reader that stops reading (| head -1) ends the query and the session the same way.
+    // The signal twice at once, as timeout(1) sends it (to the process and to its group):
+    // one request to stop, with every goodbye, and the document whole.
+    {
+      ClientProcess running (TOVUFM_CLIENT_PATH, { "query", "--page-size", "1", "--json" }, env);
+      ASSERT_TRUE (running.wait_for_line ());
+      running.signal (SIGINT);
+      running.signal (SIGINT);
+      const ClientRun run = running.finish ();
+      EXPECT_EQ (run.status, 130) << run.err;
+      const long rows = std::stol (json_eval (run.out, "len(d['almRecords'])"));
+      EXPECT_EQ (json_eval (run.out, "d['fetched']"), std::to_string (rows));
+      const std::string written =
+        std::to_string (rows) + (rows == 1 ? " record" : " records") + " written";
+      EXPECT_EQ (run.err,
+                 "tovufm-client: interrupted; " + written + ", the query ended, logged out\n");
+    }
+
+    // A reader that stops reading (| head -1) ends the query and the session the same way,
+    // quietly and with success, as it had all it wanted.
     const int ended = peer_log_count ("endQueryAlarm"), logged_out = peer_log_count ("logout");
     ClientProcess running (TOVUFM_CLIENT_PATH, { "query", "--page-size", "1", "--output", "ids" },
                            env);
     ASSERT_TRUE (running.wait_for_line ());
     running.close_output ();
     const ClientRun run = running.finish ();
-    EXPECT_EQ (run.status, 1) << run.err;
-    EXPECT_EQ (run.err.rfind ("tovufm-client: cannot write the output (closed or full); ", 0), 0u)
-      << run.err;
-    EXPECT_NE (run.err.find (" written, the query ended, logged out\n"), std::string::npos)
-      << run.err;
+    EXPECT_EQ (run.status, 0) << run.err;
+    EXPECT_EQ (run.err, "");
     EXPECT_EQ (peer_log_count ("endQueryAlarm"), ended + 1);
     EXPECT_EQ (peer_log_count ("logout"), logged_out + 1);
     std::system (("rm -rf '" + dir + "'").c_str ());

@@ -1,5 +1,7 @@
 #include "Records.h"
 
+#include "Codes.h"
+
 namespace client
 {
   namespace
@@ -8,6 +10,19 @@ namespace client
     Value ch (CORBA::Char c)
     {
       return Value::character (static_cast<char> (c));
+    }
+
+    /// The char code under @a key and its name under @a key + "Name" ("" when unknown).
+    void set_code (Value &v, const std::string &key, CORBA::Char c, const CodeTable &table)
+    {
+      v.set (key, ch (c));
+      v.set (key + "Name", name_of (table, static_cast<unsigned char> (c)));
+    }
+
+    void set_code (Value &v, const std::string &key, CORBA::Long code, const CodeTable &table)
+    {
+      v.set (key, code);
+      v.set (key + "Name", name_of (table, code));
     }
 
     template <class Seq> Value numbers (const Seq &seq)
@@ -32,17 +47,17 @@ namespace client
   {
     Value v = Value::object ();
     v.set ("Csn", r.Csn);
-    v.set ("Category", ch (r.Category));
+    set_code (v, "Category", r.Category, category_codes ());
     v.set ("FDN", r.FDN.in ());
     Value &ne = v.set ("NE", Value::object ());
     ne.set ("NEType", r.NE.NEType);
     ne.set ("NEFdn", r.NE.NEFdn.in ());
     v.set ("DevCsn", r.DevCsn);
     v.set ("Id", r.Id);
-    v.set ("Type", ch (r.Type));
-    v.set ("Level", ch (r.Level));
-    v.set ("Restore", ch (r.Restore));
-    v.set ("Confirm", ch (r.Confirm));
+    set_code (v, "Type", r.Type, type_codes ());
+    set_code (v, "Level", r.Level, level_codes ());
+    set_code (v, "Restore", r.Restore, cleared_codes ());
+    set_code (v, "Confirm", r.Confirm, acknowledged_codes ());
     v.set ("Operator", r.Operator.in ());
     v.set ("Paras", numbers (r.Paras));
     v.set ("ExtendInfo", r.ExtendInfo.in ());
@@ -63,7 +78,7 @@ namespace client
   {
     Value v = Value::object ();
     v.set ("csn", r.csn);
-    v.set ("category", ch (r.category));
+    set_code (v, "category", r.category, category_codes ());
     v.set ("fdn", r.fdn.in ());
     v.set ("moName", r.moName.in ());
     v.set ("neType", r.neType);
@@ -72,10 +87,10 @@ namespace client
     v.set ("devCsn", r.devCsn);
     v.set ("id", r.id);
     v.set ("alarmName", r.alarmName.in ());
-    v.set ("type", ch (r.type));
-    v.set ("level", ch (r.level));
-    v.set ("isCleared", ch (r.isCleared));
-    v.set ("isAcked", ch (r.isAcked));
+    set_code (v, "type", r.type, type_codes ());
+    set_code (v, "level", r.level, level_codes ());
+    set_code (v, "isCleared", r.isCleared, cleared_codes ());
+    set_code (v, "isAcked", r.isAcked, acknowledged_codes ());
     v.set ("lNEOccurDate", r.lNEOccurDate);
     v.set ("lNEOccurTime", r.lNEOccurTime);
     v.set ("lNEOtTimeZone", r.lNEOtTimeZone);
@@ -134,9 +149,9 @@ namespace client
     Value &alm = v.set ("Alm", Value::object ());
     alm.set ("NEType", e.Alm.NEType);
     alm.set ("AlmID", e.Alm.AlmID);
-    v.set ("Category", ch (e.Category));
-    v.set ("Level", ch (e.Level));
-    v.set ("Type", ch (e.Type));
+    set_code (v, "Category", e.Category, category_codes ());
+    set_code (v, "Level", e.Level, level_codes ());
+    set_code (v, "Type", e.Type, type_codes ());
     v.set ("AlmName", e.AlmName.in ());
     v.set ("LinkType", e.LinkType);
     v.set ("ReasonType", e.ReasonType);
@@ -190,7 +205,7 @@ namespace client
   Value to_value (const Tovufm::AlarmOperateErrInfo &e)
   {
     Value v = Value::object ();
-    v.set ("errCode", e.errCode);
+    set_code (v, "errCode", e.errCode, alarm_error_codes ());
     v.set ("csnSeq", numbers (e.csnSeq));
     return v;
   }
@@ -199,7 +214,7 @@ namespace client
   {
     Value v = Value::object ();
     v.set ("csn", f.csn);
-    v.set ("errorCode", f.errorCode);
+    set_code (v, "errorCode", f.errorCode, alarm_error_codes ());
     return v;
   }
 

@@ -1,5 +1,7 @@
 // The module's records as document values: one member per field, named as the field.
-// Chars become one-character strings, lists arrays, nested records objects.
+// Chars become one-character strings, lists arrays, nested records objects. A code with a
+// table in Codes.h is followed by its name: "Level": "1", "LevelName": "critical" ("" for
+// a code the table lacks).
 #ifndef TOVUFM_CLIENT_RECORDS_H
 #define TOVUFM_CLIENT_RECORDS_H
 

@@ -52,11 +52,12 @@ namespace client
         // Only the name is ever repeated in a message: a value may be something secret that
         // was put on the command line by mistake.
         const std::size_t eq = arg.find ('=');
-        const std::string name = arg.substr (0, eq);
         const OptionSpec *spec = nullptr;
         for (const OptionSpec *s : specs)
-          if (name == s->name)
+          if (names_option (arg.substr (0, eq), *s))
             spec = s;
+        // Values are kept under the long name, whichever name was given.
+        const std::string name = spec ? std::string (spec->name) : arg.substr (0, eq);
         if (!spec)
           {
             if (name == "--token")

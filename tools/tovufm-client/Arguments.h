@@ -24,7 +24,14 @@ namespace client
     const char *value_name; // "N"; nullptr for a flag
     const char *help;
     bool repeatable = false;
+    const char *short_name = nullptr; // "-o": the same option in one letter
   };
+
+  /// True when @a arg names @a spec: its long name, or its short name when it has one.
+  inline bool names_option (const std::string &arg, const OptionSpec &spec)
+  {
+    return arg == spec.name || (spec.short_name && arg == spec.short_name);
+  }
 
   class ParsedArgs
   {

@@ -2,6 +2,11 @@
 
 #include <iostream>
 
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/Call_Abandon.h"
+#include "tao/Messaging/Messaging.h"
+
+#include "Conditions.h"
 #include "Suggest.h"
 
 namespace client
@@ -27,6 +32,7 @@ namespace client
       add_filter_commands (out);
       add_supplier_commands (out);
       add_watch_commands (out);
+      add_config_commands (out);
       return out;
     }();
     return all;
@@ -37,10 +43,17 @@ namespace client
     static const std::vector<OptionSpec> options = {
       { "--target", "REF",
         "the fault manager: IOR:, corbaloc:, corbaname: or file:// (TOVUFM_TARGET)" },
+      { "--profile", "NAME", "the settings of this profile of the configuration (TOVUFM_PROFILE)",
+        false, "-p" },
+      { "--config", "PATH",
+        "the configuration file (TOVUFM_CONFIG; default $XDG_CONFIG_HOME/tovufm/config.toml)" },
       { "--output", "table|json|jsonl|csv|ids",
-        "the output format (default table; see Output below)" },
+        "the output format (default table; see Output below)", false, "-o" },
       { "--json", nullptr, "the same as --output json" },
-      { "--no-headers", nullptr, "table and csv: leave out header rows and table titles" },
+      { "--utc", nullptr, "tables: times in UTC (default: local time)" },
+      { "--no-headers", nullptr,
+        "only the records on standard output: no header rows or titles, summaries on standard "
+        "error" },
       { "--timeout", "SECONDS",
         "give up on a call after this long (default 30; 0 waits as long as it takes)" },
       { "--tls-ca", "PEM",
@@ -52,11 +65,13 @@ namespace client
       { "--tls-required", nullptr,
         "never call over plain IIOP, only over TLS (TOVUFM_TLS_REQUIRED=1)" },
       { "--no-login", nullptr, "use the session a login command left open under --wsid" },
-      { "--quiet", nullptr, "no progress or warnings on standard error" },
+      { "--quiet", nullptr, "no progress, summaries or warnings on standard error", false, "-q" },
       { "--help", nullptr, "show help (for a command: COMMAND --help or help COMMAND)" },
       { "--version", nullptr, "show the version" },
-      { "--completion", "bash", "write the bash completion script" },
-      { "--man", nullptr, "write the manual page (roff)" },
+      { "--completion", "bash|zsh|fish", "write the completion script for that shell" },
+      { "--man", nullptr,
+        "write the manual page (roff); --man 7: tovufm(7), the codes, threads, time-outs and "
+        "shutdown order" },
     };
     return options;
   }
@@ -108,10 +123,72 @@ namespace client
     if (!logged_in_)
       return;
     logged_in_ = false;
+    if (!may_say_goodbye ("logout"))
+      return;
     calling ("logout");
-    const CORBA::Long rc = connection_->manager ()->logout (op);
+    CORBA::Long rc = 0;
+    try
+      {
+        rc = connection_->manager ()->logout (op);
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        if (!interrupted ())
+          throw;
+        goodbye_failed ("logout", e);
+        return;
+      }
     report.result ("logout", rc, rc != 0);
     logged_out_ = true;
+  }
+
+  namespace
+  {
+
+    // A round-trip time-out for the calls of this thread from now on.
+    void bound_calls (CORBA::ORB_ptr orb, int seconds)
+    {
+      CORBA::Object_var object = orb->resolve_initial_references ("PolicyCurrent");
+      CORBA::PolicyCurrent_var current = CORBA::PolicyCurrent::_narrow (object.in ());
+      CORBA::Any value;
+      value <<= static_cast<TimeBase::TimeT> (seconds) * 10000000; // in units of 100 ns
+      CORBA::PolicyList policies (1);
+      policies.length (1);
+      policies[0] = orb->create_policy (Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE, value);
+      current->set_policy_overrides (policies, CORBA::ADD_OVERRIDE);
+    }
+
+  } // namespace
+
+  bool Context::may_say_goodbye (const char *operation)
+  {
+    if (!interrupted ())
+      return true;
+    if (hurried ())
+      {
+        goodbyes_missed_.push_back (std::string (operation) + " skipped after a second signal");
+        return false;
+      }
+    if (!goodbyes_begun_ && connection_)
+      {
+        goodbyes_begun_ = true;
+        bound_calls (connection_->orb (), goodbye_seconds);
+        TAO::resume_calls ();
+        // A second signal that came while calls were let run again must still stop them.
+        if (hurried ())
+          TAO::abandon_calls ();
+      }
+    return true;
+  }
+
+  void Context::goodbye_failed (const char *operation, const CORBA::SystemException &e)
+  {
+    std::string why = " failed (" + std::string (e._name ()) + ")";
+    if (hurried ())
+      why = " given up after a second signal";
+    else if (dynamic_cast<const CORBA::TIMEOUT *> (&e))
+      why = " not answered within " + std::to_string (goodbye_seconds) + " s";
+    goodbyes_missed_.push_back (operation + why);
   }
 
   void Context::abandon (bool server_reachable)
@@ -131,6 +208,15 @@ namespace client
         // The failure that ended the command is the one to report.
       }
     calling (failed_in.c_str ());
+  }
+
+  bool no_alarms_given (Context &ctx, const Tovufm::LGSeq &csns)
+  {
+    if (csns.length () != 0)
+      return false;
+    ctx.report.json ().set ("alarmCsns", csn_list (csns));
+    ctx.report.line ("no alarm serial numbers on standard input; nothing done");
+    return true;
   }
 
   bool server_reachable (const CORBA::SystemException &e)

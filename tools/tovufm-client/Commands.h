@@ -23,6 +23,7 @@ namespace client
     job,    // logs in, does its job, logs out (or, with --no-login, uses an open session)
     opens,  // login: leaves the session open for later runs with --no-login
     closes, // logout: ends such a session
+    none,   // config: no server at all
   };
 
   /// The server refused the automatic login; the run ends with the server-result status.
@@ -61,6 +62,17 @@ namespace client
     void abandon (bool server_reachable);
     /// True once finish() has logged out.
     bool logged_out () const { return logged_out_; }
+
+    /// Before a call that ends what was opened (endQueryAlarm, logout): whether to make it.
+    /// After a signal, the first such call lets calls run again, each bounded by
+    /// goodbye_seconds; after a second signal none is made, and @a operation is noted.
+    bool may_say_goodbye (const char *operation);
+    /// Notes that the goodbye @a operation failed after a signal (given up by a second
+    /// one, or without an answer in time).
+    void goodbye_failed (const char *operation, const CORBA::SystemException &e);
+    /// The goodbyes not made and why ("logout skipped after a second signal"), in order.
+    const std::vector<std::string> &goodbyes_missed () const { return goodbyes_missed_; }
+    static const int goodbye_seconds = 2;
     /// The ORB's options (argv[0] first), for a command that starts an ORB of its own.
     const std::vector<std::string> &orb_args () const { return orb_args_; }
 
@@ -71,6 +83,8 @@ namespace client
     bool quiet_;
     bool logged_in_ = false;
     bool logged_out_ = false;
+    bool goodbyes_begun_ = false;
+    std::vector<std::string> goodbyes_missed_;
     std::unique_ptr<Connection> connection_;
   };
 
@@ -121,20 +135,35 @@ namespace client
     return rc;
   }
 
-  /// The same for an operation that ends what was opened (endQueryAlarm): it runs after an
-  /// interrupt too.
-  template <class Call>
-  CORBA::Long call_closing (Context &ctx, const char *operation, Call &&invoke)
+  /// The same for an operation that ends what was opened (endQueryAlarm): it runs after a
+  /// signal too, with a deadline of its own; its failure then is noted, not thrown.
+  template <class Call> void call_closing (Context &ctx, const char *operation, Call &&invoke)
   {
+    if (!ctx.may_say_goodbye (operation))
+      return;
     ctx.manager ();
     calling (operation);
-    const CORBA::Long rc = invoke ();
+    CORBA::Long rc = 0;
+    try
+      {
+        rc = invoke ();
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        if (!interrupted ())
+          throw;
+        ctx.goodbye_failed (operation, e);
+        return;
+      }
     ctx.report.result (operation, rc, rc != 0);
-    return rc;
   }
 
   /// True when a failure leaves the server reachable, so a closing call is worth making.
   bool server_reachable (const CORBA::SystemException &e);
+
+  /// True, after saying so, when standard input gave no alarm serial numbers: the command
+  /// then calls nothing (not even login) and ends with success.
+  bool no_alarms_given (Context &ctx, const Tovufm::LGSeq &csns);
 
   /// Option lists shared by several commands.
   extern const OptionSpec columns_option;
@@ -155,6 +184,7 @@ namespace client
   void add_filter_commands (std::vector<Command> &out);
   void add_supplier_commands (std::vector<Command> &out);
   void add_watch_commands (std::vector<Command> &out);
+  void add_config_commands (std::vector<Command> &out);
 
 } // namespace client
 

@@ -1,25 +1,51 @@
 #include "Conditions.h"
 
 #include <cctype>
+#include <ctime>
+#include <deque>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
+#include "Codes.h"
 #include "Report.h"
 #include "Suggest.h"
+#include "Times.h"
 
 namespace client
 {
   namespace
   {
 
-    void set_chars (Tovufm::CHSeq &seq, const ParsedArgs &args, const char *option)
+    // "QueryCond.AlarmLevels: 1 critical, 2 major, ..." from the code table, kept as long as
+    // the option tables that point to it.
+    const char *coded_help (const char *field, const CodeTable &table)
+    {
+      static std::deque<std::string> texts;
+      texts.push_back (std::string (field) + ": " + codes_and_names (table) + " (names or codes)");
+      return texts.back ().c_str ();
+    }
+
+    // Each item a name of @a table ("critical") or a code itself ("1").
+    void set_chars (Tovufm::CHSeq &seq, const ParsedArgs &args, const char *option,
+                    const CodeTable &table)
     {
       const auto items = args.list (option);
       seq.length (static_cast<CORBA::ULong> (items.size ()));
       for (std::size_t i = 0; i < items.size (); ++i)
-        seq[static_cast<CORBA::ULong> (i)] =
-          static_cast<CORBA::Char> (parse_char (items[i], option));
+        {
+          long code = 0;
+          if (!code_of (table, items[i], code))
+            {
+              std::vector<std::string> names;
+              for (const auto &n : table.names)
+                names.push_back (n.name);
+              throw UsageError (std::string (option) + ": '" + items[i]
+                                + "' is not a single character or a name (" + code_names (table)
+                                + ")" + did_you_mean (items[i], names));
+            }
+          seq[static_cast<CORBA::ULong> (i)] = static_cast<CORBA::Char> (code);
+        }
     }
 
     void set_longs (Tovufm::LGSeq &seq, const std::vector<std::string> &items, const char *option)
@@ -111,15 +137,45 @@ namespace client
         throw UsageError (std::string (option) + ": '" + text + "' is not a valid date and time");
     }
 
+    // --since and --until: a duration back from now (UTC, as the server's dates), or a
+    // date as --from takes.
+    void parse_back_from_now (const std::string &text, const char *option, CORBA::Long &date,
+                              CORBA::Long &time)
+    {
+      long long seconds = 0;
+      if (!parse_duration (text, seconds))
+        {
+          if (text.empty () || !std::isdigit (static_cast<unsigned char> (text[0]))
+              || text.size () < 8)
+            throw UsageError (std::string (option) + ": '" + text
+                              + "' is neither a duration (90s, 15m, 2h, 3d, 1w) nor a date");
+          parse_moment (text, option, date, time);
+          return;
+        }
+      long d = 0, t = 0;
+      utc_date_time (std::time (nullptr) - static_cast<std::time_t> (seconds), d, t);
+      date = d;
+      time = t;
+    }
+
     // The time window shared by QueryCond and NBStatFilter.
     template <class Cond> void set_window (Cond &c, const ParsedArgs &args)
     {
       c.StartDate = c.StartTime = c.EndDate = c.EndTime = 0;
+      if (args.has ("--from") && args.has ("--since"))
+        throw UsageError ("give only one of --from and --since");
+      if (args.has ("--to") && args.has ("--until"))
+        throw UsageError ("give only one of --to and --until");
       if (args.has ("--from"))
         parse_moment (args.value ("--from"), "--from", c.StartDate, c.StartTime);
+      if (args.has ("--since"))
+        parse_back_from_now (args.value ("--since"), "--since", c.StartDate, c.StartTime);
       if (args.has ("--to"))
         parse_moment (args.value ("--to"), "--to", c.EndDate, c.EndTime);
-      const bool window = args.has ("--from") || args.has ("--to");
+      if (args.has ("--until"))
+        parse_back_from_now (args.value ("--until"), "--until", c.EndDate, c.EndTime);
+      const bool window =
+        args.has ("--from") || args.has ("--to") || args.has ("--since") || args.has ("--until");
       c.lTimeType = parse_long (args.value ("--time-type", window ? "1" : "0"), "--time-type");
     }
 
@@ -128,15 +184,10 @@ namespace client
   const std::vector<OptionSpec> &query_condition_options ()
   {
     static const std::vector<OptionSpec> options = {
-      { "--category", "C,...",
-        "QueryCond.Category (simulator: 1 equipment, 2 communication, 3 processing, 4 environment)",
-        true },
-      { "--type", "C,...",
-        "QueryCond.AlarmTypes (simulator: 1 fault, 2 event, 3 threshold crossing)", true },
-      { "--level", "C,...", "QueryCond.AlarmLevels (simulator: 1 critical .. 4 warning)", true },
-      { "--status", "C,...",
-        "QueryCond.Status (simulator: 1 active, 2 cleared, 3 acknowledged, 4 unacknowledged)",
-        true },
+      { "--category", "C,...", coded_help ("QueryCond.Category", category_codes ()), true },
+      { "--type", "C,...", coded_help ("QueryCond.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("QueryCond.AlarmLevels", level_codes ()), true },
+      { "--status", "C,...", coded_help ("QueryCond.Status", status_codes ()), true },
       { "--alarm", "NETYPE:ID,...", "QueryCond.Alms: element type and alarm number", true },
       { "--fdn", "FDN[@ID,...]",
         "QueryCond.FDNs: an FDN (prefix, in the simulator) with optional alarm numbers", true },
@@ -147,6 +198,9 @@ namespace client
         "--from/--to)" },
       { "--from", "DATE", "StartDate/StartTime: YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]" },
       { "--to", "DATE", "EndDate/EndTime, as --from" },
+      { "--since", "DURATION",
+        "StartDate/StartTime this long before now (90s, 15m, 2h, 3d, 1w; UTC), or a DATE" },
+      { "--until", "DURATION", "EndDate/EndTime this long before now, or a DATE" },
       { "--fdn-contains", "TEXT", "exText1: use the EX operation (simulator: text in the FDN)" },
       { "--name-contains", "TEXT",
         "exText2: use the EX operation (simulator: text in the alarm name)" },
@@ -170,15 +224,18 @@ namespace client
       { "--fdn", "FDN", "NBStatFilter.FDNs (once per FDN)", true },
       { "--ne-type", "N,...", "NBStatFilter.NETypes", true },
       { "--alarm", "NETYPE:ID,...", "NBStatFilter.AlarmIDs", true },
-      { "--category", "C,...", "NBStatFilter.Categorys", true },
-      { "--type", "C,...", "NBStatFilter.AlarmTypes", true },
-      { "--level", "C,...", "NBStatFilter.AlarmLevels", true },
-      { "--status", "C,...", "NBStatFilter.Status", true },
+      { "--category", "C,...", coded_help ("NBStatFilter.Categorys", category_codes ()), true },
+      { "--type", "C,...", coded_help ("NBStatFilter.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("NBStatFilter.AlarmLevels", level_codes ()), true },
+      { "--status", "C,...", coded_help ("NBStatFilter.Status", status_codes ()), true },
       { "--link-fdn", "FDN", "NBStatFilter.LinkFDNs (once per FDN)", true },
       { "--link-type", "N,...", "NBStatFilter.LinkTypes", true },
       { "--time-type", "N", "lTimeType (1 with --from/--to)" },
       { "--from", "DATE", "StartDate/StartTime: YYYYMMDD[hhmmss] or YYYY-MM-DD[Thh:mm:ss]" },
       { "--to", "DATE", "EndDate/EndTime" },
+      { "--since", "DURATION",
+        "StartDate/StartTime this long before now (2h, 3d; UTC), or a DATE" },
+      { "--until", "DURATION", "EndDate/EndTime this long before now, or a DATE" },
       { "--fdn-contains", "TEXT", "exText1: use statisticAlarmEX" },
       { "--name-contains", "TEXT", "exText2: use statisticAlarmEX" },
       { "--alarm-number", "N,...", "exNumbers: use statisticAlarmEX", true },
@@ -189,13 +246,13 @@ namespace client
   const std::vector<OptionSpec> &login_condition_options ()
   {
     static const std::vector<OptionSpec> options = {
-      { "--category", "C,...", "AlmEfdCond.Category", true },
+      { "--category", "C,...", coded_help ("AlmEfdCond.Category", category_codes ()), true },
       { "--ne-type", "N,...", "AlmEfdCond.NEType (shorts)", true },
       { "--fdn", "FDN", "AlmEfdCond.FDNs (once per FDN)", true },
       { "--efd-domain", "TEXT", "AlmEfdCond.domain" },
       { "--alarm-id", "N,...", "AlmEfdCond.AlarmIDs (shorts)", true },
-      { "--type", "C,...", "AlmEfdCond.AlarmTypes", true },
-      { "--level", "C,...", "AlmEfdCond.AlarmLevels", true },
+      { "--type", "C,...", coded_help ("AlmEfdCond.AlarmTypes", type_codes ()), true },
+      { "--level", "C,...", coded_help ("AlmEfdCond.AlarmLevels", level_codes ()), true },
     };
     return options;
   }
@@ -203,7 +260,7 @@ namespace client
   Tovufm::QueryCond make_query_cond (const ParsedArgs &args)
   {
     Tovufm::QueryCond c;
-    set_chars (c.Category, args, "--category");
+    set_chars (c.Category, args, "--category", category_codes ());
     set_window (c, args);
     set_alarm_ids (c.Alms, args, "--alarm");
     const auto fdns = args.values ("--fdn");
@@ -217,9 +274,9 @@ namespace client
           set_longs (q.AlmId, split_items (fdns[i].substr (at + 1), "--fdn"), "--fdn");
       }
     c.Domain = args.value ("--cond-domain").c_str ();
-    set_chars (c.AlarmTypes, args, "--type");
-    set_chars (c.AlarmLevels, args, "--level");
-    set_chars (c.Status, args, "--status");
+    set_chars (c.AlarmTypes, args, "--type", type_codes ());
+    set_chars (c.AlarmLevels, args, "--level", level_codes ());
+    set_chars (c.Status, args, "--status", status_codes ());
     const auto pairs = args.values ("--name-value");
     c.lsNameValue.length (static_cast<CORBA::ULong> (pairs.size ()));
     for (std::size_t i = 0; i < pairs.size (); ++i)
@@ -241,10 +298,10 @@ namespace client
     set_strings (f.FDNs, args, "--fdn");
     set_longs (f.NETypes, args.list ("--ne-type"), "--ne-type");
     set_alarm_ids (f.AlarmIDs, args, "--alarm");
-    set_chars (f.Categorys, args, "--category");
-    set_chars (f.AlarmTypes, args, "--type");
-    set_chars (f.AlarmLevels, args, "--level");
-    set_chars (f.Status, args, "--status");
+    set_chars (f.Categorys, args, "--category", category_codes ());
+    set_chars (f.AlarmTypes, args, "--type", type_codes ());
+    set_chars (f.AlarmLevels, args, "--level", level_codes ());
+    set_chars (f.Status, args, "--status", status_codes ());
     set_strings (f.LinkFDNs, args, "--link-fdn");
     set_longs (f.LinkTypes, args.list ("--link-type"), "--link-type");
     return f;
@@ -321,13 +378,13 @@ namespace client
   Tovufm::AlmEfdCond make_efd_cond (const ParsedArgs &args)
   {
     Tovufm::AlmEfdCond c;
-    set_chars (c.Category, args, "--category");
+    set_chars (c.Category, args, "--category", category_codes ());
     set_shorts (c.NEType, args, "--ne-type");
     set_strings (c.FDNs, args, "--fdn");
     c.domain = args.value ("--efd-domain").c_str ();
     set_shorts (c.AlarmIDs, args, "--alarm-id");
-    set_chars (c.AlarmTypes, args, "--type");
-    set_chars (c.AlarmLevels, args, "--level");
+    set_chars (c.AlarmTypes, args, "--type", type_codes ());
+    set_chars (c.AlarmLevels, args, "--level", level_codes ());
     return c;
   }
 
@@ -346,10 +403,12 @@ namespace client
   {
     const char *what = "alarm serial number";
     std::vector<std::string> items;
+    bool from_input = false;
     for (const auto &word : words)
       {
         if (word == "-")
           {
+            from_input = true;
             // From standard input: white space between the words, commas within them.
             std::string text ((std::istreambuf_iterator<char> (std::cin)),
                               std::istreambuf_iterator<char> ());
@@ -364,7 +423,7 @@ namespace client
               items.push_back (part);
           }
       }
-    if (items.empty ())
+    if (items.empty () && !from_input)
       throw UsageError ("no alarm serial number (CSN) given");
     Tovufm::LGSeq csns;
     set_longs (csns, items, what);

@@ -38,7 +38,8 @@ namespace client
   ExFilters make_ex_filters (const ParsedArgs &args);
 
   /// Alarm serial numbers from positional words ("12", "12,13"; "-" reads them from standard
-  /// input, separated by white space or commas). At least one.
+  /// input, separated by white space or commas). At least one, unless they come from
+  /// standard input: an empty input gives none, for a job that has nothing left to do.
   Tovufm::LGSeq alarm_csns (const std::vector<std::string> &words);
 
   /// "NETYPE:ALMID" as an AlmInfo.

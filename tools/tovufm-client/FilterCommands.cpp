@@ -30,12 +30,11 @@ namespace client
       return out;
     }
 
-    std::string filter_cell (const Value &condition, const std::string &column)
+    bool filter_cell (const Value &condition, const std::string &column, std::string &text)
     {
       const Value *cell = condition.find (column);
-      if (!cell)
-        return "";
-      return column == "FilterRule" ? rule_text (*cell) : cell_text (*cell);
+      text = !cell ? "" : column == "FilterRule" ? rule_text (*cell) : cell_text (*cell);
+      return true;
     }
 
     void run_filter_list (Context &ctx)

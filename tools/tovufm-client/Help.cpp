@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "ExitStatus.h"
 #include "Session.h"
 
 #ifndef TOVUFM_CLIENT_VERSION
@@ -41,28 +42,17 @@ namespace client
       "Failures always go to standard error, whatever the output.";
 
     const char *const signal_text =
-      "Ctrl-C (SIGINT) or SIGTERM ends an open query (endQueryAlarm / endExternalQuery), logs\n"
-      "out, writes what was fetched so far and exits with status 130; a second one ends the\n"
-      "client at once.";
-
-    struct ExitStatus
-    {
-      int status;
-      const char *meaning;
-    };
-
-    const ExitStatus exit_statuses[] = {
-      { 0, "done" },
-      { 1, "a local failure (out of memory, an output that cannot be written, ...)" },
-      { 2, "a usage error: one line on standard error names the problem" },
-      { 3, "a CORBA failure: one line names what failed, the reason and the exception" },
-      { 4, "a result from the server other than success (0); see \"results\" in the output" },
-      { 130, "interrupted by SIGINT or SIGTERM, after ending the query and logging out" },
-    };
+      "Ctrl-C (SIGINT) or SIGTERM gives up the call in flight at once, ends an open query\n"
+      "(endQueryAlarm / endExternalQuery) and logs out, each within 2 s, writes what was\n"
+      "fetched so far as valid output, says on standard error what it did and exits with status\n"
+      "130 (SIGINT) or 143 (SIGTERM). A second signal skips the server calls still to come (and\n"
+      "says which); what was written stays whole. A reader that goes away (| head) ends the run\n"
+      "the same way, quietly and with status 0.";
 
     std::string left_column (const OptionSpec &o)
     {
-      return std::string (o.name) + (o.value_name ? std::string (" ") + o.value_name : "");
+      return (o.short_name ? std::string (o.short_name) + ", " : std::string ()) + o.name
+             + (o.value_name ? std::string (" ") + o.value_name : "");
     }
 
     void print_options (std::ostream &out, const std::vector<OptionSpec> &options)
@@ -116,35 +106,14 @@ namespace client
       for (const auto &o : options)
         {
           out << ".TP\n";
+          const std::string names =
+            (o.short_name ? std::string (o.short_name) + ", " : std::string ()) + o.name;
           if (o.value_name)
-            out << ".BI \"" << roff (o.name) << " \" \"" << roff (o.value_name) << "\"\n";
+            out << ".BI \"" << roff (names) << " \" \"" << roff (o.value_name) << "\"\n";
           else
-            out << ".B " << roff (o.name) << "\n";
+            out << ".B \"" << roff (names) << "\"\n";
           out << roff (o.help) << "\n";
         }
-    }
-
-    // "name|count" gives "name count"; "" when the value is free.
-    std::string choices_of (const OptionSpec &o)
-    {
-      if (!o.value_name || !std::strchr (o.value_name, '|'))
-        return "";
-      std::string words = o.value_name;
-      for (auto &c : words)
-        if (c == '|')
-          c = ' ';
-      return words;
-    }
-
-    std::string option_words (const std::vector<const std::vector<OptionSpec> *> &lists)
-    {
-      std::string words;
-      std::set<std::string> seen;
-      for (const auto *list : lists)
-        for (const auto &o : *list)
-          if (seen.insert (o.name).second)
-            words += (words.empty () ? "" : " ") + std::string (o.name);
-      return words;
     }
 
   } // namespace
@@ -236,6 +205,11 @@ namespace client
     out << "\n'" << program << " " << group << " SUBCOMMAND --help' describes one.\n";
   }
 
+  std::string roff_text (const std::string &text)
+  {
+    return roff (text);
+  }
+
   void write_man_page (std::ostream &out)
   {
     out << ".\\\" Made by " << program << " --man from its command table.\n"
@@ -279,88 +253,6 @@ namespace client
         << ".SH \"EXIT STATUS\"\n";
     for (const auto &e : exit_statuses)
       out << ".TP\n.B " << e.status << "\n" << roff (capitalised (e.meaning)) << ".\n";
-  }
-
-  void write_bash_completion (std::ostream &out)
-  {
-    std::string valued, free_values;
-    std::vector<std::pair<std::string, std::string>> choices;
-    std::set<std::string> seen;
-    auto note = [&] (const std::vector<OptionSpec> &options) {
-      for (const auto &o : options)
-        {
-          if (!o.value_name || !seen.insert (o.name).second)
-            continue;
-          valued += (valued.empty () ? "" : " ") + std::string (o.name);
-          const std::string words = choices_of (o);
-          if (!words.empty ())
-            choices.emplace_back (o.name, words);
-        }
-    };
-    note (common_options ());
-    note (operator_options ());
-    for (const auto &c : commands ())
-      note (c.options);
-
-    out << "# bash completion for " << program << "; made by '" << program
-        << " --completion bash' from its command table.\n"
-        << "_tovufm_client() {\n"
-        << "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-        << "  local valued=\" " << valued << " \"\n"
-        << "  case \"$prev\" in\n";
-    for (const auto &[option, words] : choices)
-      out << "    " << option << ") COMPREPLY=($(compgen -W \"" << words
-          << "\" -- \"$cur\")); return ;;\n";
-    out << "    --token-file) COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n"
-        << "    -ORB*) return ;;\n"
-        << "  esac\n"
-        << "  if [[ $valued == *\" $prev \"* ]]; then return; fi\n"
-        << "  # The command so far: the words that are neither options nor their values.\n"
-        << "  local cmd=\"\" i w\n"
-        << "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
-        << "    w=${COMP_WORDS[i]}\n"
-        << "    case \"$w\" in\n"
-        << "      -ORB*) ((i++)) ;;\n"
-        << "      --*=*) ;;\n"
-        << "      -*) if [[ $valued == *\" $w \"* ]]; then ((i++)); fi ;;\n"
-        << "      *) cmd=\"${cmd:+$cmd }$w\" ;;\n"
-        << "    esac\n"
-        << "  done\n"
-        << "  [[ $cmd == help* ]] && cmd=${cmd#help} && cmd=${cmd# }\n"
-        << "  local common=\"" << option_words ({ &common_options (), &operator_options () })
-        << "\"\n"
-        << "  local words\n"
-        << "  case \"$cmd\" in\n"
-        << "    \"\") words=\"help ";
-    for (const auto &w : first_words ())
-      out << w << " ";
-    out << "\" ;;\n";
-    for (const auto &group : first_words ())
-      {
-        const auto members = group_members (group);
-        if (members.empty ())
-          continue;
-        out << "    \"" << group << "\") words=\"";
-        for (std::size_t i = 0; i < members.size (); ++i)
-          out << (i ? " " : "") << members[i];
-        out << "\" ;;\n";
-      }
-    for (const auto &c : commands ())
-      out << "    \"" << c.name << "\"*) words=\"" << option_words ({ &c.options }) << "\" ;;\n";
-    out << "  esac\n"
-        << "  if [[ $cur == -* ]]; then\n"
-        << "    COMPREPLY=($(compgen -W \"$common ${cmd:+$words}\" -- \"$cur\"))\n"
-        << "  else\n"
-        << "    case \"$cmd\" in\n"
-        << "      \"\"";
-    for (const auto &group : first_words ())
-      if (!group_members (group).empty ())
-        out << "|\"" << group << "\"";
-    out << ") COMPREPLY=($(compgen -W \"$words\" -- \"$cur\")) ;;\n"
-        << "    esac\n"
-        << "  fi\n"
-        << "}\n"
-        << "complete -F _tovufm_client " << program << "\n";
   }
 
 } // namespace client

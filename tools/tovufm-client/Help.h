@@ -1,6 +1,6 @@
 // Everything the client says about itself, made from the one command table: --help for the
-// overview, a group and a command, the man page and the bash completion script. What one
-// shows, the others show too.
+// overview, a group and a command, and the man page (the completion scripts, in
+// Completion.h, are made from the same table). What one shows, the others show too.
 #ifndef TOVUFM_CLIENT_HELP_H
 #define TOVUFM_CLIENT_HELP_H
 
@@ -23,10 +23,10 @@ namespace client
 
   /// tovufm-client.1 in roff (man(7)).
   void write_man_page (std::ostream &out);
-  /// A bash completion script: commands, their options and the values of options with a
-  /// fixed set of them.
-  void write_bash_completion (std::ostream &out);
-
+  /// tovufm.7: what the codes mean, the thread model, time-outs, the shutdown order.
+  void write_overview_page (std::ostream &out);
+  /// @a text for roff: backslashes and hyphens escaped, no line starting a request.
+  std::string roff_text (const std::string &text);
   /// The first words of the commands ("query", "comment"), each once, in table order.
   std::vector<std::string> first_words ();
   /// The members of a group ("get", "add", "update" for "comment"); empty when @a word is

@@ -1,31 +1,68 @@
 #include "Interrupt.h"
 
 #include <csignal>
+#include <ctime>
+
+#include "tao/Call_Abandon.h"
 
 namespace client
 {
   namespace
   {
 
-    volatile std::sig_atomic_t signal_seen = 0;
+    volatile std::sig_atomic_t first_signal = 0;
+    volatile std::sig_atomic_t signals_seen = 0;
+    volatile std::sig_atomic_t calls_given_up = 1;
+    timespec first_at{};
 
-    extern "C" void note_signal (int)
+    // timeout(1) and a shell's job control send one signal to the process and to its group:
+    // two that come this close together are one request to stop.
+    const long same_request_ns = 100 * 1000 * 1000;
+
+    bool close_to_first (const timespec &now)
     {
-      signal_seen = 1;
+      const long long ns =
+        (now.tv_sec - first_at.tv_sec) * 1000000000LL + (now.tv_nsec - first_at.tv_nsec);
+      return ns < same_request_ns;
+    }
+
+    extern "C" void note_signal (int number)
+    {
+      timespec now{};
+      clock_gettime (CLOCK_MONOTONIC, &now); // async-signal-safe
+      if (signals_seen == 0)
+        {
+          first_signal = number;
+          first_at = now;
+          signals_seen = 1;
+        }
+      else if (close_to_first (now))
+        {
+          return; // the same request again: the goodbyes may have begun, and must go on
+        }
+      else
+        {
+          signals_seen = 2;
+        }
+      if (calls_given_up)
+        TAO::abandon_calls ();
     }
 
   } // namespace
 
-  void catch_interrupts ()
+  void catch_interrupts (bool give_up_calls)
   {
+    calls_given_up = give_up_calls ? 1 : 0;
     struct sigaction action
     {
     };
     action.sa_handler = note_signal;
     sigemptyset (&action.sa_mask);
-    // Interrupted system calls resume (the ORB retries those that do not); the handler is
-    // reset, so a second signal takes the default action and ends the process.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    // Both signals block each other while the handler runs; interrupted system calls
+    // resume (a call given up finds its connection shut down and ends).
+    sigaddset (&action.sa_mask, SIGINT);
+    sigaddset (&action.sa_mask, SIGTERM);
+    action.sa_flags = SA_RESTART;
     sigaction (SIGINT, &action, nullptr);
     sigaction (SIGTERM, &action, nullptr);
     // A reader that goes away (| head) must not end the client before it has ended its
@@ -35,7 +72,17 @@ namespace client
 
   bool interrupted ()
   {
-    return signal_seen != 0;
+    return signals_seen != 0;
+  }
+
+  bool hurried ()
+  {
+    return signals_seen > 1;
+  }
+
+  int interrupted_status ()
+  {
+    return 128 + (first_signal ? first_signal : SIGINT);
   }
 
   void stop_if_interrupted ()

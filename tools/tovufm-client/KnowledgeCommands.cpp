@@ -1,6 +1,7 @@
 // Alarm explanations, alarm knowledge and statistics.
 #include <algorithm>
 
+#include "Codes.h"
 #include "Commands.h"
 #include "Conditions.h"
 #include "NaturalOrder.h"
@@ -120,6 +121,31 @@ namespace client
       return order;
     }
 
+    // The code table of a StatItem field whose groups are codes; nullptr for the others.
+    const CodeTable *codes_of_field (const std::string &field)
+    {
+      if (field == "AlarmLevel")
+        return &level_codes ();
+      if (field == "AlarmType")
+        return &type_codes ();
+      if (field == "Category")
+        return &category_codes ();
+      if (field == "Status")
+        return &status_codes ();
+      return nullptr;
+    }
+
+    // A group of a coded field named beside it ("AlarmLevelName": "critical"), as the
+    // records' codes are; "" when it is no single code of the table.
+    void set_group (Value &row, const std::string &field, const std::string &group)
+    {
+      row.set (field, group);
+      if (const CodeTable *table = codes_of_field (field))
+        row.set (field + "Name", group.size () == 1
+                                   ? name_of (*table, static_cast<unsigned char> (group[0]))
+                                   : std::string ());
+    }
+
     void run_stats (Context &ctx)
     {
       if (!ctx.args.positional.empty ())
@@ -165,7 +191,7 @@ namespace client
         {
           Value v = Value::object ();
           for (std::size_t c = 0; c < fields.size (); ++c)
-            v.set (fields[c], row.names[c]);
+            set_group (v, fields[c], row.names[c]);
           v.set ("count", row.count);
           ctx.report.add (v);
         }

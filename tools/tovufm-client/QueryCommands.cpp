@@ -6,6 +6,7 @@
 #include "Interrupt.h"
 #include "Progress.h"
 #include "Records.h"
+#include "Times.h"
 
 namespace client
 {
@@ -85,6 +86,25 @@ namespace client
       throw;
     }
 
+    // Starts a query. One whose start a signal gave up may have been opened on the server
+    // all the same: it is ended before the run stops.
+    template <class Start, class End>
+    CORBA::Long
+    start_query (Context &ctx, const char *operation, Start start, const char *closing, End end)
+    {
+      try
+        {
+          return call (ctx, operation, start);
+        }
+      catch (const CORBA::SystemException &)
+        {
+          if (!interrupted () || current_operation () != operation)
+            throw; // not interrupted, or before the request (connecting, logging in)
+          call_closing (ctx, closing, end);
+          throw Interrupted ();
+        }
+    }
+
     // Where the paging of a query stands.
     struct Paging
     {
@@ -153,13 +173,17 @@ namespace client
       const ExFilters ex = make_ex_filters (ctx.args);
       CORBA::Long matches = 0;
       const char *start_op = ex.given ? "startQueryAlarmEX" : "startQueryAlarm";
-      const CORBA::Long rc = call (ctx, start_op, [&] {
-        return ex.given ? ctx.manager ()->startQueryAlarmEX (ctx.op, s.code1, s.code2, s.code3,
-                                                             cond, ex.text1.c_str (),
-                                                             ex.text2.c_str (), ex.numbers, matches)
-                        : ctx.manager ()->startQueryAlarm (ctx.op, s.code1, s.code2, s.code3, cond,
-                                                           matches);
-      });
+      const CORBA::Long rc = start_query (
+        ctx, start_op,
+        [&] {
+          return ex.given
+                   ? ctx.manager ()->startQueryAlarmEX (ctx.op, s.code1, s.code2, s.code3, cond,
+                                                        ex.text1.c_str (), ex.text2.c_str (),
+                                                        ex.numbers, matches)
+                   : ctx.manager ()->startQueryAlarm (ctx.op, s.code1, s.code2, s.code3, cond,
+                                                      matches);
+        },
+        "endQueryAlarm", [&] { return ctx.manager ()->endQueryAlarm (ctx.op, s.code1); });
       Value &doc = ctx.report.json ();
       doc.set ("outNumber", matches);
       if (rc != 0)
@@ -178,7 +202,10 @@ namespace client
         }
       catch (const CORBA::SystemException &e)
         {
-          close_and_rethrow (e, [&] { ctx.manager ()->endQueryAlarm (ctx.op, s.code1); });
+          // After a signal, the page in flight was given up: the query is ended below.
+          if (!interrupted ())
+            close_and_rethrow (e, [&] { ctx.manager ()->endQueryAlarm (ctx.op, s.code1); });
+          p.interrupted = true;
         }
       ctx.report.end ();
       call_closing (ctx, "endQueryAlarm",
@@ -235,10 +262,13 @@ namespace client
       const auto shown = columns (ctx, external_columns, to_value (Tovufm::ExternalAlarmRecord ()));
       const Tovufm::QueryCond cond = make_query_cond (ctx.args);
       CORBA::Long matches = 0;
-      const CORBA::Long rc = call (ctx, "startExternalQuery", [&] {
-        return ctx.manager ()->startExternalQuery (ctx.op, s.code1, s.code2, s.code3, cond,
-                                                   matches);
-      });
+      const CORBA::Long rc = start_query (
+        ctx, "startExternalQuery",
+        [&] {
+          return ctx.manager ()->startExternalQuery (ctx.op, s.code1, s.code2, s.code3, cond,
+                                                     matches);
+        },
+        "endExternalQuery", [&] { return ctx.manager ()->endExternalQuery (ctx.op, s.code1); });
       Value &doc = ctx.report.json ();
       doc.set ("outNumber", matches);
       if (rc != 0)
@@ -249,14 +279,21 @@ namespace client
         }
 
       Paging p;
-      ctx.report.begin ({ "externalRecords", shown, "csn" });
+      const bool utc = ctx.args.has ("--utc");
+      ctx.report.begin (
+        { "externalRecords", shown, "csn",
+          [utc] (const Value &record, const std::string &column, std::string &text) {
+            return moment_cell (record, column, utc, text);
+          } });
       try
         {
           page_external_query (ctx, s, matches, p);
         }
       catch (const CORBA::SystemException &e)
         {
-          close_and_rethrow (e, [&] { ctx.manager ()->endExternalQuery (ctx.op, s.code1); });
+          if (!interrupted ())
+            close_and_rethrow (e, [&] { ctx.manager ()->endExternalQuery (ctx.op, s.code1); });
+          p.interrupted = true;
         }
       ctx.report.end ();
       call_closing (ctx, "endExternalQuery",
@@ -282,6 +319,8 @@ namespace client
     void run_get (Context &ctx)
     {
       const Tovufm::LGSeq csns = alarm_csns (ctx.args.positional);
+      if (no_alarms_given (ctx, csns))
+        return;
       const auto shown = columns (ctx, alarm_columns, to_value (Tovufm::AlmRecord ()));
       Tovufm::AlmRecordSeq_var found;
       const CORBA::Long rc = call (ctx, "getAlmsByCsns", [&] {

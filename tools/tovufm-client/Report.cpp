@@ -1,9 +1,28 @@
 #include "Report.h"
 
+#include <iostream>
+
 #include "Arguments.h"
+#include "Codes.h"
 
 namespace client
 {
+
+  namespace
+  {
+
+    // A table shows a code by its name when the record carries one ("LevelName" beside
+    // "Level"); json, jsonl and csv keep the codes as they are.
+    std::string table_text (const Value &record, const std::string &column)
+    {
+      if (const Value *name = record.find_path (column + "Name"))
+        if (name->kind () == Value::Kind::string && !name->text ().empty ())
+          return name->text ();
+      const Value *cell = record.find_path (column);
+      return cell ? cell_text (*cell) : "";
+    }
+
+  } // namespace
 
   Format parse_format (const std::string &name)
   {
@@ -37,8 +56,21 @@ namespace client
         server_failed_ = true;
         if (!failures_.empty ())
           failures_ += ", ";
-        failures_ += operation + " returned " + std::to_string (result);
+        failures_ += operation + " returned " + described (result_codes (), result);
       }
+  }
+
+  bool Report::returned (long value) const
+  {
+    for (const auto &[operation, result] : results_.members ())
+      if (result.kind () == Value::Kind::integer && result.integer () == value)
+        return true;
+    return false;
+  }
+
+  void Report::failure_detail (const std::string &text)
+  {
+    failures_ += text;
   }
 
   void Report::line (const std::string &text)
@@ -61,10 +93,7 @@ namespace client
       {
         std::vector<std::string> row;
         for (const auto &column : columns)
-          {
-            const Value *cell = record.find_path (column);
-            row.push_back (cell ? cell_text (*cell) : "");
-          }
+          row.push_back (table_text (record, column));
         t.rows.push_back (std::move (row));
       }
     return t;
@@ -77,8 +106,10 @@ namespace client
         {
           if (b.is_table)
             write_table (out_, b.table, settings_.headers);
-          else
+          else if (settings_.summaries == Summaries::output)
             out_ << b.text << '\n';
+          else if (settings_.summaries == Summaries::error)
+            std::cerr << b.text << '\n';
         }
     blocks_.clear ();
   }
@@ -104,13 +135,10 @@ namespace client
     std::vector<std::string> row;
     for (const auto &column : listing_.columns)
       {
-        if (listing_.table_cell)
-          {
-            row.push_back (listing_.table_cell (record, column));
-            continue;
-          }
-        const Value *cell = record.find_path (column);
-        row.push_back (cell ? cell_text (*cell) : "");
+        std::string text;
+        if (!listing_.table_cell || !listing_.table_cell (record, column, text))
+          text = table_text (record, column);
+        row.push_back (std::move (text));
       }
     return row;
   }

@@ -10,6 +10,7 @@
 #ifndef TOVUFM_CLIENT_REPORT_H
 #define TOVUFM_CLIENT_REPORT_H
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -35,10 +36,20 @@ namespace client
   /// Every format's name, for help and completion.
   const std::vector<std::string> &format_names ();
 
+  /// Where the lines of text of table output go (summaries such as "query A: 12 alarms
+  /// match"): with the records, to standard error (--no-headers), or nowhere (--quiet too).
+  enum class Summaries
+  {
+    output,
+    error,
+    none
+  };
+
   struct OutputSettings
   {
     Format format = Format::table;
     bool headers = true; // table and csv: the header row (and table titles)
+    Summaries summaries = Summaries::output;
   };
 
   /// A list of records that a command writes as they arrive.
@@ -47,8 +58,10 @@ namespace client
     std::string key;                  // the document member holding the list: "almRecords"
     std::vector<std::string> columns; // table and csv columns: dotted member paths
     std::string id;                   // the member --output ids prints ("Csn"); "" if none
-    /// The text of a table cell, when a column needs more than the member's plain text.
-    std::string (*table_cell) (const Value &record, const std::string &column) = nullptr;
+    /// The text of a table cell, when a column needs more than the member's plain text (or
+    /// name): true when it has set @a text.
+    std::function<bool (const Value &record, const std::string &column, std::string &text)>
+      table_cell = nullptr;
   };
 
   class Report
@@ -69,10 +82,15 @@ namespace client
     {
       return results_.find (operation) != nullptr;
     }
+    /// True when some operation returned @a value (its last call of each name).
+    bool returned (long value) const;
     /// Records written by the listings so far.
     long listed () const { return listed_total_; }
-    /// The operations whose result was not 0, with the result, for a message.
+    /// The operations whose result was not 0, with the result and its name when it has
+    /// one ("startQueryAlarm returned -1 (not logged in)"), for a message.
     const std::string &failures () const { return failures_; }
+    /// Adds @a text (": 12 no such alarm") to the message of the failure recorded last.
+    void failure_detail (const std::string &text);
 
     /// Table output: a line of text, or a small table, written in order with the rest.
     void line (const std::string &text);

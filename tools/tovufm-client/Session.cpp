@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <memory>
 
+#include "Profiles.h"
 #include "tao/Minor_Codes.h"
 
 namespace client
@@ -29,11 +31,7 @@ namespace client
     std::string option_or_env (const ParsedArgs &args, const char *option, const char *variable,
                                const std::string &fallback)
     {
-      if (args.has (option))
-        return args.value (option);
-      if (const char *v = env (variable))
-        return v;
-      return fallback;
+      return setting (args, option, variable, fallback);
     }
 
     bool starts_with_nocase (const std::string &s, const char *prefix)
@@ -118,24 +116,49 @@ namespace client
 
   std::string read_token (const ParsedArgs &args)
   {
+    // The flag, then the environment (a file, or the token itself), then the profile.
     std::string path = args.value ("--token-file");
     if (path.empty ())
       if (const char *v = env ("TOVUFM_TOKEN_FILE"))
         path = v;
     if (path.empty ())
-      {
-        const char *v = std::getenv ("TOVUFM_TOKEN");
-        return v ? v : "";
-      }
-    std::ifstream in (path, std::ios::binary);
-    if (!in)
+      if (const char *v = std::getenv ("TOVUFM_TOKEN"))
+        return v;
+    if (path.empty ())
+      if (const std::string *p = profile_setting ("token-file"))
+        path = *p;
+    if (path.empty ())
+      return "";
+    const int fd = ::open (path.c_str (), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
       throw UsageError ("cannot read the token file " + path + ": " + std::strerror (errno));
+    struct stat st
+    {
+    };
+    const bool open_to_others =
+      ::fstat (fd, &st) == 0 && S_ISREG (st.st_mode) && (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
     // A token is small; a huge file is a mistake, not a token.
     const std::size_t limit = 64 * 1024;
-    std::string token;
-    token.resize (limit + 1);
-    in.read (&token[0], static_cast<std::streamsize> (token.size ()));
-    token.resize (static_cast<std::size_t> (in.gcount ()));
+    std::string token (limit + 1, '\0');
+    std::size_t held = 0;
+    while (!open_to_others && held < token.size ())
+      {
+        const ssize_t n = ::read (fd, &token[held], token.size () - held);
+        if (n < 0 && errno == EINTR)
+          continue;
+        if (n <= 0)
+          break;
+        held += static_cast<std::size_t> (n);
+      }
+    ::close (fd);
+    if (open_to_others)
+      {
+        char mode[8];
+        std::snprintf (mode, sizeof mode, "%04o", static_cast<unsigned> (st.st_mode & 07777));
+        throw UsageError ("the token file " + path + " can be read by others (mode " + mode
+                          + "): make it yours alone with chmod 600 " + path);
+      }
+    token.resize (held);
     if (token.size () > limit)
       throw UsageError ("the token file " + path + " is larger than 64 KiB");
     if (!token.empty () && token.back () == '\n')
@@ -147,10 +170,7 @@ namespace client
 
   std::string target_of (const ParsedArgs &args)
   {
-    std::string target = args.value ("--target");
-    if (target.empty ())
-      if (const char *v = env ("TOVUFM_TARGET"))
-        target = v;
+    const std::string target = setting (args, "--target", "TOVUFM_TARGET", "");
     if (target.empty ())
       throw UsageError ("no target: give --target REF or set TOVUFM_TARGET");
     if (!starts_with_nocase (target, "ior:") && !starts_with_nocase (target, "corbaloc:")

@@ -25,8 +25,7 @@ namespace client
       const std::string wsid = std::to_string (ctx.op.Wsid);
       if (rc == 0)
         ctx.report.line ("logged in as " + printable (ctx.op.Username.in ()) + " under Wsid " + wsid
-                         + "; the session stays open for commands run with --no-login --wsid "
-                         + wsid);
+                         + "; later commands use this session until logout");
       else
         ctx.report.line ("login returned " + std::to_string (rc));
     }
@@ -46,14 +45,16 @@ namespace client
   {
     std::vector<OptionSpec> login_options = login_condition_options ();
     out.push_back (
-      { "login", "[CONDITION OPTIONS]", "log in and keep the session open (needs --wsid)",
+      { "login", "[CONDITION OPTIONS]", "log in and keep the session open (needs a Wsid)",
         "Calls login with the operator's OpInfo and an AlmEfdCond built from the options.\n"
-        "Other commands normally log in and out themselves; after this one, run them with\n"
-        "--no-login and the same --wsid, and end the session with logout.",
+        "Other commands normally log in and out themselves; after this one, they use the\n"
+        "session it opened, remembered for the profile (or the target) in\n"
+        "$XDG_STATE_HOME/tovufm/, until logout ends and forgets it. --no-login --wsid N names\n"
+        "an open session instead.",
         login_options, SessionUse::opens, run_login });
     out.push_back ({ "logout",
                      "",
-                     "end a session opened by login (needs --wsid)",
+                     "end the session login opened (the remembered one, or --wsid N)",
                      "",
                      {},
                      SessionUse::closes,

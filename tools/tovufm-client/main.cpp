@@ -5,17 +5,24 @@
 // Exit status: 0 done; 1 an unexpected local failure; 2 a usage error (one line naming the
 // problem); 3 a CORBA failure (one line: what failed, the reason, exception, minor code,
 // completion); 4 the server answered with a result that reports failure (see "results" in
-// the output); 130 ended by SIGINT or SIGTERM (after ending the query and logging out).
+// the output); 130 ended by SIGINT, 143 by SIGTERM (after ending the query and logging out).
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <stdexcept>
 #include <strings.h>
 
 #include "Commands.h"
+#include "Completion.h"
+#include "ExitStatus.h"
 #include "Help.h"
 #include "Interrupt.h"
+#include "Profiles.h"
+#include "RememberedSession.h"
 #include "Session.h"
 #include "Suggest.h"
 
@@ -23,16 +30,6 @@ namespace client
 {
   namespace
   {
-
-    enum ExitStatus
-    {
-      ok = 0,
-      local_failure = 1,
-      usage = 2,
-      corba_failure = 3,
-      server_result = 4,
-      signalled = 130
-    };
 
     const Command *
     find_command (const std::string &first, const std::string &second, bool &two_words)
@@ -65,7 +62,7 @@ namespace client
         return false; // --name=value
       for (const auto *list : { &common_options (), &operator_options () })
         for (const auto &o : *list)
-          if (name == o.name)
+          if (names_option (name, o))
             return o.value_name != nullptr;
       return false;
     }
@@ -102,9 +99,9 @@ namespace client
     void add_time_outs (std::vector<std::string> &orb_args, const ParsedArgs &args)
     {
       long long round_trip_ms = 30000;
-      if (args.has ("--timeout"))
+      const std::string text = setting (args, "--timeout", nullptr, "");
+      if (!text.empty ())
         {
-          const std::string text = args.value ("--timeout");
           char *end = nullptr;
           const double seconds = std::strtod (text.c_str (), &end);
           if (text.empty () || *end != '\0' || !(seconds >= 0) || seconds > 86400 * 24
@@ -140,12 +137,6 @@ namespace client
             return true;
         return false;
       };
-      auto setting = [&] (const char *option, const char *variable) -> std::string {
-        if (args.has (option))
-          return args.value (option);
-        const char *v = std::getenv (variable);
-        return v ? v : "";
-      };
       const struct
       {
         const char *option, *variable, *orb_option;
@@ -154,7 +145,7 @@ namespace client
                     { "--tls-key", "TOVUFM_TLS_KEY", "-ORBSSLPrivateKey" } };
       for (const auto &f : files)
         {
-          const std::string value = setting (f.option, f.variable);
+          const std::string value = setting (args, f.option, f.variable, "");
           if (!value.empty () && !given (f.orb_option))
             orb_args.insert (orb_args.end (), { f.orb_option, value });
         }
@@ -162,7 +153,10 @@ namespace client
       const std::string required_text = required ? required : "";
       if (required_text != "" && required_text != "0" && required_text != "1")
         throw UsageError ("TOVUFM_TLS_REQUIRED: '" + required_text + "' is neither 0 nor 1");
-      if ((args.has ("--tls-required") || required_text == "1") && !given ("-ORBSSLRequired"))
+      const std::string *in_profile = profile_setting ("tls-required");
+      const bool tls_required = args.has ("--tls-required") || required_text == "1"
+                                || (required_text.empty () && in_profile && *in_profile == "1");
+      if (tls_required && !given ("-ORBSSLRequired"))
         orb_args.insert (orb_args.end (), { "-ORBSSLRequired", "1" });
     }
 
@@ -171,15 +165,24 @@ namespace client
       OutputSettings settings;
       if (args.has ("--json") && args.has ("--output") && args.value ("--output") != "json")
         throw UsageError ("--json is --output json: give only one of them");
-      settings.format =
-        args.has ("--json") ? Format::json : parse_format (args.value ("--output", "table"));
+      settings.format = args.has ("--json")
+                          ? Format::json
+                          : parse_format (setting (args, "--output", nullptr, "table"));
       settings.headers = !args.has ("--no-headers");
+      if (!settings.headers)
+        settings.summaries = args.has ("--quiet") ? Summaries::none : Summaries::error;
       const bool listing_format = settings.format == Format::jsonl || settings.format == Format::csv
                                   || settings.format == Format::ids;
-      if (listing_format && command.lists == Command::no_records)
+      // A profile's output is for the commands that can give it; the others write tables.
+      const bool unfit =
+        (listing_format && command.lists == Command::no_records)
+        || (settings.format == Format::ids && command.lists != Command::records_with_ids);
+      if (unfit && !args.has ("--output"))
+        settings.format = Format::table;
+      else if (listing_format && command.lists == Command::no_records)
         throw UsageError (std::string ("--output ") + args.value ("--output") + ": " + command.name
                           + " lists no records (use table or json)");
-      if (settings.format == Format::ids && command.lists != Command::records_with_ids)
+      else if (settings.format == Format::ids && command.lists != Command::records_with_ids)
         throw UsageError (std::string ("--output ids: the records of ") + command.name
                           + " have no serial numbers");
       return settings;
@@ -217,17 +220,23 @@ namespace client
             }
           if (arg == "--man")
             {
-              write_man_page (std::cout);
+              // --man 7: the interface's page; --man or --man 1: the client's.
+              const std::string section = i + 1 < rest.size () ? rest[i + 1] : "";
+              if (section == "7")
+                write_overview_page (std::cout);
+              else
+                write_man_page (std::cout);
               return true;
             }
           if (arg == "--completion" || arg.rfind ("--completion=", 0) == 0)
             {
               const std::string shell =
                 arg == "--completion" ? (i + 1 < rest.size () ? rest[i + 1] : "") : arg.substr (13);
-              if (shell != "bash")
+              const auto &shells = completion_shells ();
+              if (std::find (shells.begin (), shells.end (), shell) == shells.end ())
                 throw UsageError ("--completion: '" + shell
-                                  + "' is not a shell this client knows (bash)");
-              write_bash_completion (std::cout);
+                                  + "' is not a shell this client knows (bash, zsh, fish)");
+              write_completion (std::cout, shell);
               return true;
             }
         }
@@ -247,6 +256,14 @@ namespace client
                         + program + " --help)");
     }
 
+    // True when standard output is a pipe or socket whose reader has gone (| head): the
+    // reader had what it wanted, which is no failure. A full disk still is.
+    bool output_reader_gone ()
+    {
+      pollfd p = { STDOUT_FILENO, POLLOUT, 0 };
+      return ::poll (&p, 1, 0) == 1 && (p.revents & (POLLERR | POLLHUP)) != 0;
+    }
+
     // After SIGINT or SIGTERM, or when the output cannot be written in the middle of a query: log
     // out (the query is ended already), write what is left and say what was done.
     int end_interrupted (Context &ctx, Report &report)
@@ -260,6 +277,7 @@ namespace client
           // The server is gone; nothing more can be closed.
         }
       const bool output_closed = !report.writable ();
+      report.end ();
       report.finish ();
       std::string done = std::to_string (report.listed ())
                          + (report.listed () == 1 ? " record" : " records") + " written";
@@ -267,13 +285,104 @@ namespace client
         done += ", the query ended";
       if (ctx.logged_out ())
         done += ", logged out";
+      for (const auto &missed : ctx.goodbyes_missed ())
+        done += ", " + missed;
+      if (output_closed && !interrupted () && output_reader_gone ())
+        return ok;
       if (output_closed && !interrupted ())
         {
           std::cerr << program << ": cannot write the output (closed or full); " << done << '\n';
           return local_failure;
         }
       std::cerr << program << ": interrupted; " << done << '\n';
-      return signalled;
+      return interrupted_status ();
+    }
+
+    // The session of a run: its own (it logs in and out), or one left open by login, named
+    // (--no-login --wsid N) or remembered for the profile or target.
+    struct SessionChoice
+    {
+      std::string file; // where login remembers the session it opens
+      RememberedSession kept;
+      bool remembered = false;
+    };
+
+    // watch runs its session, signals and goodbyes itself, on threads of its own.
+    bool runs_its_own_session (const Command &command)
+    {
+      return std::strcmp (command.name, "watch") == 0;
+    }
+
+    SessionChoice choose_session (const Command &command, const ParsedArgs &args,
+                                  const std::string &target, bool no_login, bool quiet)
+    {
+      SessionChoice c;
+      c.file = session_path (profile_name (), target);
+      const char *wsid_variable = std::getenv ("TOVUFM_WSID");
+      const bool wsid_named = args.has ("--wsid") || (wsid_variable && *wsid_variable);
+      const bool may_use =
+        !wsid_named && !no_login
+        && (command.session == SessionUse::job || command.session == SessionUse::closes);
+      c.remembered = may_use && recall_session (c.file, target, quiet, c.kept);
+      return c;
+    }
+
+    // The command to log in again, with the profile when there is one.
+    std::string login_command ()
+    {
+      return std::string (program)
+             + (profile_name ().empty () ? "" : " --profile " + profile_name ()) + " login";
+    }
+
+    // After the command: login remembers the session it opened, logout forgets it, and a
+    // session the server no longer knows (result -1) is said so, with the way back.
+    void
+    settle_session (const Command &command, const SessionChoice &session, const Tovufm::OpInfo &op,
+                    const std::string &target, const Report &report, bool no_login)
+    {
+      const bool unknown = report.returned (-1);
+      if (command.session == SessionUse::opens && report.has_result ("login")
+          && !report.server_failed ())
+        {
+          char since[32] = "";
+          const std::time_t now = std::time (nullptr);
+          std::tm tm{};
+          gmtime_r (&now, &tm);
+          std::strftime (since, sizeof since, "%Y-%m-%dT%H:%M:%SZ", &tm);
+          remember_session (session.file, { op.Wsid, target, since });
+        }
+      else if (command.session == SessionUse::closes && (!report.server_failed () || unknown))
+        {
+          // Only the session logged out of is forgotten, not another one remembered here.
+          RememberedSession kept;
+          if (session.remembered
+              || (recall_session (session.file, target, true, kept) && kept.wsid == op.Wsid))
+            forget_session (session.file);
+        }
+      else if (unknown && session.remembered)
+        {
+          forget_session (session.file);
+          std::cerr << program << ": the server no longer knows the session remembered here (Wsid "
+                    << op.Wsid << ", logged in " << session.kept.since
+                    << "); log in again: " << login_command () << '\n';
+        }
+      else if (unknown && no_login)
+        {
+          std::cerr << program << ": the server does not know the session under Wsid " << op.Wsid
+                    << " (ended or timed out); log in again: " << program << " login --wsid "
+                    << op.Wsid << '\n';
+        }
+    }
+
+    // A command that calls no server: no target, operator or ORB.
+    int run_local (const Command &command, const ParsedArgs &args)
+    {
+      const Tovufm::OpInfo nobody{};
+      Report report (command.name, output_settings (args, command), std::cout);
+      Context ctx (args, nobody, report, false, {}, "", false, args.has ("--quiet"));
+      command.run (ctx);
+      report.finish ();
+      return ok;
     }
 
     int run_command (const Command &command, const std::vector<std::string> &rest,
@@ -283,17 +392,34 @@ namespace client
       for (const auto *list : { &common_options (), &operator_options (), &command.options })
         for (const auto &o : *list)
           specs.push_back (&o);
-      const ParsedArgs args = parse_arguments (rest, specs);
+      ParsedArgs args = parse_arguments (rest, specs);
+      choose_profile (args);
+      if (command.session == SessionUse::none)
+        return run_local (command, args);
 
-      const bool no_login = args.has ("--no-login");
+      bool no_login = args.has ("--no-login");
       if (no_login && command.session != SessionUse::job)
         throw UsageError (std::string ("--no-login does not apply to ") + command.name);
       const OutputSettings settings = output_settings (args, command);
-      const Tovufm::OpInfo op = make_op_info (args, command.session != SessionUse::job || no_login);
       const std::string target = target_of (args);
+      const bool quiet = args.has ("--quiet");
+      SessionChoice session = choose_session (command, args, target, no_login, quiet);
+      if (session.remembered && runs_its_own_session (command))
+        {
+          // watch is given the remembered session as if named: it uses it and leaves it open.
+          std::vector<std::string> named = { "--no-login", "--wsid",
+                                             std::to_string (session.kept.wsid) };
+          named.insert (named.end (), rest.begin (), rest.end ());
+          args = parse_arguments (named, specs);
+          no_login = true;
+          session.remembered = false;
+        }
+      Tovufm::OpInfo op = make_op_info (args, (command.session != SessionUse::job || no_login)
+                                                && !session.remembered);
+      if (session.remembered)
+        op.Wsid = static_cast<CORBA::Long> (session.kept.wsid);
       add_time_outs (orb_args, args);
       add_tls_options (orb_args, args);
-      const bool quiet = args.has ("--quiet");
       // Rows written to the terminal show the progress themselves; a progress line between
       // them would only break them up.
       const bool progress =
@@ -303,8 +429,8 @@ namespace client
 
       Report report (command.name, settings, std::cout);
       Context ctx (args, op, report, progress, orb_args, target,
-                   command.session == SessionUse::job && !no_login, quiet);
-      catch_interrupts ();
+                   command.session == SessionUse::job && !no_login && !session.remembered, quiet);
+      catch_interrupts (!runs_its_own_session (command));
       try
         {
           command.run (ctx);
@@ -322,6 +448,9 @@ namespace client
         }
       catch (const CORBA::SystemException &e)
         {
+          // The call a signal gave up.
+          if (interrupted ())
+            return end_interrupted (ctx, report);
           ctx.abandon (server_reachable (e));
           report.abandon ();
           throw;
@@ -335,14 +464,12 @@ namespace client
       if (interrupted ())
         return end_interrupted (ctx, report);
       report.finish ();
-      if (!report.writable ())
+      if (!report.writable () && !output_reader_gone ())
         throw std::runtime_error ("cannot write the output (closed or full)");
       if (report.server_failed ())
-        {
-          std::cerr << program << ": " << report.failures () << '\n';
-          return server_result;
-        }
-      return ok;
+        std::cerr << program << ": " << report.failures () << '\n';
+      settle_session (command, session, op, target, report, no_login);
+      return report.server_failed () ? server_result : ok;
     }
 
     int run (int argc, char **argv)

@@ -22,6 +22,7 @@
 // request's write and the reply's read; a close such a connection meets is taken for the
 // server's idle close and the request goes again, as above.
 #include "giop/GIOP_Client.h"
+#include "giop/GIOP_Call_Abandon.h"
 #include "giop/GIOP_Connection_Cache.h"
 #include "giop/GIOP_Minor_Codes.h"
 #include "tls/TLS_Context.h"
@@ -435,6 +436,8 @@ namespace TAO
     Attempt
     Client::Impl::attempt (Lease &lease, const Call &call)
     {
+      // From the request to the end of its reply, abandon_calls () can give the call up.
+      Abandonable_Call const abandonable (lease.connection ().socket ().native_handle ());
       CORBA::ULong request_id = 0;
       if (!this->send_request (lease, call, request_id))
         return Attempt::retry_dead;

@@ -38,6 +38,8 @@
 //                                                     or a user exception's id or members
 //   IMP_LIMIT      NO          request_too_large      request above max_message_size
 //   IMP_LIMIT      MAYBE       reply_too_large        reply (fragments summed) above it
+//   COMM_FAILURE   NO          call_abandoned         a call started while calls are
+//                                                     abandoned (tao/Call_Abandon.h)
 //   UNKNOWN        YES         OMGVMCID | 1           a user exception the operation does
 //                                                     not declare
 #ifndef TAO_GIOP_MINOR_CODES_H
@@ -71,7 +73,8 @@
   X (addressing_mode, 0x16, "the server asks for an addressing mode this client lacks") \
   X (bad_reply_body, 0x17, "the result or an out value cannot be read") \
   X (request_too_large, 0x18, "the request is larger than the maximum message size") \
-  X (reply_too_large, 0x19, "the reply is larger than the maximum message size")
+  X (reply_too_large, 0x19, "the reply is larger than the maximum message size") \
+  X (call_abandoned, 0x1a, "the call was given up (abandon_calls)")
 
 namespace TAO
 {
