@@ -133,14 +133,6 @@ namespace client
     calling (failed_in.c_str ());
   }
 
-  bool server_reachable (const CORBA::SystemException &e)
-  {
-    return !dynamic_cast<const CORBA::TRANSIENT *> (&e)
-           && !dynamic_cast<const CORBA::COMM_FAILURE *> (&e)
-           && !dynamic_cast<const CORBA::TIMEOUT *> (&e)
-           && !dynamic_cast<const CORBA::BAD_INV_ORDER *> (&e);
-  }
-
   namespace
   {
 

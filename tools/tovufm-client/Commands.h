@@ -133,9 +133,6 @@ namespace client
     return rc;
   }
 
-  /// True when a failure leaves the server reachable, so a closing call is worth making.
-  bool server_reachable (const CORBA::SystemException &e);
-
   /// Option lists shared by several commands.
   extern const OptionSpec columns_option;
   extern const OptionSpec ne_option;
