@@ -81,8 +81,10 @@ namespace collector
     virtual Intake pushed (const std::string &server, const Tovufm::AlarmEventSeq &events) = 0;
 
     /// A resynchronisation starts: the alarms that follow are the server's current ones.
-    /// Pushes keep coming meanwhile (the subscription is made first, so nothing falls
-    /// between); one may be newer than the alarm the resynchronisation reads for its Csn.
+    /// After a (new) subscription it comes just before the subscribe, so pushes may come
+    /// from here on and nothing falls between; one may be newer than the alarm the
+    /// resynchronisation reads for its Csn, so a recipient that keeps the last content
+    /// holds pushes back until resync_end.
     virtual void resync_begin (const std::string &server) = 0;
     /// One alarm the resynchronisation read. It may block until the recipient has room:
     /// that holds back only this server's session (not an upcall).

@@ -64,8 +64,9 @@ namespace collector
     /// Where the consumers listen, HOST:PORT ("[v6]:PORT"); "" for the ORB's default (an
     /// ephemeral port on every interface the ORB chooses).
     std::string listen;
-    /// Threads that serve the consumers' upcalls (pushes of all servers). A push is held
-    /// only as long as the recipient takes to take it, so a few serve many servers.
+    /// Threads that wait in the ORB's event loop. The ORB serves every connection (every
+    /// server's pushes) on threads of that connection, bounded per connection and in all,
+    /// so one is enough; a push is held only as long as the recipient takes to take it.
     unsigned upcall_threads = 2;
   };
 

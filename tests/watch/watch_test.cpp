@@ -345,7 +345,8 @@ namespace
       << w->err ();
     std::this_thread::sleep_for (500ms);
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    // Alarms were raised while nobody listened: the run tells that it had a gap.
+    ASSERT_EQ (w->wait (20s), 5) << w->err ();
 
     // Every alarm the simulator holds, up to the last one printed, is in the output once.
     const std::string csns = eval (*w, "sorted(r['Csn'] for r in rows)");
@@ -354,7 +355,8 @@ namespace
             "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"),
       "True")
       << csns;
-    EXPECT_TRUE (contains (w->err (), "2 resyncs, 1 reconnect;")) << w->err ();
+    EXPECT_TRUE (contains (w->err (), "2 resyncs, 1 reconnect, ")) << w->err ();
+    EXPECT_TRUE (contains (w->err (), " found only by a resync; stopped by SIGINT")) << w->err ();
   }
 
   struct UsageCase
