@@ -68,6 +68,14 @@ namespace collector
       entry.second->room_again ();
   }
 
+  void Engine::renew (const std::string &name)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    auto it = servers_.find (name);
+    if (it != servers_.end ())
+      it->second->renew ();
+  }
+
   std::vector<std::string> Engine::servers () const
   {
     std::lock_guard<std::mutex> lock (mutex_);

@@ -59,6 +59,10 @@ namespace collector
     /// resynchronise. Safe from any thread; unknown names are ignored.
     void room_again (const std::string &name);
     void room_again_all ();
+    /// The recipient judged the push channel of @a name deaf (a resynchronisation found
+    /// alarms no push brought, and none came since): withdraw the subscription, subscribe
+    /// and resynchronise anew. Safe from any thread; unknown names are ignored.
+    void renew (const std::string &name);
 
     /// Names of the running servers.
     std::vector<std::string> servers () const;

@@ -87,16 +87,18 @@ namespace collector
       }
 
     CORBA::ORB_ptr orb = orb_.in ();
-    event_loop_ = std::thread ([orb] {
-      try
-        {
-          orb->run ();
-        }
-      catch (const CORBA::Exception &)
-        {
-          // Ends with shutdown; nothing to report.
-        }
-    });
+    const unsigned threads = settings.upcall_threads > 0 ? settings.upcall_threads : 1;
+    for (unsigned i = 0; i < threads; ++i)
+      event_loops_.emplace_back ([orb] {
+        try
+          {
+            orb->run ();
+          }
+        catch (const CORBA::Exception &)
+          {
+            // Ends with shutdown; nothing to report.
+          }
+      });
   }
 
   Tovufm::AlarmConsumer_ptr
@@ -131,8 +133,9 @@ namespace collector
       {
         // Already down.
       }
-    if (event_loop_.joinable ())
-      event_loop_.join ();
+    for (auto &loop : event_loops_)
+      loop.join ();
+    event_loops_.clear ();
     poa_ = PortableServer::POA::_nil ();
     try
       {

@@ -1,11 +1,12 @@
 // The one ORB of an engine: client of every fault manager and server of every consumer.
 // The consumers live in the root POA; requests are served on the ORB's connection
-// threads, and one thread waits in run () until the end.
+// threads, and EngineSettings::upcall_threads (at least one) wait in run () until the end.
 #ifndef TOVUFM_COLLECTOR_ENGINE_ENGINE_ORB_H
 #define TOVUFM_COLLECTOR_ENGINE_ENGINE_ORB_H
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ServerSettings.h"
 #include "TovufmC.h"
@@ -36,7 +37,7 @@ namespace collector
 
     CORBA::ORB_var orb_;
     PortableServer::POA_var poa_;
-    std::thread event_loop_;
+    std::vector<std::thread> event_loops_;
   };
 
 } // namespace collector

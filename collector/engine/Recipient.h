@@ -42,6 +42,7 @@ namespace collector
       retrying,    // the next attempt comes after detail's pause; count: milliseconds
       withdrawn,   // the subscription was withdrawn because the recipient is full
       resumed,     // the recipient has room again: subscribing and resynchronising anew
+      renewed,     // Engine::renew: the subscription was withdrawn to be made anew
       given_up,    // the first session failed for a reason of settings (see
                    // ServerSettings::retry_first_failure); the server is not tried again
       logged_out,  // the session was closed on a stop (disconnectSupplier, logout)

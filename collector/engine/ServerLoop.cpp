@@ -53,6 +53,15 @@ namespace collector
     wake_.notify_all ();
   }
 
+  void ServerLoop::renew ()
+  {
+    {
+      std::lock_guard<std::mutex> lock (mutex_);
+      renew_ = true;
+    }
+    wake_.notify_all ();
+  }
+
   void ServerLoop::note_full ()
   {
     {
@@ -93,8 +102,9 @@ namespace collector
   ServerLoop::Wake ServerLoop::wait_until (Clock::time_point deadline, bool withdrawn)
   {
     std::unique_lock<std::mutex> lock (mutex_);
-    wake_.wait_until (lock, deadline,
-                      [&] { return stop_ || disconnected_ || (withdrawn ? room_ : full_); });
+    wake_.wait_until (lock, deadline, [&] {
+      return stop_ || disconnected_ || (withdrawn ? room_ : full_ || renew_);
+    });
     if (stop_)
       return Wake::stop;
     if (disconnected_)
@@ -106,6 +116,11 @@ namespace collector
       {
         full_ = false;
         return Wake::full;
+      }
+    if (!withdrawn && renew_)
+      {
+        renew_ = false;
+        return Wake::renew;
       }
     if (withdrawn && room_)
       {
@@ -204,7 +219,7 @@ namespace collector
     {
       // A new subscription starts with a recipient that has room.
       std::lock_guard<std::mutex> lock (mutex_);
-      full_ = room_ = disconnected_ = false;
+      full_ = room_ = disconnected_ = renew_ = false;
     }
     // Pushes may come from the moment of the subscribe on: the recipient hears of the
     // resynchronisation first, so that it can keep them until the alarms it reads.
@@ -268,6 +283,13 @@ namespace collector
             report (Kind::resumed);
             subscribe_and_resync (session);
             withdrawn = false;
+            if (periodic)
+              next_resync = Clock::now () + settings_.resync_every;
+            continue;
+          case Wake::renew:
+            session.withdraw ();
+            report (Kind::renewed, "the recipient found the push channel deaf");
+            subscribe_and_resync (session);
             if (periodic)
               next_resync = Clock::now () + settings_.resync_every;
             continue;

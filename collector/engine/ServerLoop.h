@@ -37,6 +37,7 @@ namespace collector
     /// request_stop and waits for the thread.
     void stop ();
     void room_again ();
+    void renew ();
 
     std::string consumer_reference () const;
 
@@ -48,7 +49,8 @@ namespace collector
       stop,
       disconnected,
       full,
-      room
+      room,
+      renew
     };
 
     void run ();
@@ -80,7 +82,7 @@ namespace collector
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    bool stop_ = false, disconnected_ = false, full_ = false, room_ = false;
+    bool stop_ = false, disconnected_ = false, full_ = false, room_ = false, renew_ = false;
     std::thread thread_;
   };
 

@@ -67,7 +67,7 @@ namespace collector
     /// Threads that wait in the ORB's event loop. The ORB serves every connection (every
     /// server's pushes) on threads of that connection, bounded per connection and in all,
     /// so one is enough; a push is held only as long as the recipient takes to take it.
-    unsigned upcall_threads = 2;
+    unsigned upcall_threads = 1;
   };
 
 } // namespace collector

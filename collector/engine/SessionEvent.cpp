@@ -24,6 +24,8 @@ namespace collector
         return "withdrawn";
       case Kind::resumed:
         return "resumed";
+      case Kind::renewed:
+        return "renewed";
       case Kind::given_up:
         return "given_up";
       case Kind::logged_out:

@@ -67,6 +67,9 @@ namespace client
           case Kind::resumed:
             say ("the output has drained: subscribing and resynchronising again");
             break;
+          case Kind::renewed:
+            say ("a resync found alarms that no push brought: subscribing again");
+            break;
           case Kind::logged_out:
             if (!e.detail.empty ())
               say (e.detail);
@@ -155,15 +158,20 @@ namespace client
     SignalThread signals (wakeups);
     SessionWatch session (wakeups);
     WatchPrinter printer (std::cout, settings.json, settings.headers, settings.columns);
-    collector::Engine *engine_for_room = nullptr;
-    std::mutex room_mutex;
+    collector::Engine *engine_ = nullptr;
+    std::mutex engine_mutex;
     WatchFeed feed (
       printer, settings.queue_limit, settings.count,
       [&wakeups] (const char *reason) { wakeups.request_stop (reason); },
       [&] (const std::string &server) {
-        std::lock_guard<std::mutex> lock (room_mutex);
-        if (engine_for_room)
-          engine_for_room->room_again (server);
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        if (engine_)
+          engine_->room_again (server);
+      },
+      [&] (const std::string &server) {
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        if (engine_)
+          engine_->renew (server);
       });
     feed.observe ([&session] (const SessionEvent &e) { session.seen (e); });
     {
@@ -178,8 +186,8 @@ namespace client
         }
       collector::Engine &engine = *started;
       {
-        std::lock_guard<std::mutex> lock (room_mutex);
-        engine_for_room = &engine;
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        engine_ = &engine;
       }
       engine.start (settings.server);
       if (!settings.ior_file.empty ())
@@ -190,8 +198,8 @@ namespace client
         wakeups.request_stop ("duration");
       feed.stop_waiting ();
       {
-        std::lock_guard<std::mutex> lock (room_mutex);
-        engine_for_room = nullptr;
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        engine_ = nullptr;
       }
       engine.stop_all ();
     }

@@ -24,13 +24,17 @@ namespace client
       return n;
     }
 
+    // How long pushes may trail a resynchronisation that read their alarms first.
+    const std::chrono::seconds kPushGrace{ 2 };
+
   } // namespace
 
   WatchFeed::WatchFeed (WatchPrinter &printer, std::size_t queue_limit, long event_limit,
                         std::function<void (const char *reason)> on_stop,
-                        std::function<void (const std::string &server)> on_room)
+                        std::function<void (const std::string &server)> on_room,
+                        std::function<void (const std::string &server)> on_deaf)
     : printer_ (printer), limit_ (queue_limit), event_limit_ (event_limit),
-      on_stop_ (std::move (on_stop)), on_room_ (std::move (on_room))
+      on_stop_ (std::move (on_stop)), on_room_ (std::move (on_room)), on_deaf_ (std::move (on_deaf))
   {
     writer_ = std::thread ([this] { write_loop (); });
   }
@@ -93,6 +97,10 @@ namespace client
 
   void WatchFeed::session_event (const collector::SessionEvent &event)
   {
+    // In order with the resynchronisation's items: the writer sees whether one came with a
+    // new subscription.
+    if (event.kind == collector::SessionEvent::Kind::subscribed)
+      enqueue (Item{ Subscribed{}, 0, event.server });
     if (observer_)
       observer_ (event);
   }
@@ -142,7 +150,15 @@ namespace client
         Item item;
         {
           std::unique_lock<std::mutex> lock (mutex_);
-          queued_.wait (lock, [this] { return closing_ || !queue_.empty (); });
+          auto ready = [this] { return closing_ || !queue_.empty (); };
+          if (judge_at_ == std::chrono::steady_clock::time_point::max ())
+            queued_.wait (lock, ready);
+          else if (!queued_.wait_until (lock, judge_at_, ready))
+            {
+              lock.unlock ();
+              judge_channel ();
+              continue;
+            }
           if (queue_.empty ())
             {
               // Closing, and all is written. A resynchronisation cut short by the stop
@@ -158,6 +174,7 @@ namespace client
         }
         drained_.notify_all ();
         handle (item);
+        judge_channel ();
       }
     holding_ = false;
     std::vector<Item> held;
@@ -180,9 +197,13 @@ namespace client
         release (item.server);
         return;
       }
-    if (std::holds_alternative<Begin> (item.what))
+    if (std::holds_alternative<Subscribed> (item.what))
+      subscribed_in_resync_ = true;
+    else if (std::holds_alternative<Begin> (item.what))
       {
         holding_ = true;
+        subscribed_in_resync_ = false;
+        judge_at_ = std::chrono::steady_clock::time_point::max ();
         // What an earlier resynchronisation found and no push confirmed stays found.
         found_.clear ();
         printer_.begin_generation ();
@@ -190,7 +211,7 @@ namespace client
     else if (auto *alarm = std::get_if<Alarm> (&item.what))
       resynced (alarm->record);
     else
-      ended (std::get<End> (item.what).complete);
+      ended (std::get<End> (item.what).complete, item.server);
     release (item.server);
   }
 
@@ -212,7 +233,7 @@ namespace client
       }
   }
 
-  void WatchFeed::ended (bool complete)
+  void WatchFeed::ended (bool complete, const std::string &server)
   {
     if (complete)
       {
@@ -233,6 +254,23 @@ namespace client
         }
         release (h.server);
       }
+    if (complete && !found_.empty () && !subscribed_in_resync_)
+      {
+        judge_at_ = std::chrono::steady_clock::now () + kPushGrace;
+        judged_server_ = server;
+      }
+  }
+
+  void WatchFeed::judge_channel ()
+  {
+    if (std::chrono::steady_clock::now () < judge_at_)
+      return;
+    judge_at_ = std::chrono::steady_clock::time_point::max ();
+    if (found_.empty ())
+      return;
+    // Counted for good; the new subscription's resynchronisation brings what else was lost.
+    found_.clear ();
+    on_deaf_ (judged_server_);
   }
 
   void WatchFeed::take (const Push &push)

@@ -9,10 +9,14 @@
 // come out after the alarms it read. After a complete resynchronisation the printer forgets
 // what the server no longer has. An alarm that a later resynchronisation prints (new or
 // changed) and that no push brings as well is counted as found by a resynchronisation:
-// the push channel missed it.
+// the push channel missed it. When a periodic resynchronisation (one without a new
+// subscription before it) finds such alarms and no push brings them within a grace
+// period, the channel is deaf (a server that dropped the subscription without a word):
+// on_deaf asks the engine to subscribe anew.
 #ifndef TOVUFM_CLIENT_WATCH_FEED_H
 #define TOVUFM_CLIENT_WATCH_FEED_H
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,7 +51,8 @@ namespace client
     /// thread when the queue has room again after a push it refused.
     WatchFeed (WatchPrinter &printer, std::size_t queue_limit, long event_limit,
                std::function<void (const char *reason)> on_stop,
-               std::function<void (const std::string &server)> on_room);
+               std::function<void (const std::string &server)> on_room,
+               std::function<void (const std::string &server)> on_deaf);
     /// finish ().
     ~WatchFeed () override;
 
@@ -83,9 +88,12 @@ namespace client
     {
       bool complete;
     };
+    struct Subscribed
+    {
+    };
     struct Item
     {
-      std::variant<Push, Begin, Alarm, End> what;
+      std::variant<Push, Begin, Alarm, End, Subscribed> what;
       std::size_t octets;
       std::string server;
     };
@@ -96,7 +104,9 @@ namespace client
     void take (const Push &push);
     void take_event (const Tovufm::AlarmEvent &event);
     void resynced (const Tovufm::AlmRecord &alarm);
-    void ended (bool complete);
+    void ended (bool complete, const std::string &server);
+    // Past the grace after a periodic resynchronisation: what no push confirmed was missed.
+    void judge_channel ();
     // After an item is printed: tells on_room when a refused push is owed room and the
     // queue has drained to half its bound.
     void release (const std::string &server);
@@ -105,7 +115,7 @@ namespace client
     const std::size_t limit_;
     const long event_limit_;
     std::function<void (const char *)> on_stop_;
-    std::function<void (const std::string &)> on_room_;
+    std::function<void (const std::string &)> on_room_, on_deaf_;
     std::function<void (const collector::SessionEvent &)> observer_;
 
     mutable std::mutex mutex_;
@@ -122,6 +132,9 @@ namespace client
     std::vector<Item> held_;
     bool initial_done_ = false; // a complete resynchronisation has been printed
     std::unordered_map<CORBA::Long, std::uint64_t> found_; // printed by a resync, no push yet
+    bool subscribed_in_resync_ = false; // a subscribe came with the resynchronisation
+    std::chrono::steady_clock::time_point judge_at_ = std::chrono::steady_clock::time_point::max ();
+    std::string judged_server_;
   };
 
 } // namespace client
