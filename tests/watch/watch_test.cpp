@@ -22,6 +22,7 @@
 
 #include "PeerProcess.h"
 #include "TovufmC.h"
+#include "WatchFixture.h"
 #include "WatchProcess.h"
 #include "tao/Arg_Traits_T.h"
 #include "tao/Argument.h"
@@ -37,108 +38,7 @@ namespace
 {
 
   using namespace std::chrono_literals;
-  using Args = std::vector<std::string>;
-  using Env = std::map<std::string, std::string>;
-
-  std::string read_file (const std::string &path)
-  {
-    std::ifstream in (path);
-    std::ostringstream s;
-    s << in.rdbuf ();
-    return s.str ();
-  }
-
-  bool contains (const std::string &text, const std::string &part)
-  {
-    return text.find (part) != std::string::npos;
-  }
-
-  long count_of (const std::string &text, const std::string &part)
-  {
-    long n = 0;
-    for (std::size_t at = text.find (part); at != std::string::npos; at = text.find (part, at + 1))
-      ++n;
-    return n;
-  }
-
-  /// A folder for one test's files, removed with what it holds.
-  class TempDir
-  {
-  public:
-    TempDir ()
-    {
-      char pattern[] = "/tmp/tovufm-watch-test-XXXXXX";
-      if (::mkdtemp (pattern))
-        path_ = pattern;
-    }
-    ~TempDir () { std::system (("rm -rf '" + path_ + "'").c_str ()); }
-    std::string file (const char *name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-  };
-
-  /// A simulator for one test, logging to a file of its own.
-  class Simulator
-  {
-  public:
-    explicit Simulator (Args extra) : log_ (dir_.file ("sim.log"))
-    {
-      PeerProcess::Options options;
-      options.mode = "sim";
-      options.extra_args = std::move (extra);
-      options.stderr_path = log_;
-      peer_ = std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, options);
-    }
-    ~Simulator () { peer_.reset (); }
-    const std::string &manager_ior () const { return peer_->manager_ior (); }
-    const std::string &control_ior () const { return peer_->control_ior (); }
-    std::string log () const { return read_file (log_); }
-    int stop () { return peer_->stop (); }
-    /// Ends it without its goodbyes, as a crash would.
-    void kill ()
-    {
-      ::kill (peer_->pid (), SIGKILL);
-      peer_->stop ();
-    }
-
-  private:
-    TempDir dir_;
-    std::string log_;
-    std::unique_ptr<PeerProcess> peer_;
-  };
-
-  Env env_for (const Simulator &sim, const std::string &wsid)
-  {
-    return { { "TOVUFM_TARGET", sim.manager_ior () },
-             { "TOVUFM_USER", "collector" },
-             { "TOVUFM_WSID", wsid } };
-  }
-
-  std::unique_ptr<WatchProcess> watch (const Env &env, Args args)
-  {
-    args.insert (args.begin (), { "watch", "--listen", "127.0.0.1:0" });
-    return std::make_unique<WatchProcess> (TOVUFM_CLIENT_PATH, args, env);
-  }
-
-  /// An ORB of the test's own, for calls it makes itself.
-  class TestOrb
-  {
-  public:
-    TestOrb ()
-    {
-      int argc = 1;
-      char name[] = "watch_test";
-      char *argv[] = { name, nullptr };
-      orb_ = CORBA::ORB_init (argc, argv, "watch_test");
-    }
-    ~TestOrb () { orb_->destroy (); }
-    CORBA::ORB_ptr operator->() const { return orb_.in (); }
-    CORBA::ORB_ptr in () const { return orb_.in (); }
-
-  private:
-    CORBA::ORB_var orb_;
-  };
+  using namespace watch_fixture;
 
   /// The consumer a watch run serves, from the reference it wrote to @a ior_file.
   Tovufm::AlarmConsumer_ptr consumer_of (const TestOrb &orb, const std::string &ior_file)
@@ -166,12 +66,6 @@ namespace
     TAO::Argument *args[] = { &result, &op, &name, &code, &how };
     TAO::Invocation_Adapter call (control.in (), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
     call.invoke (nullptr, 0);
-  }
-
-  /// Python over the JSON Lines of a run.
-  std::string eval (const WatchProcess &w, const std::string &expr)
-  {
-    return json_lines_eval (w.out (), expr);
   }
 
   TEST (Watch, ResyncThenPushesEachAlarmOnceUpToCount)
@@ -494,8 +388,8 @@ namespace
     Tovufm::AlmRecord alarm = found[0];
     push (1, alarm); // as resynchronised: not again
     alarm.Confirm = alarm.Confirm == '1' ? '0' : '1';
-    push (2, alarm); // changed: printed
-    push (3, alarm); // as printed last: not again
+    push (2, alarm);                     // changed: printed
+    push (3, alarm);                     // as printed last: not again
     Tovufm::AlmRecord marker = found[0]; // every field set, as a server sends it
     marker.Csn = 999999;
     push (4, marker);

@@ -153,6 +153,9 @@ namespace client
 
   int run_collector (const CollectorSettings &settings)
   {
+    // A message on standard error must not wait for standard output (which the tie would
+    // flush first): the output may be the very thing that is blocked.
+    std::cerr.tie (nullptr);
     WatchWakeups wakeups;
     // Before any other thread starts, so that every one of them leaves the signals alone.
     SignalThread signals (wakeups);

@@ -81,10 +81,11 @@ namespace client
     const std::size_t octets = sizeof (Item) + footprint (alarm);
     {
       // Our own thread, not an upcall: it may wait for the writer, which always drains
-      // the queue (pushes held for the resynchronisation are not in it).
+      // the queue (pushes held for the resynchronisation are not in it). It takes half the
+      // bound at most, so that pushes coming meanwhile still find room.
       std::unique_lock<std::mutex> lock (mutex_);
       drained_.wait (lock, [&] {
-        return no_wait_ || closed_ || queued_octets_ == 0 || queued_octets_ + octets <= limit_;
+        return no_wait_ || closed_ || queued_octets_ == 0 || queued_octets_ + octets <= limit_ / 2;
       });
     }
     enqueue (Item{ Alarm{ alarm }, octets, server });

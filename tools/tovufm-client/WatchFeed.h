@@ -1,9 +1,10 @@
 // What `watch` does with what the engine hands over: a push is put on a bounded queue and
 // answered at once; a writer thread of its own drains the queue into the printer. So a
 // slow reader of the output never holds up the server's push, and the server never times
-// out on us. When the queue reaches its bound, a push is refused as full (the engine
-// withdraws the subscription openly); once the queue has drained to half, the engine is
-// told that there is room again (it subscribes and resynchronises).
+// out on us. A resynchronisation fills at most half the bound (it waits for room); when
+// the queue reaches its bound, a push is refused as full (the engine withdraws the
+// subscription openly); once the queue has drained to half, the engine is told that there
+// is room again (it subscribes and resynchronises).
 //
 // Pushes that come while a resynchronisation reads wait until it has ended, so that they
 // come out after the alarms it read. After a complete resynchronisation the printer forgets
