@@ -60,10 +60,13 @@ namespace
     return true;
   }
 
-  /// Waits until the simulator holds one subscription and @a more pushes were printed
-  /// since; then checks that it still holds one a moment later.
-  void expect_subscribed_again (const Simulator &sim, WatchProcess &w, long more)
+  /// Waits until the simulator has logged @a subscribes subscriptions in all, holds one and
+  /// @a more pushes were printed since; then checks that it still holds one a moment later.
+  void expect_subscribed_again (const Simulator &sim, WatchProcess &w, long subscribes, long more)
   {
+    ASSERT_TRUE (
+      wait_until ([&] { return count_of (sim.log (), "subscribe ok") >= subscribes; }, 60s))
+      << w.err ();
     const long before = count_of (w.out (), "\"push\"");
     ASSERT_TRUE (w.wait_for (
       [&] (const std::string &out, const std::string &) {
@@ -104,7 +107,7 @@ namespace
     first->crash ();
     first.reset ();
     Simulator second (sim_args);
-    expect_subscribed_again (second, *w, 5);
+    expect_subscribed_again (second, *w, 1, 5);
     EXPECT_TRUE (contains (w->err (), "the server no longer knows the session")) << w->err ();
     stop_and_compare (second, *w);
     EXPECT_TRUE (contains (w->err (), "found only by a resync")) << w->err ();
@@ -257,7 +260,7 @@ namespace
                0);
     std::this_thread::sleep_for (7s);
     ASSERT_EQ (std::system ("nft delete table inet watch_cut"), 0);
-    expect_subscribed_again (sim, *w, 5);
+    expect_subscribed_again (sim, *w, 2, 5);
     stop_and_compare (sim, *w);
   }
 
@@ -278,7 +281,7 @@ namespace
     std::this_thread::sleep_for (2s);
     ::kill (sim.pid (), SIGCONT);
     // The subscription of the session that timed out is withdrawn before the new one.
-    expect_subscribed_again (sim, *w, 5);
+    expect_subscribed_again (sim, *w, 2, 5);
     stop_and_compare (sim, *w);
   }
 
