@@ -57,6 +57,7 @@ namespace client
       { 2, "a usage error: one line on standard error names the problem" },
       { 3, "a CORBA failure: one line names what failed, the reason and the exception" },
       { 4, "a result from the server other than success (0); see \"results\" in the output" },
+      { 5, "watch: alarms came only through a resynchronisation (the push channel missed them)" },
       { 130, "interrupted by SIGINT or SIGTERM, after ending the query and logging out" },
     };
 
