@@ -448,6 +448,33 @@ namespace
     EXPECT_EQ (eval (*w, "sorted(set(r['NE']['NEFdn'] for r in rows))"), "['NE=1']");
   }
 
+  TEST (Simulator, AQueryPassesOverAlarmsDroppedSinceItOpened)
+  {
+    // The store keeps 100 alarms and raises 100 new ones every 10 ms: by the time the
+    // pages are read, every alarm the query matched has been dropped.
+    Simulator sim ({ "--sim-alarms", "100", "--sim-max-alarms", "100", "--sim-new-alarm-ms", "10",
+                     "--sim-new-alarm-batch", "100" });
+    TestOrb orb;
+    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
+    Tovufm::NorthboundFaultManager_var manager =
+      Tovufm::NorthboundFaultManager::_narrow (object.in ());
+    Tovufm::OpInfo op;
+    op.Wsid = 611;
+    op.Username = "tester";
+    ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
+    CORBA::Long matches = 0;
+    ASSERT_EQ (manager->startQueryAlarm (op, 'Q', '0', '1', Tovufm::QueryCond (), matches), 0);
+    EXPECT_GE (matches, 100);
+    std::this_thread::sleep_for (300ms);
+    Tovufm::AlmRecordSeq_var page;
+    Tovufm::BufferInfo buffer{ 0, 0 };
+    ASSERT_EQ (manager->getQueryAlarmData (op, 'Q', 0, 50, page.out (), buffer), 0);
+    EXPECT_EQ (page->length (), 0u);
+    EXPECT_EQ (buffer.Start, matches) << "every one looked at, none held";
+    EXPECT_EQ (manager->endQueryAlarm (op, 'Q'), 0);
+    EXPECT_EQ (manager->logout (op), 0);
+  }
+
   TEST (Simulator, ADamagedStateFileStopsItsStart)
   {
     const TempDir dir;
