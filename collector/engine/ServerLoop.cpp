@@ -237,11 +237,13 @@ namespace collector
         throw;
       }
     if (settings_.resync)
-      resync (session);
+      resync (session, true);
   }
 
-  void ServerLoop::resync (ServerSession &session)
+  void ServerLoop::resync (ServerSession &session, bool begun)
   {
+    if (!begun)
+      recipient_.resync_begin (settings_.name);
     bool complete = false;
     long read = 0;
     try
@@ -305,7 +307,7 @@ namespace collector
           }
         if (!withdrawn && now >= next_resync)
           {
-            resync (session);
+            resync (session, false);
             next_resync = Clock::now () + settings_.resync_every;
           }
       }

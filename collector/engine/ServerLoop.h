@@ -57,7 +57,8 @@ namespace collector
     // One session from open to its end; returns normally on a stop.
     void session (ServerSession &session, bool &opened);
     void subscribe_and_resync (ServerSession &session);
-    void resync (ServerSession &session);
+    // Reads the current alarms into the recipient; @a begun: resync_begin was called.
+    void resync (ServerSession &session, bool begun);
     void keep (ServerSession &session);
     // Waits until @a deadline or a wake-up; a full or room wake-up counts only when
     // @a withdrawn says it applies.

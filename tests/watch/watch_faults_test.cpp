@@ -1,8 +1,9 @@
 // tovufm-client watch through the faults that made it go deaf without a word: the server
 // killed and started again (with its alarms) between two heartbeats, the reader of the
 // output paused past the server's push time-out, a network cut, a server that hangs
-// longer than the round-trip time-out. After each, every alarm the simulator holds (up to
-// the last one printed) is printed once with the content the simulator holds, and the
+// longer than the round-trip time-out, a subscription the server drops without a word
+// (found by the periodic resynchronisation and made anew). After each, every alarm the simulator
+// holds (up to the last one printed) is printed once with the content the simulator holds, and the
 // simulator holds one subscription for the collector.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <thread>
 
+#include "TovufmC.h"
 #include "WatchFixture.h"
 
 namespace
@@ -283,6 +285,40 @@ namespace
     // The subscription of the session that timed out is withdrawn before the new one.
     expect_subscribed_again (sim, *w, 2, 5);
     stop_and_compare (sim, *w);
+  }
+
+  TEST (WatchFaults, ASubscriptionDroppedSilentlyIsFoundByTheResyncAndMadeAnew)
+  {
+    Simulator sim ({ "--sim-alarms", "20", "--sim-new-alarm-ms", "50" });
+    auto w =
+      watch (env_for (sim, "524"), { "--json", "--heartbeat", "0.5", "--resync-every", "1" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return count_of (out, "\"push\"") >= 3; },
+      20s))
+      << w->err ();
+    // The session's own supplier, withdrawn behind watch's back: the server ends the
+    // subscription and tells nobody; heartbeats still succeed.
+    TestOrb orb;
+    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
+    Tovufm::NorthboundFaultManager_var manager =
+      Tovufm::NorthboundFaultManager::_narrow (object.in ());
+    Tovufm::OpInfo op;
+    op.Wsid = 524;
+    op.Username = "collector";
+    Tovufm::AlarmSupplier_var supplier;
+    ASSERT_EQ (manager->getAlarmSupplier (op, supplier.out ()), 0);
+    supplier->disconnectSupplier ();
+    ASSERT_EQ (sim.subscriptions (), 0);
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &, const std::string &err) {
+        return contains (err, "a resync found alarms that no push brought: subscribing again");
+      },
+      30s))
+      << w->err ();
+    expect_subscribed_again (sim, *w, 2, 5);
+    w->signal (SIGINT);
+    EXPECT_EQ (w->wait (30s), 5) << w->err ();
+    EXPECT_EQ (compare_with_store (sim, w->out ()), "ok") << w->err ();
   }
 
 } // namespace

@@ -199,14 +199,21 @@ namespace client
         return;
       }
     if (std::holds_alternative<Subscribed> (item.what))
-      subscribed_in_resync_ = true;
+      {
+        // A new subscription: no push will confirm what was found before it, and the
+        // channel to judge is a new one.
+        subscribed_in_resync_ = true;
+        judge_at_ = std::chrono::steady_clock::time_point::max ();
+        found_.clear ();
+      }
     else if (std::holds_alternative<Begin> (item.what))
       {
         holding_ = true;
         subscribed_in_resync_ = false;
-        judge_at_ = std::chrono::steady_clock::time_point::max ();
-        // What an earlier resynchronisation found and no push confirmed stays found.
-        found_.clear ();
+        // What an earlier resynchronisation found and no push confirmed stays found; while
+        // the channel is still to be judged, it waits for that too.
+        if (judge_at_ == std::chrono::steady_clock::time_point::max ())
+          found_.clear ();
         printer_.begin_generation ();
       }
     else if (auto *alarm = std::get_if<Alarm> (&item.what))
@@ -255,7 +262,8 @@ namespace client
         }
         release (h.server);
       }
-    if (complete && !found_.empty () && !subscribed_in_resync_)
+    const bool judging = judge_at_ != std::chrono::steady_clock::time_point::max ();
+    if (complete && !found_.empty () && !subscribed_in_resync_ && !judging)
       {
         judge_at_ = std::chrono::steady_clock::now () + kPushGrace;
         judged_server_ = server;
