@@ -28,13 +28,21 @@ namespace collector
     orb_.deactivate (consumer_id_.in ());
   }
 
-  void ServerLoop::request_stop ()
+  void ServerLoop::raise (bool &flag)
   {
     {
       std::lock_guard<std::mutex> lock (mutex_);
-      stop_ = true;
+      flag = true;
+      // A full recipient has no room until it says so again.
+      if (&flag == &full_)
+        room_ = false;
     }
     wake_.notify_all ();
+  }
+
+  void ServerLoop::request_stop ()
+  {
+    raise (stop_);
   }
 
   void ServerLoop::stop ()
@@ -46,39 +54,22 @@ namespace collector
 
   void ServerLoop::room_again ()
   {
-    {
-      std::lock_guard<std::mutex> lock (mutex_);
-      room_ = true;
-    }
-    wake_.notify_all ();
+    raise (room_);
   }
 
   void ServerLoop::renew ()
   {
-    {
-      std::lock_guard<std::mutex> lock (mutex_);
-      renew_ = true;
-    }
-    wake_.notify_all ();
+    raise (renew_);
   }
 
   void ServerLoop::note_full ()
   {
-    {
-      std::lock_guard<std::mutex> lock (mutex_);
-      full_ = true;
-      room_ = false;
-    }
-    wake_.notify_all ();
+    raise (full_);
   }
 
   void ServerLoop::note_disconnected ()
   {
-    {
-      std::lock_guard<std::mutex> lock (mutex_);
-      disconnected_ = true;
-    }
-    wake_.notify_all ();
+    raise (disconnected_);
   }
 
   std::string ServerLoop::consumer_reference () const

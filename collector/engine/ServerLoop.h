@@ -69,6 +69,8 @@ namespace collector
     void
     report (SessionEvent::Kind kind, const std::string &detail = "", long count = 0,
             SessionEvent::Failure failure = SessionEvent::Failure::none, bool complete = false);
+    // Sets @a flag, one of those below, and wakes the thread.
+    void raise (bool &flag);
     void note_full ();
     void note_disconnected ();
 

@@ -61,9 +61,8 @@ namespace peer::sim
     // store still holds (one dropped since the query opened, as the store keeps at most
     // its limit, is passed over); `next` is the index after the last one looked at.
     template <class Seq, class Convert>
-    CORBA::Long page (FaultStore &store, const std::vector<CORBA::Long> &csns,
-                      CORBA::Long start, CORBA::Long max, Seq &out, CORBA::Long &next,
-                      Convert convert)
+    CORBA::Long page (FaultStore &store, const std::vector<CORBA::Long> &csns, CORBA::Long start,
+                      CORBA::Long max, Seq &out, CORBA::Long &next, Convert convert)
     {
       if (start < 0 || max <= 0)
         return kInvalidArgument;

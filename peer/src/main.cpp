@@ -161,8 +161,8 @@ main (int argc, char **argv)
         }
       else if (arg == "--sim-max-alarms" && i + 1 < argc)
         {
-          numbers_ok &= parse_number (argv[++i], 1, static_cast<long> (peer::sim::kMaxAlarms),
-                                      sim_max_alarms);
+          numbers_ok &=
+            parse_number (argv[++i], 1, static_cast<long> (peer::sim::kMaxAlarms), sim_max_alarms);
         }
       else if (arg == "--sim-new-alarm-flood")
         {
@@ -348,8 +348,8 @@ main (int argc, char **argv)
               std::string state_error;
               const bool saved = !sim_store || state_file.empty ()
                                  || peer::sim::save_state (*sim_store, state_file, state_error);
-              std::fprintf (stderr, "tovufm_peer: crashing on SIGUSR1%s%s\n",
-                            saved ? "" : ": ", state_error.c_str ());
+              std::fprintf (stderr, "tovufm_peer: crashing on SIGUSR1%s%s\n", saved ? "" : ": ",
+                            state_error.c_str ());
               std::_Exit (saved ? 0 : 1);
             }
           std::fprintf (stderr, "tovufm_peer: stopping on signal %d\n", signal_number);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PeerProcess.h"
+#include "TovufmC.h"
 #include "WatchProcess.h"
 #include "tao/ORB.h"
 
@@ -136,6 +137,22 @@ namespace watch_fixture
   private:
     CORBA::ORB_var orb_;
   };
+
+  /// The simulator's fault manager, through @a orb.
+  inline Tovufm::NorthboundFaultManager_ptr manager_of (const TestOrb &orb, const Simulator &sim)
+  {
+    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
+    return Tovufm::NorthboundFaultManager::_narrow (object.in ());
+  }
+
+  /// An operator of the test's own calls.
+  inline Tovufm::OpInfo operator_of (CORBA::Long wsid, const char *user)
+  {
+    Tovufm::OpInfo op;
+    op.Wsid = wsid;
+    op.Username = user;
+    return op;
+  }
 
   /// Python over the JSON Lines of a run.
   inline std::string eval (const WatchProcess &w, const std::string &expr)

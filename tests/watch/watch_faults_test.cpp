@@ -299,12 +299,8 @@ namespace
     // The session's own supplier, withdrawn behind watch's back: the server ends the
     // subscription and tells nobody; heartbeats still succeed.
     TestOrb orb;
-    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
-    Tovufm::NorthboundFaultManager_var manager =
-      Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    Tovufm::OpInfo op;
-    op.Wsid = 524;
-    op.Username = "collector";
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (524, "collector");
     Tovufm::AlarmSupplier_var supplier;
     ASSERT_EQ (manager->getAlarmSupplier (op, supplier.out ()), 0);
     supplier->disconnectSupplier ();

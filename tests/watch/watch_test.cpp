@@ -362,12 +362,8 @@ namespace
 
     // The record exactly as the resynchronisation read it, from the simulator.
     TestOrb orb;
-    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
-    Tovufm::NorthboundFaultManager_var manager =
-      Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    Tovufm::OpInfo op;
-    op.Wsid = 610;
-    op.Username = "tester";
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (610, "tester");
     ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
     Tovufm::LGSeq csns;
     csns.length (1);
@@ -455,12 +451,8 @@ namespace
     Simulator sim ({ "--sim-alarms", "100", "--sim-max-alarms", "100", "--sim-new-alarm-ms", "10",
                      "--sim-new-alarm-batch", "100" });
     TestOrb orb;
-    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
-    Tovufm::NorthboundFaultManager_var manager =
-      Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    Tovufm::OpInfo op;
-    op.Wsid = 611;
-    op.Username = "tester";
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (611, "tester");
     ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
     CORBA::Long matches = 0;
     ASSERT_EQ (manager->startQueryAlarm (op, 'Q', '0', '1', Tovufm::QueryCond (), matches), 0);

@@ -13,7 +13,6 @@
 #include <iterator>
 #include <memory>
 
-
 namespace client
 {
   namespace
