@@ -1,5 +1,7 @@
 #include "ServerConsumer.h"
 
+#include "tao/SystemException.h"
+
 namespace collector
 {
 
@@ -11,8 +13,17 @@ namespace collector
   {
   }
 
+  void ServerConsumer::detach ()
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    detached_ = true;
+  }
+
   void ServerConsumer::pushAlarm (const Tovufm::AlarmEventSeq &alarmEvents)
   {
+    std::lock_guard<std::mutex> lock (mutex_);
+    if (detached_)
+      throw CORBA::OBJECT_NOT_EXIST (0, CORBA::COMPLETED_NO);
     // Answered either way: a push the server sees fail would make it drop the
     // subscription without a word; withdrawing it is the loop's to do, openly.
     if (recipient_.pushed (server_, alarmEvents) == Intake::full)
@@ -21,6 +32,9 @@ namespace collector
 
   void ServerConsumer::disconnectConsumer ()
   {
+    std::lock_guard<std::mutex> lock (mutex_);
+    if (detached_)
+      return;
     on_disconnect_ ();
   }
 

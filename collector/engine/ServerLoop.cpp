@@ -15,17 +15,28 @@ namespace collector
   ServerLoop::ServerLoop (const ServerSettings &settings, Recipient &recipient, EngineOrb &orb)
     : settings_ (settings), recipient_ (recipient), orb_ (orb)
   {
-    servant_ = std::make_unique<ServerConsumer> (
+    servant_ = new ServerConsumer (
       settings_.name, recipient_, [this] { note_full (); }, [this] { note_disconnected (); });
-    consumer_ = orb_.activate (servant_.get (), consumer_id_);
+    try
+      {
+        consumer_ = orb_.activate (servant_, consumer_id_);
+      }
+    catch (...)
+      {
+        servant_->_remove_ref ();
+        throw;
+      }
     thread_ = std::thread ([this] { run (); });
   }
 
   ServerLoop::~ServerLoop ()
   {
     stop ();
+    // No call reaches the recipient or this loop any more, before either goes.
+    servant_->detach ();
     consumer_ = Tovufm::AlarmConsumer::_nil ();
     orb_.deactivate (consumer_id_.in ());
+    servant_->_remove_ref ();
   }
 
   void ServerLoop::raise (bool &flag)

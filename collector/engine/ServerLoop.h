@@ -77,7 +77,7 @@ namespace collector
     const ServerSettings settings_;
     Recipient &recipient_;
     EngineOrb &orb_;
-    std::unique_ptr<ServerConsumer> servant_;
+    ServerConsumer *servant_; // reference counted: see ServerConsumer
     PortableServer::ObjectId_var consumer_id_;
     Tovufm::AlarmConsumer_var consumer_;
     // A supplier whose subscription a broken session could not withdraw for certain.
