@@ -349,6 +349,37 @@ namespace
     EXPECT_EQ (eval (*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
   }
 
+  TEST (Watch, APushDuringTheGoodbyesIsPrintedAndCountedBeforeTheSummary)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    const TempDir dir;
+    const std::string ior_file = dir.file ("consumer.ior");
+    auto w = watch (env_for (sim, "515"),
+                    { "--json", "--ior-file", ior_file, "-ORBRoundTripTimeout", "2000" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+    TestOrb orb;
+    Tovufm::AlarmConsumer_var consumer = consumer_of (orb, ior_file);
+    // The server hangs: the goodbyes (disconnectSupplier) wait for their time-out, and a push
+    // comes meanwhile.
+    ::kill (sim.pid (), SIGSTOP);
+    w->signal (SIGINT);
+    std::this_thread::sleep_for (300ms);
+    Tovufm::AlarmEventSeq pushed;
+    pushed.length (1);
+    pushed[0].eventId = 777777;
+    pushed[0].alarm.Csn = 999999;
+    EXPECT_NO_THROW (consumer->pushAlarm (pushed));
+    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    ::kill (sim.pid (), SIGCONT);
+    EXPECT_EQ (eval (*w, "[r.get('eventId') for r in rows][-1]"), "777777") << w->out ();
+    const auto err = lines_of (w->err ());
+    ASSERT_FALSE (err.empty ());
+    EXPECT_TRUE (contains (err.back (), "1 event received, 4 lines written")) << w->err ();
+  }
+
   TEST (Watch, AnAlarmPushedAgainUnchangedIsPrintedOnce)
   {
     Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
