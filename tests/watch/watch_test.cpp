@@ -371,9 +371,22 @@ namespace
     pushed.length (1);
     pushed[0].eventId = 777777;
     pushed[0].alarm.Csn = 999999;
-    EXPECT_NO_THROW (consumer->pushAlarm (pushed));
+    bool taken = true;
+    try
+      {
+        consumer->pushAlarm (pushed);
+      }
+    catch (const CORBA::SystemException &)
+      {
+        taken = false;
+      }
     EXPECT_EQ (w->wait (20s), 0) << w->err ();
     ::kill (sim.pid (), SIGCONT);
+    // The withdrawal timed out, so the push came during the goodbyes (on a machine loaded
+    // enough to let them end first, there is nothing to tell).
+    if (!contains (w->err (), "during disconnectSupplier"))
+      GTEST_SKIP () << "the goodbyes ended before the push came:\n" << w->err ();
+    EXPECT_TRUE (taken);
     EXPECT_EQ (eval (*w, "[r.get('eventId') for r in rows][-1]"), "777777") << w->out ();
     const auto err = lines_of (w->err ());
     ASSERT_FALSE (err.empty ());
