@@ -43,6 +43,9 @@ case "${1:-}" in
       targets+=(portableserver_test)
       regex="${regex%)}|portableserver\\.Lifecycle\\.)"
     fi
+    # watch's engine: pushes queued on upcall threads, the writer, the session thread.
+    targets+=(watch_test)
+    regex="${regex%)}|watch\\.Watch\\.APushDuringTheGoodbyes|watch\\.WatchFaults\\.(AReaderPaused|ASubscriptionDropped))"
     tests=(-R "$regex")
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     ;;

@@ -73,7 +73,7 @@ namespace peer::sim
     {
       std::lock_guard<std::mutex> lock (mutex_);
       ending.swap (subscriptions_);
-      subscriber_count_ = 0;
+      counted ();
     }
     for (const auto &s : ending)
       {
@@ -88,6 +88,20 @@ namespace peer::sim
                       "subscription " + std::to_string (s->id) + ": " + e._name ());
           }
       }
+  }
+
+  void SimSupplier::on_subscriptions (std::function<void (std::size_t)> report)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    report_count_ = std::move (report);
+    report_count_ (subscriptions_.size ());
+  }
+
+  void SimSupplier::counted ()
+  {
+    subscriber_count_ = subscriptions_.size ();
+    if (report_count_)
+      report_count_ (subscriptions_.size ());
   }
 
   std::string SimSupplier::channel_of_call ()
@@ -109,7 +123,7 @@ namespace peer::sim
         std::lock_guard<std::mutex> lock (mutex_);
         s->id = next_id_++;
         subscriptions_.push_back (s);
-        subscriber_count_ = subscriptions_.size ();
+        counted ();
       }
       // A flooding pusher waits for its first subscriber.
       {
@@ -132,7 +146,7 @@ namespace peer::sim
                                               return s->channel == channel;
                                             }),
                             subscriptions_.end ());
-      subscriber_count_ = subscriptions_.size ();
+      counted ();
       note_outcome ("ok " + std::to_string (before - subscriptions_.size ())
                     + " subscription(s) ended");
     });
@@ -232,7 +246,7 @@ namespace peer::sim
                                                    != failed.end ();
                                           }),
                           subscriptions_.end ());
-    subscriber_count_ = subscriptions_.size ();
+    counted ();
   }
 
 } // namespace peer::sim

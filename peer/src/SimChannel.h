@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +62,10 @@ namespace peer::sim
     // (disconnectConsumer). Call before the ORB shuts down.
     void stop ();
 
+    // `report` is given the number of subscriptions held whenever it changes (under
+    // the supplier's lock), so a test can see how many a client keeps.
+    void on_subscriptions (std::function<void (std::size_t)> report);
+
     CORBA::Long
     subscribe (Tovufm::AlarmConsumer_ptr consumer, const Tovufm::CONDSeq &conditions) override;
     void disconnectSupplier () override;
@@ -82,6 +87,8 @@ namespace peer::sim
     void raise_due (std::chrono::steady_clock::time_point &next_raise);
     void push (const std::vector<Tovufm::AlarmEvent> &events);
     SubscriptionList subscribers ();
+    // Under mutex_, after subscriptions_ changed.
+    void counted ();
 
     std::shared_ptr<FaultStore> store_;
     const RaiseSettings raising_;
@@ -91,6 +98,7 @@ namespace peer::sim
     std::mutex mutex_; // guards what follows
     CORBA::Long next_id_ = 1;
     SubscriptionList subscriptions_;
+    std::function<void (std::size_t)> report_count_;
     std::thread pusher_;
   };
 

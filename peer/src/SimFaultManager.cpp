@@ -57,21 +57,25 @@ namespace peer::sim
       return csns;
     }
 
-    // The page [start, start + max) of an open query.
+    // The page of an open query from index `start`: up to `max` of its alarms that the
+    // store still holds (one dropped since the query opened, as the store keeps at most
+    // its limit, is passed over); `next` is the index after the last one looked at.
     template <class Seq, class Convert>
-    CORBA::Long page (const std::vector<CORBA::Long> &csns, CORBA::Long start, CORBA::Long max,
-                      Seq &out, CORBA::Long &next, Convert convert)
+    CORBA::Long page (FaultStore &store, const std::vector<CORBA::Long> &csns, CORBA::Long start,
+                      CORBA::Long max, Seq &out, CORBA::Long &next, Convert convert)
     {
       if (start < 0 || max <= 0)
         return kInvalidArgument;
-      const std::size_t first =
-        std::min<std::size_t> (static_cast<std::size_t> (start), csns.size ());
-      const std::size_t count = std::min<std::size_t> (
-        csns.size () - first, static_cast<std::size_t> (std::min (max, kMaxPage)));
-      out.length (static_cast<CORBA::ULong> (count));
-      for (std::size_t i = 0; i < count; ++i)
-        out[static_cast<CORBA::ULong> (i)] = convert (csns[first + i]);
-      next = static_cast<CORBA::Long> (first + count);
+      std::size_t at = std::min<std::size_t> (static_cast<std::size_t> (start), csns.size ());
+      const std::size_t most = std::min<std::size_t> (
+        csns.size () - at, static_cast<std::size_t> (std::min (max, kMaxPage)));
+      out.length (static_cast<CORBA::ULong> (most));
+      CORBA::ULong n = 0;
+      for (; at < csns.size () && n < most; ++at)
+        if (const SimAlarm *alarm = store.alarm (csns[at]))
+          out[n++] = convert (*alarm);
+      out.length (n);
+      next = static_cast<CORBA::Long> (at);
       return kOk;
     }
 
@@ -490,8 +494,8 @@ namespace peer::sim
       if (it == session->alarm_queries.end ())
         return kNoSuchQuery;
       buffer_info.MaxCount = static_cast<CORBA::Long> (it->second.size ());
-      return page (it->second, number1, number2, *almRecords.ptr (), buffer_info.Start,
-                   [&] (CORBA::Long csn) { return store_->alarm (csn)->record; });
+      return page (*store_, it->second, number1, number2, *almRecords.ptr (), buffer_info.Start,
+                   [] (const SimAlarm &alarm) { return alarm.record; });
     });
   }
 
@@ -531,8 +535,8 @@ namespace peer::sim
         return kNoSuchQuery;
       CORBA::Long next = 0;
       const CORBA::Long rc =
-        page (it->second, number1, number2, *externalRecords.ptr (), next,
-              [&] (CORBA::Long csn) { return store_->external (*store_->alarm (csn)); });
+        page (*store_, it->second, number1, number2, *externalRecords.ptr (), next,
+              [&] (const SimAlarm &alarm) { return store_->external (alarm); });
       // No BufferInfo here: the result is the number of matches after this page.
       return rc == kOk ? static_cast<CORBA::Long> (it->second.size ()) - next : rc;
     });

@@ -381,7 +381,7 @@ namespace peer::sim
     a.record.strExtParam[1][0] = "raisedAt";
     a.record.strExtParam[1][1] = static_cast<const char *> (raised_at); // copied, not adopted
     queue_event (a);
-    while (alarms.size () > kMaxAlarms)
+    while (alarms.size () > alarm_limit_)
       alarms.erase (alarms.begin ());
     return a;
   }

@@ -117,6 +117,8 @@ namespace peer::sim
     bool has_events () const { return !events_.empty (); }
     std::vector<Tovufm::AlarmEvent> take_events ();
     void set_event_limit (std::size_t limit) { event_limit_ = limit; }
+    // Most alarms held (at most kMaxAlarms): raising more drops the oldest.
+    void set_alarm_limit (std::size_t limit) { alarm_limit_ = limit; }
 
     // The state a restart keeps (alarms, counters, comments, knowledge, filter
     // conditions; not sessions or events), in a versioned CDR encoding.
@@ -139,6 +141,7 @@ namespace peer::sim
     unsigned long long random_state_ = 0x5eed5eedull;
     std::deque<Tovufm::AlarmEvent> events_;
     std::size_t event_limit_ = 1000;
+    std::size_t alarm_limit_ = kMaxAlarms;
   };
 
   // "yyyymmdd" and "hhmmss" as longs, in UTC.

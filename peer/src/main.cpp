@@ -44,7 +44,8 @@ namespace
       stderr,
       "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet] [--port N]\n"
       "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [--sim-new-alarm-batch N]\n"
-      "                   [--sim-new-alarm-flood] [--state-file PATH] [-ORB... options]\n"
+      "                   [--sim-new-alarm-flood] [--sim-max-alarms N] [--state-file PATH]\n"
+      "                   [-ORB... options]\n"
       "                   [--tls-key PEM --tls-key-password-file FILE --tls-ca PEM\n"
       "                    [--tls-verify none|peer|require] [--tls-port N] [--tls-only]]\n");
   }
@@ -105,6 +106,7 @@ main (int argc, char **argv)
   long sim_new_alarm_ms = 5000;
   long sim_new_alarm_batch = 1;
   bool sim_new_alarm_flood = false;
+  long sim_max_alarms = static_cast<long> (peer::sim::kMaxAlarms);
   long port = 0;
   std::string state_file;
   bool numbers_ok = true;
@@ -157,6 +159,11 @@ main (int argc, char **argv)
         {
           numbers_ok &= parse_number (argv[++i], 1, 100000, sim_new_alarm_batch);
         }
+      else if (arg == "--sim-max-alarms" && i + 1 < argc)
+        {
+          numbers_ok &=
+            parse_number (argv[++i], 1, static_cast<long> (peer::sim::kMaxAlarms), sim_max_alarms);
+        }
       else if (arg == "--sim-new-alarm-flood")
         {
           sim_new_alarm_flood = true;
@@ -206,11 +213,15 @@ main (int argc, char **argv)
   peer::set_log_results (mode == "sim");
 
   // Every thread omniORB starts inherits this mask; the main thread alone
-  // takes the stop signals, with sigwait.
+  // takes the stop signals, with sigwait. SIGUSR1 is a crash that keeps the
+  // state: the state file is written and the process ends at once, without
+  // telling anyone (no disconnectConsumer), as a server that dies and is
+  // started again from its database.
   sigset_t stop_signals;
   sigemptyset (&stop_signals);
   sigaddset (&stop_signals, SIGTERM);
   sigaddset (&stop_signals, SIGINT);
+  sigaddset (&stop_signals, SIGUSR1);
   pthread_sigmask (SIG_BLOCK, &stop_signals, nullptr);
   std::signal (SIGPIPE, SIG_IGN);
 
@@ -276,7 +287,12 @@ main (int argc, char **argv)
           raising.interval = std::chrono::milliseconds (sim_new_alarm_ms);
           raising.batch = static_cast<CORBA::ULong> (sim_new_alarm_batch);
           raising.flood = sim_new_alarm_flood;
+          sim_store->set_alarm_limit (static_cast<std::size_t> (sim_max_alarms));
           sim_supplier = new peer::sim::SimSupplier (sim_store, raising, current);
+          // How many subscriptions it holds, in DIR/subscriptions.
+          sim_supplier->on_subscriptions ([ior_dir] (std::size_t count) {
+            write_file (ior_dir, "subscriptions", std::to_string (count));
+          });
           supplier_servant.reset (sim_supplier);
           PortableServer::POA_var suppliers = persistent_poa (root_poa, "suppliers", true);
           suppliers->set_servant (sim_supplier);
@@ -327,6 +343,15 @@ main (int argc, char **argv)
                         static_cast<int> (getpid ()));
           int signal_number = 0;
           sigwait (&stop_signals, &signal_number);
+          if (signal_number == SIGUSR1)
+            {
+              std::string state_error;
+              const bool saved = !sim_store || state_file.empty ()
+                                 || peer::sim::save_state (*sim_store, state_file, state_error);
+              std::fprintf (stderr, "tovufm_peer: crashing on SIGUSR1%s%s\n", saved ? "" : ": ",
+                            state_error.c_str ());
+              std::_Exit (saved ? 0 : 1);
+            }
           std::fprintf (stderr, "tovufm_peer: stopping on signal %d\n", signal_number);
         }
 

@@ -22,6 +22,7 @@
 
 #include "PeerProcess.h"
 #include "TovufmC.h"
+#include "WatchFixture.h"
 #include "WatchProcess.h"
 #include "tao/Arg_Traits_T.h"
 #include "tao/Argument.h"
@@ -37,108 +38,7 @@ namespace
 {
 
   using namespace std::chrono_literals;
-  using Args = std::vector<std::string>;
-  using Env = std::map<std::string, std::string>;
-
-  std::string read_file (const std::string &path)
-  {
-    std::ifstream in (path);
-    std::ostringstream s;
-    s << in.rdbuf ();
-    return s.str ();
-  }
-
-  bool contains (const std::string &text, const std::string &part)
-  {
-    return text.find (part) != std::string::npos;
-  }
-
-  long count_of (const std::string &text, const std::string &part)
-  {
-    long n = 0;
-    for (std::size_t at = text.find (part); at != std::string::npos; at = text.find (part, at + 1))
-      ++n;
-    return n;
-  }
-
-  /// A folder for one test's files, removed with what it holds.
-  class TempDir
-  {
-  public:
-    TempDir ()
-    {
-      char pattern[] = "/tmp/tovufm-watch-test-XXXXXX";
-      if (::mkdtemp (pattern))
-        path_ = pattern;
-    }
-    ~TempDir () { std::system (("rm -rf '" + path_ + "'").c_str ()); }
-    std::string file (const char *name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-  };
-
-  /// A simulator for one test, logging to a file of its own.
-  class Simulator
-  {
-  public:
-    explicit Simulator (Args extra) : log_ (dir_.file ("sim.log"))
-    {
-      PeerProcess::Options options;
-      options.mode = "sim";
-      options.extra_args = std::move (extra);
-      options.stderr_path = log_;
-      peer_ = std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, options);
-    }
-    ~Simulator () { peer_.reset (); }
-    const std::string &manager_ior () const { return peer_->manager_ior (); }
-    const std::string &control_ior () const { return peer_->control_ior (); }
-    std::string log () const { return read_file (log_); }
-    int stop () { return peer_->stop (); }
-    /// Ends it without its goodbyes, as a crash would.
-    void kill ()
-    {
-      ::kill (peer_->pid (), SIGKILL);
-      peer_->stop ();
-    }
-
-  private:
-    TempDir dir_;
-    std::string log_;
-    std::unique_ptr<PeerProcess> peer_;
-  };
-
-  Env env_for (const Simulator &sim, const std::string &wsid)
-  {
-    return { { "TOVUFM_TARGET", sim.manager_ior () },
-             { "TOVUFM_USER", "collector" },
-             { "TOVUFM_WSID", wsid } };
-  }
-
-  std::unique_ptr<WatchProcess> watch (const Env &env, Args args)
-  {
-    args.insert (args.begin (), { "watch", "--listen", "127.0.0.1:0" });
-    return std::make_unique<WatchProcess> (TOVUFM_CLIENT_PATH, args, env);
-  }
-
-  /// An ORB of the test's own, for calls it makes itself.
-  class TestOrb
-  {
-  public:
-    TestOrb ()
-    {
-      int argc = 1;
-      char name[] = "watch_test";
-      char *argv[] = { name, nullptr };
-      orb_ = CORBA::ORB_init (argc, argv, "watch_test");
-    }
-    ~TestOrb () { orb_->destroy (); }
-    CORBA::ORB_ptr operator->() const { return orb_.in (); }
-    CORBA::ORB_ptr in () const { return orb_.in (); }
-
-  private:
-    CORBA::ORB_var orb_;
-  };
+  using namespace watch_fixture;
 
   /// The consumer a watch run serves, from the reference it wrote to @a ior_file.
   Tovufm::AlarmConsumer_ptr consumer_of (const TestOrb &orb, const std::string &ior_file)
@@ -166,12 +66,6 @@ namespace
     TAO::Argument *args[] = { &result, &op, &name, &code, &how };
     TAO::Invocation_Adapter call (control.in (), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
     call.invoke (nullptr, 0);
-  }
-
-  /// Python over the JSON Lines of a run.
-  std::string eval (const WatchProcess &w, const std::string &expr)
-  {
-    return json_lines_eval (w.out (), expr);
   }
 
   TEST (Watch, ResyncThenPushesEachAlarmOnceUpToCount)
@@ -345,7 +239,8 @@ namespace
       << w->err ();
     std::this_thread::sleep_for (500ms);
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    // Alarms were raised while nobody listened: the run tells that it had a gap.
+    ASSERT_EQ (w->wait (20s), 5) << w->err ();
 
     // Every alarm the simulator holds, up to the last one printed, is in the output once.
     const std::string csns = eval (*w, "sorted(r['Csn'] for r in rows)");
@@ -354,7 +249,8 @@ namespace
             "sorted(r['Csn'] for r in rows) == list(range(1, max(r['Csn'] for r in rows) + 1))"),
       "True")
       << csns;
-    EXPECT_TRUE (contains (w->err (), "2 resyncs, 1 reconnect;")) << w->err ();
+    EXPECT_TRUE (contains (w->err (), "2 resyncs, 1 reconnect, ")) << w->err ();
+    EXPECT_TRUE (contains (w->err (), " found only by a resync; stopped by SIGINT")) << w->err ();
   }
 
   struct UsageCase
@@ -453,6 +349,50 @@ namespace
     EXPECT_EQ (eval (*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
   }
 
+  TEST (Watch, APushDuringTheGoodbyesIsPrintedAndCountedBeforeTheSummary)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    const TempDir dir;
+    const std::string ior_file = dir.file ("consumer.ior");
+    auto w = watch (env_for (sim, "515"),
+                    { "--json", "--ior-file", ior_file, "-ORBRoundTripTimeout", "2000" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+    TestOrb orb;
+    Tovufm::AlarmConsumer_var consumer = consumer_of (orb, ior_file);
+    // The server hangs: the goodbyes (disconnectSupplier) wait for their time-out, and a push
+    // comes meanwhile.
+    ::kill (sim.pid (), SIGSTOP);
+    w->signal (SIGINT);
+    std::this_thread::sleep_for (300ms);
+    Tovufm::AlarmEventSeq pushed;
+    pushed.length (1);
+    pushed[0].eventId = 777777;
+    pushed[0].alarm.Csn = 999999;
+    bool taken = true;
+    try
+      {
+        consumer->pushAlarm (pushed);
+      }
+    catch (const CORBA::SystemException &)
+      {
+        taken = false;
+      }
+    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    ::kill (sim.pid (), SIGCONT);
+    // The withdrawal timed out, so the push came during the goodbyes (on a machine loaded
+    // enough to let them end first, there is nothing to tell).
+    if (!contains (w->err (), "during disconnectSupplier"))
+      GTEST_SKIP () << "the goodbyes ended before the push came:\n" << w->err ();
+    EXPECT_TRUE (taken);
+    EXPECT_EQ (eval (*w, "[r.get('eventId') for r in rows][-1]"), "777777") << w->out ();
+    const auto err = lines_of (w->err ());
+    ASSERT_FALSE (err.empty ());
+    EXPECT_TRUE (contains (err.back (), "1 event received, 4 lines written")) << w->err ();
+  }
+
   TEST (Watch, AnAlarmPushedAgainUnchangedIsPrintedOnce)
   {
     Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
@@ -466,12 +406,8 @@ namespace
 
     // The record exactly as the resynchronisation read it, from the simulator.
     TestOrb orb;
-    CORBA::Object_var object = orb->string_to_object (sim.manager_ior ().c_str ());
-    Tovufm::NorthboundFaultManager_var manager =
-      Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    Tovufm::OpInfo op;
-    op.Wsid = 610;
-    op.Username = "tester";
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (610, "tester");
     ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
     Tovufm::LGSeq csns;
     csns.length (1);
@@ -492,8 +428,8 @@ namespace
     Tovufm::AlmRecord alarm = found[0];
     push (1, alarm); // as resynchronised: not again
     alarm.Confirm = alarm.Confirm == '1' ? '0' : '1';
-    push (2, alarm); // changed: printed
-    push (3, alarm); // as printed last: not again
+    push (2, alarm);                     // changed: printed
+    push (3, alarm);                     // as printed last: not again
     Tovufm::AlmRecord marker = found[0]; // every field set, as a server sends it
     marker.Csn = 999999;
     push (4, marker);
@@ -550,6 +486,29 @@ namespace
     ASSERT_EQ (w->wait (30s), 0) << w->err ();
     EXPECT_GT (std::stol (eval (*w, "len(rows)")), 0);
     EXPECT_EQ (eval (*w, "sorted(set(r['NE']['NEFdn'] for r in rows))"), "['NE=1']");
+  }
+
+  TEST (Simulator, AQueryPassesOverAlarmsDroppedSinceItOpened)
+  {
+    // The store keeps 100 alarms and raises 100 new ones every 10 ms: by the time the
+    // pages are read, every alarm the query matched has been dropped.
+    Simulator sim ({ "--sim-alarms", "100", "--sim-max-alarms", "100", "--sim-new-alarm-ms", "10",
+                     "--sim-new-alarm-batch", "100" });
+    TestOrb orb;
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (611, "tester");
+    ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
+    CORBA::Long matches = 0;
+    ASSERT_EQ (manager->startQueryAlarm (op, 'Q', '0', '1', Tovufm::QueryCond (), matches), 0);
+    EXPECT_GE (matches, 100);
+    std::this_thread::sleep_for (300ms);
+    Tovufm::AlmRecordSeq_var page;
+    Tovufm::BufferInfo buffer{ 0, 0 };
+    ASSERT_EQ (manager->getQueryAlarmData (op, 'Q', 0, 50, page.out (), buffer), 0);
+    EXPECT_EQ (page->length (), 0u);
+    EXPECT_EQ (buffer.Start, matches) << "every one looked at, none held";
+    EXPECT_EQ (manager->endQueryAlarm (op, 'Q'), 0);
+    EXPECT_EQ (manager->logout (op), 0);
   }
 
   TEST (Simulator, ADamagedStateFileStopsItsStart)

@@ -219,14 +219,6 @@ namespace client
     return true;
   }
 
-  bool server_reachable (const CORBA::SystemException &e)
-  {
-    return !dynamic_cast<const CORBA::TRANSIENT *> (&e)
-           && !dynamic_cast<const CORBA::COMM_FAILURE *> (&e)
-           && !dynamic_cast<const CORBA::TIMEOUT *> (&e)
-           && !dynamic_cast<const CORBA::BAD_INV_ORDER *> (&e);
-  }
-
   namespace
   {
 

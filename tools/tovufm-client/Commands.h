@@ -158,9 +158,6 @@ namespace client
     ctx.report.result (operation, rc, rc != 0);
   }
 
-  /// True when a failure leaves the server reachable, so a closing call is worth making.
-  bool server_reachable (const CORBA::SystemException &e);
-
   /// True, after saying so, when standard input gave no alarm serial numbers: the command
   /// then calls nothing (not even login) and ends with success.
   bool no_alarms_given (Context &ctx, const Tovufm::LGSeq &csns);

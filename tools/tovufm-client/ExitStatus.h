@@ -13,6 +13,7 @@ namespace client
     usage = 2,
     corba_failure = 3,
     server_result = 4,
+    missed_alarms = 5, // watch: the push channel missed alarms that a resync found
     by_sigint = 130, // 128 + the signal's number
     by_sigterm = 143,
   };
@@ -30,6 +31,8 @@ namespace client
     { corba_failure, "a CORBA failure: one line names what failed, the reason and the exception" },
     { server_result,
       "a result from the server other than success (0); see \"results\" in the output" },
+    { missed_alarms,
+      "watch: alarms came only through a resynchronisation (the push channel missed them)" },
     { by_sigint, "interrupted by SIGINT, after ending the query and logging out" },
     { by_sigterm, "interrupted by SIGTERM, the same way" },
   };

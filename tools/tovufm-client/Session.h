@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "CorbaFailure.h"
 #include "TovufmC.h"
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
@@ -66,15 +67,6 @@ namespace client
   /// The operation a CORBA failure happened in, for the error line.
   void calling (const char *operation);
   const std::string &current_operation ();
-
-  /// The message of a CORBA failure in @a operation: what it concerns, the minor code's
-  /// reason and the facts, e.g. "cannot reach 127.0.0.1:1: connection refused (TRANSIENT,
-  /// minor 0x54560001, not completed) during _is_a"; without a known address
-  /// "getAlmsByCsns failed (NO_PERMISSION, minor 0x54560042, maybe completed)".
-  std::string describe (const CORBA::SystemException &e, const std::string &operation);
-  /// The minor code's reason, when known, and the facts: "connection refused (TRANSIENT,
-  /// minor 0x54560001, not completed)".
-  std::string reason_and_facts (const CORBA::SystemException &e);
 
 } // namespace client
 

@@ -1,14 +1,14 @@
 #include "WatchCollector.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
-#include "Commands.h"
-#include "Session.h"
-#include "WatchConsumer.h"
-#include "WatchEndpoint.h"
+#include "Arguments.h"
+#include "Engine.h"
+#include "WatchFeed.h"
+#include "WatchSignals.h"
 
 namespace client
 {
@@ -16,178 +16,203 @@ namespace client
   {
 
     using Clock = WatchWakeups::Clock;
+    using collector::SessionEvent;
+    using Kind = SessionEvent::Kind;
 
-    // Exit statuses of the client (see main.cpp).
-    const int kLocalFailure = 1, kCorbaFailure = 3, kServerResult = 4;
+    // Exit statuses of the client (see main.cpp), and the one of a run with a gap.
+    const int kLocalFailure = 1, kCorbaFailure = 3, kServerResult = 4, kGap = 5;
 
-    const std::chrono::seconds kFirstPause{ 1 };
-    const std::chrono::seconds kLongestPause{ 60 };
-
-    struct ChannelLost : std::runtime_error
+    void write_reference (const std::string &ior, const std::string &path)
     {
-      ChannelLost () : std::runtime_error ("the supplier called disconnectConsumer") {}
-    };
-
-    void write_reference (CORBA::ORB_ptr orb, Tovufm::AlarmConsumer_ptr consumer,
-                          const std::string &path)
-    {
-      CORBA::String_var ior = orb->object_to_string (consumer);
       std::ofstream out (path, std::ios::trunc);
-      out << ior.in () << '\n';
+      out << ior << '\n';
       if (!out.flush ())
         throw UsageError ("cannot write the consumer's reference to " + path);
     }
 
-    class Collector
+    std::string plural (long n, const char *one, const char *many)
+    {
+      return std::to_string (n) + " " + (n == 1 ? one : many);
+    }
+
+    /// What the session events mean for the run: messages on standard error, the
+    /// reconnects and withdrawals counted, a first session given up.
+    class SessionWatch
     {
     public:
-      explicit Collector (const CollectorSettings &settings)
-        : settings_ (settings),
-          end_ (settings.duration.count () > 0 ? Clock::now () + settings.duration
-                                               : Clock::time_point::max ())
+      explicit SessionWatch (WatchWakeups &wakeups) : wakeups_ (wakeups) {}
+
+      void seen (const SessionEvent &e)
       {
+        std::lock_guard<std::mutex> lock (mutex_);
+        switch (e.kind)
+          {
+          case Kind::subscribed:
+            if (lost_since_)
+              ++reconnects_;
+            lost_since_ = false;
+            break;
+          case Kind::lost:
+            lost_since_ = true;
+            last_failure_ = e.detail;
+            break;
+          case Kind::retrying:
+            say (last_failure_ + "; trying again in " + std::to_string (e.count / 1000) + " s");
+            break;
+          case Kind::withdrawn:
+            ++withdrawals_;
+            say ("the output does not keep up (--queue-limit reached): subscription withdrawn "
+                 "until it drains");
+            break;
+          case Kind::resumed:
+            say ("the output has drained: subscribing and resynchronising again");
+            break;
+          case Kind::renewed:
+            say ("a resync found alarms that no push brought: subscribing again");
+            break;
+          case Kind::logged_out:
+            if (!e.detail.empty ())
+              say (e.detail);
+            break;
+          case Kind::given_up:
+            // A target that cannot be read is a usage error, told as such at the end.
+            if (e.failure != SessionEvent::Failure::unreadable_target)
+              say (e.detail);
+            given_up_ = e.failure;
+            given_up_text_ = e.detail;
+            wakeups_.request_stop ("");
+            break;
+          default:
+            break;
+          }
       }
 
-      int run (WatchWakeups &wakeups, WatchFeed &feed, WatchEndpoint &endpoint);
+      long reconnects () const { return locked (reconnects_); }
+      long withdrawals () const { return locked (withdrawals_); }
+      bool broken_since () const { return locked (lost_since_); }
+      SessionEvent::Failure given_up () const { return locked (given_up_); }
+      std::string given_up_text () const { return locked (given_up_text_); }
 
     private:
-      // Keeps one session until it breaks or a stop comes.
-      void keep (WatchSession &session, WatchWakeups &wakeups);
-      Clock::time_point soonest (Clock::duration from_now) const
+      template <typename T> T locked (const T &value) const
       {
-        const auto at = Clock::now () + from_now;
-        return at < end_ ? at : end_;
+        std::lock_guard<std::mutex> lock (mutex_);
+        return value;
       }
-      bool ended (WatchWakeups &wakeups) const
+      static void say (const std::string &text)
       {
-        if (Clock::now () >= end_)
-          wakeups.request_stop ("duration");
-        return wakeups.stopping ();
+        std::cerr << "tovufm-client: watch: " << text << '\n';
       }
-      void summary (const WatchFeed &feed, const WatchWakeups &wakeups) const;
 
-      const CollectorSettings &settings_;
-      const Clock::time_point end_;
-      long reconnects_ = 0;
+      WatchWakeups &wakeups_;
+      mutable std::mutex mutex_;
+      bool lost_since_ = false;
+      long reconnects_ = 0, withdrawals_ = 0;
+      std::string last_failure_, given_up_text_;
+      SessionEvent::Failure given_up_ = SessionEvent::Failure::none;
     };
 
-    int Collector::run (WatchWakeups &wakeups, WatchFeed &feed, WatchEndpoint &endpoint)
+    void summary (const WatchFeed::Counts &c, long reconnects, long withdrawals,
+                  const std::string &reason)
     {
-      std::chrono::seconds pause = kFirstPause;
-      bool connected_once = false, failed_since = false;
-      int status = 0;
-      while (!ended (wakeups))
+      std::cerr << "tovufm-client: watch: " << plural (c.events, "event", "events") << " received, "
+                << plural (c.printed, "line", "lines") << " written, "
+                << plural (c.resyncs, "resync", "resyncs") << ", "
+                << plural (reconnects, "reconnect", "reconnects");
+      if (withdrawals > 0)
+        std::cerr << ", " << plural (withdrawals, "withdrawal", "withdrawals")
+                  << " for a full queue";
+      if (c.found_by_resync > 0)
+        std::cerr << ", " << plural (c.found_by_resync, "alarm", "alarms")
+                  << " found only by a resync";
+      std::cerr << (reason.empty () ? "" : "; stopped by " + reason) << '\n';
+    }
+
+    int status_of (const CollectorSettings &settings, const WatchFeed::Counts &c,
+                   const SessionWatch &session)
+    {
+      switch (session.given_up ())
         {
-          WatchSession session (endpoint.orb (), settings_.session);
-          std::string failure;
-          bool reachable = true;
-          try
-            {
-              wakeups.clear_broken ();
-              session.open (endpoint.consumer (), feed, wakeups);
-              if (failed_since)
-                ++reconnects_;
-              connected_once = true;
-              failed_since = false;
-              pause = kFirstPause;
-              keep (session, wakeups);
-              session.close ();
-              break;
-            }
-          catch (const UsageError &e)
-            {
-              // A target that cannot be read: on the first try a mistake, later an outage.
-              if (!connected_once)
-                throw;
-              failure = e.what ();
-            }
-          catch (const SessionRefused &e)
-            {
-              // A first session the server refuses is a matter of settings, not of an outage.
-              failure = e.what ();
-              if (!connected_once)
-                {
-                  std::cerr << "tovufm-client: watch: " << failure << '\n';
-                  session.abandon (true);
-                  status = kServerResult;
-                  break;
-                }
-            }
-          catch (const TargetError &e)
-            {
-              failure = e.what ();
-              if (!connected_once)
-                {
-                  std::cerr << "tovufm-client: watch: " << failure << '\n';
-                  status = kCorbaFailure;
-                  break;
-                }
-            }
-          catch (const ChannelLost &e)
-            {
-              failure = e.what ();
-            }
-          catch (const CORBA::SystemException &e)
-            {
-              failure = describe (e, session.operation ());
-              reachable = server_reachable (e);
-            }
-          session.abandon (reachable);
-          failed_since = true;
-          if (wakeups.stopping ())
-            break;
-          std::cerr << "tovufm-client: watch: " << failure << "; trying again in " << pause.count ()
-                    << " s\n";
-          if (wakeups.wait_until (soonest (pause)) == WatchWakeups::Wake::stop)
-            break;
-          pause = std::min (pause * 2, kLongestPause);
+        case SessionEvent::Failure::not_fault_manager:
+          return kCorbaFailure;
+        case SessionEvent::Failure::refused:
+          return kServerResult;
+        default:
+          break;
         }
-      summary (feed, wakeups);
       // Lines were lost: the run did not do its job.
-      if (status == 0 && feed.counts ().output_failed)
-        status = kLocalFailure;
-      return status;
-    }
-
-    void Collector::keep (WatchSession &session, WatchWakeups &wakeups)
-    {
-      for (;;)
-        {
-          const auto wake = wakeups.wait_until (soonest (settings_.heartbeat));
-          if (wake == WatchWakeups::Wake::stop || ended (wakeups))
-            return;
-          if (wake == WatchWakeups::Wake::broken)
-            throw ChannelLost ();
-          session.heartbeat ();
-        }
-    }
-
-    void Collector::summary (const WatchFeed &feed, const WatchWakeups &wakeups) const
-    {
-      const WatchFeed::Counts c = feed.counts ();
-      const std::string reason = wakeups.stop_reason ();
-      std::cerr << "tovufm-client: watch: " << c.events << (c.events == 1 ? " event" : " events")
-                << " received, " << c.printed << (c.printed == 1 ? " line" : " lines")
-                << " written, " << c.resyncs << (c.resyncs == 1 ? " resync, " : " resyncs, ")
-                << reconnects_ << (reconnects_ == 1 ? " reconnect" : " reconnects")
-                << (reason.empty () ? "" : "; stopped by " + reason) << '\n';
+      if (c.output_failed)
+        return kLocalFailure;
+      const bool unbridged =
+        !settings.server.resync
+        && (session.reconnects () > 0 || session.withdrawals () > 0 || session.broken_since ());
+      return c.found_by_resync > 0 || unbridged ? kGap : 0;
     }
 
   } // namespace
 
   int run_collector (const CollectorSettings &settings)
   {
+    // A message on standard error must not wait for standard output (which the tie would
+    // flush first): the output may be the very thing that is blocked.
+    std::cerr.tie (nullptr);
     WatchWakeups wakeups;
     // Before any other thread starts, so that every one of them leaves the signals alone.
     SignalThread signals (wakeups);
-    WatchFeed feed (std::cout, settings.json, settings.headers, settings.columns, settings.count,
-                    [&wakeups] (const char *reason) { wakeups.request_stop (reason); });
-    WatchConsumer consumer (feed, [&wakeups] { wakeups.channel_broken (); });
-    WatchEndpoint endpoint (settings.orb_args, settings.listen, &consumer);
-    if (!settings.ior_file.empty ())
-      write_reference (endpoint.orb (), endpoint.consumer (), settings.ior_file);
-    Collector collector (settings);
-    return collector.run (wakeups, feed, endpoint);
+    SessionWatch session (wakeups);
+    WatchPrinter printer (std::cout, settings.json, settings.headers, settings.columns);
+    collector::Engine *engine_ = nullptr;
+    std::mutex engine_mutex;
+    WatchFeed feed (
+      printer, settings.queue_limit, settings.count,
+      [&wakeups] (const char *reason) { wakeups.request_stop (reason); },
+      [&] (const std::string &server) {
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        if (engine_)
+          engine_->room_again (server);
+      },
+      [&] (const std::string &server) {
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        if (engine_)
+          engine_->renew (server);
+      });
+    feed.observe ([&session] (const SessionEvent &e) { session.seen (e); });
+    {
+      std::unique_ptr<collector::Engine> started;
+      try
+        {
+          started = std::make_unique<collector::Engine> (settings.engine, feed);
+        }
+      catch (const collector::SettingsError &e)
+        {
+          throw UsageError (e.what ());
+        }
+      collector::Engine &engine = *started;
+      {
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        engine_ = &engine;
+      }
+      engine.start (settings.server);
+      if (!settings.ior_file.empty ())
+        write_reference (engine.consumer_reference (settings.server.name), settings.ior_file);
+      const auto end = settings.duration.count () > 0 ? Clock::now () + settings.duration
+                                                      : Clock::time_point::max ();
+      if (wakeups.wait_until (end) == WatchWakeups::Wake::deadline)
+        wakeups.request_stop ("duration");
+      feed.stop_waiting ();
+      {
+        std::lock_guard<std::mutex> lock (engine_mutex);
+        engine_ = nullptr;
+      }
+      engine.stop_all ();
+    }
+    // Everything received before the goodbyes is printed before the summary.
+    feed.finish ();
+    if (session.given_up () == SessionEvent::Failure::unreadable_target)
+      throw UsageError (session.given_up_text ());
+    const WatchFeed::Counts counts = feed.counts ();
+    summary (counts, session.reconnects (), session.withdrawals (), wakeups.stop_reason ());
+    return status_of (settings, counts, session);
   }
 
 } // namespace client

@@ -1,5 +1,6 @@
 // watch: the alarm collector. Its options are checked here, before any traffic; the
 // collector itself is in WatchCollector.
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -7,8 +8,8 @@
 #include "Commands.h"
 #include "Conditions.h"
 #include "Records.h"
+#include "Engine.h"
 #include "WatchCollector.h"
-#include "WatchEndpoint.h"
 
 namespace client
 {
@@ -46,35 +47,85 @@ namespace client
                         + ": watch writes table rows or JSON Lines (table, json or jsonl)");
     }
 
+    /// Seconds from 0 (off) to a million.
+    std::chrono::milliseconds parse_period (const std::string &text, const char *option)
+    {
+      return text == "0" ? std::chrono::milliseconds (0) : parse_seconds (text, option);
+    }
+
+    /// Octets, with an optional K, M or G (powers of 1024): "64M".
+    std::size_t parse_octets (const std::string &text, const char *option)
+    {
+      std::size_t digits = 0;
+      while (digits < text.size () && std::isdigit (static_cast<unsigned char> (text[digits])))
+        ++digits;
+      const std::string unit = text.substr (digits);
+      const int shift = unit.empty () ? 0
+                        : unit == "K" ? 10
+                        : unit == "M" ? 20
+                        : unit == "G" ? 30
+                                      : -1;
+      const long long number =
+        digits > 0 && digits <= 6 ? std::stoll (text.substr (0, digits)) : -1;
+      const long long octets = number < 0 || shift < 0 ? -1 : number << shift;
+      if (octets < (64 << 10) || octets > (16ll << 30))
+        throw UsageError (std::string (option) + ": '" + text
+                          + "' is not a size from 64K to 16G (octets, or with K, M or G)");
+      return static_cast<std::size_t> (octets);
+    }
+
+    void server_settings (Context &ctx, collector::ServerSettings &server)
+    {
+      const ParsedArgs &a = ctx.args;
+      server.name = "watch";
+      server.target = target_of (a);
+      server.op = ctx.op;
+      server.login = !a.has ("--no-login");
+      const auto conditions = a.values ("--condition");
+      server.conditions.length (static_cast<CORBA::ULong> (conditions.size ()));
+      for (std::size_t i = 0; i < conditions.size (); ++i)
+        server.conditions[static_cast<CORBA::ULong> (i)] = conditions[i].c_str ();
+      server.resync = !a.has ("--no-resync");
+      server.query = make_query_cond (a);
+      const ExFilters ex = make_ex_filters (a);
+      server.ex.given = ex.given;
+      server.ex.fdn_contains = ex.text1;
+      server.ex.name_contains = ex.text2;
+      server.ex.numbers = ex.numbers;
+      server.page_size = parse_long (a.value ("--page-size", "500"), "--page-size");
+      if (server.page_size < 1)
+        throw UsageError ("--page-size must be at least 1");
+      server.heartbeat = parse_seconds (a.value ("--heartbeat", "30"), "--heartbeat");
+      server.resync_every = parse_period (a.value ("--resync-every", "600"), "--resync-every");
+      // A first session the server refuses is a matter of settings, not of an outage.
+      server.retry_first_failure = false;
+    }
+
     CollectorSettings settings_of (Context &ctx)
     {
       const ParsedArgs &a = ctx.args;
       if (!a.positional.empty ())
         throw UsageError ("watch takes options only ('" + a.positional[0] + "')");
       CollectorSettings s;
-      SessionSettings &session = s.session;
-      session.target = target_of (a);
-      session.op = ctx.op;
-      session.login = !a.has ("--no-login");
-      const auto conditions = a.values ("--condition");
-      session.conditions.length (static_cast<CORBA::ULong> (conditions.size ()));
-      for (std::size_t i = 0; i < conditions.size (); ++i)
-        session.conditions[static_cast<CORBA::ULong> (i)] = conditions[i].c_str ();
-      session.resync = !a.has ("--no-resync");
-      session.query = make_query_cond (a);
-      session.ex = make_ex_filters (a);
-      session.page_size = parse_long (a.value ("--page-size", "500"), "--page-size");
-      if (session.page_size < 1)
-        throw UsageError ("--page-size must be at least 1");
-
+      server_settings (ctx, s.server);
       // With the client's time-outs, so that a hung server makes a call fail and the
       // collector try again.
-      s.orb_args = ctx.orb_args ();
-      s.listen = a.value ("--listen");
+      s.engine.orb_args = ctx.orb_args ();
+      s.engine.listen = a.value ("--listen");
       if (a.has ("--listen"))
-        listen_endpoint (s.listen); // checks it
+        {
+          try
+            {
+              collector::listen_endpoint (s.engine.listen); // checks it
+            }
+          catch (const collector::SettingsError &e)
+            {
+              throw UsageError (std::string ("--listen: ") + e.what ());
+            }
+        }
       s.ior_file = a.value ("--ior-file");
-      s.heartbeat = parse_seconds (a.value ("--heartbeat", "30"), "--heartbeat");
+      if (a.has ("--queue-limit"))
+        s.queue_limit = parse_octets (a.value ("--queue-limit"), "--queue-limit");
       if (a.has ("--count"))
         {
           s.count = parse_long (a.value ("--count"), "--count");
@@ -111,7 +162,15 @@ namespace client
       { "--listen", "HOST:PORT",
         "where the consumer listens (default: the ORB's default, an ephemeral port; a fixed port "
         "for firewalls)" },
-      { "--heartbeat", "SECONDS", "shakeHandWithSupplier every SECONDS (default 30)" },
+      { "--heartbeat", "SECONDS",
+        "shakeHandWithSupplier and getAlarmSupplier (which proves the session) every SECONDS "
+        "(default 30)" },
+      { "--resync-every", "SECONDS",
+        "resynchronise every SECONDS (default 600; 0: only after a gap) to find what the push "
+        "channel missed" },
+      { "--queue-limit", "SIZE",
+        "octets of pushed alarms waiting for the output (default 64M); when reached, the "
+        "subscription is withdrawn until the output drains" },
       { "--count", "N", "stop after N pushed events" },
       { "--duration", "SECONDS", "stop after SECONDS" },
       { "--no-resync", nullptr,
@@ -126,20 +185,22 @@ namespace client
     out.push_back (
       { "watch", "[OPTIONS]",
         "collect alarms: resynchronise, then print pushed alarms as they come",
-        "Logs in, gets the supplier (getAlarmSupplier), serves an AlarmConsumer and subscribes it "
-        "with\n"
+        "Logs in, gets the supplier (getAlarmSupplier), serves an AlarmConsumer and subscribes "
+        "it with\n"
         "the --condition strings, then reads the current alarms that match the query options (as\n"
         "query does) and prints them, then every pushed alarm as it arrives: one line each, "
         "flushed;\n"
         "--json gives JSON Lines with \"source\": \"resync\" or \"push\" and the eventId of "
         "pushes. An\n"
-        "alarm printed before and pushed or read again unchanged is not printed again. Every\n"
-        "--heartbeat it calls shakeHandWithSupplier. When a call or hand-shake fails, the server\n"
-        "calls disconnectConsumer or goes away, it tries again after 1 s, doubling the pause up "
-        "to\n"
-        "60 s: login, subscribe and resynchronisation anew. SIGINT, SIGTERM, --count or "
-        "--duration\n"
-        "end it: disconnectSupplier, logout, a summary line on standard error, exit status 0.",
+        "alarm printed before and pushed or read again unchanged is not printed again. Pushes are\n"
+        "answered at once and queued for the output (--queue-limit). Every --heartbeat it calls\n"
+        "shakeHandWithSupplier and getAlarmSupplier; every --resync-every it resynchronises. When\n"
+        "a call fails, the server forgets the session, calls disconnectConsumer or goes away, it\n"
+        "tries again after 1 s, doubling the pause up to 60 s: login, withdrawal of the old\n"
+        "subscription, subscribe and resynchronisation anew. SIGINT, SIGTERM, --count or\n"
+        "--duration end it: disconnectSupplier, logout, the rest of the queue, a summary line on\n"
+        "standard error, exit status 0, or 5 when a resynchronisation found alarms the pushes had\n"
+        "missed.",
         options, SessionUse::job, run_watch, Command::records_with_ids });
   }
 

@@ -25,33 +25,11 @@ namespace client
     wake_.notify_all ();
   }
 
-  void WatchWakeups::channel_broken ()
-  {
-    {
-      std::lock_guard<std::mutex> lock (mutex_);
-      broken_ = true;
-    }
-    wake_.notify_all ();
-  }
-
-  void WatchWakeups::clear_broken ()
-  {
-    std::lock_guard<std::mutex> lock (mutex_);
-    broken_ = false;
-  }
-
   WatchWakeups::Wake WatchWakeups::wait_until (Clock::time_point deadline)
   {
     std::unique_lock<std::mutex> lock (mutex_);
-    wake_.wait_until (lock, deadline, [this] { return stop_ || broken_; });
-    if (stop_)
-      return Wake::stop;
-    if (broken_)
-      {
-        broken_ = false;
-        return Wake::broken;
-      }
-    return Wake::deadline;
+    return wake_.wait_until (lock, deadline, [this] { return stop_; }) ? Wake::stop
+                                                                       : Wake::deadline;
   }
 
   bool WatchWakeups::stopping () const

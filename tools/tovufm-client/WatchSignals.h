@@ -1,5 +1,5 @@
-// What wakes the collector: a request to stop (SIGINT, SIGTERM, --count, --duration) or a
-// broken channel (disconnectConsumer from the server). Signals are taken by a thread of
+// What wakes the collector: a request to stop (SIGINT, SIGTERM, --count, --duration, a
+// failed write, a first session given up). Signals are taken by a thread of
 // their own with sigtimedwait, so no signal handler runs and no CORBA call is ever made
 // from one: the thread only records the stop.
 #ifndef TOVUFM_CLIENT_WATCH_SIGNALS_H
@@ -23,17 +23,13 @@ namespace client
     enum class Wake
     {
       deadline,
-      stop,
-      broken
+      stop
     };
 
-    /// The first reason given is kept.
+    /// The first reason given is kept ("" for none to tell).
     void request_stop (const std::string &reason);
-    void channel_broken ();
-    /// Forgets a broken channel (a new session starts).
-    void clear_broken ();
 
-    /// Waits until @a deadline, a stop or a broken channel (which it clears).
+    /// Waits until @a deadline or a stop.
     Wake wait_until (Clock::time_point deadline);
     bool stopping () const;
     std::string stop_reason () const;
@@ -41,7 +37,7 @@ namespace client
   private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
-    bool stop_ = false, broken_ = false;
+    bool stop_ = false;
     std::string reason_;
   };
 

@@ -5,7 +5,8 @@
 // Exit status: 0 done; 1 an unexpected local failure; 2 a usage error (one line naming the
 // problem); 3 a CORBA failure (one line: what failed, the reason, exception, minor code,
 // completion); 4 the server answered with a result that reports failure (see "results" in
-// the output); 130 ended by SIGINT, 143 by SIGTERM (after ending the query and logging out).
+// the output); 5 watch only: alarms came only through a resynchronisation (a gap); 130 ended
+// by SIGINT, 143 by SIGTERM (after ending the query and logging out).
 #include <poll.h>
 #include <unistd.h>
 
