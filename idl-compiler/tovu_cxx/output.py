@@ -1,0 +1,55 @@
+"""Text writers for the generated files: indentation and C++ namespace tracking."""
+
+
+class Writer:
+    """Collects the lines of one generated file.
+
+    Declarations are written in IDL order; `enter (scope)` opens and closes C++ namespaces so
+    that each declaration lands in the namespace of its IDL scope, and `enter ([])` returns to
+    the global scope for the free operator functions."""
+
+    INDENT = "  "
+
+    def __init__(self):
+        self.lines = []
+        self.level = 0
+        self.scope = []
+
+    def __call__(self, text=""):
+        """Writes `text`, one line per line of it, at the current indentation."""
+        for line in text.split("\n"):
+            self.lines.append(self.INDENT * self.level + line if line else "")
+
+    def blank(self):
+        if self.lines and self.lines[-1] != "":
+            self.lines.append("")
+
+    def indent(self):
+        self.level += 1
+
+    def dedent(self):
+        assert self.level > 0
+        self.level -= 1
+
+    def enter(self, scope):
+        """Makes `scope` (a list of C++ namespace names) the current namespace."""
+        common = 0
+        while (common < len(scope) and common < len(self.scope)
+               and scope[common] == self.scope[common]):
+            common += 1
+        while len(self.scope) > common:
+            self.dedent()
+            self("} // namespace " + self.scope.pop())
+            self.blank()
+        while len(self.scope) < len(scope):
+            self.blank()
+            name = scope[len(self.scope)]
+            self("namespace " + name)
+            self("{")
+            self.indent()
+            self.scope.append(name)
+
+    def text(self):
+        self.enter([])
+        body = "\n".join(self.lines).rstrip("\n")
+        return body + "\n"

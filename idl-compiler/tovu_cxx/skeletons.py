@@ -1,0 +1,1 @@
+"""Skeletons POA_<module>::<Interface> (XS.h, XS.cpp)."""

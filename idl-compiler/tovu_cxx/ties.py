@@ -1,0 +1,1 @@
+"""Tie templates POA_<module>::<Interface>_tie<T> (XS_T.h)."""
