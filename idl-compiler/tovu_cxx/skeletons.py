@@ -58,8 +58,10 @@ def _write_expr (passing, name, direction):
 
 def _upcall_text (node, call):
     skel = poa_scoped (node.scopedName ())
-    lines = ["void", "%s (TAO_ServerRequest &request, %s &servant)" % (call.method_id, skel),
-             "{"]
+    # A oneway operation without in-values neither reads nor replies.
+    uses_request = not call.oneway or any (p.direction != operations.OUT for p in call.params)
+    lines = ["void", "%s (TAO_ServerRequest &%s, %s &servant)"
+             % (call.method_id, "request" if uses_request else "", skel), "{"]
     for p in call.params:
         t = _local_type (p.passing, p.direction)
         init = " {}" if p.passing.category in ("basic", "special") else ""
