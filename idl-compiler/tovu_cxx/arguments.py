@@ -8,7 +8,7 @@ from omniidl import idltype
 from tovu_cxx import names
 
 
-class UnsupportedType (Exception):
+class UnsupportedType(Exception):
     """A type a parameter, result or attribute may not have in this mapping."""
 
 
@@ -32,35 +32,35 @@ _SPECIAL = {
     idltype.tk_boolean: ("::CORBA::Boolean", "boolean"),
 }
 
-def identifier (name):
+def identifier(name):
     """The C++ spelling of an IDL identifier."""
-    return names.cxx_id (name)
+    return names.cxx_id(name)
 
 
-def scoped (names):
+def scoped(names):
     """The fully qualified C++ name of an IDL scoped name."""
-    return "::" + "::".join (identifier (n) for n in names)
+    return "::" + "::".join(identifier(n) for n in names)
 
 
-def poa_scoped (names):
+def poa_scoped(names):
     """The skeleton class of an interface's scoped name: POA_<first module>::..."""
-    return "::POA_" + "::".join (identifier (n) for n in names)
+    return "::POA_" + "::".join(identifier(n) for n in names)
 
 
-def is_object (decl):
+def is_object(decl):
     """CORBA::Object, as the front end declares it."""
-    return decl.scopedName () == ["CORBA", "Object"]
+    return decl.scopedName() == ["CORBA", "Object"]
 
 
-def _strip_aliases (t):
+def _strip_aliases(t):
     """@a t without the typedefs that only rename it; a typedef of an anonymous sequence
     or an array stays, because it names a class or an array of its own."""
-    while t.kind () == idltype.tk_alias:
-        declarator = t.decl ()
-        if declarator.sizes ():
+    while t.kind() == idltype.tk_alias:
+        declarator = t.decl()
+        if declarator.sizes():
             return t
-        target = declarator.alias ().aliasType ()
-        if target.kind () == idltype.tk_sequence:
+        target = declarator.alias().aliasType()
+        if target.kind() == idltype.tk_sequence:
             return t
         t = target
     return t
@@ -78,7 +78,7 @@ class Passing:
       traits    the Arg_Traits specialisation to write, or None when the ORB has it
       wrapper   for special types, the suffix of ACE's to_/from_ wrappers"""
 
-    def __init__ (self, category, key, name, in_, inout, out, ret, traits=None, wrapper=None):
+    def __init__(self, category, key, name, in_, inout, out, ret, traits=None, wrapper=None):
         self.category = category
         self.key = key
         self.name = name
@@ -90,45 +90,45 @@ class Passing:
         self.wrapper = wrapper
 
 
-def passing (t, where):
+def passing(t, where):
     """The Passing of @a t; @a where names the parameter for an error."""
-    t = _strip_aliases (t)
-    kind = t.kind ()
+    t = _strip_aliases(t)
+    kind = t.kind()
     if kind in _BASIC:
         n = _BASIC[kind]
-        return Passing ("basic", n, n, n, n + " &", n + "_out", n)
+        return Passing("basic", n, n, n, n + " &", n + "_out", n)
     if kind in _SPECIAL:
         n, wrapper = _SPECIAL[kind]
-        return Passing ("special", n, n, n, n + " &", n + "_out", n, wrapper=wrapper)
+        return Passing("special", n, n, n, n + " &", n + "_out", n, wrapper=wrapper)
     if kind == idltype.tk_string:
-        return Passing ("string", "char *", "::CORBA::String_var", "const char *", "char *&",
+        return Passing("string", "char *", "::CORBA::String_var", "const char *", "char *&",
                         "::CORBA::String_out", "char *")
     if kind == idltype.tk_wstring:
-        return Passing ("string", "::CORBA::WChar *", "::CORBA::WString_var",
+        return Passing("string", "::CORBA::WChar *", "::CORBA::WString_var",
                         "const ::CORBA::WChar *", "::CORBA::WChar *&", "::CORBA::WString_out",
                         "::CORBA::WChar *")
     if kind == idltype.tk_any:
         n = "::CORBA::Any"
-        return Passing ("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *")
+        return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *")
     if kind == idltype.tk_objref:
-        decl = t.decl ()
-        n = "::CORBA::Object" if is_object (decl) else scoped (decl.scopedName ())
+        decl = t.decl()
+        n = "::CORBA::Object" if is_object(decl) else scoped(decl.scopedName())
         traits = None
-        if not is_object (decl):
+        if not is_object(decl):
             traits = ("Object_Arg_Traits_T< %s_ptr, %s_var, %s_out, TAO::Any_Insert_Policy_Stream>"
                       % (n, n, n))
-        return Passing ("objref", n, n + "_var", n + "_ptr", n + "_ptr &", n + "_out",
+        return Passing("objref", n, n + "_var", n + "_ptr", n + "_ptr &", n + "_out",
                         n + "_ptr", traits)
     if kind == idltype.tk_enum:
-        n = scoped (t.decl ().scopedName ())
-        return Passing ("basic", n, n, n, n + " &", n + "_out", n,
+        n = scoped(t.decl().scopedName())
+        return Passing("basic", n, n, n, n + " &", n + "_out", n,
                         "Basic_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
     if kind in (idltype.tk_struct, idltype.tk_union) or (
-            kind == idltype.tk_alias and not t.decl ().sizes ()):
-        n = scoped (t.decl ().scopedName ())
-        if is_variable (t):
-            return Passing ("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *",
+            kind == idltype.tk_alias and not t.decl().sizes()):
+        n = scoped(t.decl().scopedName())
+        if is_variable(t):
+            return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *",
                             "Var_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
-        return Passing ("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n,
+        return Passing("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n,
                         "Fixed_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
-    raise UnsupportedType ("%s of type %s" % (where, idltype.kind_map.get (kind, kind)))
+    raise UnsupportedType("%s of type %s" % (where, idltype.kind_map.get(kind, kind)))

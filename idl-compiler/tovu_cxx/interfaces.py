@@ -15,36 +15,36 @@ from tovu_cxx.cxx_text import class_head, in_namespaces, once, write
 _write = write
 
 
-def _export (ctx):
+def _export(ctx):
     return ctx.export
 
 
 # ------------------------------------------------------------------------ header
 
 
-def _forward_text (node):
-    path = node.scopedName ()
-    name = identifier (path[-1])
+def _forward_text(node):
+    path = node.scopedName()
+    name = identifier(path[-1])
     body = ("class {n};\n"
             "typedef {n} *{n}_ptr;\n"
             "typedef TAO_Objref_Var_T<{n}> {n}_var;\n"
-            "typedef TAO_Objref_Out_T<{n}> {n}_out;").format (n=name)
-    return in_namespaces (path[:-1], body)
+            "typedef TAO_Objref_Out_T<{n}> {n}_out;").format(n=name)
+    return in_namespaces(path[:-1], body)
 
 
-def _header_includes (ctx):
-    if once (ctx, "header includes"):
-        _write (ctx.c_h, _HEADER_INCLUDES)
+def _header_includes(ctx):
+    if once(ctx, "header includes"):
+        _write(ctx.c_h, _HEADER_INCLUDES)
 
 
-def emit_forward (ctx, node):
+def emit_forward(ctx, node):
     """The names of a forward-declared interface, before its definition."""
-    _header_includes (ctx)
-    if once (ctx, ("forward", tuple (node.scopedName ()))):
-        _write (ctx.c_h, "\n" + _forward_text (node))
+    _header_includes(ctx)
+    if once(ctx, ("forward", tuple(node.scopedName()))):
+        _write(ctx.c_h, "\n" + _forward_text(node))
 
 
-def _traits_text (ctx, full):
+def _traits_text(ctx, full):
     return ("\nnamespace TAO\n{{\n"
             "  template <>\n"
             "  struct {e}Objref_Traits< {f}>\n"
@@ -54,65 +54,65 @@ def _traits_text (ctx, full):
             "    static {f}_ptr nil ();\n"
             "    static ::CORBA::Boolean marshal (const {f}_ptr p, TAO_OutputCDR &cdr);\n"
             "  }};\n"
-            "}}\n").format (e=_export (ctx), f=full)
+            "}}\n").format(e=_export(ctx), f=full)
 
 
-def _bases (node):
-    return [scoped (b.scopedName ()) for b in operations.ancestors_direct (node)]
+def _bases(node):
+    return [scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
 
 
-def _class_text (ctx, node, calls):
-    path = node.scopedName ()
-    n = identifier (path[-1])
-    bases = _bases (node) or ["::CORBA::Object"]
-    lines = class_head (_export (ctx) + n, bases)
-    lines.append ("{")
-    lines.append ("public:")
-    lines.append ("  friend class TAO::Narrow_Utils<%s>;" % n)
-    lines.append ("")
-    lines.append ("  typedef %s_ptr _ptr_type;" % n)
-    lines.append ("  typedef %s_var _var_type;" % n)
-    lines.append ("  typedef %s_out _out_type;" % n)
-    lines.append ("")
-    lines.append ("  static %s_ptr _duplicate (%s_ptr obj);" % (n, n))
-    lines.append ("  static void _tao_release (%s_ptr obj);" % n)
-    lines.append ("  static %s_ptr _narrow (::CORBA::Object_ptr obj);" % n)
-    lines.append ("  static %s_ptr _unchecked_narrow (::CORBA::Object_ptr obj);" % n)
-    lines.append ("  static %s_ptr _nil () { return nullptr; }" % n)
-    lines.append ("  static void _tao_any_destructor (void *x);")
+def _class_text(ctx, node, calls):
+    path = node.scopedName()
+    n = identifier(path[-1])
+    bases = _bases(node) or ["::CORBA::Object"]
+    lines = class_head(_export(ctx) + n, bases)
+    lines.append("{")
+    lines.append("public:")
+    lines.append("  friend class TAO::Narrow_Utils<%s>;" % n)
+    lines.append("")
+    lines.append("  typedef %s_ptr _ptr_type;" % n)
+    lines.append("  typedef %s_var _var_type;" % n)
+    lines.append("  typedef %s_out _out_type;" % n)
+    lines.append("")
+    lines.append("  static %s_ptr _duplicate (%s_ptr obj);" % (n, n))
+    lines.append("  static void _tao_release (%s_ptr obj);" % n)
+    lines.append("  static %s_ptr _narrow (::CORBA::Object_ptr obj);" % n)
+    lines.append("  static %s_ptr _unchecked_narrow (::CORBA::Object_ptr obj);" % n)
+    lines.append("  static %s_ptr _nil () { return nullptr; }" % n)
+    lines.append("  static void _tao_any_destructor (void *x);")
     if calls:
-        lines.append ("")
-        lines.append ("  // The operations, in IDL order.")
+        lines.append("")
+        lines.append("  // The operations, in IDL order.")
         for c in calls:
-            lines.append ("  virtual %s%s %s;" % (c.spaced_result_type (), c.method,
-                                                   c.signature ("  ")))
-            lines.append ("")
-        lines.pop ()
-    lines.append ("")
-    lines.append ("  ::CORBA::Boolean _is_a (const char *type_id) override;")
-    lines.append ("  const char *_interface_repository_id () const override;")
-    lines.append ("  ::CORBA::Boolean marshal (TAO_OutputCDR &cdr) override;")
-    lines.append ("")
-    lines.append ("protected:")
-    lines.append ("  %s ();" % n)
-    lines.append ("  %s (::IOP::IOR *ior, TAO_ORB_Core *orb_core);" % n)
-    pad = " " * (len (n) + 4)
-    lines.append ("  %s (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated = false," % n)
-    lines.append ("%sTAO_Abstract_ServantBase *servant = nullptr," % pad)
-    lines.append ("%sTAO_ORB_Core *orb_core = nullptr);" % pad)
-    lines.append ("  ~%s () override;" % n)
-    lines.append ("")
-    lines.append ("private:")
-    lines.append ("  %s (const %s &) = delete;" % (n, n))
-    lines.append ("  void operator= (const %s &) = delete;" % n)
-    lines.append ("};")
-    lines.append ("")
-    lines.append ("extern %s::CORBA::TypeCode_ptr const _tc_%s;" % (_export (ctx), n))
-    return "\n".join (lines)
+            lines.append("  virtual %s%s %s;" % (c.spaced_result_type(), c.method,
+                                                   c.signature("  ")))
+            lines.append("")
+        lines.pop()
+    lines.append("")
+    lines.append("  ::CORBA::Boolean _is_a (const char *type_id) override;")
+    lines.append("  const char *_interface_repository_id () const override;")
+    lines.append("  ::CORBA::Boolean marshal (TAO_OutputCDR &cdr) override;")
+    lines.append("")
+    lines.append("protected:")
+    lines.append("  %s ();" % n)
+    lines.append("  %s (::IOP::IOR *ior, TAO_ORB_Core *orb_core);" % n)
+    pad = " " * (len(n) + 4)
+    lines.append("  %s (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated = false," % n)
+    lines.append("%sTAO_Abstract_ServantBase *servant = nullptr," % pad)
+    lines.append("%sTAO_ORB_Core *orb_core = nullptr);" % pad)
+    lines.append("  ~%s () override;" % n)
+    lines.append("")
+    lines.append("private:")
+    lines.append("  %s (const %s &) = delete;" % (n, n))
+    lines.append("  void operator= (const %s &) = delete;" % n)
+    lines.append("};")
+    lines.append("")
+    lines.append("extern %s::CORBA::TypeCode_ptr const _tc_%s;" % (_export(ctx), n))
+    return "\n".join(lines)
 
 
-def _operators_decl (ctx, full):
-    e = _export (ctx)
+def _operators_decl(ctx, full):
+    e = _export(ctx)
     return ("\n{e}::CORBA::Boolean operator<< (TAO_OutputCDR &, const {f}_ptr);\n"
             "{e}::CORBA::Boolean operator>> (TAO_InputCDR &, {f}_ptr &);\n"
             "\n"
@@ -124,17 +124,17 @@ def _operators_decl (ctx, full):
             "{e}void operator<<= (::CORBA::Any &, {f}_ptr);\n"
             "{e}void operator<<= (::CORBA::Any &, {f}_ptr *);\n"
             "{e}::CORBA::Boolean operator>>= (const ::CORBA::Any &, {f}_ptr &);\n"
-            ).format (e=e, f=full)
+            ).format(e=e, f=full)
 
 
-def _header (ctx, node, calls):
-    full = scoped (node.scopedName ())
+def _header(ctx, node, calls):
+    full = scoped(node.scopedName())
     text = "\n// " + "-" * 70 + " " + full[2:] + "\n"
-    if once (ctx, ("forward", tuple (node.scopedName ()))):
-        text += "\n" + _forward_text (node)
-    text += _traits_text (ctx, full)
-    text += "\n" + in_namespaces (node.scopedName ()[:-1], _class_text (ctx, node, calls))
-    text += _operators_decl (ctx, full)
+    if once(ctx, ("forward", tuple(node.scopedName()))):
+        text += "\n" + _forward_text(node)
+    text += _traits_text(ctx, full)
+    text += "\n" + in_namespaces(node.scopedName()[:-1], _class_text(ctx, node, calls))
+    text += _operators_decl(ctx, full)
     return text
 
 
@@ -162,19 +162,19 @@ class TAO_Abstract_ServantBase;
 """
 
 
-def _repository_ids (node):
-    return [node.repoId ()] + [b.repoId () for b in operations.ancestors (node)]
+def _repository_ids(node):
+    return [node.repoId()] + [b.repoId() for b in operations.ancestors(node)]
 
 
-def _identity_text (node):
+def _identity_text(node):
     # Definitions name their class without the leading "::": after a return type it would
     # join the type's name.
-    full = scoped (node.scopedName ())[2:]
-    n = identifier (node.scopedName ()[-1])
-    ids = _repository_ids (node) + ["IDL:omg.org/CORBA/Object:1.0"]
-    tests = "\n          || ".join ('std::strcmp (value, "%s") == 0' % i for i in ids)
+    full = scoped(node.scopedName())[2:]
+    n = identifier(node.scopedName()[-1])
+    ids = _repository_ids(node) + ["IDL:omg.org/CORBA/Object:1.0"]
+    tests = "\n          || ".join('std::strcmp (value, "%s") == 0' % i for i in ids)
     base = "::CORBA::Object"
-    bases = _bases (node)
+    bases = _bases(node)
     return """
 // ---------------------------------------------------------------------- {f}
 
@@ -316,113 +316,113 @@ operator<<= (::CORBA::Any &_tao_any, {f}_ptr _tao_elem)
 void
 operator<<= (::CORBA::Any &_tao_any, {f}_ptr *_tao_elem)
 {{
-  TAO::Any_Impl_T<{f}>::insert (_tao_any, {f}::_tao_any_destructor, {tc},
-                                *_tao_elem);
+  TAO::Any_Impl_T<{f}>::insert (
+    _tao_any, {f}::_tao_any_destructor, {tc}, *_tao_elem);
 }}
 
 ::CORBA::Boolean
 operator>>= (const ::CORBA::Any &_tao_any, {f}_ptr &_tao_elem)
 {{
-  return TAO::Any_Impl_T<{f}>::extract (_tao_any, {f}::_tao_any_destructor, {tc},
-                                        _tao_elem);
+  return TAO::Any_Impl_T<{f}>::extract (
+    _tao_any, {f}::_tao_any_destructor, {tc}, _tao_elem);
 }}
-""".format (f=full, n=n, rid=node.repoId (), tests=tests, base=base,
-            local=node.scopedName ()[-1],
-            tc=scoped (node.scopedName ()[:-1] + ["_tc_" + node.scopedName ()[-1]]), flat="_".join (node.scopedName ()),
-            pad=" " * (len (full) + len (n) + 3),
+""".format(f=full, n=n, rid=node.repoId(), tests=tests, base=base,
+            local=node.scopedName()[-1],
+            tc=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]]), flat="_".join(node.scopedName()),
+            pad=" " * (len(full) + len(n) + 3),
             )
 
 
 # ------------------------------------------------------------------------ stubs
 
 
-def _arg_traits_text (ctx, calls):
+def _arg_traits_text(ctx, calls):
     """The TAO::Arg_Traits specialisations the stubs of @a calls need that this source
     file has not written yet."""
     text = ""
     for c in calls:
         passings = ([c.result] if c.result else []) + [p.passing for p in c.params]
         for p in passings:
-            if p.traits and once (ctx, ("arg_traits", p.key)):
+            if p.traits and once(ctx, ("arg_traits", p.key)):
                 text += ("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
                          % (p.key, p.traits))
     return "\nnamespace TAO\n{%s}\n" % text if text else ""
 
 
-def _exceptions_text (call, array):
+def _exceptions_text(call, array):
     entries = []
     for e in call.raises:
-        f = scoped (e.scopedName ())
-        tc = scoped (e.scopedName ()[:-1] + ["_tc_" + e.scopedName ()[-1]])
-        entries.append ('    { "%s", %s::_alloc, %s }' % (e.repoId (), f, tc))
+        f = scoped(e.scopedName())
+        tc = scoped(e.scopedName()[:-1] + ["_tc_" + e.scopedName()[-1]])
+        entries.append('    { "%s", %s::_alloc, %s }' % (e.repoId(), f, tc))
     return "  static TAO::Exception_Data %s[] =\n    {\n%s\n    };\n" % (
-        array, ",\n".join (entries))
+        array, ",\n".join(entries))
 
 
-def _stub_text (node, call):
-    full = scoped (node.scopedName ())[2:]
+def _stub_text(node, call):
+    full = scoped(node.scopedName())[2:]
     lines = []
-    lines.append ("")
-    lines.append (call.result_type () if call.result_type ().endswith ("*")
-                  else call.result_type ())
-    lines.append ("%s::%s %s" % (full, call.method, call.signature ("")))
-    lines.append ("{")
-    lines.append ("  if (!this->is_evaluated ())")
-    lines.append ("    ::CORBA::Object::tao_object_initialize (this);")
-    lines.append ("")
+    lines.append("")
+    lines.append(call.result_type() if call.result_type().endswith("*")
+                  else call.result_type())
+    lines.append("%s::%s %s" % (full, call.method, call.signature("")))
+    lines.append("{")
+    lines.append("  if (!this->is_evaluated ())")
+    lines.append("    ::CORBA::Object::tao_object_initialize (this);")
+    lines.append("")
     if call.result is None:
-        lines.append ("  TAO::RetArgument _tao_retval;")
+        lines.append("  TAO::RetArgument _tao_retval;")
     else:
-        lines.append ("  TAO::Arg_Traits< %s>::ret_val _tao_retval;" % call.result.key)
+        lines.append("  TAO::Arg_Traits< %s>::ret_val _tao_retval;" % call.result.key)
     kinds = {operations.IN: "in_arg_val", operations.OUT: "out_arg_val",
              operations.INOUT: "inout_arg_val"}
     for p in call.params:
-        lines.append ("  TAO::Arg_Traits< %s>::%s _tao_%s (%s);"
+        lines.append("  TAO::Arg_Traits< %s>::%s _tao_%s (%s);"
                       % (p.passing.key, kinds[p.direction], p.name, p.name))
-    lines.append ("")
-    lines.append ("  TAO::Argument *_the_tao_operation_signature [] =")
-    lines.append ("    {")
+    lines.append("")
+    lines.append("  TAO::Argument *_the_tao_operation_signature [] =")
+    lines.append("    {")
     slots = ["&_tao_retval"] + ["&_tao_" + p.name for p in call.params]
-    lines.append (",\n".join ("      " + s for s in slots))
-    lines.append ("    };")
-    lines.append ("")
+    lines.append(",\n".join("      " + s for s in slots))
+    lines.append("    };")
+    lines.append("")
     if call.raises:
-        lines.append (_exceptions_text (call, "_tao_exceptiondata"))
-    lines.append ("  TAO::Invocation_Adapter _tao_call (")
-    lines.append ("      this,")
-    lines.append ("      _the_tao_operation_signature,")
-    lines.append ("      %d," % len (slots))
-    lines.append ('      "%s",' % call.operation)
-    lines.append ("      %d," % len (call.operation.encode ()))
-    lines.append ("      TAO::TAO_CO_THRU_POA_STRATEGY,")
-    lines.append ("      TAO::%s," % ("TAO_ONEWAY_INVOCATION" if call.oneway
+        lines.append(_exceptions_text(call, "_tao_exceptiondata"))
+    lines.append("  TAO::Invocation_Adapter _tao_call (")
+    lines.append("      this,")
+    lines.append("      _the_tao_operation_signature,")
+    lines.append("      %d," % len(slots))
+    lines.append('      "%s",' % call.operation)
+    lines.append("      %d," % len(call.operation.encode()))
+    lines.append("      TAO::TAO_CO_THRU_POA_STRATEGY,")
+    lines.append("      TAO::%s," % ("TAO_ONEWAY_INVOCATION" if call.oneway
                                       else "TAO_TWOWAY_INVOCATION"))
-    lines.append ("      TAO::TAO_SYNCHRONOUS_INVOCATION);")
-    lines.append ("")
+    lines.append("      TAO::TAO_SYNCHRONOUS_INVOCATION);")
+    lines.append("")
     if call.raises:
-        lines.append ("  _tao_call.invoke (_tao_exceptiondata, %d);" % len (call.raises))
+        lines.append("  _tao_call.invoke (_tao_exceptiondata, %d);" % len(call.raises))
     else:
-        lines.append ("  _tao_call.invoke (nullptr, 0);")
+        lines.append("  _tao_call.invoke (nullptr, 0);")
     if call.result is not None:
-        lines.append ("")
-        lines.append ("  return _tao_retval.retn ();")
-    lines.append ("}")
-    return "\n".join (lines) + "\n"
+        lines.append("")
+        lines.append("  return _tao_retval.retn ();")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
 
 
 # ------------------------------------------------------------------------ hooks
 
 
-def emit_interface (ctx, node):
+def emit_interface(ctx, node):
     """Everything of one interface definition, in the five output files."""
-    calls = operations.calls_of (node)
-    _header_includes (ctx)
-    _write (ctx.c_h, _header (ctx, node, calls))
+    calls = operations.calls_of(node)
+    _header_includes(ctx)
+    _write(ctx.c_h, _header(ctx, node, calls))
     for header in _SOURCE_INCLUDES:
-        ctx.need_c_cpp (header)
-    _write (ctx.c_cpp, _identity_text (node))
-    _write (ctx.c_cpp, _arg_traits_text (ctx, calls))
+        ctx.need_c_cpp(header)
+    _write(ctx.c_cpp, _identity_text(node))
+    _write(ctx.c_cpp, _arg_traits_text(ctx, calls))
     for c in calls:
-        _write (ctx.c_cpp, _stub_text (node, c))
-    skeletons.emit (ctx, node)
-    ties.emit (ctx, node)
+        _write(ctx.c_cpp, _stub_text(node, c))
+    skeletons.emit(ctx, node)
+    ties.emit(ctx, node)

@@ -8,8 +8,8 @@ from tovu_cxx.arguments import scoped, poa_scoped, identifier
 from tovu_cxx.cxx_text import class_head, in_namespaces, indented, wrapped_call, write
 
 
-def _export (ctx):
-    macro = (getattr (ctx, "skel_export_macro", "") or getattr (ctx, "export_macro", "")
+def _export(ctx):
+    macro = (getattr(ctx, "skel_export_macro", "") or getattr(ctx, "export_macro", "")
              or "")
     return macro + " " if macro else ""
 
@@ -17,7 +17,7 @@ def _export (ctx):
 # ------------------------------------------------------------------------ locals
 
 
-def _local_type (param_or_result, direction):
+def _local_type(param_or_result, direction):
     p = param_or_result
     if p.category in ("string", "objref"):
         return p.name  # the _var
@@ -26,7 +26,7 @@ def _local_type (param_or_result, direction):
     return p.name
 
 
-def _read_expr (param):
+def _read_expr(param):
     p = param.passing
     if p.category == "special":
         return "::ACE_InputCDR::to_%s (%s)" % (p.wrapper, param.name)
@@ -35,7 +35,7 @@ def _read_expr (param):
     return param.name
 
 
-def _call_expr (param):
+def _call_expr(param):
     p = param.passing
     if p.category in ("string", "objref"):
         return param.name + {operations.IN: ".in ()", operations.INOUT: ".inout ()",
@@ -45,7 +45,7 @@ def _call_expr (param):
     return param.name
 
 
-def _write_expr (passing, name, direction):
+def _write_expr(passing, name, direction):
     p = passing
     if p.category == "special":
         return "::ACE_OutputCDR::from_%s (%s)" % (p.wrapper, name)
@@ -56,51 +56,51 @@ def _write_expr (passing, name, direction):
     return name
 
 
-def _upcall_text (node, call):
-    skel = poa_scoped (node.scopedName ())
+def _upcall_text(node, call):
+    skel = poa_scoped(node.scopedName())
     # A oneway operation without in-values neither reads nor replies.
-    uses_request = not call.oneway or any (p.direction != operations.OUT for p in call.params)
+    uses_request = not call.oneway or any(p.direction != operations.OUT for p in call.params)
     lines = ["void", "%s (TAO_ServerRequest &%s, %s &servant)"
              % (call.method_id, "request" if uses_request else "", skel), "{"]
     for p in call.params:
-        t = _local_type (p.passing, p.direction)
+        t = _local_type(p.passing, p.direction)
         init = " {}" if p.passing.category in ("basic", "special") else ""
-        lines.append ("  %s %s%s;" % (t, p.name, init))
-    reads = [_read_expr (p) for p in call.params if p.direction != operations.OUT]
+        lines.append("  %s %s%s;" % (t, p.name, init))
+    reads = [_read_expr(p) for p in call.params if p.direction != operations.OUT]
     if reads:
-        lines.append (wrapped_call ("  ", "TAO::Upcall::read_in", ["request.incoming ()"] + reads))
+        lines.append(wrapped_call("  ", "TAO::Upcall::read_in", ["request.incoming ()"] + reads))
     if call.params:
-        lines.append ("")
-    call_args = [_call_expr (p) for p in call.params]
+        lines.append("")
+    call_args = [_call_expr(p) for p in call.params]
     replies = []
     if call.result is None:
-        lines.append (wrapped_call ("  ", "servant." + call.method, call_args))
+        lines.append(wrapped_call("  ", "servant." + call.method, call_args))
     else:
         r = call.result
-        t = _local_type (r, "result")
+        t = _local_type(r, "result")
         const = "const " if r.category in ("basic", "special", "fixed") else ""
-        lines.append (wrapped_call ("  ", "%s%s _tao_retval = servant.%s" % (const, t, call.method),
+        lines.append(wrapped_call("  ", "%s%s _tao_retval = servant.%s" % (const, t, call.method),
                                     call_args))
-        replies.append (_write_expr (r, "_tao_retval", "result"))
-    replies += [_write_expr (p.passing, p.name, p.direction) for p in call.params
+        replies.append(_write_expr(r, "_tao_retval", "result"))
+    replies += [_write_expr(p.passing, p.name, p.direction) for p in call.params
                 if p.direction != operations.IN]
     if not call.oneway:
-        lines.append ("")
-        lines.append (wrapped_call ("  ", "TAO::Upcall::send_reply", ["request"] + replies))
-    lines.append ("}")
-    return "\n".join (lines)
+        lines.append("")
+        lines.append(wrapped_call("  ", "TAO::Upcall::send_reply", ["request"] + replies))
+    lines.append("}")
+    return "\n".join(lines)
 
 
 # ------------------------------------------------------------------------ class
 
 
-def _class_text (ctx, node, calls):
-    path = node.scopedName ()
-    n = identifier (path[-1])
-    stub = scoped (path)
-    bases = [poa_scoped (b.scopedName ()) for b in operations.ancestors_direct (node)]
+def _class_text(ctx, node, calls):
+    path = node.scopedName()
+    n = identifier(path[-1])
+    stub = scoped(path)
+    bases = [poa_scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
     bases = bases or ["::PortableServer::ServantBase"]
-    lines = class_head (_export (ctx) + n, bases) + [
+    lines = class_head(_export(ctx) + n, bases) + [
              "{",
              "public:",
              "  typedef %s _stub_type;" % stub,
@@ -116,13 +116,13 @@ def _class_text (ctx, node, calls):
              "  const char *_interface_repository_id () const override;",
              "  void _dispatch (TAO_ServerRequest &request) override;"]
     if calls:
-        lines.append ("")
-        lines.append ("  // The operations, in IDL order.")
+        lines.append("")
+        lines.append("  // The operations, in IDL order.")
         for c in calls:
-            lines.append ("  virtual %s%s %s = 0;" % (c.spaced_result_type (), c.method,
-                                                       c.signature ("  ")))
-            lines.append ("")
-        lines.pop ()
+            lines.append("  virtual %s%s %s = 0;" % (c.spaced_result_type(), c.method,
+                                                       c.signature("  ")))
+            lines.append("")
+        lines.pop()
     lines += ["",
               "protected:",
               "  %s ();" % n,
@@ -133,40 +133,40 @@ def _class_text (ctx, node, calls):
               "  /// declares it; false otherwise.",
               "  static bool _tao_dispatch_own (TAO_ServerRequest &request, %s &servant);" % n,
               "};"]
-    return "\n".join (lines)
+    return "\n".join(lines)
 
 
-def _header_text (ctx, node, calls):
-    path = node.scopedName ()
-    if len (path) == 1:
+def _header_text(ctx, node, calls):
+    path = node.scopedName()
+    if len(path) == 1:
         # An interface outside any module: its skeleton is POA_<Interface>.
         opened, indent, close = "", "", ""
-        text = _class_text (ctx, node, calls).replace ("class %s%s" % (_export (ctx), identifier (path[0])),
-                                                       "class %sPOA_%s" % (_export (ctx), path[0]), 1)
+        text = _class_text(ctx, node, calls).replace("class %s%s" % (_export(ctx), identifier(path[0])),
+                                                       "class %sPOA_%s" % (_export(ctx), path[0]), 1)
         return "\n" + text + "\n"
-    return "\n" + in_namespaces (path[:-1], _class_text (ctx, node, calls), poa=True)
+    return "\n" + in_namespaces(path[:-1], _class_text(ctx, node, calls), poa=True)
 
 
-def _source_text (node, calls):
-    path = node.scopedName ()
+def _source_text(node, calls):
+    path = node.scopedName()
     # Definitions name their class without the leading "::": after a return type it would
     # join the type's name.
-    skel = poa_scoped (path)[2:]
-    n = identifier (path[-1]) if len (path) > 1 else "POA_" + path[0]
-    stub = scoped (path)
-    bases = [poa_scoped (b.scopedName ()) for b in operations.ancestors_direct (node)]
-    ids = [node.repoId ()] + [b.repoId () for b in operations.ancestors (node)]
-    ids.append ("IDL:omg.org/CORBA/Object:1.0")
-    tests = "\n             || ".join ("std::strcmp (logical_type_id, \"%s\") == 0" % i for i in ids)
-    copy_bases = "".join (", %s (rhs)" % poa_scoped (b.scopedName ())
-                          for b in operations.construction_order (node))
+    skel = poa_scoped(path)[2:]
+    n = identifier(path[-1]) if len(path) > 1 else "POA_" + path[0]
+    stub = scoped(path)
+    bases = [poa_scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
+    ids = [node.repoId()] + [b.repoId() for b in operations.ancestors(node)]
+    ids.append("IDL:omg.org/CORBA/Object:1.0")
+    tests = "\n             || ".join("std::strcmp (logical_type_id, \"%s\") == 0" % i for i in ids)
+    copy_bases = "".join(", %s (rhs)" % poa_scoped(b.scopedName())
+                          for b in operations.construction_order(node))
 
-    upcalls = "\n\n".join (_upcall_text (node, c) for c in calls)
-    space = "upcall_" + "_".join (path)
+    upcalls = "\n\n".join(_upcall_text(node, c) for c in calls)
+    space = "upcall_" + "_".join(path)
     text = "\n// " + "-" * 70 + " " + skel[2:] + "\n"
     if calls:
         text += "\nnamespace\n{\n  namespace %s\n  {\n%s\n  }\n}\n" % (
-            space, indented (upcalls, "    "))
+            space, indented(upcalls, "    "))
     text += """
 {s}::{n} ()
 {{
@@ -206,11 +206,11 @@ const char *
 {{
   return "{rid}";
 }}
-""".format (s=skel, n=n, stub=stub, tests=tests, rid=node.repoId (), copy_bases=copy_bases)
+""".format(s=skel, n=n, stub=stub, tests=tests, rid=node.repoId(), copy_bases=copy_bases)
 
     if calls:
-        entries = "\n".join ('      {{ "{o}", {l}, &{sp}::{m} }},'.format (
-            o=c.operation, l=len (c.operation.encode ()), sp=space, m=c.method_id) for c in calls)
+        entries = "\n".join('      {{ "{o}", {l}, &{sp}::{m} }},'.format(
+            o=c.operation, l=len(c.operation.encode()), sp=space, m=c.method_id) for c in calls)
         text += """
 bool
 {s}::_tao_dispatch_own (TAO_ServerRequest &request, {n} &servant)
@@ -222,7 +222,7 @@ bool
     }};
   return TAO::Upcall::dispatch (operations, request, servant);
 }}
-""".format (s=skel, n=n, entries=entries)
+""".format(s=skel, n=n, entries=entries)
     else:
         text += """
 bool
@@ -230,12 +230,12 @@ bool
 {{
   return false;
 }}
-""".format (s=skel, n=n)
+""".format(s=skel, n=n)
 
     chain = ["!_tao_dispatch_own (request, *this)"]
-    chain += ["!%s::_tao_dispatch_own (request, *this)" % poa_scoped (b.scopedName ())
-              for b in operations.ancestors (node)]
-    chain.append ("!this->_dispatch_builtin (request)")
+    chain += ["!%s::_tao_dispatch_own (request, *this)" % poa_scoped(b.scopedName())
+              for b in operations.ancestors(node)]
+    chain.append("!this->_dispatch_builtin (request)")
     text += """
 void
 {s}::_dispatch (TAO_ServerRequest &request)
@@ -243,17 +243,17 @@ void
   if ({chain})
     throw ::CORBA::BAD_OPERATION (0, ::CORBA::COMPLETED_NO);
 }}
-""".format (s=skel, chain="\n      && ".join (chain))
+""".format(s=skel, chain="\n      && ".join(chain))
     return text
 
 
-def emit (ctx, node):
-    calls = operations.calls_of (node)
+def emit(ctx, node):
+    calls = operations.calls_of(node)
     for c in calls:
-        c.method_id = c.method if not c.operation.startswith ("_set_") else "_set_" + c.method
-        if c.operation.startswith ("_get_"):
+        c.method_id = c.method if not c.operation.startswith("_set_") else "_set_" + c.method
+        if c.operation.startswith("_get_"):
             c.method_id = "_get_" + c.method
-    write (ctx.s_h, _header_text (ctx, node, calls))
+    write(ctx.s_h, _header_text(ctx, node, calls))
     for header in ("tao/PortableServer/Skeleton_Upcall_T.h", "tao/SystemException.h", "cstring"):
-        ctx.need_s_cpp (header)
-    write (ctx.s_cpp, _source_text (node, calls))
+        ctx.need_s_cpp(header)
+    write(ctx.s_cpp, _source_text(node, calls))

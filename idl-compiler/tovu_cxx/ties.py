@@ -65,28 +65,28 @@ private:
 }};"""
 
 
-def _forward (call):
-    body = "this->ptr_->%s (%s)" % (call.method, call.argument_names ())
+def _forward(call):
+    body = "this->ptr_->%s (%s)" % (call.method, call.argument_names())
     ret = "" if call.result is None else "return "
     return ("\n  %s%s %s override\n  {\n    %s%s;\n  }\n"
-            % (call.spaced_result_type (), call.method, call.signature ("  "), ret, body))
+            % (call.spaced_result_type(), call.method, call.signature("  "), ret, body))
 
 
-def _tie_text (node):
-    path = node.scopedName ()
-    n = identifier (path[-1]) if len (path) > 1 else "POA_" + path[0]
+def _tie_text(node):
+    path = node.scopedName()
+    n = identifier(path[-1]) if len(path) > 1 else "POA_" + path[0]
     calls = []
-    for base in reversed (operations.ancestors (node)):
-        calls += operations.calls_of (base)
-    calls += operations.calls_of (node)
-    return _TEMPLATE.format (n=n, skel=poa_scoped (path), skel_rel="::PortableServer::ServantBase",
-                             forwards="".join (_forward (c) for c in calls))
+    for base in reversed(operations.ancestors(node)):
+        calls += operations.calls_of(base)
+    calls += operations.calls_of(node)
+    return _TEMPLATE.format(n=n, skel=poa_scoped(path), skel_rel="::PortableServer::ServantBase",
+                             forwards="".join(_forward(c) for c in calls))
 
 
-def emit (ctx, node):
-    path = node.scopedName ()
-    text = _tie_text (node)
-    if len (path) == 1:
-        write (ctx.s_t_h, text)
+def emit(ctx, node):
+    path = node.scopedName()
+    text = _tie_text(node)
+    if len(path) == 1:
+        write(ctx.s_t_h, text)
         return
-    write (ctx.s_t_h, in_namespaces (path[:-1], text, poa=True))
+    write(ctx.s_t_h, in_namespaces(path[:-1], text, poa=True))
