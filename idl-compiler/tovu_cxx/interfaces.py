@@ -294,7 +294,7 @@ operator>> (TAO_InputCDR &strm, {f}_ptr &_tao_objref)
 
 static TAO::TypeCode::Objref<char const *, TAO::Null_RefCount_Policy>
   _tao_tc_{flat} (::CORBA::tk_objref, "{rid}", "{local}");
-::CORBA::TypeCode_ptr const {tc} = &_tao_tc_{flat};
+::CORBA::TypeCode_ptr const {tc_definition} = &_tao_tc_{flat};
 
 // The specialisation comes before any use of the holder, so that its virtual table is
 // built with it.
@@ -328,7 +328,9 @@ operator>>= (const ::CORBA::Any &_tao_any, {f}_ptr &_tao_elem)
 }}
 """.format(f=full, n=n, rid=node.repoId(), tests=tests, base=base,
             local=node.scopedName()[-1],
-            tc=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]]), flat="_".join(node.scopedName()),
+            tc=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]]),
+            tc_definition=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]])[2:],
+            flat="_".join(node.scopedName()),
             pad=" " * (len(full) + len(n) + 3),
             )
 

@@ -94,9 +94,15 @@ def _upcall_text(node, call):
 # ------------------------------------------------------------------------ class
 
 
+def skeleton_name(node):
+    """The skeleton class's own name: the interface's, or POA_<Interface> outside modules."""
+    path = node.scopedName()
+    return identifier(path[-1]) if len(path) > 1 else "POA_" + path[0]
+
+
 def _class_text(ctx, node, calls):
     path = node.scopedName()
-    n = identifier(path[-1])
+    n = skeleton_name(node)
     stub = scoped(path)
     bases = [poa_scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
     bases = bases or ["::PortableServer::ServantBase"]
@@ -137,14 +143,7 @@ def _class_text(ctx, node, calls):
 
 
 def _header_text(ctx, node, calls):
-    path = node.scopedName()
-    if len(path) == 1:
-        # An interface outside any module: its skeleton is POA_<Interface>.
-        opened, indent, close = "", "", ""
-        text = _class_text(ctx, node, calls).replace("class %s%s" % (_export(ctx), identifier(path[0])),
-                                                       "class %sPOA_%s" % (_export(ctx), path[0]), 1)
-        return "\n" + text + "\n"
-    return "\n" + in_namespaces(path[:-1], _class_text(ctx, node, calls), poa=True)
+    return in_namespaces(node.scopedName()[:-1], _class_text(ctx, node, calls), poa=True)
 
 
 def _source_text(node, calls):
@@ -152,7 +151,7 @@ def _source_text(node, calls):
     # Definitions name their class without the leading "::": after a return type it would
     # join the type's name.
     skel = poa_scoped(path)[2:]
-    n = identifier(path[-1]) if len(path) > 1 else "POA_" + path[0]
+    n = skeleton_name(node)
     stub = scoped(path)
     bases = [poa_scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
     ids = [node.repoId()] + [b.repoId() for b in operations.ancestors(node)]

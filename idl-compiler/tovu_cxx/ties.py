@@ -2,7 +2,7 @@
 every operation, its bases' included, to an object of any class T with the same member
 functions, as TAO's tie classes do. They are templates, so they go to XS_T.h."""
 
-from tovu_cxx import operations
+from tovu_cxx import operations, skeletons
 from tovu_cxx.arguments import poa_scoped, identifier
 from tovu_cxx.cxx_text import in_namespaces, write
 
@@ -74,7 +74,7 @@ def _forward(call):
 
 def _tie_text(node):
     path = node.scopedName()
-    n = identifier(path[-1]) if len(path) > 1 else "POA_" + path[0]
+    n = skeletons.skeleton_name(node)
     calls = []
     for base in reversed(operations.ancestors(node)):
         calls += operations.calls_of(base)
@@ -86,7 +86,4 @@ def _tie_text(node):
 def emit(ctx, node):
     path = node.scopedName()
     text = _tie_text(node)
-    if len(path) == 1:
-        write(ctx.s_t_h, text)
-        return
     write(ctx.s_t_h, in_namespaces(path[:-1], text, poa=True))
