@@ -29,10 +29,20 @@ class Context:
         self.s_h = output.Writer()
         self.s_cpp = output.Writer()
         self.s_t_h = output.Writer()
-        # Headers each .cpp needs, in order of first need.
+        # Headers each file needs beyond the usual ones, in order of first need.
+        self.c_h_includes = []
         self.c_cpp_includes = []
         self.s_cpp_includes = []
         self.included_idl = []
+        # Sequence templates this file instantiates, and the count of anonymous type codes.
+        self.instantiated = []
+        self.anonymous_count = 0
+        # The declaration being written, for messages.
+        self.current_decl = None
+
+    def need_c_h(self, header):
+        if header not in self.c_h_includes:
+            self.c_h_includes.append(header)
 
     def need_c_cpp(self, header):
         if header not in self.c_cpp_includes:
@@ -114,7 +124,8 @@ def source(ctx, includes, body):
 def render(ctx):
     """The five files' names and contents."""
     export = [ctx.options["export_include"]] if ctx.options.get("export_include") else []
-    c_h_includes = export + ["tao/corba.h"] + [b + "C.h" for b in ctx.included_idl]
+    c_h_includes = export + ["tao/corba.h", "tao/Typecode_typesC.h"] + ctx.c_h_includes
+    c_h_includes += [b + "C.h" for b in ctx.included_idl]
     s_h_includes = export + [ctx.file_name("C.h"), "tao/PortableServer/PortableServer.h"]
     s_h_includes += [b + "S.h" for b in ctx.included_idl]
     s_h_body = join(ctx.s_h.text(), '#include "%s"' % ctx.file_name("S_T.h"))

@@ -1,7 +1,7 @@
 """Names of the C++ mapping: scoped names, the `_cxx_` prefix of C++ keywords, the type
 texts of members and arguments, and the fixed- or variable-size property of types."""
 
-from omniidl import idltype
+from omniidl import idlast, idltype
 
 CXX_KEYWORDS = frozenset("""
 alignas alignof and and_eq asm auto bitand bitor bool break case catch char char16_t char32_t
@@ -94,7 +94,7 @@ def is_variable(t):
                 idltype.tk_abstract_interface):
         return True
     if kind in (idltype.tk_struct, idltype.tk_except):
-        return any(is_variable(m.memberType()) for m in t.decl().members())
+        return any(is_variable(m.memberType()) for m in t.decl().fullDecl().members())
     if kind == idltype.tk_union:
         return any(is_variable(c.caseType()) for c in t.decl().cases())
     if kind == idltype.tk_alias:
@@ -119,17 +119,20 @@ def member_type(t):
         return "::TAO::String_Manager"
     if kind == idltype.tk_wstring:
         return "::TAO::WString_Manager"
-    if kind == idltype.tk_objref:
-        return objref_member(t)
     if isinstance(t, idltype.Declared):
+        plain = unalias(t).kind()
+        if plain == idltype.tk_string:
+            return "::TAO::String_Manager"
+        if plain == idltype.tk_wstring:
+            return "::TAO::WString_Manager"
+        if plain == idltype.tk_objref:
+            return objref_member(t)
         return declared_name(t)
     raise AssertionError("no member type for kind %d" % kind)
 
 
 def objref_member(t):
-    if isinstance(t, idltype.Declared) and t.scopedName() != ["CORBA", "Object"]:
-        return "::TAO_Objref_Var_T< %s>" % declared_name(t)
-    return "::CORBA::Object_var"
+    return objref_name(t) + "_var"
 
 
 def value_type(t):
@@ -142,3 +145,50 @@ def value_type(t):
     if kind == idltype.tk_wstring:
         return "::CORBA::WChar const *"
     return declared_name(t)
+
+
+def is_variable_decl(decl):
+    """Variable-size struct, exception or union declaration."""
+    if isinstance(decl, idlast.Union):
+        return any(is_variable(c.caseType()) for c in decl.cases())
+    return any(is_variable(m.memberType()) for m in decl.members())
+
+
+def objref_name(t):
+    """The C++ class of an interface type (CORBA::Object for `Object`)."""
+    plain = unalias(t)
+    if isinstance(plain, idltype.Declared) and plain.scopedName() != ["CORBA", "Object"]:
+        return qualified(plain.decl())
+    return "::CORBA::Object"
+
+
+def in_arg(t):
+    """The type of an `in` parameter by the mapping."""
+    plain = unalias(t)
+    kind = plain.kind()
+    if kind == idltype.tk_string:
+        return "const char *"
+    if kind == idltype.tk_wstring:
+        return "const ::CORBA::WChar *"
+    if kind == idltype.tk_objref:
+        return objref_name(t) + "_ptr"
+    if kind == idltype.tk_TypeCode:
+        return "::CORBA::TypeCode_ptr"
+    if kind in BASIC and kind != idltype.tk_any:
+        return BASIC[kind]
+    if kind == idltype.tk_enum:
+        return declared_name(t) if isinstance(t, idltype.Declared) else qualified(plain.decl())
+    return "const %s &" % member_type(t)
+
+
+in_member_arg = in_arg
+
+
+def member_assign_from_in(t, arg):
+    """The right-hand side that stores an `in` parameter into a member of type `t`."""
+    kind = unalias(t).kind()
+    if kind == idltype.tk_objref:
+        return "%s::_duplicate (%s)" % (objref_name(t), arg)
+    if kind == idltype.tk_TypeCode:
+        return "::CORBA::TypeCode::_duplicate (%s)" % arg
+    return arg

@@ -21,7 +21,7 @@ class Writer:
             self.lines.append(self.INDENT * self.level + line if line else "")
 
     def blank(self):
-        if self.lines and self.lines[-1] != "":
+        if self.lines and self.lines[-1] != "" and not self.lines[-1].endswith("{"):
             self.lines.append("")
 
     def indent(self):

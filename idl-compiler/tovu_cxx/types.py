@@ -1,81 +1,428 @@
-"""Data declarations: constants, enums, structs, unions, typedefs, sequences, arrays and
-exceptions, with their CDR operators, type codes and Any operators."""
+"""Data declarations in the header and their out-of-line members: constants, enums, structs,
+typedefs, sequences, exceptions. CDR operators, type codes and Any operators of each are
+written by cdr.py, typecodes.py and anys.py, called from here in IDL order."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import checks, names
+from tovu_cxx import anys, cdr, checks, constants, names, typecodes
 
 
 def emit(ctx, decl):
     if isinstance(decl, idlast.Const):
-        emit_const(ctx, decl)
+        constants.emit_const(ctx, decl)
+    elif isinstance(decl, idlast.Enum):
+        emit_enum(ctx, decl)
+    elif isinstance(decl, idlast.Struct):
+        emit_struct(ctx, decl)
+    elif isinstance(decl, idlast.StructForward):
+        emit_struct_forward(ctx, decl)
+    elif isinstance(decl, idlast.Typedef):
+        emit_typedef(ctx, decl)
+    elif isinstance(decl, idlast.Exception):
+        emit_exception(ctx, decl)
     else:
-        raise checks.Unsupported(type(decl).__name__.lower() + " '%s'" % decl.identifier()
-                                 if hasattr(decl, "identifier") else "declaration", decl)
+        raise checks.Unsupported(construct_name(decl), decl)
 
 
-def emit_const(ctx, decl):
+def construct_name(decl):
+    kind = {idlast.Union: "union", idlast.UnionForward: "union"}.get(type(decl), "declaration")
+    return "%s '%s'" % (kind, decl.identifier()) if hasattr(decl, "identifier") else kind
+
+
+def declare_companions(h, name, fixed, sequence=False):
+    """The forward declaration and the _var and _out types of a struct or sequence."""
+    h("%s %s;" % ("class" if sequence else "struct", name))
+    if sequence:
+        h("typedef TAO_%sSeq_Var_T<%s> %s_var;" % ("Fixed" if fixed else "Var", name, name))
+        h("typedef TAO_Seq_Out_T<%s> %s_out;" % (name, name))
+    elif fixed:
+        h("typedef TAO_Fixed_Var_T<%s> %s_var;" % (name, name))
+        h("typedef %s &%s_out;" % (name, name))
+    else:
+        h("typedef TAO_Var_Var_T<%s> %s_var;" % (name, name))
+        h("typedef TAO_Out_T<%s> %s_out;" % (name, name))
+
+
+def any_destructor_definition(ctx, qualified_name, cls):
+    c = ctx.c_cpp
+    c.blank()
+    c("void")
+    c("%s::_tao_any_destructor (void *_tao_void_pointer)" % qualified_name)
+    c("{")
+    c("  delete static_cast<%s *> (_tao_void_pointer);" % cls)
+    c("}")
+
+
+# ---- enums
+
+def emit_enum(ctx, decl):
     h = ctx.c_h
     h.enter(names.scope_of(decl))
-    kind = decl.constKind()
     name = names.name_of(decl)
+    h.blank()
+    h("enum %s" % name)
+    h("{")
+    items = [names.name_of(e) for e in decl.enumerators()]
+    for i, item in enumerate(items):
+        h("  %s%s" % (item, "," if i + 1 < len(items) else ""))
+    h("};")
+    h("typedef %s &%s_out;" % (name, name))
+    typecodes.declare(ctx, decl)
+    cdr.emit_enum(ctx, decl)
+    typecodes.emit_enum(ctx, decl)
+    anys.emit_enum(ctx, decl)
+
+
+# ---- structs
+
+def emit_struct_forward(ctx, decl):
+    h = ctx.c_h
+    h.enter(names.scope_of(decl))
+    h.blank()
+    full = decl.fullDecl()
+    full._tovu_forward_seen = True
+    declare_companions(h, names.name_of(decl), not names.is_variable_decl(full))
+
+
+def emit_struct(ctx, decl):
+    h = ctx.c_h
+    emit_member_sequences(ctx, decl)
+    h.enter(names.scope_of(decl))
+    name = names.name_of(decl)
+    fixed = not names.is_variable_decl(decl)
+    h.blank()
+    if not forward_declared(decl):
+        declare_companions(h, name, fixed)
+        h.blank()
+    h("struct %s%s" % (ctx.export, name))
+    h("{")
+    h.indent()
+    h("typedef %s_var _var_type;" % name)
+    h("typedef %s_out _out_type;" % name)
+    h.blank()
+    h("static void _tao_any_destructor (void *);")
+    h.blank()
+    for member in decl.members():
+        for d in member.declarators():
+            h("%s %s;" % (member_type(ctx, member, d), names.name_of(d)))
+    h.dedent()
+    h("};")
+    typecodes.declare(ctx, decl)
+    any_destructor_definition(ctx, names.qualified(decl), names.qualified(decl))
+    cdr.emit_struct(ctx, decl)
+    typecodes.emit_struct(ctx, decl)
+    anys.emit_dual(ctx, decl)
+
+
+def forward_declared(decl):
+    """True when a forward declaration of the struct came earlier in this file."""
+    return getattr(decl, "_tovu_forward_seen", False)
+
+
+def member_type(ctx, member, declarator):
+    t = member.memberType()
+    if declarator.sizes():
+        raise checks.Unsupported("array member '%s'" % declarator.identifier(), declarator)
+    if t.kind() == idltype.tk_sequence:
+        return anonymous_sequence_name(member, declarator)
+    note_needs(ctx, t)
+    return names.member_type(t)
+
+
+def note_needs(ctx, t):
+    kind = names.unalias(t).kind()
+    if kind == idltype.tk_any:
+        ctx.need_c_h("tao/AnyTypeCode/Any.h")
+    elif kind == idltype.tk_TypeCode:
+        ctx.need_c_h("tao/AnyTypeCode/TypeCode.h")
+
+
+# ---- sequences
+
+def anonymous_sequence_name(member, declarator):
+    return "_%s_seq" % names.cxx_id(declarator.identifier())
+
+
+def emit_member_sequences(ctx, decl):
+    """A member declared as an anonymous sequence gets a class of its own beside the struct,
+    named after the member; this is also how a struct holds a sequence of itself."""
+    for member in decl.members():
+        if member.memberType().kind() != idltype.tk_sequence:
+            continue
+        for d in member.declarators():
+            cls = "%s::%s" % (names.qualified(decl), anonymous_sequence_name(member, d))
+            raise checks.Unsupported("anonymous sequence member '%s'" % d.identifier(), d)
+
+
+def sequence_base(ctx, seq_type):
+    """The TAO sequence template a sequence class derives from."""
+    if seq_type.bound():
+        raise checks.Unsupported("bounded sequence", ctx.current_decl)
+    element = seq_type.seqType()
+    plain = names.unalias(element)
+    kind = plain.kind()
     if kind == idltype.tk_string:
-        h("const char *const %s = %s;" % (name, c_string(decl.value())))
-    elif kind == idltype.tk_wstring:
-        h("const ::CORBA::WChar *const %s = %s;" % (name, wide_string(decl.value())))
-    else:
-        h("const %s %s = %s;" % (names.value_type(decl.constType()), name, literal(decl, kind)))
+        if plain.bound():
+            raise checks.Unsupported("sequence of bounded strings", ctx.current_decl)
+        return "::TAO::unbounded_basic_string_sequence<char>", "char *"
+    if kind == idltype.tk_wstring:
+        if plain.bound():
+            raise checks.Unsupported("sequence of bounded wide strings", ctx.current_decl)
+        return "::TAO::unbounded_basic_string_sequence< ::CORBA::WChar>", "::CORBA::WChar *"
+    if kind in (idltype.tk_objref, idltype.tk_TypeCode, idltype.tk_wchar):
+        raise checks.Unsupported("sequence of %s" % names.BASIC_TC.get(kind, "references"),
+                                 ctx.current_decl)
+    if kind == idltype.tk_alias and plain.decl().sizes():
+        raise checks.Unsupported("sequence of arrays", ctx.current_decl)
+    note_needs(ctx, element)
+    cxx = element_type(element)
+    return "::TAO::unbounded_value_sequence< %s>" % cxx, cxx
 
 
-def literal(decl, kind):
-    value = decl.value()
-    if kind == idltype.tk_enum:
-        return names.qualified(value)
-    if kind == idltype.tk_boolean:
-        return "true" if value else "false"
-    if kind == idltype.tk_char:
-        return "'%s'" % escape(value, "'")
-    if kind == idltype.tk_wchar:
-        return "L'\\x%x'" % value
-    if kind in (idltype.tk_float, idltype.tk_double, idltype.tk_longdouble):
-        text = repr(float(value))
-        suffix = {idltype.tk_float: "F", idltype.tk_longdouble: "L"}.get(kind, "")
-        return text + suffix if ("." in text or "e" in text) else text + ".0" + suffix
-    return integer(value, kind)
+def element_type(t):
+    """The C++ element type: a record alias names the record itself, so that every sequence
+    of one record shares one instantiation."""
+    plain = names.unalias(t)
+    if plain.kind() in (idltype.tk_struct, idltype.tk_union, idltype.tk_enum, idltype.tk_except):
+        return names.qualified(plain.decl())
+    if plain.kind() == idltype.tk_sequence:
+        return names.member_type(last_declared(t))
+    return names.member_type(plain)
 
 
-INTEGER_MINIMA = {idltype.tk_long: -2 ** 31, idltype.tk_longlong: -2 ** 63}
+def last_declared(t):
+    """The alias whose declarator is the sequence class that `t` resolves to."""
+    while True:
+        inner = t.decl().alias().aliasType()
+        if inner.kind() == idltype.tk_sequence:
+            return t
+        t = inner
 
 
-def integer(value, kind):
-    """An integer literal of the constant's type; the minima are written as an expression,
-    since `-2147483648` is the negation of a literal too large for `int`."""
-    suffix = {idltype.tk_longlong: "LL", idltype.tk_ulonglong: "ULL",
-              idltype.tk_ulong: "U"}.get(kind, "")
-    if value == INTEGER_MINIMA.get(kind):
-        return "(%d%s - 1)" % (value + 1, suffix)
-    return "%d%s" % (value, suffix)
+def needs_instantiation(base):
+    """TAO instantiates the sequences of basic types and strings itself."""
+    return not base.startswith("::TAO::unbounded_basic_string") and "::CORBA::" not in base
 
 
-def escape(text, quote):
-    out = []
-    for char in text:
-        code = ord(char)
-        if char in ("\\", quote):
-            out.append("\\" + char)
-        elif 32 <= code < 127:
-            out.append(char)
+def emit_sequence_class(ctx, decl, declarator, seq_type):
+    h = ctx.c_h
+    ctx.current_decl = decl
+    base, element = sequence_base(ctx, seq_type)
+    name = names.name_of(declarator)
+    qualified = names.qualified(declarator)
+    if needs_instantiation(base) and base not in ctx.instantiated:
+        ctx.instantiated.append(base)
+        h.enter([])
+        h.blank()
+        h("extern template class %s%s;" % (ctx.export, base))
+        c = ctx.c_cpp
+        c.blank()
+        c("template class %s;" % base)
+    h.enter(names.scope_of(declarator))
+    h.blank()
+    declare_companions(h, name, not names.is_variable(seq_type.seqType()), sequence=True)
+    h.blank()
+    h("class %s%s : public %s" % (ctx.export, name, base))
+    h("{")
+    h("public:")
+    h.indent()
+    h("typedef %s_var _var_type;" % name)
+    h("typedef %s_out _out_type;" % name)
+    h.blank()
+    h("%s () {}" % name)
+    h("%s (::CORBA::ULong max);" % name)
+    h("%s (::CORBA::ULong max, ::CORBA::ULong length, %s *buffer," % (name, element.rstrip()))
+    h("  ::CORBA::Boolean release = false);")
+    h("%s (const %s &seq);" % (name, name))
+    h("%s &operator= (const %s &) = default;" % (name, name))
+    h("virtual ~%s ();" % name)
+    h.blank()
+    h("static void _tao_any_destructor (void *);")
+    h.dedent()
+    h("};")
+    typecodes.declare(ctx, declarator)
+    emit_sequence_members(ctx, qualified, name, base, element)
+    cdr.emit_sequence(ctx, declarator)
+    typecodes.emit_sequence_alias(ctx, declarator, seq_type)
+    anys.emit_dual(ctx, declarator)
+
+
+def emit_sequence_members(ctx, qualified, name, base, element):
+    c = ctx.c_cpp
+    c.blank()
+    c("%s::%s (::CORBA::ULong max) : %s (max) {}" % (qualified, name, base))
+    c.blank()
+    c("%s::%s (::CORBA::ULong max, ::CORBA::ULong length, %s *buffer," % (qualified, name,
+                                                                         element.rstrip()))
+    c("  ::CORBA::Boolean release)")
+    c("  : %s (max, length, buffer, release)" % base)
+    c("{")
+    c("}")
+    c.blank()
+    c("%s::%s (const %s &seq) : %s (seq) {}" % (qualified, name, name, base))
+    c.blank()
+    c("%s::~%s () {}" % (qualified, name))
+    any_destructor_definition(ctx, qualified, qualified)
+
+
+# ---- typedefs
+
+def emit_typedef(ctx, decl):
+    t = decl.aliasType()
+    if decl.constrType():
+        # typedef struct S {...} T; and the like: the constructed type first.
+        emit(ctx, t.decl())
+    for d in decl.declarators():
+        if d.sizes():
+            raise checks.Unsupported("array typedef '%s'" % d.identifier(), d)
+        if t.kind() == idltype.tk_sequence:
+            emit_sequence_class(ctx, decl, d, t)
         else:
-            out.append("\\%03o" % code)
-    return "".join(out)
+            emit_alias(ctx, d, t)
 
 
-def c_string(text):
-    return '"%s"' % escape(text, '"')
+def emit_alias(ctx, declarator, t):
+    h = ctx.c_h
+    h.enter(names.scope_of(declarator))
+    name = names.name_of(declarator)
+    plain = names.unalias(t)
+    kind = plain.kind()
+    h.blank()
+    if kind in (idltype.tk_string, idltype.tk_wstring):
+        if plain.bound():
+            raise checks.Unsupported("bounded string typedef '%s'" % declarator.identifier(),
+                                     declarator)
+        wide = kind == idltype.tk_wstring
+        h("typedef %s *%s;" % ("::CORBA::WChar" if wide else "char", name))
+        h("typedef ::CORBA::%sString_var %s_var;" % ("W" if wide else "", name))
+        h("typedef ::CORBA::%sString_out %s_out;" % ("W" if wide else "", name))
+    elif kind in names.BASIC and kind not in (idltype.tk_any, idltype.tk_TypeCode):
+        h("typedef %s %s;" % (names.BASIC[kind], name))
+        h("typedef %s_out %s_out;" % (names.BASIC[kind], name))
+    elif kind == idltype.tk_objref:
+        target = names.objref_name(t)
+        h("typedef %s %s;" % (target, name))
+        for suffix in ("_ptr", "_var", "_out"):
+            h("typedef %s%s %s%s;" % (target, suffix, name, suffix))
+    else:
+        note_needs(ctx, t)
+        target = names.declared_name(t) if isinstance(t, idltype.Declared) else \
+            names.BASIC[kind]
+        h("typedef %s %s;" % (target, name))
+        if kind != idltype.tk_enum:
+            h("typedef %s_var %s_var;" % (target, name))
+        h("typedef %s_out %s_out;" % (target, name))
+    typecodes.declare(ctx, declarator)
+    typecodes.emit_alias(ctx, declarator, t)
 
 
-def wide_string(codes):
-    if isinstance(codes, str):
-        codes = [ord(c) for c in codes]
-    return 'L"%s"' % "".join(chr(c) if 32 <= c < 127 and chr(c) not in '\\"' else "\\x%x\" L\"" % c
-                             for c in codes)
+# ---- exceptions
+
+def emit_exception(ctx, decl):
+    h = ctx.c_h
+    ctx.need_c_h("tao/UserException.h")
+    h.enter(names.scope_of(decl))
+    name = names.name_of(decl)
+    members = [(member_type(ctx, m, d), names.name_of(d), m.memberType())
+               for m in decl.members() for d in m.declarators()]
+    h.blank()
+    h("class %s%s : public ::CORBA::UserException" % (ctx.export, name))
+    h("{")
+    h("public:")
+    h.indent()
+    for cxx, member, _ in members:
+        h("%s %s;" % (cxx, member))
+    if members:
+        h.blank()
+    h("%s ();" % name)
+    if members:
+        h("%s (%s);" % (name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
+                                         for _, m, t in members)))
+    h("%s (const %s &) = default;" % (name, name))
+    h("%s &operator= (const %s &) = default;" % (name, name))
+    h("~%s () override;" % name)
+    h.blank()
+    h("static void _tao_any_destructor (void *);")
+    h("static %s *_downcast (::CORBA::Exception *);" % name)
+    h("static const %s *_downcast (const ::CORBA::Exception *);" % name)
+    h("static ::CORBA::Exception *_alloc ();")
+    h("::CORBA::Exception *_tao_duplicate () const override;")
+    h("void _raise () const override;")
+    h("void _tao_encode (TAO_OutputCDR &) const override;")
+    h("void _tao_decode (TAO_InputCDR &) override;")
+    h("::CORBA::TypeCode_ptr _tao_type () const;")
+    h.dedent()
+    h("};")
+    typecodes.declare(ctx, decl)
+    emit_exception_members(ctx, decl, members)
+    cdr.emit_exception(ctx, decl)
+    typecodes.emit_struct(ctx, decl)
+    anys.emit_dual(ctx, decl)
+
+
+def emit_exception_members(ctx, decl, members):
+    c = ctx.c_cpp
+    ctx.need_c_cpp("tao/SystemException.h")
+    q = names.qualified(decl)
+    name = names.name_of(decl)
+    base = '::CORBA::UserException ("%s", "%s")' % (decl.repoId(), decl.identifier())
+    c.blank()
+    c("%s::%s () : %s {}" % (q, name, base))
+    if members:
+        c.blank()
+        c("%s::%s (%s)" % (q, name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
+                                               for _, m, t in members)))
+        c("  : %s" % base)
+        c("{")
+        for _, m, t in members:
+            c("  this->%s = %s;" % (m, names.member_assign_from_in(t, "_tao_" + m)))
+        c("}")
+    c.blank()
+    c("%s::~%s () {}" % (q, name))
+    any_destructor_definition(ctx, q, q)
+    for const in ("", "const "):
+        c.blank()
+        c("%s%s *" % (const, q))
+        c("%s::_downcast (%s::CORBA::Exception *_tao_excp)" % (q, const))
+        c("{")
+        c("  return dynamic_cast<%s%s *> (_tao_excp);" % (const, q))
+        c("}")
+    c.blank()
+    c("::CORBA::Exception *")
+    c("%s::_alloc ()" % q)
+    c("{")
+    c("  return new %s;" % q)
+    c("}")
+    c.blank()
+    c("::CORBA::Exception *")
+    c("%s::_tao_duplicate () const" % q)
+    c("{")
+    c("  return new %s (*this);" % q)
+    c("}")
+    c.blank()
+    c("void")
+    c("%s::_raise () const" % q)
+    c("{")
+    c("  throw *this;")
+    c("}")
+    c.blank()
+    c("void")
+    c("%s::_tao_encode (TAO_OutputCDR &cdr) const" % q)
+    c("{")
+    c("  if (!(cdr << *this))")
+    c("    throw ::CORBA::MARSHAL ();")
+    c("}")
+    c.blank()
+    c("void")
+    c("%s::_tao_decode (TAO_InputCDR &%s)" % (q, "cdr" if members else ""))
+    c("{")
+    if members:
+        c("  if (!(%s))" % cdr.member_reads("cdr", "(*this)", decl))
+        c("    throw ::CORBA::MARSHAL ();")
+    c("}")
+    c.blank()
+    c("::CORBA::TypeCode_ptr")
+    c("%s::_tao_type () const" % q)
+    c("{")
+    c("  return %s;" % typecodes.constant(decl))
+    c("}")

@@ -57,7 +57,14 @@ namespace TAO
     constexpr unsigned long long arriving_buffer_ratio = 16;
 
     template <typename S>
-    constexpr bool is_string_sequence = std::is_base_of<unbounded_basic_string_sequence<char>, S>::value;
+    constexpr bool is_narrow_string_sequence =
+      std::is_base_of<unbounded_basic_string_sequence<char>, S>::value;
+    template <typename S>
+    constexpr bool is_wide_string_sequence =
+      std::is_base_of<unbounded_basic_string_sequence<CORBA::WChar>, S>::value;
+    /// Sequences of strings, narrow or wide: their elements are owned string pointers.
+    template <typename S>
+    constexpr bool is_string_sequence = is_narrow_string_sequence<S> || is_wide_string_sequence<S>;
   }
 
   template <typename S>
@@ -164,8 +171,10 @@ namespace TAO
     /// temporary of an extraction.
     template <typename S>
     using plain_sequence =
-      std::conditional_t<is_string_sequence<S>, unbounded_basic_string_sequence<char>,
-                         unbounded_value_sequence<typename S::element_type>>;
+      std::conditional_t<is_narrow_string_sequence<S>, unbounded_basic_string_sequence<char>,
+                         std::conditional_t<is_wide_string_sequence<S>,
+                                            unbounded_basic_string_sequence<CORBA::WChar>,
+                                            unbounded_value_sequence<typename S::element_type>>>;
 
     /// True when @a n elements may be read into a buffer of n without a further check:
     /// the window holds at least n octets (all of them for basic elements) and the buffer

@@ -46,9 +46,16 @@ namespace TAO
     /// Makes a copy of @a value (T's copy constructor) the content of @a any. When memory
     /// for the copy or the content is short, the Any stays as it was and errno is ENOMEM;
     /// an allocation failure inside T's copy constructor propagates as std::bad_alloc.
+    /// A value at the null address (`*p` of a null `p`, as an argument object passes an
+    /// out value that has not arrived) gives the type code without a value.
     static void insert_copy (CORBA::Any &any, _tao_destructor destructor,
                              CORBA::TypeCode_ptr tc, const T &value)
     {
+      if (details::is_null_address (&value))
+        {
+          insert (any, destructor, tc, nullptr);
+          return;
+        }
       T *copy = new (std::nothrow) T (value);
       if (copy == nullptr)
         {

@@ -15,6 +15,15 @@ namespace TAO
 {
   namespace details
   {
+    /// True for the address of a reference bound to `*p` with a null `p`. Such a reference
+    /// is outside the rules of C++, so a plain `&value == nullptr` may be folded away;
+    /// reading the address back through a volatile object keeps the test.
+    inline bool is_null_address (const void *address)
+    {
+      const void *volatile opaque = address;
+      return opaque == nullptr;
+    }
+
     /// The content of @a any as an @a Impl, or null.
     ///
     /// 1. The Any's type code must be equivalent to @a tc.

@@ -1,0 +1,133 @@
+"""CDR operators at global scope: the declarations in the header, the definitions in XC.cpp.
+
+Records are written and read member by member, stopping at the first failure; sequences go
+whole through TAO's generic sequence marshalling (array calls for basic elements, the count
+checked against the octets left before anything is allocated)."""
+
+from omniidl import idltype
+
+from tovu_cxx import names
+
+ONE_OCTET = {
+    idltype.tk_char: "char", idltype.tk_octet: "octet", idltype.tk_boolean: "boolean",
+    idltype.tk_wchar: "wchar",
+}
+
+
+def declare(ctx, qualified, by_value=False):
+    h = ctx.c_h
+    h.enter([])
+    h.blank()
+    arg = qualified if by_value else "const %s &" % qualified
+    h("%s::CORBA::Boolean operator<< (TAO_OutputCDR &, %s);" % (ctx.export, arg))
+    h("%s::CORBA::Boolean operator>> (TAO_InputCDR &, %s &);" % (ctx.export, qualified))
+
+
+def write_item(strm, expr, t):
+    """The expression that writes `expr` of IDL type `t`."""
+    kind = names.unalias(t).kind()
+    if kind in ONE_OCTET:
+        return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
+    if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
+        return "(%s << %s.in ())" % (strm, expr)
+    return "(%s << %s)" % (strm, expr)
+
+
+def read_item(strm, expr, t):
+    kind = names.unalias(t).kind()
+    if kind in ONE_OCTET:
+        return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)
+    if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
+        return "(%s >> %s.out ())" % (strm, expr)
+    return "(%s >> %s)" % (strm, expr)
+
+
+def members_of(decl):
+    return [(names.name_of(d), m.memberType()) for m in decl.members() for d in m.declarators()]
+
+
+def chain(items):
+    return " &&\n    ".join(items)
+
+
+def member_writes(strm, value, decl):
+    return chain(write_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+
+
+def member_reads(strm, value, decl):
+    return chain(read_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+
+
+def define(ctx, signature, body):
+    c = ctx.c_cpp
+    c.blank()
+    c("::CORBA::Boolean")
+    c(signature)
+    c("{")
+    c("  " + body)
+    c("}")
+
+
+def emit_struct(ctx, decl):
+    q = names.qualified(decl)
+    declare(ctx, q)
+    define(ctx, "operator<< (TAO_OutputCDR &strm, const %s &_tao_aggregate)" % q,
+           "return\n    %s;" % member_writes("strm", "_tao_aggregate", decl))
+    define(ctx, "operator>> (TAO_InputCDR &strm, %s &_tao_aggregate)" % q,
+           "return\n    %s;" % member_reads("strm", "_tao_aggregate", decl))
+
+
+def emit_sequence(ctx, declarator):
+    q = names.qualified(declarator)
+    declare(ctx, q)
+    define(ctx, "operator<< (TAO_OutputCDR &strm, const %s &_tao_sequence)" % q,
+           "return ::TAO::marshal_sequence (strm, _tao_sequence);")
+    define(ctx, "operator>> (TAO_InputCDR &strm, %s &_tao_sequence)" % q,
+           "return ::TAO::demarshal_sequence (strm, _tao_sequence);")
+
+
+def emit_enum(ctx, decl):
+    """An enum travels as an unsigned long; a value past the last enumerator is refused."""
+    q = names.qualified(decl)
+    declare(ctx, q, by_value=True)
+    count = len(decl.enumerators())
+    define(ctx, "operator<< (TAO_OutputCDR &strm, %s _tao_enumerator)" % q,
+           "return strm << static_cast< ::CORBA::ULong> (_tao_enumerator);")
+    c = ctx.c_cpp
+    c.blank()
+    c("::CORBA::Boolean")
+    c("operator>> (TAO_InputCDR &strm, %s &_tao_enumerator)" % q)
+    c("{")
+    c("  ::CORBA::ULong _tao_temp = 0;")
+    c("  if (!(strm >> _tao_temp) || _tao_temp >= %dU)" % count)
+    c("    return false;")
+    c("  _tao_enumerator = static_cast<%s> (_tao_temp);" % q)
+    c("  return true;")
+    c("}")
+
+
+def emit_exception(ctx, decl):
+    """An exception on a stream (in an Any) is its repository id followed by its members."""
+    q = names.qualified(decl)
+    declare(ctx, q)
+    writes = ["(strm << _tao_aggregate._rep_id ())"]
+    if decl.members():
+        writes.append(member_writes("strm", "_tao_aggregate", decl))
+    define(ctx, "operator<< (TAO_OutputCDR &strm, const %s &_tao_aggregate)" % q,
+           "return\n    %s;" % chain(writes))
+    c = ctx.c_cpp
+    c.blank()
+    c("::CORBA::Boolean")
+    c("operator>> (TAO_InputCDR &strm, %s &_tao_aggregate)" % q)
+    c("{")
+    c("  ::CORBA::String_var _tao_id;")
+    c("  if (!(strm >> _tao_id.out ()) || ACE_OS::strcmp (_tao_id.in (), \"%s\") != 0)"
+      % decl.repoId())
+    c("    return false;")
+    if decl.members():
+        c("  return\n    %s;" % member_reads("strm", "_tao_aggregate", decl))
+    else:
+        c("  (void) _tao_aggregate;")
+        c("  return true;")
+    c("}")
+    ctx.need_c_cpp("ace/OS_NS_string.h")
