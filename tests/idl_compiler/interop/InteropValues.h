@@ -39,6 +39,22 @@ namespace interop_values
   const long long big_ll_out = -0x123456789abLL;
   const long long big_result = 0x7edcba9876543210LL;
 
+  // move: p and io are moved by (dx, dy); o is p mirrored
+  const int point_x = 3, point_y = -4, dx = 10, dy = 20;
+
+  // relabel: the label gets a suffix, the marks one more element
+  const char label[] = "first";
+  const char label_suffix[] = "+";
+
+  // wrap: a long in, a string out, a double in place of a string
+  const int wrap_in = 7;
+  const char wrap_out[] = "seven";
+  const char wrap_io_in[] = "io";
+  const double wrap_io_out = 1.25;
+
+  // refuse
+  const char refuse_why[] = "refused on purpose";
+
   // delete
   const unsigned long delete_class = 3;
   const unsigned long delete_result = 4000000000UL;
