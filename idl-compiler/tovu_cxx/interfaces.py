@@ -5,6 +5,7 @@ invocation adapter expects. The argument traits the stubs need come first in the
 source file, once per type."""
 
 from tovu_cxx import arguments
+from tovu_cxx import nested
 from tovu_cxx import operations
 from tovu_cxx import skeletons
 from tovu_cxx import ties
@@ -61,7 +62,7 @@ def _bases(node):
     return [scoped(b.scopedName()) for b in operations.ancestors_direct(node)]
 
 
-def _class_text(ctx, node, calls):
+def _class_text(ctx, node, calls, nested_body):
     path = node.scopedName()
     n = identifier(path[-1])
     bases = _bases(node) or ["::CORBA::Object"]
@@ -74,6 +75,9 @@ def _class_text(ctx, node, calls):
     lines.append("  typedef %s_var _var_type;" % n)
     lines.append("  typedef %s_out _out_type;" % n)
     lines.append("")
+    if nested_body:
+        lines.extend(("  " + line) if line else "" for line in nested_body)
+        lines.append("")
     lines.append("  static %s_ptr _duplicate (%s_ptr obj);" % (n, n))
     lines.append("  static void _tao_release (%s_ptr obj);" % n)
     lines.append("  static %s_ptr _narrow (::CORBA::Object_ptr obj);" % n)
@@ -127,13 +131,15 @@ def _operators_decl(ctx, full):
             ).format(e=e, f=full)
 
 
-def _header(ctx, node, calls):
+def _header(ctx, node, calls, nested_body, nested_after):
     full = scoped(node.scopedName())
     text = "\n// " + "-" * 70 + " " + full[2:] + "\n"
     if once(ctx, ("forward", tuple(node.scopedName()))):
         text += "\n" + _forward_text(node)
     text += _traits_text(ctx, full)
-    text += "\n" + in_namespaces(node.scopedName()[:-1], _class_text(ctx, node, calls))
+    text += "\n" + in_namespaces(node.scopedName()[:-1],
+                                 _class_text(ctx, node, calls, nested_body))
+    text += "\n" + nested_after
     text += _operators_decl(ctx, full)
     return text
 
@@ -419,7 +425,8 @@ def emit_interface(ctx, node):
     """Everything of one interface definition, in the five output files."""
     calls = operations.calls_of(node)
     _header_includes(ctx)
-    _write(ctx.c_h, _header(ctx, node, calls))
+    nested_body, nested_after = nested.emit(ctx, node)
+    _write(ctx.c_h, _header(ctx, node, calls, nested_body, nested_after))
     for header in _SOURCE_INCLUDES:
         ctx.need_c_cpp(header)
     _write(ctx.c_cpp, _identity_text(node))
