@@ -5,11 +5,7 @@ passes and writes it."""
 
 from omniidl import idltype
 
-from tovu_cxx import names
-
-
-class UnsupportedType(Exception):
-    """A type a parameter, result or attribute may not have in this mapping."""
+from tovu_cxx import checks, names
 
 
 # Basic types with a CDR operator of their own, and those that travel through ACE's
@@ -90,8 +86,9 @@ class Passing:
         self.wrapper = wrapper
 
 
-def passing(t, where):
-    """The Passing of @a t; @a where names the parameter for an error."""
+def passing(t, where, where_node):
+    """The Passing of @a t; @a where names the parameter for an error, which @a where_node
+    (the declaration) places."""
     t = _strip_aliases(t)
     kind = t.kind()
     if kind in _BASIC:
@@ -131,4 +128,5 @@ def passing(t, where):
                             "Var_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
         return Passing("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n,
                         "Fixed_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
-    raise UnsupportedType("%s of type %s" % (where, idltype.kind_map.get(kind, kind)))
+    kinds = {idltype.tk_alias: "array", idltype.tk_TypeCode: "TypeCode"}
+    raise checks.Unsupported("%s of type %s" % (where, kinds.get(kind, idltype.kind_map.get(kind, kind))), where_node)

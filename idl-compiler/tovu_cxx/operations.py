@@ -57,15 +57,8 @@ class Call:
         return ", ".join(p.name for p in self.params)
 
 
-def _where(node, what):
-    return "%s (%s:%d)" % (what, node.file(), node.line())
-
-
 def _passing(t, node, what):
-    try:
-        return arguments.passing(t, what)
-    except arguments.UnsupportedType as e:
-        raise arguments.UnsupportedType("%s:%d: %s" % (node.file(), node.line(), e))
+    return arguments.passing(t, what, node)
 
 
 def calls_of(interface):
