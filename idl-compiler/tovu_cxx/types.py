@@ -4,7 +4,7 @@ written by cdr.py, typecodes.py and anys.py, called from here in IDL order."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, constants, names, typecodes
+from tovu_cxx import anys, cdr, checks, constants, names, typecodes, unions
 
 
 def emit(ctx, decl):
@@ -20,6 +20,10 @@ def emit(ctx, decl):
         emit_typedef(ctx, decl)
     elif isinstance(decl, idlast.Exception):
         emit_exception(ctx, decl)
+    elif isinstance(decl, idlast.Union):
+        unions.emit_union(ctx, decl)
+    elif isinstance(decl, idlast.UnionForward):
+        emit_union_forward(ctx, decl)
     else:
         raise checks.Unsupported(construct_name(decl), decl)
 
@@ -73,7 +77,13 @@ def emit_enum(ctx, decl):
     anys.emit_enum(ctx, decl)
 
 
-# ---- structs
+# ---- structs and forward-declared unions
+
+def emit_union_forward(ctx, decl):
+    h = ctx.c_h
+    h.enter(names.scope_of(decl))
+    h.blank()
+    h("class %s;" % names.name_of(decl))
 
 def emit_struct_forward(ctx, decl):
     h = ctx.c_h
