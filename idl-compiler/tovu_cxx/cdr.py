@@ -24,10 +24,13 @@ def declare(ctx, qualified, by_value=False):
 
 
 def write_item(strm, expr, t):
-    """The expression that writes `expr` of IDL type `t`."""
+    """The expression that writes `expr` of IDL type `t`; an expression ending in "()" is
+    an accessor's result, a plain pointer for strings and references."""
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
+    if expr.endswith("()"):
+        return "(%s << %s)" % (strm, expr)
     if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
         return "(%s << %s.in ())" % (strm, expr)
     return "(%s << %s)" % (strm, expr)

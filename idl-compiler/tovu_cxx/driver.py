@@ -60,7 +60,7 @@ def parse_args(args):
     options = {"o": "."}
     for arg in args:
         key, sep, value = arg.partition("=")
-        if not sep or key not in ("o", "export_macro", "export_include"):
+        if not sep or key not in ("o", "export_macro", "export_include", "skeletons"):
             fail("unknown back end option '%s'" % arg)
         options[key] = value
     return options
@@ -108,7 +108,7 @@ def join(*parts):
 
 
 def include_lines(includes):
-    return "\n".join('#include "%s"' % h for h in includes)
+    return "\n".join("#include " + (h if h.startswith("<") else '"%s"' % h) for h in includes)
 
 
 def header(ctx, suffix, includes, body):
@@ -168,4 +168,7 @@ def run(tree, args):
     except checks.Unsupported as error:
         sys.stderr.write("%s\n" % error)
         sys.exit(1)
-    write_all(options["o"], render(ctx))
+    files = render(ctx)
+    if options.get("skeletons") == "no":
+        files = [f for f in files if not f[0].startswith(ctx.base + "S")]
+    write_all(options["o"], files)

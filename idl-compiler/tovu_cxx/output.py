@@ -9,6 +9,7 @@ class Writer:
     the global scope for the free operator functions."""
 
     INDENT = "  "
+    COLUMNS = 100
 
     def __init__(self):
         self.lines = []
@@ -18,7 +19,8 @@ class Writer:
     def __call__(self, text=""):
         """Writes `text`, one line per line of it, at the current indentation."""
         for line in text.split("\n"):
-            self.lines.append(self.INDENT * self.level + line if line else "")
+            self.lines.extend(wrap(self.INDENT * self.level + line, self.COLUMNS) if line
+                              else [""])
 
     def blank(self):
         if self.lines and self.lines[-1] != "" and not self.lines[-1].endswith("{"):
@@ -53,3 +55,18 @@ class Writer:
         self.enter([])
         body = "\n".join(self.lines).rstrip("\n")
         return body + "\n"
+
+
+def wrap(line, columns):
+    """Breaks a line longer than `columns` after the last ", " that fits, continuing four
+    columns deeper than the line starts; a line without such a place stays long."""
+    lines = []
+    indent = " " * (len(line) - len(line.lstrip()) + 4)
+    while len(line) > columns:
+        cut = line.rfind(", ", 0, columns - 1)
+        if cut <= len(indent):
+            break
+        lines.append(line[:cut + 1])
+        line = indent + line[cut + 2:]
+    lines.append(line)
+    return lines

@@ -4,7 +4,7 @@ written by cdr.py, typecodes.py and anys.py, called from here in IDL order."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, constants, names, typecodes
+from tovu_cxx import anys, cdr, checks, constants, names, typecodes, unions
 
 
 def emit(ctx, decl):
@@ -20,6 +20,10 @@ def emit(ctx, decl):
         emit_typedef(ctx, decl)
     elif isinstance(decl, idlast.Exception):
         emit_exception(ctx, decl)
+    elif isinstance(decl, idlast.Union):
+        unions.emit_union(ctx, decl)
+    elif isinstance(decl, idlast.UnionForward):
+        emit_union_forward(ctx, decl)
     else:
         raise checks.Unsupported(construct_name(decl), decl)
 
@@ -47,7 +51,7 @@ def any_destructor_definition(ctx, qualified_name, cls):
     c = ctx.c_cpp
     c.blank()
     c("void")
-    c("%s::_tao_any_destructor (void *_tao_void_pointer)" % qualified_name)
+    c("%s::_tao_any_destructor (void *_tao_void_pointer)" % qualified_name[2:])
     c("{")
     c("  delete static_cast<%s *> (_tao_void_pointer);" % cls)
     c("}")
@@ -73,7 +77,13 @@ def emit_enum(ctx, decl):
     anys.emit_enum(ctx, decl)
 
 
-# ---- structs
+# ---- structs and forward-declared unions
+
+def emit_union_forward(ctx, decl):
+    h = ctx.c_h
+    h.enter(names.scope_of(decl))
+    h.blank()
+    h("class %s;" % names.name_of(decl))
 
 def emit_struct_forward(ctx, decl):
     h = ctx.c_h
@@ -231,8 +241,8 @@ def emit_sequence_class(ctx, decl, declarator, seq_type):
     h.blank()
     h("%s () {}" % name)
     h("%s (::CORBA::ULong max);" % name)
-    h("%s (::CORBA::ULong max, ::CORBA::ULong length, %s *buffer," % (name, element.rstrip()))
-    h("  ::CORBA::Boolean release = false);")
+    h("%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release = false);"
+      % (name, pointer_to(element, "buffer")))
     h("%s (const %s &seq);" % (name, name))
     h("%s &operator= (const %s &) = default;" % (name, name))
     h("virtual ~%s ();" % name)
@@ -247,21 +257,32 @@ def emit_sequence_class(ctx, decl, declarator, seq_type):
     anys.emit_dual(ctx, declarator)
 
 
+def pointer_to(element, variable):
+    """`E *variable`, written `char **variable` for an element that is a pointer itself."""
+    return element + ("*" if element.endswith("*") else " *") + variable
+
+
 def emit_sequence_members(ctx, qualified, name, base, element):
     c = ctx.c_cpp
+    head = qualified[2:]
     c.blank()
-    c("%s::%s (::CORBA::ULong max) : %s (max) {}" % (qualified, name, base))
+    c("%s::%s (::CORBA::ULong max)" % (head, name))
+    c("  : %s (max)" % base)
+    c("{")
+    c("}")
     c.blank()
-    c("%s::%s (::CORBA::ULong max, ::CORBA::ULong length, %s *buffer," % (qualified, name,
-                                                                         element.rstrip()))
-    c("  ::CORBA::Boolean release)")
+    c("%s::%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release)"
+      % (head, name, pointer_to(element, "buffer")))
     c("  : %s (max, length, buffer, release)" % base)
     c("{")
     c("}")
     c.blank()
-    c("%s::%s (const %s &seq) : %s (seq) {}" % (qualified, name, name, base))
+    c("%s::%s (const %s &seq)" % (head, name, name))
+    c("  : %s (seq)" % base)
+    c("{")
+    c("}")
     c.blank()
-    c("%s::~%s () {}" % (qualified, name))
+    c("%s::~%s () {}" % (head, name))
     any_destructor_definition(ctx, qualified, qualified)
 
 
@@ -364,13 +385,14 @@ def emit_exception_members(ctx, decl, members):
     c = ctx.c_cpp
     ctx.need_c_cpp("tao/SystemException.h")
     q = names.qualified(decl)
+    head = q[2:]
     name = names.name_of(decl)
     base = '::CORBA::UserException ("%s", "%s")' % (decl.repoId(), decl.identifier())
     c.blank()
-    c("%s::%s () : %s {}" % (q, name, base))
+    c("%s::%s () : %s {}" % (head, name, base))
     if members:
         c.blank()
-        c("%s::%s (%s)" % (q, name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
+        c("%s::%s (%s)" % (head, name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
                                                for _, m, t in members)))
         c("  : %s" % base)
         c("{")
@@ -378,43 +400,43 @@ def emit_exception_members(ctx, decl, members):
             c("  this->%s = %s;" % (m, names.member_assign_from_in(t, "_tao_" + m)))
         c("}")
     c.blank()
-    c("%s::~%s () {}" % (q, name))
+    c("%s::~%s () {}" % (head, name))
     any_destructor_definition(ctx, q, q)
     for const in ("", "const "):
         c.blank()
         c("%s%s *" % (const, q))
-        c("%s::_downcast (%s::CORBA::Exception *_tao_excp)" % (q, const))
+        c("%s::_downcast (%s::CORBA::Exception *_tao_excp)" % (head, const))
         c("{")
         c("  return dynamic_cast<%s%s *> (_tao_excp);" % (const, q))
         c("}")
     c.blank()
     c("::CORBA::Exception *")
-    c("%s::_alloc ()" % q)
+    c("%s::_alloc ()" % head)
     c("{")
     c("  return new %s;" % q)
     c("}")
     c.blank()
     c("::CORBA::Exception *")
-    c("%s::_tao_duplicate () const" % q)
+    c("%s::_tao_duplicate () const" % head)
     c("{")
     c("  return new %s (*this);" % q)
     c("}")
     c.blank()
     c("void")
-    c("%s::_raise () const" % q)
+    c("%s::_raise () const" % head)
     c("{")
     c("  throw *this;")
     c("}")
     c.blank()
     c("void")
-    c("%s::_tao_encode (TAO_OutputCDR &cdr) const" % q)
+    c("%s::_tao_encode (TAO_OutputCDR &cdr) const" % head)
     c("{")
     c("  if (!(cdr << *this))")
     c("    throw ::CORBA::MARSHAL ();")
     c("}")
     c.blank()
     c("void")
-    c("%s::_tao_decode (TAO_InputCDR &%s)" % (q, "cdr" if members else ""))
+    c("%s::_tao_decode (TAO_InputCDR &%s)" % (head, "cdr" if members else ""))
     c("{")
     if members:
         c("  if (!(%s))" % cdr.member_reads("cdr", "(*this)", decl))
@@ -422,7 +444,7 @@ def emit_exception_members(ctx, decl, members):
     c("}")
     c.blank()
     c("::CORBA::TypeCode_ptr")
-    c("%s::_tao_type () const" % q)
+    c("%s::_tao_type () const" % head)
     c("{")
     c("  return %s;" % typecodes.constant(decl))
     c("}")

@@ -34,6 +34,26 @@ namespace
     return back;
   }
 
+  /// A label with every member set (a wide character left undefined may not encode).
+  Data::Label filled_label ()
+  {
+    Data::Label label;
+    label.text = "text";
+    const CORBA::WChar wide[] = {'w', 0x263a, 0};
+    label.wide = wide;
+    label.tint = Data::blue;
+    label.at.x = 3;
+    label.at.y = 4;
+    label.extra <<= CORBA::Long (5);
+    label.on = true;
+    label.raw = 0xfe;
+    label.letter = 'q';
+    label.wideLetter = 0x263a;
+    label.weight = 2.5;
+    label.big = -(CORBA::LongLong (1) << 40);
+    return label;
+  }
+
   Data::Holder holder ()
   {
     Data::Holder h;
@@ -133,20 +153,8 @@ TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
 
 TEST (DataCdr, EveryMemberKindRoundTrips)
 {
-  Data::Label label;
-  label.text = "text";
+  const Data::Label label = filled_label ();
   const CORBA::WChar wide[] = {'w', 0x263a, 0};
-  label.wide = wide;
-  label.tint = Data::blue;
-  label.at.x = 3;
-  label.at.y = 4;
-  label.extra <<= CORBA::Long (5);
-  label.on = true;
-  label.raw = 0xfe;
-  label.letter = 'q';
-  label.wideLetter = 0x263a;
-  label.weight = 2.5;
-  label.big = -(CORBA::LongLong (1) << 40);
   Data::Label back = round_trip (label);
   EXPECT_STREQ ("text", back.text.in ());
   EXPECT_EQ (0, ACE_OS::strcmp (wide, back.wide.in ()));
@@ -210,10 +218,11 @@ TEST (DataCdr, SequenceFailingHalfWayLeavesTheTargetAsItWas)
   // Two labels announced, the second cut inside its text.
   Data::LabelSeq seq;
   seq.length (1);
+  seq[0] = filled_label ();
   seq[0].text = "kept";
   Octets octets = encode (seq);
   octets[0] = 2;
-  octets.insert (octets.end (), {0, 0, 0, 0, 9, 0, 0, 0, 'x'});
+  octets.insert (octets.end (), {9, 0, 0, 0, 'x'});
   InputOver in (octets, little_endian);
   EXPECT_FALSE (in.cdr () >> seq);
   ASSERT_EQ (1U, seq.length ());
