@@ -9,13 +9,19 @@ namespace POA_Tovufm
   {
   public:
     /// Ties @a t, which the caller keeps.
-    AlarmConsumer_tie (T &t) : ptr_ (&t), rel_ (false) {}
+    AlarmConsumer_tie (T &t)
+      : ptr_ (&t), rel_ (false)
+    {
+    }
     AlarmConsumer_tie (T &t, ::PortableServer::POA_ptr poa)
       : ptr_ (&t), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (false)
     {
     }
     /// Ties @a tp, which the tie deletes when @a release is true.
-    AlarmConsumer_tie (T *tp, ::CORBA::Boolean release = true) : ptr_ (tp), rel_ (release) {}
+    AlarmConsumer_tie (T *tp, ::CORBA::Boolean release = true)
+      : ptr_ (tp), rel_ (release)
+    {
+    }
     AlarmConsumer_tie (T *tp, ::PortableServer::POA_ptr poa, ::CORBA::Boolean release = true)
       : ptr_ (tp), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (release)
     {
@@ -85,13 +91,19 @@ namespace POA_Tovufm
   {
   public:
     /// Ties @a t, which the caller keeps.
-    AlarmSupplier_tie (T &t) : ptr_ (&t), rel_ (false) {}
+    AlarmSupplier_tie (T &t)
+      : ptr_ (&t), rel_ (false)
+    {
+    }
     AlarmSupplier_tie (T &t, ::PortableServer::POA_ptr poa)
       : ptr_ (&t), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (false)
     {
     }
     /// Ties @a tp, which the tie deletes when @a release is true.
-    AlarmSupplier_tie (T *tp, ::CORBA::Boolean release = true) : ptr_ (tp), rel_ (release) {}
+    AlarmSupplier_tie (T *tp, ::CORBA::Boolean release = true)
+      : ptr_ (tp), rel_ (release)
+    {
+    }
     AlarmSupplier_tie (T *tp, ::PortableServer::POA_ptr poa, ::CORBA::Boolean release = true)
       : ptr_ (tp), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (release)
     {
@@ -162,14 +174,21 @@ namespace POA_Tovufm
   {
   public:
     /// Ties @a t, which the caller keeps.
-    NorthboundFaultManager_tie (T &t) : ptr_ (&t), rel_ (false) {}
+    NorthboundFaultManager_tie (T &t)
+      : ptr_ (&t), rel_ (false)
+    {
+    }
     NorthboundFaultManager_tie (T &t, ::PortableServer::POA_ptr poa)
       : ptr_ (&t), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (false)
     {
     }
     /// Ties @a tp, which the tie deletes when @a release is true.
-    NorthboundFaultManager_tie (T *tp, ::CORBA::Boolean release = true) : ptr_ (tp), rel_ (release) {}
-    NorthboundFaultManager_tie (T *tp, ::PortableServer::POA_ptr poa, ::CORBA::Boolean release = true)
+    NorthboundFaultManager_tie (T *tp, ::CORBA::Boolean release = true)
+      : ptr_ (tp), rel_ (release)
+    {
+    }
+    NorthboundFaultManager_tie (T *tp, ::PortableServer::POA_ptr poa,
+                                ::CORBA::Boolean release = true)
       : ptr_ (tp), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (release)
     {
     }
@@ -238,7 +257,8 @@ namespace POA_Tovufm
         ::CORBA::Long number1,
         ::CORBA::Long number2) override
     {
-      return this->ptr_->queryAlarmToFile (op_info, code1, code2, code3, conditions, text, number1, number2);
+      return this->ptr_->queryAlarmToFile (op_info, code1, code2, code3, conditions, text, number1,
+                                           number2);
     }
 
     ::CORBA::Long endQueryAlarmToFile (
@@ -326,7 +346,8 @@ namespace POA_Tovufm
         const ::Tovufm::LGSeq &exNumbers,
         ::CORBA::Long_out outNumber) override
     {
-      return this->ptr_->startQueryAlarmEX (op_info, code1, code2, code3, query_cond, exText1, exText2, exNumbers, outNumber);
+      return this->ptr_->startQueryAlarmEX (op_info, code1, code2, code3, query_cond, exText1,
+                                            exText2, exNumbers, outNumber);
     }
 
     ::CORBA::Long getQueryAlarmData (
@@ -337,7 +358,8 @@ namespace POA_Tovufm
         ::Tovufm::AlmRecordSeq_out almRecords,
         ::Tovufm::BufferInfo_out buffer_info) override
     {
-      return this->ptr_->getQueryAlarmData (op_info, code, number1, number2, almRecords, buffer_info);
+      return this->ptr_->getQueryAlarmData (op_info, code, number1, number2, almRecords,
+                                            buffer_info);
     }
 
     ::CORBA::Long endQueryAlarm (
@@ -423,7 +445,8 @@ namespace POA_Tovufm
         const ::Tovufm::LGSeq &exNumbers,
         ::Tovufm::NBStatResult_out statResult) override
     {
-      return this->ptr_->statisticAlarmEX (op_info, statFilter, stat_item, exText1, exText2, exNumbers, statResult);
+      return this->ptr_->statisticAlarmEX (op_info, statFilter, stat_item, exText1, exText2,
+                                           exNumbers, statResult);
     }
 
     ::CORBA::Long confirmAlarm (
@@ -459,7 +482,8 @@ namespace POA_Tovufm
         ::CORBA::String_out outText1,
         ::CORBA::String_out outText2) override
     {
-      return this->ptr_->getNBAlarmComment (op_info, number1, number2, outNumber, outText1, outText2);
+      return this->ptr_->getNBAlarmComment (op_info, number1, number2, outNumber, outText1,
+                                            outText2);
     }
 
     ::CORBA::Long updateNBAlarmComment (

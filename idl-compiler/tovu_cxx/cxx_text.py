@@ -46,18 +46,19 @@ def once(ctx, key):
     return True
 
 
-def wrapped_call(indent, head, args, tail=";"):
+def wrapped_call(indent, head, args, tail=";", columns=100):
     """"HEAD (A, B, ...)TAIL" at @a indent, its arguments continued under the first one
-    when the line would pass the column limit."""
+    when the line would pass @a columns."""
     line = "%s%s (%s)%s" % (indent, head, ", ".join(args), tail)
-    if len(line) <= 100 or not args:
+    if len(line) <= columns or not args:
         return line
     lines = []
     current = "%s%s (" % (indent, head)
     pad = " " * len(current)
     for i, a in enumerate(args):
         piece = a + (", " if i + 1 < len(args) else ")" + tail)
-        if len(current) + len(piece.rstrip()) > 100 and current.strip() and not current.endswith("("):
+        if (len(current) + len(piece.rstrip()) > columns and current.strip()
+                and not current.endswith("(")):
             lines.append(current.rstrip())
             current = pad
         current += piece

@@ -60,8 +60,11 @@ def _upcall_text(node, call):
     skel = poa_scoped(node.scopedName())
     # A oneway operation without in-values neither reads nor replies.
     uses_request = not call.oneway or any(p.direction != operations.OUT for p in call.params)
-    lines = ["void", "%s (TAO_ServerRequest &%s, %s &servant)"
-             % (call.method_id, "request" if uses_request else "", skel), "{"]
+    # The upcalls sit two namespaces deep, four columns.
+    head = wrapped_call("", call.method_id, ["TAO_ServerRequest &" + ("request" if uses_request
+                                                                     else ""),
+                                             skel + " &servant"], "", 96)
+    lines = ["void", head, "{"]
     for p in call.params:
         t = _local_type(p.passing, p.direction)
         init = " {}" if p.passing.category in ("basic", "special") else ""

@@ -4,25 +4,14 @@ functions, as TAO's tie classes do. They are templates, so they go to XS_T.h."""
 
 from tovu_cxx import operations, skeletons
 from tovu_cxx.arguments import poa_scoped, identifier
-from tovu_cxx.cxx_text import in_namespaces, write
+from tovu_cxx.cxx_text import in_namespaces, wrapped_call, write
 
 
 _TEMPLATE = """template <class T>
 class {n}_tie : public {skel}
 {{
 public:
-  /// Ties @a t, which the caller keeps.
-  {n}_tie (T &t) : ptr_ (&t), rel_ (false) {{}}
-  {n}_tie (T &t, ::PortableServer::POA_ptr poa)
-    : ptr_ (&t), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (false)
-  {{
-  }}
-  /// Ties @a tp, which the tie deletes when @a release is true.
-  {n}_tie (T *tp, ::CORBA::Boolean release = true) : ptr_ (tp), rel_ (release) {{}}
-  {n}_tie (T *tp, ::PortableServer::POA_ptr poa, ::CORBA::Boolean release = true)
-    : ptr_ (tp), poa_ (::PortableServer::POA::_duplicate (poa)), rel_ (release)
-  {{
-  }}
+{constructors}
   ~{n}_tie () override
   {{
     if (this->rel_)
@@ -65,11 +54,32 @@ private:
 }};"""
 
 
-def _forward(call):
-    body = "this->ptr_->%s (%s)" % (call.method, call.argument_names())
+def _constructors(n, columns):
+    """The four constructors: of an object lent or owned, each with or without a POA."""
+    poa = "poa_ (::PortableServer::POA::_duplicate (poa)), "
+    forms = [
+        ("/// Ties @a t, which the caller keeps.", ["T &t"], "ptr_ (&t), rel_ (false)"),
+        (None, ["T &t", "::PortableServer::POA_ptr poa"], "ptr_ (&t), " + poa + "rel_ (false)"),
+        ("/// Ties @a tp, which the tie deletes when @a release is true.",
+         ["T *tp", "::CORBA::Boolean release = true"], "ptr_ (tp), rel_ (release)"),
+        (None, ["T *tp", "::PortableServer::POA_ptr poa", "::CORBA::Boolean release = true"],
+         "ptr_ (tp), " + poa + "rel_ (release)"),
+    ]
+    lines = []
+    for comment, params, init in forms:
+        if comment:
+            lines.append("  " + comment)
+        lines.append(wrapped_call("  ", n + "_tie", params, "", columns))
+        lines += ["    : " + init, "  {", "  }"]
+    return "\n".join(lines)
+
+
+def _forward(call, columns):
     ret = "" if call.result is None else "return "
-    return ("\n  %s%s %s override\n  {\n    %s%s;\n  }\n"
-            % (call.spaced_result_type(), call.method, call.signature("  "), ret, body))
+    body = wrapped_call("    ", ret + "this->ptr_->" + call.method,
+                        [p.name for p in call.params], ";", columns)
+    return ("\n  %s%s %s override\n  {\n%s\n  }\n"
+            % (call.spaced_result_type(), call.method, call.signature("  "), body))
 
 
 def _tie_text(node):
@@ -79,8 +89,11 @@ def _tie_text(node):
     for base in reversed(operations.ancestors(node)):
         calls += operations.calls_of(base)
     calls += operations.calls_of(node)
+    # The template goes inside the module's namespaces, two columns each.
+    columns = 100 - 2 * (len(path) - 1)
     return _TEMPLATE.format(n=n, skel=poa_scoped(path), skel_rel="::PortableServer::ServantBase",
-                             forwards="".join(_forward(c) for c in calls))
+                            constructors=_constructors(n, columns),
+                            forwards="".join(_forward(c, columns) for c in calls))
 
 
 def emit(ctx, node):
