@@ -35,7 +35,7 @@ TEST (ExceptionIdioms, PrintExceptionWritesTheContextAndTheInfoLine)
   const std::string out = printed (e, "calling login");
   EXPECT_EQ (out.rfind ("(", 0), 0u) << out;
   EXPECT_NE (out.find (") EXCEPTION, calling login\n"), std::string::npos) << out;
-  EXPECT_NE (out.find (e._info () + "\n"), std::string::npos) << out;
+  EXPECT_NE (out.find (std::string (e._info ().c_str ()) + "\n"), std::string::npos) << out;
   EXPECT_NE (printed (e, nullptr).find ("EXCEPTION, \n"), std::string::npos);
 }
 
@@ -44,8 +44,35 @@ TEST (ExceptionIdioms, StreamingGivesTheInfoLine)
   CORBA::ORB::InvalidName e;
   std::ostringstream os;
   os << e;
-  EXPECT_EQ (os.str (), e._info ());
+  EXPECT_EQ (os.str (), e._info ().c_str ());
   EXPECT_EQ (os.str (), "user exception InvalidName (IDL:omg.org/CORBA/ORB/InvalidName:1.0)");
+}
+
+TEST (ExceptionIdioms, InfoIsAnAceStringAsTaoProgramsKeepAndLogIt)
+{
+  // Every kind of exception, each with what its line must hold.
+  CORBA::TRANSIENT transient (CORBA::OMGVMCID | 2, CORBA::COMPLETED_NO);
+  CORBA::ORB::InvalidName invalid_name;
+  CORBA::PolicyError policy_error (CORBA::BAD_POLICY_TYPE);
+  const struct
+  {
+    const CORBA::Exception &e;
+    const char *holds;
+  } cases[] = {{transient, "system exception TRANSIENT, minor code 0x4f4d0002"},
+               {invalid_name, "user exception InvalidName (IDL:omg.org/CORBA/ORB/InvalidName:1.0)"},
+               {policy_error, "user exception PolicyError (IDL:omg.org/CORBA/PolicyError:1.0): "
+                              "BAD_POLICY_TYPE"}};
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.holds);
+      ACE_CString info = c.e._info ();
+      EXPECT_NE (info.find (c.holds), ACE_CString::npos) << info;
+      ACE_CString line = "failed: " + info;
+      EXPECT_EQ (line.length (), info.length () + 8);
+      std::ostringstream os;
+      os << c.e._info ();   // ACE's operator<< for ACE_CString
+      EXPECT_EQ (os.str (), info.c_str ());
+    }
 }
 
 TEST (ExceptionIdioms, UserAndSystemExceptionsAreCaughtByTheirBases)

@@ -59,7 +59,7 @@ TEST (NamingExceptionDecoding, NotFoundReadsItsReasonAndRestOfNameInEitherByteOr
       ASSERT_EQ (e.rest_of_name.length (), 1u);
       EXPECT_STREQ (e.rest_of_name[0].id.in (), "fm");
       EXPECT_STREQ (e.rest_of_name[0].kind.in (), "x");
-      EXPECT_NE (e._info ().find ("not_context"), std::string::npos) << e._info ();
+      EXPECT_NE (e._info ().find ("not_context"), ACE_CString::npos) << e._info ();
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -69,6 +70,16 @@ namespace
      [] (const TAO::ORB_Options &o) { return o.debug_level == 3; }, 4},
     {{"p", "-ORBInitRef", "NameService=corbaloc::h/NameService", "-ORBInitRef", "A=corbaloc::h/A"},
      [] (const TAO::ORB_Options &o) { return o.init_refs.size () == 2; }, 1},
+    {{"p", "-ORBNodelay", "1"}, [] (const TAO::ORB_Options &o) { return o.nodelay; }, 1},
+    {{"p", "-ORBNodelay", "0"}, [] (const TAO::ORB_Options &o) { return !o.nodelay; }, 1},
+    {{"p", "-ORBUseSharedProfile", "1"},
+     [] (const TAO::ORB_Options &o) { return o.use_shared_profile; }, 1},
+    {{"p", "-ORBUseSharedProfile", "0"},
+     [] (const TAO::ORB_Options &o) { return !o.use_shared_profile; }, 1},
+    {{"p", "-ORBCollocation", "per-orb"},
+     [] (const TAO::ORB_Options &o) { return o.collocation == "per-orb"; }, 1},
+    {{"p", "-ORBCollocation", "NO", "arg"},
+     [] (const TAO::ORB_Options &o) { return o.collocation == "NO"; }, 2},
   };
 
   struct Refused_Case
@@ -86,6 +97,10 @@ namespace
     {{"p", "-ORBDefaultInitRef", ""}, "-ORBDefaultInitRef "},
     {{"p", "-ORBConnectTimeout", "0"}, "-ORBConnectTimeout 0"},
     {{"p", "-ORBInitRef", "NoUrl"}, "-ORBInitRef NoUrl"},
+    {{"p", "-ORBNodelay", "yes"}, "-ORBNodelay yes"},
+    {{"p", "-ORBUseSharedProfile", "2"}, "-ORBUseSharedProfile 2"},
+    {{"p", "-ORBCollocation", "thru_poa"}, "-ORBCollocation thru_poa"},
+    {{"p", "-ORBCollocation"}, "-ORBCollocation"},
   };
 }
 
@@ -178,6 +193,42 @@ TEST (OrbOptions, LogFileTakesTheTracesOfTheOrb)
   EXPECT_NE (text.str ().find ("ORB <log_file> initialised"), std::string::npos) << text.str ();
   EXPECT_NE (text.str ().find ("service configuration \"svc.conf\" not used"), std::string::npos)
     << text.str ();
+  ::unlink (path);
+}
+
+TEST (OrbOptions, OptionsWithoutEffectHereAreTraced)
+{
+  char path[] = "/tmp/orb_log_XXXXXX";
+  const int fd = ::mkstemp (path);
+  ASSERT_GE (fd, 0);
+  ::close (fd);
+  const u_long flags_before = ACE_LOG_MSG->flags ();
+  Args a ({"p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "0",
+           "-ORBUseSharedProfile", "1", "-ORBCollocation", "global"});
+  CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "unused_options");
+  orb->destroy ();
+  Args b ({"p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "1",
+           "-ORBUseSharedProfile", "0", "-ORBCollocation", "no"});
+  CORBA::ORB_var followed = CORBA::ORB_init (b.argc (), b.argv (), "followed_options");
+  followed->destroy ();
+  ACE_LOG_MSG->clr_flags (ACE_LOG_MSG->flags ());
+  ACE_LOG_MSG->set_flags (flags_before);
+
+  std::ifstream in (path);
+  std::stringstream text;
+  text << in.rdbuf ();
+  const std::string log = text.str ();
+  auto occurrences = [&log] (const char *text) {
+    size_t n = 0;
+    for (size_t at = log.find (text); at != std::string::npos; at = log.find (text, at + 1))
+      ++n;
+    return n;
+  };
+  // Once each: the second ORB, whose values this ORB follows, adds none.
+  EXPECT_EQ (occurrences ("-ORBNodelay 0 not used"), 1u) << log;
+  EXPECT_EQ (occurrences ("-ORBUseSharedProfile 1 not used"), 1u) << log;
+  EXPECT_EQ (occurrences ("-ORBCollocation global not used"), 1u) << log;
+  EXPECT_EQ (occurrences ("not used"), 3u) << log;
   ::unlink (path);
 }
 

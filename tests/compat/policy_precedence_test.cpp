@@ -3,7 +3,7 @@
 // that a call on a silent server ends in TIMEOUT when a policy says so.
 #include "ScriptedGiopServer.h"
 
-#include "policy/Call_Timeouts.h"
+#include "invocation/Call_Timeouts.h"
 #include "tao/AnyTypeCode/Any.h"
 #include "tao/Messaging/Messaging.h"
 #include "tao/ORB.h"

@@ -129,7 +129,7 @@ namespace
       }
     catch (const CORBA::Exception &e)
       {
-        return e._info ();
+        return e._info ().c_str ();
       }
     return "nothing";
   }

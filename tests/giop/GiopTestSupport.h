@@ -265,7 +265,7 @@ namespace giop_test
   };
 
   /// Records a forward and reads the start of the IOR the reply carries.
-  struct Recording_Forward : TAO::giop::Forward_Handler
+  struct Recording_Forward : TAO::giop::Reply_Handler
   {
     void forward (TAO_InputCDR &body, bool is_permanent) override
     {

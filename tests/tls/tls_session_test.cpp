@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-using TAO::giop::Deadline;
+using TAO::Deadline;
 using TAO::tls::Context;
 using TAO::tls::Io;
 using TAO::tls::Session;

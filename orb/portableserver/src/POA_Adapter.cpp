@@ -3,6 +3,7 @@
 #include "POA_Impl.h"
 #include "POA_Manager_Impl.h"
 #include "tao/Server_Minor_Codes.h"
+#include "Upcall_Context.h"
 #include "Upcall_Request.h"
 
 #include "tao/Initial_Reference_Registry.h"
@@ -18,8 +19,6 @@ namespace TAO
   {
     namespace
     {
-      thread_local unsigned upcall_depth = 0;
-
       Instance_Id random_instance ()
       {
         std::random_device device;
@@ -36,12 +35,10 @@ namespace TAO
         Request_Hold (POA_Adapter &adapter, POA_Impl *poa, PortableServer::Servant servant)
           : adapter_ (adapter), poa_ (poa), servant_ (servant)
         {
-          ++upcall_depth;
         }
 
         ~Request_Hold ()
         {
-          --upcall_depth;
           {
             std::lock_guard<std::mutex> guard (this->adapter_.lock ());
             this->poa_->end_request_locked ();
@@ -102,7 +99,7 @@ namespace TAO
     bool
     POA_Adapter::in_upcall ()
     {
-      return upcall_depth != 0;
+      return current_upcall () != nullptr;
     }
 
     POA_Impl *
@@ -187,6 +184,8 @@ namespace TAO
         poa->begin_request_locked ();
       }
       Request_Hold hold (*this, poa, servant);
+      Upcall_Scope scope (poa, key.object_id);
+      scope.servant (servant);
       Upcall_Request upcall (request);
       servant->_dispatch (upcall);
     }

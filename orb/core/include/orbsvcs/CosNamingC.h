@@ -195,7 +195,7 @@ namespace CosNaming
       void _tao_encode (TAO_OutputCDR &cdr) const override;
       void _tao_decode (TAO_InputCDR &cdr) override;
       /// Adds the reason and the rest of the name.
-      std::string _info () const override;
+      ACE_CString _info () const override;
       static NotFound *_downcast (::CORBA::Exception *e);
       static const NotFound *_downcast (const ::CORBA::Exception *e);
       static ::CORBA::Exception *_alloc ();
@@ -218,7 +218,7 @@ namespace CosNaming
       ::CORBA::Exception *_tao_duplicate () const override;
       void _tao_encode (TAO_OutputCDR &cdr) const override;
       void _tao_decode (TAO_InputCDR &cdr) override;
-      std::string _info () const override;
+      ACE_CString _info () const override;
       static CannotProceed *_downcast (::CORBA::Exception *e);
       static const CannotProceed *_downcast (const ::CORBA::Exception *e);
       static ::CORBA::Exception *_alloc ();

@@ -9,9 +9,10 @@
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
 
+#include "ace/SString.h"
+
 #include <cstdio>
 #include <iosfwd>
-#include <string>
 
 class TAO_OutputCDR;
 class TAO_InputCDR;
@@ -38,8 +39,9 @@ namespace CORBA
     /// Unqualified name, for example "MARSHAL".
     const char *_name () const { return this->name_; }
 
-    /// Name and details in one line, for logs and messages.
-    virtual std::string _info () const;
+    /// Name and details in one line, for logs and messages (ACE_CString, as with TAO:
+    /// c_str () gives the text).
+    virtual ACE_CString _info () const;
 
     /// Writes "(pid|thread) EXCEPTION, <info>" and the line of _info () to @a f.
     void _tao_print_exception (const char *info, FILE *f = stdout) const;

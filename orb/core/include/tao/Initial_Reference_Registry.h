@@ -19,6 +19,9 @@ namespace TAO
   TAO_Export void register_initial_reference (const char *name,
                                               Initial_Reference_Factory factory);
 
+  /// True when a library registered a factory under @a name.
+  TAO_Export bool is_registered_reference (const char *name);
+
   /// The object @a name's factory makes for @a orb_core, or nil when none is registered.
   TAO_Export CORBA::Object_ptr resolve_registered_reference (TAO_ORB_Core &orb_core,
                                                              const char *name);

@@ -27,6 +27,10 @@
 //                             256); at the cap the one idle the longest is closed
 //   -ORBSvcConf file, -ORBSvcConfDirective text   accepted; this ORB needs no service
 //                             configuration (traced at -ORBDebugLevel 1 and above)
+//   -ORBNodelay 0|1           TCP_NODELAY, always set by this ORB (0 is traced)
+//   -ORBUseSharedProfile 0|1, -ORBCollocation global|per-orb|no   accepted; references
+//                             carry one profile per endpoint and calls on this process's
+//                             servants go through GIOP (other values traced)
 //
 // An unknown option is BAD_PARAM whose _tao_where () names it.
 #ifndef TAO_ORB_H
@@ -48,6 +52,14 @@
 
 class TAO_ORB_Core;
 class ACE_Time_Value;
+
+namespace TAO
+{
+  namespace details
+  {
+    class Registered_References;
+  }
+}
 
 namespace CORBA
 {
@@ -80,10 +92,17 @@ namespace CORBA
       void _tao_decode (TAO_InputCDR &cdr) override;
     };
 
-    /// The object -ORBInitRef @a identifier=URL names, else the ORB's own
-    /// "ORBPolicyManager" or "PolicyCurrent", else the one -ORBDefaultInitRef gives for
-    /// @a identifier (a new count for the caller); InvalidName when none does.
+    /// The object -ORBInitRef @a identifier=URL names, else the one the program
+    /// registered, else a loaded library's ("RootPOA", "POACurrent", "IORTable"), else the
+    /// ORB's own "ORBPolicyManager" or "PolicyCurrent", else the one -ORBDefaultInitRef
+    /// gives for @a identifier (a new count for the caller); InvalidName when none does.
     Object_ptr resolve_initial_references (const char *identifier);
+
+    /// Makes @a obj what resolve_initial_references (@a id) gives on this ORB (the ORB
+    /// keeps a count until it is destroyed). InvalidName for an empty id or one taken
+    /// (registered already, or one of the ORB's or a loaded library's own); BAD_PARAM
+    /// (minor 24) for a nil @a obj.
+    void register_initial_reference (const char *id, Object_ptr obj);
 
     class TAO_Export ObjectIdList : public TAO::unbounded_basic_string_sequence<char>
     {
@@ -93,7 +112,8 @@ namespace CORBA
     typedef TAO_VarSeq_Var_T<ObjectIdList> ObjectIdList_var;
 
     /// The ids resolve_initial_references knows without -ORBDefaultInitRef:
-    /// "ORBPolicyManager", "PolicyCurrent" and those of -ORBInitRef. The caller owns it.
+    /// "ORBPolicyManager", "PolicyCurrent", those of -ORBInitRef and the registered ones.
+    /// The caller owns it.
     ObjectIdList *list_initial_services ();
 
     /// A new policy: Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE or
@@ -151,6 +171,7 @@ namespace CORBA
     std::atomic<bool> shut_down_;
     std::atomic<bool> destroyed_;
     TAO_ORB_Core *orb_core_;
+    TAO::details::Registered_References *const registered_;
   };
 
   TAO_Export ORB_ptr ORB_init (int &argc, char *argv[], const char *orb_id = nullptr);

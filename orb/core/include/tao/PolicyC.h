@@ -109,7 +109,7 @@ namespace CORBA
     Exception *_tao_duplicate () const override;
     void _tao_encode (TAO_OutputCDR &cdr) const override;
     void _tao_decode (TAO_InputCDR &cdr) override;
-    std::string _info () const override;
+    ACE_CString _info () const override;
 
     static PolicyError *_downcast (Exception *e);
     static const PolicyError *_downcast (const Exception *e);

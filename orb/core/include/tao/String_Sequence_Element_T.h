@@ -1,6 +1,7 @@
-// The proxy that operator[] of a string sequence returns: it manages one slot of the
-// buffer by the mapping's rules for string sequence elements (free the old string when the
-// sequence owns its buffer, adopt a non-const pointer, copy a const one).
+// The proxies that operator[] of a string sequence returns: the writable one manages one
+// slot of the buffer by the mapping's rules for string sequence elements (free the old
+// string when the sequence owns its buffer, adopt a non-const pointer, copy a const one);
+// the const one reads the slot.
 #ifndef TAO_STRING_SEQUENCE_ELEMENT_T_H
 #define TAO_STRING_SEQUENCE_ELEMENT_T_H
 
@@ -71,6 +72,23 @@ namespace TAO
 
       value_type *element_;
       CORBA::Boolean release_;
+    };
+
+    /// What operator[] const of a string sequence returns: the slot read-only, as the
+    /// string it holds (in (), or the conversion).
+    template <typename charT>
+    class string_const_sequence_element
+    {
+    public:
+      typedef charT const *const_value_type;
+
+      explicit string_const_sequence_element (charT *const &e) : element_ (&e) {}
+
+      operator const_value_type () const { return *this->element_; }
+      const_value_type in () const { return *this->element_; }
+
+    private:
+      charT *const *element_;
     };
   }
 }

@@ -32,7 +32,7 @@ namespace CORBA
 
     void _tao_encode (TAO_OutputCDR &cdr) const override;
     void _tao_decode (TAO_InputCDR &cdr) override;
-    std::string _info () const override;
+    ACE_CString _info () const override;
 
     static SystemException *_downcast (Exception *e);
     static const SystemException *_downcast (const Exception *e);

@@ -26,8 +26,9 @@ namespace TAO
     typedef charT *element_type;
     typedef charT const *const_value_type;
     typedef details::string_sequence_element<charT> element_proxy;
+    typedef details::string_const_sequence_element<charT> const_element_proxy;
     typedef element_proxy subscript_type;
-    typedef const_value_type const_subscript_type;
+    typedef const_element_proxy const_subscript_type;
 
     unbounded_basic_string_sequence () = default;
 
@@ -91,7 +92,10 @@ namespace TAO
       this->length_ = length;
     }
 
-    const_subscript_type operator[] (CORBA::ULong i) const { return this->buffer_[i]; }
+    const_subscript_type operator[] (CORBA::ULong i) const
+    {
+      return const_element_proxy (this->buffer_[i]);
+    }
     subscript_type operator[] (CORBA::ULong i)
     {
       return element_proxy (this->buffer_[i], this->release_);

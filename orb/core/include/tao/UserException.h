@@ -16,7 +16,7 @@ namespace CORBA
     ~UserException () override;
 
     /// "user exception <name> (<repository id>)"; exceptions with members add them.
-    std::string _info () const override;
+    ACE_CString _info () const override;
 
     static UserException *_downcast (Exception *e);
     static const UserException *_downcast (const Exception *e);

@@ -29,7 +29,6 @@
 #include "giop/GIOP_Message_Reader.h"
 #include "giop/GIOP_Reply_Header.h"
 #include "giop/GIOP_Request_Writer.h"
-#include "invocation/User_Exception_Reply.h"
 #include "tao/Argument.h"
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
@@ -242,7 +241,7 @@ namespace TAO
         Argument *const *args;
         size_t nargs;
         bool response_expected;
-        Forward_Handler &forward;
+        Reply_Handler &handler;
         const Call_Settings &settings;
         Deadline deadline;
       };
@@ -533,16 +532,17 @@ namespace TAO
                               CORBA::COMPLETED_YES);
           return Attempt::completed;
         case Reply_Status::user_exception:
-          raise_user_exception (cdr, call.settings.exceptions, call.settings.exception_count);
+          call.handler.user_exception (cdr);
+          throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
         case Reply_Status::system_exception:
           raise_system_exception (cdr);
         case Reply_Status::location_forward:
-          call.forward.forward (cdr, false);
+          call.handler.forward (cdr, false);
           return Attempt::forwarded;
         case Reply_Status::location_forward_perm:
           if (!v12)
             break;
-          call.forward.forward (cdr, true);
+          call.handler.forward (cdr, true);
           return Attempt::forwarded;
         case Reply_Status::needs_addressing_mode:
           if (!v12)
@@ -567,6 +567,12 @@ namespace TAO
       raise_read_error (e, c.where (), decode_minor, CORBA::COMPLETED_MAYBE);
     }
 
+    void
+    Reply_Handler::user_exception (TAO_InputCDR &)
+    {
+      throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
+    }
+
     Client::Client (const Options &options)
       : impl_ (new Impl (options))
     {
@@ -589,19 +595,19 @@ namespace TAO
     Outcome
     Client::invoke (const Target &target, const char *operation, size_t operation_length,
                     Argument *const *args, size_t nargs, bool response_expected,
-                    Forward_Handler &forward)
+                    Reply_Handler &handler)
     {
       Call_Settings settings;
       settings.connect_timeout_ms = this->impl_->options.connect_timeout_ms;
       settings.roundtrip_timeout_ms = this->impl_->options.roundtrip_timeout_ms;
       return this->invoke (target, operation, operation_length, args, nargs,
-                           response_expected, forward, settings);
+                           response_expected, handler, settings);
     }
 
     Outcome
     Client::invoke (const Target &target, const char *operation, size_t operation_length,
                     Argument *const *args, size_t nargs, bool response_expected,
-                    Forward_Handler &forward, const Call_Settings &settings)
+                    Reply_Handler &handler, const Call_Settings &settings)
     {
       if (target.endpoints.empty ())
         throw CORBA::TRANSIENT (minor::no_endpoint, CORBA::COMPLETED_NO);
@@ -610,7 +616,7 @@ namespace TAO
         target.giop_major != 1 || target.giop_minor > highest_minor ? highest_minor
                                                                      : target.giop_minor;
       Impl::Call const call { target, giop_minor, operation, operation_length, args, nargs,
-                              response_expected, forward, settings,
+                              response_expected, handler, settings,
                               Deadline::after_ms (settings.roundtrip_timeout_ms) };
 
       bool fresh = false;

@@ -18,7 +18,6 @@ class TAO_InputCDR;
 namespace TAO
 {
   class Argument;
-  struct Exception_Data;
 
   namespace tls
   {
@@ -94,23 +93,26 @@ namespace TAO
     };
 
     /// What one call sets for itself: its time-outs (the ORB's options, or the policies
-    /// in force for the reference) and the user exceptions its operation declares.
+    /// in force for the reference).
     struct Call_Settings
     {
       unsigned long connect_timeout_ms = 10000;
       /// 0: wait for the reply as long as it takes.
       unsigned long roundtrip_timeout_ms = 0;
-      const Exception_Data *exceptions = nullptr;
-      size_t exception_count = 0;
     };
 
-    /// Told when a reply says LOCATION_FORWARD or LOCATION_FORWARD_PERM; reads the new
-    /// object reference from @a body (positioned at it) and re-targets the call.
-    class Forward_Handler
+    /// Told of the replies whose body the transport cannot decode itself, since it knows
+    /// neither references nor an operation's exceptions; the invocation layer does.
+    class TAO_Export Reply_Handler
     {
     public:
-      virtual ~Forward_Handler () = default;
+      virtual ~Reply_Handler () = default;
+      /// LOCATION_FORWARD or LOCATION_FORWARD_PERM: reads the new object reference from
+      /// @a body (positioned at it) and re-targets the call.
       virtual void forward (TAO_InputCDR &body, bool permanent) = 0;
+      /// USER_EXCEPTION: reads the exception @a body holds (positioned at its repository
+      /// id) and throws it. By default, knowing none: UNKNOWN (OMGVMCID | 1, COMPLETED_YES).
+      virtual void user_exception (TAO_InputCDR &body);
     };
 
     enum class Outcome
@@ -134,8 +136,7 @@ namespace TAO
       /// status. Connections are cached per endpoint and shared by threads.
       ///
       /// - GIOP versions above 1.2 are spoken to in 1.2.
-      /// - A USER_EXCEPTION reply raises the matching exception of @a settings' table, or
-      ///   UNKNOWN (OMGVMCID | 1, COMPLETED_YES) for an id the table does not list.
+      /// - A USER_EXCEPTION reply goes to @a handler, which throws it.
       /// - The round-trip time-out runs from the call to the last octet of the reply,
       ///   connecting included; each endpoint gets connect_timeout_ms (0: the system's).
       ///   Both come from @a settings.
@@ -147,11 +148,11 @@ namespace TAO
       /// Safe to call from several threads at once: each call holds its connection alone.
       Outcome invoke (const Target &target, const char *operation, size_t operation_length,
                       Argument *const *args, size_t nargs, bool response_expected,
-                      Forward_Handler &forward, const Call_Settings &settings);
+                      Reply_Handler &handler, const Call_Settings &settings);
       /// The same with the time-outs of options () and no user exceptions.
       Outcome invoke (const Target &target, const char *operation, size_t operation_length,
                       Argument *const *args, size_t nargs, bool response_expected,
-                      Forward_Handler &forward);
+                      Reply_Handler &handler);
 
       const Options &options () const;
 

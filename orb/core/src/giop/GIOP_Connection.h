@@ -5,7 +5,7 @@
 #ifndef TAO_GIOP_CONNECTION_H
 #define TAO_GIOP_CONNECTION_H
 
-#include "giop/GIOP_Deadline.h"
+#include "values/Deadline.h"
 #include "giop/GIOP_Message_Reader.h"
 #include "giop/GIOP_Read_Buffer.h"
 #include "giop/GIOP_Socket.h"

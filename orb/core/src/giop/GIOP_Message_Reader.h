@@ -31,7 +31,7 @@
 #ifndef TAO_GIOP_MESSAGE_READER_H
 #define TAO_GIOP_MESSAGE_READER_H
 
-#include "giop/GIOP_Deadline.h"
+#include "values/Deadline.h"
 #include "giop/GIOP_Message.h"
 #include "giop/GIOP_Message_Buffer.h"
 #include "giop/GIOP_Read_Buffer.h"

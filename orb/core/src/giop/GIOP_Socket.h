@@ -13,7 +13,7 @@
 #ifndef TAO_GIOP_SOCKET_H
 #define TAO_GIOP_SOCKET_H
 
-#include "giop/GIOP_Deadline.h"
+#include "values/Deadline.h"
 
 #include <sys/uio.h>
 

@@ -6,7 +6,8 @@
 
 #include "giop/GIOP_Client.h"
 #include "invocation/Stub_Routing.h"
-#include "policy/Call_Timeouts.h"
+#include "invocation/User_Exception_Reply.h"
+#include "invocation/Call_Timeouts.h"
 
 #include "ace/Log_Msg.h"
 
@@ -20,10 +21,16 @@ namespace
   const CORBA::ULong no_usable_profile = CORBA::OMGVMCID | 2;
   const CORBA::ULong orb_shut_down = CORBA::OMGVMCID | 4;
 
-  /// Reads the reference a LOCATION_FORWARD reply carries and keeps its targets.
-  class Forwarder : public TAO::giop::Forward_Handler
+  /// Reads the reference a LOCATION_FORWARD reply carries and keeps its targets; raises
+  /// the user exception of a USER_EXCEPTION reply from the operation's table.
+  class Reply_Decoder : public TAO::giop::Reply_Handler
   {
   public:
+    Reply_Decoder (const TAO::Exception_Data *exceptions, size_t count)
+      : exceptions_ (exceptions), count_ (count)
+    {
+    }
+
     void forward (TAO_InputCDR &body, bool permanent) override
     {
       CORBA::Object_ptr raw = nullptr;
@@ -37,8 +44,17 @@ namespace
       this->permanent = permanent;
     }
 
+    void user_exception (TAO_InputCDR &body) override
+    {
+      TAO::details::raise_user_exception (body, this->exceptions_, this->count_);
+    }
+
     TAO::Target_List_ptr targets;
     bool permanent = false;
+
+  private:
+    const TAO::Exception_Data *const exceptions_;
+    size_t const count_;
   };
 
   /// The request did not reach the object: another address may be tried.
@@ -95,15 +111,13 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
   const bool response_expected = this->type_ == TAO_TWOWAY_INVOCATION;
   giop::Call_Settings settings;
   details::fill_call_timeouts (*stub, *core, settings);
-  settings.exceptions = ex_data;
-  settings.exception_count = ex_data == nullptr ? 0 : static_cast<size_t> (ex_count);
 
   Stub_Routing &routing = stub->routing ();
   Stub_Routing::Route route = routing.current ();
   size_t next = 0;
   int forwards = 0;
   bool fell_back = false;
-  Forwarder forwarder;
+  Reply_Decoder forwarder (ex_data, ex_data == nullptr ? 0 : static_cast<size_t> (ex_count));
   for (;;)
     {
       if (next >= route.targets->size ())

@@ -23,7 +23,7 @@ namespace
 
 namespace TAO
 {
-  namespace giop
+  namespace details
   {
     void
     raise_user_exception (TAO_InputCDR &cdr, const Exception_Data *table, size_t count)
@@ -31,10 +31,10 @@ namespace TAO
       // The server has acted on the request: every failure here is COMPLETED_YES.
       CORBA::String_var id;
       if (!(cdr >> id.out ()))
-        throw CORBA::MARSHAL (minor::bad_reply_body, CORBA::COMPLETED_YES);
+        throw CORBA::MARSHAL (giop::minor::bad_reply_body, CORBA::COMPLETED_YES);
       const Exception_Data *entry = find (id.in (), table, count);
       if (entry == nullptr)
-        throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
+        throw CORBA::UNKNOWN (giop::minor::unlisted_user_exception, CORBA::COMPLETED_YES);
       std::unique_ptr<CORBA::Exception> exception (entry->alloc ());
       if (!exception)
         throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_YES);
@@ -44,7 +44,7 @@ namespace TAO
         }
       catch (const CORBA::SystemException &)
         {
-          throw CORBA::MARSHAL (minor::bad_reply_body, CORBA::COMPLETED_YES);
+          throw CORBA::MARSHAL (giop::minor::bad_reply_body, CORBA::COMPLETED_YES);
         }
       exception->_raise ();
       // _raise throws; an implementation that returns is a bug in that exception class.

@@ -11,7 +11,7 @@ namespace TAO
 {
   struct Exception_Data;
 
-  namespace giop
+  namespace details
   {
     /// Reads the exception @a cdr holds (positioned at its repository id) and throws it:
     /// the entry of @a table with that id, decoded; CORBA::UNKNOWN (COMPLETED_YES) for an

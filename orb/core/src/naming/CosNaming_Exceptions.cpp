@@ -101,11 +101,12 @@ CosNaming::NamingContext::NotFound::_tao_decode (TAO_InputCDR &cdr)
     marshal_failed ();
 }
 
-std::string
+ACE_CString
 CosNaming::NamingContext::NotFound::_info () const
 {
-  return UserException::_info () + ": " + reason_name (this->why) + ", rest of name \""
-         + name_text (this->rest_of_name) + "\"";
+  std::string const details = std::string (": ") + reason_name (this->why)
+                              + ", rest of name \"" + name_text (this->rest_of_name) + "\"";
+  return UserException::_info () + details.c_str ();
 }
 
 // ---------------------------------------------------------------------- CannotProceed
@@ -135,8 +136,9 @@ CosNaming::NamingContext::CannotProceed::_tao_decode (TAO_InputCDR &cdr)
     marshal_failed ();
 }
 
-std::string
+ACE_CString
 CosNaming::NamingContext::CannotProceed::_info () const
 {
-  return UserException::_info () + ": rest of name \"" + name_text (this->rest_of_name) + "\"";
+  std::string const details = ": rest of name \"" + name_text (this->rest_of_name) + "\"";
+  return UserException::_info () + details.c_str ();
 }

@@ -5,13 +5,16 @@
 #include "tao/CDR.h"
 #include "tao/CORBA_String.h"
 #include "tao/Initial_Reference_Registry.h"
+#include "tao/SystemException.h"
 
+#include "naming/Registered_References.h"
 #include "policy/ORB_Policies.h"
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <strings.h>
+#include <vector>
 
 namespace
 {
@@ -68,6 +71,8 @@ CORBA::ORB::resolve_initial_references (const char *identifier)
   const auto it = options.init_refs.find (identifier);
   if (it != options.init_refs.end ())
     return this->string_to_object (it->second.c_str ());
+  if (CORBA::Object_ptr registered = this->registered_->find (identifier))
+    return registered;
   // Objects of libraries loaded into the process ("RootPOA").
   if (CORBA::Object_ptr registered = TAO::resolve_registered_reference (*this->orb_core_,
                                                                         identifier))
@@ -82,19 +87,36 @@ CORBA::ORB::resolve_initial_references (const char *identifier)
   throw InvalidName ();
 }
 
+void
+CORBA::ORB::register_initial_reference (const char *id, Object_ptr obj)
+{
+  this->check_running ();
+  if (id == nullptr || *id == '\0')
+    throw InvalidName ();
+  if (obj == nullptr)
+    throw CORBA::BAD_PARAM (CORBA::OMGVMCID | 24, CORBA::COMPLETED_NO);
+  if (std::strcmp (id, policy_manager_id) == 0 || std::strcmp (id, policy_current_id) == 0
+      || TAO::is_registered_reference (id) || !this->registered_->add (id, obj))
+    throw InvalidName ();
+}
+
 CORBA::ORB::ObjectIdList *
 CORBA::ORB::list_initial_services ()
 {
   this->check_running ();
   const auto &refs = this->orb_core_->options ().init_refs;
+  std::vector<std::string> const registered = this->registered_->ids ();
   std::unique_ptr<ObjectIdList> ids (new ObjectIdList);
-  ids->length (static_cast<ULong> (refs.size () + 2));
+  ids->length (static_cast<ULong> (refs.size () + registered.size () + 2));
   ULong n = 0;
   (*ids)[n++] = policy_manager_id;
   (*ids)[n++] = policy_current_id;
   for (const auto &ref : refs)
     if (ref.first != policy_manager_id && ref.first != policy_current_id)
       (*ids)[n++] = ref.first.c_str ();
+  for (const std::string &id : registered)
+    if (refs.count (id) == 0)
+      (*ids)[n++] = id.c_str ();
   ids->length (n);
   return ids.release ();
 }

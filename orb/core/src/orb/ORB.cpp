@@ -8,6 +8,7 @@
 
 #include "ior/Encapsulation.h"
 #include "ior/Object_URL.h"
+#include "naming/Registered_References.h"
 #include "objects/Reference.h"
 #include "orb/ORB_Arguments.h"
 #include "orb/ORB_Logging.h"
@@ -30,13 +31,15 @@ namespace
 }
 
 CORBA::ORB::ORB (TAO_ORB_Core *orb_core)
-  : refcount_ (1), shut_down_ (false), destroyed_ (false), orb_core_ (orb_core)
+  : refcount_ (1), shut_down_ (false), destroyed_ (false), orb_core_ (orb_core),
+    registered_ (new TAO::details::Registered_References)
 {
   this->orb_core_->orb (this);
 }
 
 CORBA::ORB::~ORB ()
 {
+  delete this->registered_;
   this->orb_core_->shutdown ();
   this->orb_core_->orb (nullptr);
   this->orb_core_->_decr_refcount ();
@@ -137,6 +140,7 @@ CORBA::ORB::destroy ()
   this->shut_down_ = true;
   // Every request answered and every servant given back before the transport goes.
   this->orb_core_->server ().destroy ();
+  this->registered_->clear ();
   this->orb_core_->shutdown ();
   if (this->orb_core_->debug_level () > 0)
     ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - ORB <%C> destroyed\n"),

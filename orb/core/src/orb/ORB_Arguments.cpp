@@ -122,6 +122,25 @@ namespace
     return true;
   }
 
+  template <bool TAO::ORB_Options::*field>
+  bool flag_into (const char *value, TAO::ORB_Options &options)
+  {
+    unsigned long long n = 0;
+    if (!read_number (value, 0, 1, n))
+      return false;
+    options.*field = n == 1;
+    return true;
+  }
+
+  bool collocation (const char *value, TAO::ORB_Options &options)
+  {
+    if (strcasecmp (value, "global") != 0 && strcasecmp (value, "per-orb") != 0
+        && strcasecmp (value, "no") != 0)
+      return false;
+    options.collocation = value;
+    return true;
+  }
+
   bool service_configuration (const char *value, TAO::ORB_Options &options)
   {
     options.service_configuration.push_back (value);
@@ -181,6 +200,9 @@ namespace
     {"-ORBObjRefStyle", obj_ref_style},
     {"-ORBSvcConf", service_configuration},
     {"-ORBSvcConfDirective", service_configuration},
+    {"-ORBNodelay", flag_into<&TAO::ORB_Options::nodelay>},
+    {"-ORBUseSharedProfile", flag_into<&TAO::ORB_Options::use_shared_profile>},
+    {"-ORBCollocation", collocation},
     {"-ORBSSLCertFile", tls_text_into<&TAO::TLS_Options::certificate_file>},
     {"-ORBSSLPrivateKey", tls_text_into<&TAO::TLS_Options::private_key_file>},
     {"-ORBSSLCAFile", tls_text_into<&TAO::TLS_Options::ca_file>},

@@ -28,7 +28,7 @@ TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
     client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
     live_client_ (client_.get ()),
     orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ()),
-    server_ (new TAO::server::Server (*this))
+    server_ (new TAO::server::Server (*this, this->options_))
 {
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <strings.h>
 
 namespace
 {
@@ -91,4 +92,16 @@ TAO::details::apply_logging_options (const ORB_Options &options)
                 ACE_TEXT ("TAO (%P|%t) - ORB_init: service configuration \"%C\" not used: ")
                 ACE_TEXT ("this ORB needs none\n"),
                 entry.c_str ()));
+  if (options.debug_level <= 0)
+    return;
+  if (!options.nodelay)
+    ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBNodelay 0 not used: ")
+                ACE_TEXT ("connections always send without delay\n")));
+  if (options.use_shared_profile)
+    ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBUseSharedProfile 1 not ")
+                ACE_TEXT ("used: references carry one profile per endpoint\n")));
+  if (strcasecmp (options.collocation.c_str (), "no") != 0)
+    ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBCollocation %C not used: ")
+                ACE_TEXT ("calls on servants of this process go through GIOP\n"),
+                options.collocation.c_str ()));
 }

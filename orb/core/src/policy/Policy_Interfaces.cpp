@@ -74,12 +74,14 @@ CORBA::PolicyError::_tao_decode (TAO_InputCDR &cdr)
     throw CORBA::MARSHAL (0, CORBA::COMPLETED_MAYBE);
 }
 
-std::string
+ACE_CString
 CORBA::PolicyError::_info () const
 {
   const bool known = this->reason >= 0 && this->reason <= UNSUPPORTED_POLICY_VALUE;
-  return UserException::_info () + ": "
-         + (known ? reason_names[this->reason] : std::to_string (this->reason).c_str ());
+  ACE_CString info = UserException::_info ();
+  info += ": ";
+  info += known ? reason_names[this->reason] : std::to_string (this->reason).c_str ();
+  return info;
 }
 
 CORBA::PolicyError *

@@ -28,6 +28,14 @@ TAO::register_initial_reference (const char *name, Initial_Reference_Factory fac
   r.factories[name] = factory;
 }
 
+bool
+TAO::is_registered_reference (const char *name)
+{
+  Registry &r = registry ();
+  std::lock_guard<std::mutex> guard (r.lock);
+  return r.factories.count (name) != 0;
+}
+
 CORBA::Object_ptr
 TAO::resolve_registered_reference (TAO_ORB_Core &orb_core, const char *name)
 {

@@ -6,7 +6,6 @@
 #include "ior/Encapsulation.h"
 #include "tao/IIOP_Profile.h"
 #include "tao/Object_Adapter_Hook.h"
-#include "tao/ORB_Core.h"
 #include "tao/SystemException.h"
 
 #include "ace/Log_Msg.h"
@@ -96,9 +95,9 @@ namespace TAO
       current_upcall_server = this->previous_;
     }
 
-    Server::Server (TAO_ORB_Core &orb_core)
-      : orb_core_ (orb_core), send_timeout_ms_ (reply_send_timeout_ms),
-        max_connections_ (orb_core.options ().max_server_connections)
+    Server::Server (TAO_ORB_Core &orb_core, const ORB_Options &options)
+      : orb_core_ (orb_core), options_ (options), send_timeout_ms_ (reply_send_timeout_ms),
+        max_connections_ (options.max_server_connections)
     {
     }
 
@@ -146,7 +145,7 @@ namespace TAO
         throw CORBA::BAD_INV_ORDER (orb_shut_down_minor, CORBA::COMPLETED_NO);
       if (this->opened_)
         return;
-      const ORB_Options &options = this->orb_core_.options ();
+      const ORB_Options &options = this->options_;
       std::vector<std::unique_ptr<Listener>> listeners;
       std::vector<Profile_Listeners> profile_listeners;
       auto listen = [&] (const Endpoint_Spec &spec, bool tls) {
@@ -230,7 +229,7 @@ namespace TAO
       Security::AssociationOptions const protection =
         Security::Integrity | Security::Confidentiality | Security::EstablishTrustInTarget;
       Security::AssociationOptions supports = protection;
-      if (this->orb_core_.options ().tls.verify_peer)
+      if (this->options_.tls.verify_peer)
         supports |= Security::EstablishTrustInClient;
       if (l.plain != nullptr)
         supports |= Security::NoProtection;
@@ -326,7 +325,7 @@ namespace TAO
             c->use_tls (*this->tls_);
           this->connections_.push_back (c);
           c->start ();
-          if (this->orb_core_.debug_level () > 0)
+          if (this->options_.debug_level > 0)
             ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u accepted\n"),
                         this->next_connection_id_ - 1));
           // done's connections are joined here, after the lock (their threads have ended).
@@ -354,7 +353,7 @@ namespace TAO
         return true;
       if (!idlest)
         return false;
-      if (this->orb_core_.debug_level () > 0)
+      if (this->options_.debug_level > 0)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - %u connections: the one idle the ")
                     ACE_TEXT ("longest is closed\n"), static_cast<unsigned> (live)));
       idlest->close ();

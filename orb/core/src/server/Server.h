@@ -26,6 +26,7 @@
 #define TAO_SRC_SERVER_SERVER_H
 
 #include "tao/IOP_IORC.h"
+#include "tao/ORB_Options.h"
 #include "server/Listener.h"
 
 #include <atomic>
@@ -70,12 +71,16 @@ namespace TAO
     class Server
     {
     public:
-      explicit Server (TAO_ORB_Core &orb_core);
+      /// @a orb_core is the ORB whose requests this serves: the streams of its requests
+      /// name it, for the references they carry. @a options are its settings.
+      Server (TAO_ORB_Core &orb_core, const ORB_Options &options);
       ~Server ();
       Server (const Server &) = delete;
       Server &operator= (const Server &) = delete;
 
       TAO_ORB_Core &orb_core () const { return this->orb_core_; }
+      const ORB_Options &options () const { return this->options_; }
+      int debug_level () const { return this->options_.debug_level; }
 
       /// Opens the listen endpoints of the ORB's options (once); BAD_PARAM for one that
       /// is malformed, INITIALIZE for one that cannot be opened, BAD_INV_ORDER after
@@ -130,6 +135,7 @@ namespace TAO
       IOP::TaggedComponent ssl_component (const Profile_Listeners &l) const;
 
       TAO_ORB_Core &orb_core_;
+      const ORB_Options options_;
       unsigned long send_timeout_ms_;
       size_t max_connections_;
 

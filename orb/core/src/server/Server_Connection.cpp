@@ -5,7 +5,6 @@
 #include "server/Server.h"
 #include "tao/Server_Minor_Codes.h"
 #include "tao/Object_Adapter_Hook.h"
-#include "tao/ORB_Core.h"
 #include "tao/SystemException.h"
 #include "tao/UserException.h"
 
@@ -82,7 +81,7 @@ namespace TAO
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
       : server_ (server), id_ (id), socket_ (fd),
-        reader_ (socket_, server.orb_core ().options ().max_message_size), finished_ (false),
+        reader_ (socket_, server.options ().max_message_size), finished_ (false),
         last_activity_ (Clock::now ())
     {
     }
@@ -253,7 +252,7 @@ namespace TAO
       }
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
-          if (this->server_.orb_core ().debug_level () > 0)
+          if (this->server_.debug_level () > 0)
             ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
                         ACE_TEXT ("framing (%d), MessageError\n"), this->id_,
                         static_cast<int> (s)));
@@ -293,7 +292,7 @@ namespace TAO
         this->socket_.close_io ();
       if (!last)
         return;
-      if (this->server_.orb_core ().debug_level () > 0)
+      if (this->server_.debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"),
                     this->id_));
       this->finished_ = true;
@@ -329,7 +328,7 @@ namespace TAO
       std::lock_guard<std::mutex> reading (this->read_lock_);
       if (this->tls_ == nullptr || this->socket_.socket ().is_tls ())
         return true;
-      giop::Deadline const d = giop::Deadline::after_ms (tls_accept_timeout_ms);
+      Deadline const d = Deadline::after_ms (tls_accept_timeout_ms);
       if (this->socket_.socket ().accept_tls (*this->tls_,
                                               "of server connection " + std::to_string (this->id_),
                                               d))
@@ -415,7 +414,7 @@ namespace TAO
       std::lock_guard<std::mutex> guard (this->write_lock_);
       return this->socket_.send_all (
         iov.data (), static_cast<int> (iov.size ()),
-        giop::Deadline::after_ms (this->server_.send_timeout_ms ()));
+        Deadline::after_ms (this->server_.send_timeout_ms ()));
     }
 
     void
@@ -435,7 +434,7 @@ namespace TAO
     Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
                                     CORBA::Octet giop_minor) const
     {
-      if (reply.total_length () > this->server_.orb_core ().options ().max_message_size)
+      if (reply.total_length () > this->server_.options ().max_message_size)
         write_exception_reply (reply, giop_minor, h.request_id,
                                giop::Reply_Status::system_exception,
                                CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
@@ -492,7 +491,7 @@ namespace TAO
                                    CORBA::UNKNOWN (minor::servant_exception,
                                                    CORBA::COMPLETED_MAYBE));
         }
-      if (this->server_.orb_core ().debug_level () > 1)
+      if (this->server_.debug_level () > 1)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: request %u ")
                     ACE_TEXT ("<%C> answered, %u octets\n"), this->id_, h.request_id,
                     h.operation, static_cast<unsigned> (reply.total_length ())));

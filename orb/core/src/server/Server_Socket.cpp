@@ -17,7 +17,7 @@ namespace TAO
     }
 
     bool
-    Server_Socket::send_all (iovec *iov, int iovcnt, const giop::Deadline &deadline)
+    Server_Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline)
     {
       if (this->closed_.load (std::memory_order_acquire))
         return false;

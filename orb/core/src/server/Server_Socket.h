@@ -8,7 +8,7 @@
 #ifndef TAO_SRC_SERVER_SERVER_SOCKET_H
 #define TAO_SRC_SERVER_SERVER_SOCKET_H
 
-#include "giop/GIOP_Deadline.h"
+#include "values/Deadline.h"
 #include "giop/GIOP_Socket.h"
 
 #include <sys/uio.h>
@@ -31,7 +31,7 @@ namespace TAO
       giop::Socket &socket () { return this->socket_; }
 
       /// Writes all of @a iov by @a deadline; false when it could not.
-      bool send_all (iovec *iov, int iovcnt, const giop::Deadline &deadline);
+      bool send_all (iovec *iov, int iovcnt, const Deadline &deadline);
 
       /// Writes what the kernel takes at once (CloseConnection, MessageError).
       void send_nowait (const char *buf, size_t n);

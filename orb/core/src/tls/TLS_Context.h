@@ -6,7 +6,7 @@
 #ifndef TAO_TLS_CONTEXT_H
 #define TAO_TLS_CONTEXT_H
 
-#include "tao/ORB_Core.h"
+#include "tao/ORB_Options.h"
 
 #include <mutex>
 

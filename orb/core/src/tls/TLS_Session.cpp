@@ -27,7 +27,7 @@ namespace TAO
       const size_t record_size = 16 * 1024;
 
       /// Waits for @a events on @a fd; false when the deadline passed first.
-      bool wait_for (int fd, short events, const giop::Deadline &deadline)
+      bool wait_for (int fd, short events, const Deadline &deadline)
       {
         for (;;)
           {
@@ -136,7 +136,7 @@ namespace TAO
 
     void
     Session::handshake (Context &context, int fd, const std::string &host,
-                        unsigned short port, const giop::Deadline &deadline)
+                        unsigned short port, const Deadline &deadline)
     {
       this->close ();
       this->fd_ = fd;
@@ -204,7 +204,7 @@ namespace TAO
 
     bool
     Session::accept (Context &context, int fd, const std::string &peer,
-                     const giop::Deadline &deadline)
+                     const Deadline &deadline)
     {
       this->close ();
       this->fd_ = fd;
@@ -292,7 +292,7 @@ namespace TAO
     }
 
     Io
-    Session::write (const char *p, size_t n, const giop::Deadline &deadline)
+    Session::write (const char *p, size_t n, const Deadline &deadline)
     {
       while (n != 0)
         {
@@ -345,7 +345,7 @@ namespace TAO
     }
 
     Io
-    Session::send_all (const iovec *iov, int iovcnt, const giop::Deadline &deadline,
+    Session::send_all (const iovec *iov, int iovcnt, const Deadline &deadline,
                        size_t &written)
     {
       written = 0;
@@ -379,7 +379,7 @@ namespace TAO
     }
 
     Io
-    Session::receive_some (char *buf, size_t n, const giop::Deadline &deadline,
+    Session::receive_some (char *buf, size_t n, const Deadline &deadline,
                            size_t &received)
     {
       received = 0;

@@ -8,7 +8,7 @@
 #ifndef TAO_TLS_SESSION_H
 #define TAO_TLS_SESSION_H
 
-#include "giop/GIOP_Deadline.h"
+#include "values/Deadline.h"
 #include "tls/TLS_Failure.h"
 
 #include <sys/uio.h>
@@ -46,23 +46,23 @@ namespace TAO
       /// it) by @a deadline. On failure raises the exception of tls/TLS_Failure.h, after
       /// a trace line; on success traces the protocol and cipher at debug level 1.
       void handshake (Context &context, int fd, const std::string &host,
-                      unsigned short port, const giop::Deadline &deadline);
+                      unsigned short port, const Deadline &deadline);
 
       /// Runs the server handshake on @a fd, accepted from the client @a peer ("host:port",
       /// for the traces), by @a deadline. False, after a trace line saying why, when it
       /// fails; the caller then closes the connection.
       bool accept (Context &context, int fd, const std::string &peer,
-                   const giop::Deadline &deadline);
+                   const Deadline &deadline);
 
       /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB.
-      Io send_all (const iovec *iov, int iovcnt, const giop::Deadline &deadline,
+      Io send_all (const iovec *iov, int iovcnt, const Deadline &deadline,
                    size_t &written);
 
       /// Reads what is there, at most @a n octets, waiting by @a deadline for the first.
       /// A server that refuses this client's certificate after a TLS 1.3 handshake says so
       /// in reply to the first request: that raises NO_PERMISSION (tls_refused_by_server),
       /// COMPLETED_NO, as the server read nothing of it.
-      Io receive_some (char *buf, size_t n, const giop::Deadline &deadline, size_t &received);
+      Io receive_some (char *buf, size_t n, const Deadline &deadline, size_t &received);
 
       /// True when no application data waits and the server has not closed. Records that
       /// carry no data (TLS 1.3 session tickets) are read and dropped.
@@ -80,7 +80,7 @@ namespace TAO
       bool is_open () const { return this->ssl_ != nullptr; }
 
     private:
-      Io write (const char *p, size_t n, const giop::Deadline &deadline);
+      Io write (const char *p, size_t n, const Deadline &deadline);
       Failure classify_handshake_failure (int ssl_error, std::string &detail) const;
       /// Before any data came: raises refused_by_server when the server's refusal alert
       /// is what waits to be read (a write fails when the server closed after it).

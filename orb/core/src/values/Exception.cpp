@@ -11,10 +11,10 @@ CORBA::Exception::Exception (const char *repository_id, const char *local_name)
 
 CORBA::Exception::~Exception () = default;
 
-std::string
+ACE_CString
 CORBA::Exception::_info () const
 {
-  return this->name_;
+  return ACE_CString (this->name_);
 }
 
 void
@@ -32,5 +32,5 @@ CORBA::Exception::_tao_print_exception (const char *info, FILE *f) const
 std::ostream &
 CORBA::operator<< (std::ostream &os, const Exception &e)
 {
-  return os << e._info ();
+  return os << e._info ().c_str ();
 }

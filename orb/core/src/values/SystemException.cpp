@@ -34,7 +34,7 @@ CORBA::SystemException::_tao_decode (TAO_InputCDR &cdr)
   this->completed_ = static_cast<CompletionStatus> (completed);
 }
 
-std::string
+ACE_CString
 CORBA::SystemException::_info () const
 {
   // "system exception TRANSIENT, minor code 0x54560001 (connect_failed: connection
@@ -48,7 +48,7 @@ CORBA::SystemException::_info () const
   info += std::string (", ") + statuses[this->completed_];
   if (!this->where_.empty ())
     info += ", at " + this->where_;
-  return info;
+  return ACE_CString (info.c_str (), info.size ());
 }
 
 CORBA::SystemException *

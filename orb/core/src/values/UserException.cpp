@@ -7,10 +7,15 @@ CORBA::UserException::UserException (const char *repository_id, const char *loca
 
 CORBA::UserException::~UserException () = default;
 
-std::string
+ACE_CString
 CORBA::UserException::_info () const
 {
-  return std::string ("user exception ") + this->_name () + " (" + this->_rep_id () + ")";
+  ACE_CString info ("user exception ");
+  info += this->_name ();
+  info += " (";
+  info += this->_rep_id ();
+  info += ")";
+  return info;
 }
 
 CORBA::UserException *

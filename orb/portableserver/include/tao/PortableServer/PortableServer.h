@@ -15,6 +15,7 @@
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/POAC.h"
+#include "tao/PortableServer/PS_CurrentC.h"
 #include "tao/PortableServer/Servant_Base.h"
 #include "tao/PortableServer/Server_Request.h"
 

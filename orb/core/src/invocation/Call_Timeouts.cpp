@@ -1,4 +1,4 @@
-#include "policy/Call_Timeouts.h"
+#include "invocation/Call_Timeouts.h"
 #include "policy/ORB_Policies.h"
 #include "tao/ORB_Core.h"
 #include "tao/Stub.h"

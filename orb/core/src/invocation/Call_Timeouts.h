@@ -1,8 +1,8 @@
 // The time-outs of one call: for each, the most specific level that sets it wins: the
 // reference's overrides, then the calling thread's (PolicyCurrent), then the ORB's
 // (ORBPolicyManager), then -ORBConnectTimeout / -ORBRoundTripTimeout.
-#ifndef TAO_SRC_POLICY_CALL_TIMEOUTS_H
-#define TAO_SRC_POLICY_CALL_TIMEOUTS_H
+#ifndef TAO_SRC_INVOCATION_CALL_TIMEOUTS_H
+#define TAO_SRC_INVOCATION_CALL_TIMEOUTS_H
 
 #include "giop/GIOP_Client.h"
 #include "policy/ORB_Policies.h"
@@ -35,4 +35,4 @@ namespace TAO
   }
 }
 
-#endif /* TAO_SRC_POLICY_CALL_TIMEOUTS_H */
+#endif /* TAO_SRC_INVOCATION_CALL_TIMEOUTS_H */
