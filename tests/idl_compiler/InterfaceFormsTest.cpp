@@ -8,14 +8,12 @@
 
 #include "interop/PeerCalls.inc"
 #include "interop/PeerServant.inc"
-
-#include "tao/ORB.h"
-#include "tao/SystemException.h"
+#include "interop/OurServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <thread>
+#include <memory>
 
 namespace
 {
@@ -71,32 +69,13 @@ namespace
     Forms::Inner::Echo_var echo_;
   };
 
-  /// Our ORB on 127.0.0.1 serving the three servants, one thread in ORB::run.
+  /// The three servants served by our ORB.
   class FormsTest : public ::testing::Test
   {
   protected:
     void SetUp () override
     {
-      int argc = 3;
-      char arg0[] = "idl_forms_test";
-      char option[] = "-ORBListenEndpoints";
-      char endpoint[] = "iiop://127.0.0.1:0";
-      char *argv[] = { arg0, option, endpoint, nullptr };
-      this->orb = CORBA::ORB_init (argc, argv);
-      CORBA::Object_var object = this->orb->resolve_initial_references ("RootPOA");
-      this->poa = PortableServer::POA::_narrow (object.in ());
-      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
-      manager->activate ();
-      CORBA::ORB_ptr o = this->orb.in ();
-      this->runner = std::thread ([o] {
-        try
-          {
-            o->run ();
-          }
-        catch (const CORBA::BAD_INV_ORDER &)
-          {
-          }
-      });
+      this->server.reset (new OurServer);
       this->extended = Forms::Extended::_narrow (this->activate (&this->extended_servant));
       this->echo = Forms::Inner::Echo::_narrow (this->activate (&this->echo_servant));
       this->outside = Outside::_narrow (this->activate (&this->outside_servant));
@@ -108,25 +87,19 @@ namespace
       this->extended = Forms::Extended::_nil ();
       this->echo = Forms::Inner::Echo::_nil ();
       this->outside = Outside::_nil ();
-      this->orb->shutdown (true);
-      this->runner.join ();
-      this->poa->destroy (true, true);
-      this->orb->destroy ();
+      this->server.reset ();
     }
 
     CORBA::Object_var activate (PortableServer::Servant servant)
     {
-      PortableServer::ObjectId_var id = this->poa->activate_object (servant);
-      return this->poa->id_to_reference (id.in ());
+      return this->server->activate (servant);
     }
 
     // The servants live on the stack of the fixture; the POA's counts go with it.
     Extended_i extended_servant;
     Echo_i echo_servant;
     Outside_i outside_servant;
-    CORBA::ORB_var orb;
-    PortableServer::POA_var poa;
-    std::thread runner;
+    std::unique_ptr<OurServer> server;
     Forms::Extended_var extended;
     Forms::Inner::Echo_var echo;
     Outside_var outside;

@@ -8,13 +8,13 @@
 #include "PeerServant.inc"
 
 #include "ChildProgram.h"
+#include "OurServer.h"
 
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 namespace
 {
@@ -30,56 +30,14 @@ namespace
     T *p;
   };
 
-  /// Our ORB on 127.0.0.1 with the root POA active and one thread in ORB::run.
-  class Server
+  /// Activates @a servant on @a server; gives its reference as a string and in @a reference.
+  std::string activate (OurServer &server, PortableServer::Servant servant,
+                        Interop::Peer_var &reference)
   {
-  public:
-    Server ()
-    {
-      int argc = 3;
-      char arg0[] = "idl_interop_test";
-      char option[] = "-ORBListenEndpoints";
-      char endpoint[] = "iiop://127.0.0.1:0";
-      char *argv[] = { arg0, option, endpoint, nullptr };
-      this->orb = CORBA::ORB_init (argc, argv);
-      CORBA::Object_var object = this->orb->resolve_initial_references ("RootPOA");
-      this->poa = PortableServer::POA::_narrow (object.in ());
-      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
-      manager->activate ();
-      CORBA::ORB_ptr o = this->orb.in ();
-      this->runner = std::thread ([o] {
-        try
-          {
-            o->run ();
-          }
-        catch (const CORBA::BAD_INV_ORDER &)
-          {
-          }
-      });
-    }
-
-    ~Server ()
-    {
-      this->orb->shutdown (true);
-      this->runner.join ();
-      this->poa->destroy (true, true);
-      this->orb->destroy ();
-    }
-
-    /// Activates @a servant and gives its reference as a string.
-    std::string activate (PortableServer::Servant servant, Interop::Peer_var &reference)
-    {
-      PortableServer::ObjectId_var id = this->poa->activate_object (servant);
-      CORBA::Object_var object = this->poa->id_to_reference (id.in ());
-      reference = Interop::Peer::_narrow (object.in ());
-      CORBA::String_var text = this->orb->object_to_string (object.in ());
-      return text.in ();
-    }
-
-    CORBA::ORB_var orb;
-    PortableServer::POA_var poa;
-    std::thread runner;
-  };
+    CORBA::Object_var object = server.activate (servant);
+    reference = Interop::Peer::_narrow (object.in ());
+    return server.ior (object.in ());
+  }
 
   TEST (IdlInterop, OurClientCallsEveryOperationOfAnOmniOrbServer)
   {
@@ -110,10 +68,10 @@ namespace
 
   TEST (IdlInterop, AnOmniOrbClientCallsEveryOperationOfOurServant)
   {
-    Server server;
+    OurServer server;
     Owned<PeerLogic<POA_Interop::Peer>> servant (new PeerLogic<POA_Interop::Peer>);
     Interop::Peer_var self;
-    const std::string ior = server.activate (servant.p, self);
+    const std::string ior = activate (server, servant.p, self);
     servant.p->self_reference (self.in ());
 
     ChildProgram client ({ TOVU_INTEROP_OMNI_CLIENT, ior });
@@ -122,12 +80,13 @@ namespace
 
   TEST (IdlInterop, AnOmniOrbClientCallsEveryOperationThroughATie)
   {
-    Server server;
+    // The tied object outlives the server, which serves the tie until its end.
     PeerLogic<NoBase> implementation;
+    OurServer server;
     Owned<POA_Interop::Peer_tie<PeerLogic<NoBase>>> tie (
       new POA_Interop::Peer_tie<PeerLogic<NoBase>> (implementation));
     Interop::Peer_var self;
-    const std::string ior = server.activate (tie.p, self);
+    const std::string ior = activate (server, tie.p, self);
     implementation.self_reference (self.in ());
     EXPECT_EQ (tie.p->_tied_object (), &implementation);
     EXPECT_FALSE (tie.p->_is_owner ());
@@ -139,10 +98,10 @@ namespace
 
   TEST (IdlInterop, OurClientCallsEveryOperationOfOurServant)
   {
-    Server server;
+    OurServer server;
     Owned<PeerLogic<POA_Interop::Peer>> servant (new PeerLogic<POA_Interop::Peer>);
     Interop::Peer_var self;
-    server.activate (servant.p, self);
+    activate (server, servant.p, self);
     servant.p->self_reference (self.in ());
 
     EXPECT_EQ (call_every_operation (self.in ()), "");
