@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 modules=(
   "Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h"
   "Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h"
+  "Tovufm Tovufm/generated Tovufm_Export Tovufm_export.h"
 )
 
 check=false

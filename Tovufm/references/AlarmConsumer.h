@@ -3,7 +3,7 @@
 #define TOVUFM_REFERENCES_ALARMCONSUMER_H
 
 #include "Tovufm_export.h"
-#include "types/AlarmRecords.h"
+#include "types/Types.h"
 
 #include "tao/Object.h"
 #include "tao/Object_T.h"

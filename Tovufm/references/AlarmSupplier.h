@@ -3,7 +3,7 @@
 #define TOVUFM_REFERENCES_ALARMSUPPLIER_H
 
 #include "Tovufm_export.h"
-#include "types/BasicSequences.h"
+#include "types/Types.h"
 #include "references/AlarmConsumer.h"
 
 #include "tao/Object.h"
