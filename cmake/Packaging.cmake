@@ -66,7 +66,10 @@ if(TARGET tovu_portableserver AND TARGET TovufmS)
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(DIRECTORY orb/portableserver/include/tao DESTINATION ${TOVUFM_INCLUDE_SUBDIR} FILES_MATCHING PATTERN "*.h")
-  install(FILES Tovufm/skeletons/TovufmS.h Tovufm/skeletons/TovufmS_T.h DESTINATION ${TOVUFM_INCLUDE_SUBDIR})
+  install(FILES Tovufm/skeletons/TovufmS.h DESTINATION ${TOVUFM_INCLUDE_SUBDIR})
+  # Beside generated/TovufmC.h, where the installed TovufmS.h finds them.
+  file(GLOB TOVUFM_S_GENERATED_HEADERS Tovufm/skeletons/generated/*.h)
+  install(FILES ${TOVUFM_S_GENERATED_HEADERS} DESTINATION ${TOVUFM_INCLUDE_SUBDIR}/generated)
 
   list(TRANSFORM TOVUFM_SERVER_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE TOVUFM_SERVER_PC_LIBS)
   list(REVERSE TOVUFM_SERVER_PC_LIBS)

@@ -1,5 +1,5 @@
 // The Any operators of the module, at global scope: for each record and sequence class
-// four forms, for each interface three.
+// four forms (tovu_idl's, declared with the types), for each interface three.
 //
 // Records and sequences (TAO::Any_Dual_Impl_T):
 //   any <<= value      copies the value into the Any; a reference whose address is null
@@ -22,15 +22,6 @@
 #ifndef TOVUFM_ANY_ANYOPERATORS_H
 #define TOVUFM_ANY_ANYOPERATORS_H
 
-#include "any/BasicSequencesAny.h"
-#include "any/IdentityRecordsAny.h"
-#include "any/AlarmRecordsAny.h"
-#include "any/QueryConditionsAny.h"
-#include "any/AlarmExplanationsAny.h"
-#include "any/StatisticsRecordsAny.h"
-#include "any/StatisticsNodesAny.h"
-#include "any/SortItemsAndFieldMapsAny.h"
-#include "any/FilterConditionsAndFailuresAny.h"
-#include "any/ReferencesAny.h"
+#include "types/Types.h"
 
 #endif /* TOVUFM_ANY_ANYOPERATORS_H */

@@ -1,16 +1,10 @@
-// Every record, alias and sequence of the Tovufm module with its CDR operators, in
-// dependency order: plain lists first, then the records that hold them.
+// Every record, alias and sequence of the Tovufm module with its CDR operators, type code
+// constant and Any operators: tovu_idl's output from idl/Tovufm.idl (generated/, rewritten by
+// scripts/generate-stubs.sh). This header stays because the reference classes and existing
+// code include the types by this path.
 #ifndef TOVUFM_TYPES_TYPES_H
 #define TOVUFM_TYPES_TYPES_H
 
-#include "types/BasicSequences.h"
-#include "types/IdentityRecords.h"
-#include "types/AlarmRecords.h"
-#include "types/QueryConditions.h"
-#include "types/AlarmExplanations.h"
-#include "types/StatisticsRecords.h"
-#include "types/StatisticsNodes.h"
-#include "types/SortItemsAndFieldMaps.h"
-#include "types/FilterConditionsAndFailures.h"
+#include "generated/TovufmC.h"
 
 #endif /* TOVUFM_TYPES_TYPES_H */

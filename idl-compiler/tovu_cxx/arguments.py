@@ -1,7 +1,6 @@
 """How a value of an IDL type is passed to an operation: the C++ texts of the mapping's
-in, inout, out and result forms, the key of its TAO::Arg_Traits specialisation, the
-traits template that key needs, and the locals through which a skeleton's upcall reads,
-passes and writes it."""
+in, inout, out and result forms, the key of its TAO::Arg_Traits specialisation, and the
+locals through which a skeleton's upcall reads, passes and writes it."""
 
 from omniidl import idltype
 
@@ -71,10 +70,9 @@ class Passing:
       key       the Arg_Traits<> argument
       name      the C++ type (for locals and class names)
       in_, inout, out, ret   the parameter and result types of the mapping
-      traits    the Arg_Traits specialisation to write, or None when the ORB has it
       wrapper   for special types, the suffix of ACE's to_/from_ wrappers"""
 
-    def __init__(self, category, key, name, in_, inout, out, ret, traits=None, wrapper=None):
+    def __init__(self, category, key, name, in_, inout, out, ret, wrapper=None):
         self.category = category
         self.key = key
         self.name = name
@@ -82,7 +80,6 @@ class Passing:
         self.inout = inout
         self.out = out
         self.ret = ret
-        self.traits = traits
         self.wrapper = wrapper
 
 
@@ -99,34 +96,28 @@ def passing(t, where, where_node):
         return Passing("special", n, n, n, n + " &", n + "_out", n, wrapper=wrapper)
     if kind == idltype.tk_string:
         return Passing("string", "char *", "::CORBA::String_var", "const char *", "char *&",
-                        "::CORBA::String_out", "char *")
+                       "::CORBA::String_out", "char *")
     if kind == idltype.tk_wstring:
         return Passing("string", "::CORBA::WChar *", "::CORBA::WString_var",
-                        "const ::CORBA::WChar *", "::CORBA::WChar *&", "::CORBA::WString_out",
-                        "::CORBA::WChar *")
+                       "const ::CORBA::WChar *", "::CORBA::WChar *&", "::CORBA::WString_out",
+                       "::CORBA::WChar *")
     if kind == idltype.tk_any:
         n = "::CORBA::Any"
         return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *")
     if kind == idltype.tk_objref:
         decl = t.decl()
         n = "::CORBA::Object" if is_object(decl) else scoped(decl.scopedName())
-        traits = None
-        if not is_object(decl):
-            traits = ("Object_Arg_Traits_T< %s_ptr, %s_var, %s_out, TAO::Any_Insert_Policy_Stream>"
-                      % (n, n, n))
         return Passing("objref", n, n + "_var", n + "_ptr", n + "_ptr &", n + "_out",
-                        n + "_ptr", traits)
+                       n + "_ptr")
     if kind == idltype.tk_enum:
         n = scoped(t.decl().scopedName())
-        return Passing("basic", n, n, n, n + " &", n + "_out", n,
-                        "Basic_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
+        return Passing("basic", n, n, n, n + " &", n + "_out", n)
     if kind in (idltype.tk_struct, idltype.tk_union) or (
             kind == idltype.tk_alias and not t.decl().sizes()):
         n = scoped(t.decl().scopedName())
         if is_variable(t):
-            return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *",
-                            "Var_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
-        return Passing("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n,
-                        "Fixed_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n)
+            return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *")
+        return Passing("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n)
     kinds = {idltype.tk_alias: "array", idltype.tk_TypeCode: "TypeCode"}
-    raise checks.Unsupported("%s of type %s" % (where, kinds.get(kind, idltype.kind_map.get(kind, kind))), where_node)
+    raise checks.Unsupported("%s of type %s" % (where, kinds.get(kind, idltype.kind_map.get(kind))),
+                             where_node)

@@ -29,6 +29,10 @@ def write_item(strm, expr, t):
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
+    pointer = expr if expr.endswith("()") else expr + ".in ()"
+    bound = string_bound(t)
+    if bound:
+        return "(ACE_OS::strlen (%s) <= %dU && (%s << %s))" % (pointer, bound, strm, pointer)
     if expr.endswith("()"):
         return "(%s << %s)" % (strm, expr)
     if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
@@ -36,10 +40,23 @@ def write_item(strm, expr, t):
     return "(%s << %s)" % (strm, expr)
 
 
+def string_bound(t):
+    """The bound of a bounded string or wide string type, else 0."""
+    plain = names.unalias(t)
+    if plain.kind() in (idltype.tk_string, idltype.tk_wstring):
+        return plain.bound()
+    return 0
+
+
 def read_item(strm, expr, t):
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)
+    bound = string_bound(t)
+    if bound:
+        # A string beyond its bound is read, then refused.
+        return "((%s >> %s.out ()) && ACE_OS::strlen (%s.in ()) <= %dU)" % (strm, expr, expr,
+                                                                           bound)
     if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
         return "(%s >> %s.out ())" % (strm, expr)
     return "(%s >> %s)" % (strm, expr)
@@ -80,13 +97,14 @@ def emit_struct(ctx, decl):
            "return\n    %s;" % member_reads("strm", "_tao_aggregate", decl))
 
 
-def emit_sequence(ctx, declarator):
+def emit_sequence(ctx, declarator, bound=0):
     q = names.qualified(declarator)
     declare(ctx, q)
+    kind = "bounded_sequence" if bound else "sequence"
     define(ctx, "operator<< (TAO_OutputCDR &strm, const %s &_tao_sequence)" % q,
-           "return ::TAO::marshal_sequence (strm, _tao_sequence);")
+           "return ::TAO::marshal_%s (strm, _tao_sequence);" % kind)
     define(ctx, "operator>> (TAO_InputCDR &strm, %s &_tao_sequence)" % q,
-           "return ::TAO::demarshal_sequence (strm, _tao_sequence);")
+           "return ::TAO::demarshal_%s (strm, _tao_sequence);" % kind)
 
 
 def emit_enum(ctx, decl):

@@ -132,7 +132,8 @@ def render(ctx):
     return [
         (ctx.file_name("C.h"), header(ctx, "C.h", c_h_includes, ctx.c_h.text())),
         (ctx.file_name("C.cpp"),
-         source(ctx, [ctx.file_name("C.h")] + ctx.c_cpp_includes, ctx.c_cpp.text())),
+         source(ctx, [ctx.file_name("C.h"), "ace/OS_NS_string.h"] + ctx.c_cpp_includes,
+                ctx.c_cpp.text())),
         (ctx.file_name("S.h"), header(ctx, "S.h", s_h_includes, s_h_body)),
         (ctx.file_name("S.cpp"),
          source(ctx, [ctx.file_name("S.h")] + ctx.s_cpp_includes, ctx.s_cpp.text())),
@@ -165,6 +166,7 @@ def run(tree, args):
         checks.refuse_unsupported(tree)
         ctx = Context(tree, options)
         walk(ctx, tree.declarations())
+        interfaces.emit_end(ctx)
     except checks.Unsupported as error:
         sys.stderr.write("%s\n" % error)
         sys.exit(1)

@@ -4,7 +4,10 @@ code, and one stub per operation and attribute accessor, each of the one shape t
 invocation adapter expects. The argument traits the stubs need come first in the
 source file, once per type."""
 
+from omniidl import idlast, idltype
+
 from tovu_cxx import arguments
+from tovu_cxx import names
 from tovu_cxx import nested
 from tovu_cxx import operations
 from tovu_cxx import skeletons
@@ -148,10 +151,7 @@ def _header(ctx, node, calls, nested_body, nested_after):
 
 
 _SOURCE_INCLUDES = [
-    "tao/Invocation_Adapter.h", "tao/Arg_Traits_T.h", "tao/Any_Insert_Policy_T.h",
-    "tao/Basic_Arguments.h", "tao/Special_Basic_Arguments.h", "tao/UB_String_Arguments.h",
-    "tao/Var_Size_Argument_T.h", "tao/Fixed_Size_Argument_T.h", "tao/Object_Argument_T.h",
-    "tao/AnyTypeCode/Any_Arg_Traits.h", "tao/AnyTypeCode/Null_RefCount_Policy.h",
+    "tao/Invocation_Adapter.h", "tao/AnyTypeCode/Null_RefCount_Policy.h",
     "tao/AnyTypeCode/Objref_TypeCode_Static.h", "cstring"]
 
 _HEADER_INCLUDES = """
@@ -344,17 +344,63 @@ operator>>= (const ::CORBA::Any &_tao_any, {f}_ptr &_tao_elem)
 # ------------------------------------------------------------------------ stubs
 
 
-def _arg_traits_text(ctx, calls):
-    """The TAO::Arg_Traits specialisations the stubs of @a calls need that this source
-    file has not written yet."""
-    text = ""
-    for c in calls:
-        passings = ([c.result] if c.result else []) + [p.passing for p in c.params]
-        for p in passings:
-            if p.traits and once(ctx, ("arg_traits", p.key)):
-                text += ("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
-                         % (p.key, p.traits))
-    return "\nnamespace TAO\n{%s}\n" % text if text else ""
+def _traits_of(decl):
+    """The (key, traits template) of a declaration that names a parameter type of its own,
+    or None: plain aliases share their target's traits."""
+    if isinstance(decl, idlast.Interface):
+        n = scoped(decl.scopedName())
+        return n, ("Object_Arg_Traits_T< %s_ptr, %s_var, %s_out, TAO::Any_Insert_Policy_Stream>"
+                   % (n, n, n))
+    if isinstance(decl, idlast.Enum):
+        n = scoped(decl.scopedName())
+        return n, "Basic_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n
+    if isinstance(decl, (idlast.Struct, idlast.Union)):
+        n = scoped(decl.scopedName())
+        size = "Var" if names.is_variable_decl(decl) else "Fixed"
+        return n, "%s_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % (size, n)
+    if isinstance(decl, idlast.Declarator) and not decl.sizes():
+        target = decl.alias().aliasType()
+        if target.kind() == idltype.tk_sequence:
+            n = scoped(decl.scopedName())
+            return n, "Var_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n
+    return None
+
+
+def _parameter_types(declarations):
+    """The declarations of this file that name parameter types, nested ones included."""
+    for decl in declarations:
+        if not decl.mainFile():
+            continue
+        if isinstance(decl, idlast.Module):
+            yield from _parameter_types(decl.definitions())
+            continue
+        if isinstance(decl, idlast.Typedef):
+            yield from decl.declarators()
+            continue
+        yield decl
+        if isinstance(decl, idlast.Interface):
+            yield from _parameter_types(decl.declarations())
+
+
+_TRAITS_INCLUDES = [
+    "tao/Arg_Traits_T.h", "tao/Any_Insert_Policy_T.h", "tao/Basic_Arguments.h",
+    "tao/Special_Basic_Arguments.h", "tao/UB_String_Arguments.h", "tao/Var_Size_Argument_T.h",
+    "tao/Fixed_Size_Argument_T.h", "tao/Object_Argument_T.h", "tao/AnyTypeCode/Any_Arg_Traits.h"]
+
+
+def emit_end(ctx):
+    """The TAO::Arg_Traits of every parameter type this file declares, at the end of its
+    header, where the types and their Any operators are complete: stubs of this file and
+    of files that include it pass them through these, and each has one specialisation."""
+    traits = [t for t in map(_traits_of, _parameter_types(ctx.tree.declarations())) if t]
+    if not traits:
+        return
+    for header in _TRAITS_INCLUDES:
+        ctx.need_c_h(header)
+    body = "".join("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
+                   % (key, base) for key, base in traits)
+    _write(ctx.c_h, "// The argument classes of this file's types in operations.\nnamespace TAO\n{"
+           + body + "}\n")
 
 
 def _exceptions_text(call, array):
@@ -430,7 +476,6 @@ def emit_interface(ctx, node):
     for header in _SOURCE_INCLUDES:
         ctx.need_c_cpp(header)
     _write(ctx.c_cpp, _identity_text(node))
-    _write(ctx.c_cpp, _arg_traits_text(ctx, calls))
     for c in calls:
         _write(ctx.c_cpp, _stub_text(node, c))
     skeletons.emit(ctx, node)

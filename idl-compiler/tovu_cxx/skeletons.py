@@ -9,9 +9,7 @@ from tovu_cxx.cxx_text import class_head, in_namespaces, indented, wrapped_call,
 
 
 def _export(ctx):
-    macro = (getattr(ctx, "skel_export_macro", "") or getattr(ctx, "export_macro", "")
-             or "")
-    return macro + " " if macro else ""
+    return ctx.export
 
 
 # ------------------------------------------------------------------------ locals

@@ -45,9 +45,8 @@ def reference(ctx, t):
             need(ctx, "TypeCode_Constants.h")
             return "&::CORBA::_tc_Object"
         return "&" + constant_name(t.decl())
-    if kind in (idltype.tk_string, idltype.tk_wstring):
-        if t.bound():
-            raise checks.Unsupported("bounded string", ctx.current_decl)
+    if kind in (idltype.tk_string, idltype.tk_wstring) and t.bound():
+        return "&" + anonymous_string(ctx, t)
     if kind in names.BASIC_TC:
         need(ctx, "TypeCode_Constants.h")
         return "&::CORBA::_tc_" + names.BASIC_TC[kind]
@@ -69,6 +68,21 @@ def anonymous_sequence(ctx, t):
     c("static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, %s>" % POLICY)
     c("  %s_sequence (::CORBA::tk_sequence, %s, %dU);" % (name, element, t.bound()))
     c("static ::CORBA::TypeCode_ptr const %s = &%s_sequence;" % (name, name))
+    return name
+
+
+def anonymous_string(ctx, t):
+    """A bounded string's type code and the constant pointer that refers to it."""
+    need(ctx, "String_TypeCode_Static.h")
+    ctx.anonymous_count += 1
+    name = "tc_anonymous_%d" % ctx.anonymous_count
+    kind = "wstring" if t.kind() == idltype.tk_wstring else "string"
+    c = ctx.c_cpp
+    c.enter([])
+    c.blank()
+    c("static ::TAO::TypeCode::String<%s>" % POLICY)
+    c("  %s_string (::CORBA::tk_%s, %dU);" % (name, kind, t.bound()))
+    c("static ::CORBA::TypeCode_ptr const %s = &%s_string;" % (name, name))
     return name
 
 

@@ -166,8 +166,15 @@ def emit_member_sequences(ctx, decl):
 
 def sequence_base(ctx, seq_type):
     """The TAO sequence template a sequence class derives from."""
-    if seq_type.bound():
-        raise checks.Unsupported("bounded sequence", ctx.current_decl)
+    base, element = unbounded_sequence_base(ctx, seq_type)
+    if not seq_type.bound():
+        return base, element
+    ctx.need_c_h("tao/Bounded_Sequence_T.h")
+    base = base.replace("::TAO::unbounded_", "::TAO::bounded_")
+    return "%s, %dU>" % (base[:-1].rstrip(), seq_type.bound()), element
+
+
+def unbounded_sequence_base(ctx, seq_type):
     element = seq_type.seqType()
     plain = names.unalias(element)
     kind = plain.kind()
@@ -210,8 +217,9 @@ def last_declared(t):
 
 
 def needs_instantiation(base):
-    """TAO instantiates the sequences of basic types and strings itself."""
-    return not base.startswith("::TAO::unbounded_basic_string") and "::CORBA::" not in base
+    """TAO instantiates the unbounded sequences of basic types and strings itself; bounded
+    ones are instantiated where they are used."""
+    return base.startswith("::TAO::unbounded_value_sequence") and "::CORBA::" not in base
 
 
 def emit_sequence_class(ctx, decl, declarator, seq_type):
@@ -240,9 +248,13 @@ def emit_sequence_class(ctx, decl, declarator, seq_type):
     h("typedef %s_out _out_type;" % name)
     h.blank()
     h("%s () {}" % name)
-    h("%s (::CORBA::ULong max);" % name)
-    h("%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release = false);"
-      % (name, pointer_to(element, "buffer")))
+    if seq_type.bound():
+        h("%s (::CORBA::ULong length, %s, ::CORBA::Boolean release = false);"
+          % (name, pointer_to(element, "buffer")))
+    else:
+        h("%s (::CORBA::ULong max);" % name)
+        h("%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release = false);"
+          % (name, pointer_to(element, "buffer")))
     h("%s (const %s &seq);" % (name, name))
     h("%s &operator= (const %s &) = default;" % (name, name))
     h("virtual ~%s ();" % name)
@@ -251,8 +263,8 @@ def emit_sequence_class(ctx, decl, declarator, seq_type):
     h.dedent()
     h("};")
     typecodes.declare(ctx, declarator)
-    emit_sequence_members(ctx, qualified, name, base, element)
-    cdr.emit_sequence(ctx, declarator)
+    emit_sequence_members(ctx, qualified, name, base, element, seq_type.bound())
+    cdr.emit_sequence(ctx, declarator, seq_type.bound())
     typecodes.emit_sequence_alias(ctx, declarator, seq_type)
     anys.emit_dual(ctx, declarator)
 
@@ -262,20 +274,28 @@ def pointer_to(element, variable):
     return element + ("*" if element.endswith("*") else " *") + variable
 
 
-def emit_sequence_members(ctx, qualified, name, base, element):
+def emit_sequence_members(ctx, qualified, name, base, element, bound):
     c = ctx.c_cpp
     head = qualified[2:]
-    c.blank()
-    c("%s::%s (::CORBA::ULong max)" % (head, name))
-    c("  : %s (max)" % base)
-    c("{")
-    c("}")
-    c.blank()
-    c("%s::%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release)"
-      % (head, name, pointer_to(element, "buffer")))
-    c("  : %s (max, length, buffer, release)" % base)
-    c("{")
-    c("}")
+    if bound:
+        c.blank()
+        c("%s::%s (::CORBA::ULong length, %s, ::CORBA::Boolean release)"
+          % (head, name, pointer_to(element, "buffer")))
+        c("  : %s (length, buffer, release)" % base)
+        c("{")
+        c("}")
+    else:
+        c.blank()
+        c("%s::%s (::CORBA::ULong max)" % (head, name))
+        c("  : %s (max)" % base)
+        c("{")
+        c("}")
+        c.blank()
+        c("%s::%s (::CORBA::ULong max, ::CORBA::ULong length, %s, ::CORBA::Boolean release)"
+          % (head, name, pointer_to(element, "buffer")))
+        c("  : %s (max, length, buffer, release)" % base)
+        c("{")
+        c("}")
     c.blank()
     c("%s::%s (const %s &seq)" % (head, name, name))
     c("  : %s (seq)" % base)
@@ -310,9 +330,6 @@ def emit_alias(ctx, declarator, t):
     kind = plain.kind()
     h.blank()
     if kind in (idltype.tk_string, idltype.tk_wstring):
-        if plain.bound():
-            raise checks.Unsupported("bounded string typedef '%s'" % declarator.identifier(),
-                                     declarator)
         wide = kind == idltype.tk_wstring
         h("typedef %s *%s;" % ("::CORBA::WChar" if wide else "char", name))
         h("typedef ::CORBA::%sString_var %s_var;" % ("W" if wide else "", name))

@@ -538,7 +538,7 @@ class Union:
             var = "::CORBA::WString_var" if m.kind == idltype.tk_wstring else \
                 "::CORBA::String_var"
             c("        %s _tao_member;" % var)
-            c("        if (!(strm >> _tao_member.out ()))")
+            c("        if (!%s)" % cdr.read_item("strm", "_tao_member", m.type))
             c("          return false;")
             c("        _tao_union.%s (_tao_member._retn ());" % m.name)
         elif m.kind == idltype.tk_objref:

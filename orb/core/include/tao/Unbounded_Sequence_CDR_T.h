@@ -261,11 +261,13 @@ namespace TAO
     }
   }
 
+  /// Reads a sequence into @a target, replacing it whole or leaving it as it was. A count
+  /// beyond @a bound (a bounded sequence's) is refused before anything is allocated.
   template <typename S>
-  bool demarshal_sequence (TAO_InputCDR &strm, S &target)
+  bool demarshal_sequence (TAO_InputCDR &strm, S &target, CORBA::ULong bound = ~0U)
   {
     CORBA::ULong n = 0;
-    if (!(strm >> n))
+    if (!(strm >> n) || n > bound)
       return false;
     if (n == 0)
       {
