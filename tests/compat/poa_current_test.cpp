@@ -75,7 +75,7 @@ TEST (PoaCurrent, NamesTheRequestInsideAnUpcall)
   ASSERT_FALSE (CORBA::is_nil (reader.reference.in ()));
   EXPECT_TRUE (reader.reference->_is_equivalent (obj.in ()));
   EXPECT_TRUE (reader.servant_is_this);
-  child->deactivate_object (id.in ());
+  child->destroy (false, true); // waits for the request to give back its count
 }
 
 TEST (PoaCurrent, OutsideAnUpcallEveryOperationIsNoContext)

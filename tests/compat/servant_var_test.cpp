@@ -37,11 +37,6 @@ TEST (ServantVar, HoldsCountsAsTaoServersUseIt)
     PortableServer::ObjectId_var id = server.root_poa->activate_object (servant.in ());
     EXPECT_EQ (servant->_refcount_value (), 2u); // the POA's
 
-    CORBA::Object_var obj = server.root_poa->id_to_reference (id.in ());
-    Tovufm::AlarmConsumer_var consumer = Tovufm::AlarmConsumer::_narrow (obj.in ());
-    consumer->shakeHandWithConsumer ();
-    EXPECT_EQ ((*servant).calls, 1);
-
     PortableServer::Servant_var<Counted_Consumer> copy = servant;
     EXPECT_EQ (servant->_refcount_value (), 3u);
     EXPECT_TRUE (copy == servant);
@@ -54,6 +49,14 @@ TEST (ServantVar, HoldsCountsAsTaoServersUseIt)
     EXPECT_EQ (copy.in (), nullptr);
     handed->_remove_ref ();
     as_base = nullptr;
+    EXPECT_EQ (servant->_refcount_value (), 2u);
+
+    CORBA::Object_var obj = server.root_poa->id_to_reference (id.in ());
+    Tovufm::AlarmConsumer_var consumer = Tovufm::AlarmConsumer::_narrow (obj.in ());
+    consumer->shakeHandWithConsumer ();
+    EXPECT_EQ ((*servant).calls, 1);
+    // The reply may come before the request gives its count back: wait until it has.
+    server.manager->hold_requests (true);
     EXPECT_EQ (servant->_refcount_value (), 2u);
 
     server.root_poa->deactivate_object (id.in ());

@@ -24,6 +24,7 @@
 
 using TAO::Deadline;
 using TAO::tls::Context;
+using TAO::tls::Failure;
 using TAO::tls::Io;
 using TAO::tls::Session;
 namespace minor = TAO::tls::minor;
@@ -60,7 +61,28 @@ namespace
     return o;
   }
 
-  /// The exception the handshake raised, as "NAME minor"; "" when it succeeded.
+  /// The exception a failure stands for, as "NAME minor"; "" for none.
+  std::string exception_of (Failure f)
+  {
+    if (f == Failure::none)
+      return "";
+    try
+      {
+        TAO::tls::raise (f, "127.0.0.1:1");
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
+        EXPECT_EQ (e._tao_where (), std::string ("127.0.0.1:1"));
+        char text[64];
+        std::snprintf (text, sizeof text, "%s 0x%x", e._name (), e.minor ());
+        return text;
+      }
+    return "raise returned";
+  }
+
+  /// The exception the handshake's failure stands for, as "NAME minor"; "" when it
+  /// succeeded.
   std::string handshake_outcome (const TAO::TLS_Options &options, unsigned short port,
                                  const std::string &host = "127.0.0.1",
                                  unsigned long timeout_ms = 5000)
@@ -68,18 +90,9 @@ namespace
     Context context (options, 0);
     Connected c (port);
     Session s;
-    try
-      {
-        s.handshake (context, c.fd, host, port, Deadline::after_ms (timeout_ms));
-        return "";
-      }
-    catch (const CORBA::SystemException &e)
-      {
-        EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
-        char text[64];
-        std::snprintf (text, sizeof text, "%s 0x%x", e._name (), e.minor ());
-        return text;
-      }
+    Failure const f = s.handshake (context, c.fd, host, port, Deadline::after_ms (timeout_ms));
+    EXPECT_EQ (s.is_open (), f == Failure::none);
+    return exception_of (f);
   }
 
   std::string expect (const char *name, CORBA::ULong minor_code)
@@ -199,9 +212,11 @@ namespace
   {
     const Server_Case &c = GetParam ();
     TlsTestServer server (c.mode);
+    // The certificates are made (once per process) before the clock starts: on a loaded
+    // machine that alone can take seconds.
+    TAO::TLS_Options const options = trusting (certificates ().ca ());
     auto const start = std::chrono::steady_clock::now ();
-    EXPECT_EQ (handshake_outcome (trusting (certificates ().ca ()), server.port (),
-                                  "127.0.0.1", 300),
+    EXPECT_EQ (handshake_outcome (options, server.port (), "127.0.0.1", 300),
                expect ("TRANSIENT", c.minor));
     EXPECT_LT (std::chrono::steady_clock::now () - start, std::chrono::seconds (5));
   }
@@ -223,23 +238,20 @@ namespace
     Connected c (server.port ());
     Session s;
     Deadline const d = Deadline::after_ms (5000);
-    try
-      {
-        s.handshake (context, c.fd, "127.0.0.1", server.port (), d);
-        char x = 'x';
-        iovec iov = { &x, 1 };
-        size_t n = 0;
-        if (s.send_all (&iov, 1, d, n) != Io::ok)
-          return "send failed";
-        if (s.receive_some (&x, 1, d, n) != Io::ok || x != 'x')
-          return "receive failed";
-        return "";
-      }
-    catch (const CORBA::SystemException &e)
-      {
-        EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
-        return expect (e._name (), e.minor ());
-      }
+    if (Failure const f = s.handshake (context, c.fd, "127.0.0.1", server.port (), d);
+        f != Failure::none)
+      return exception_of (f);
+    char x = 'x';
+    iovec iov = { &x, 1 };
+    size_t n = 0;
+    Io io = s.send_all (&iov, 1, d, n);
+    if (io == Io::ok)
+      io = s.receive_some (&x, 1, d, n);
+    if (io == Io::refused)
+      return exception_of (Failure::refused_by_server);
+    if (io != Io::ok)
+      return "send or receive failed";
+    return x == 'x' ? "" : "wrong octet";
   }
 
   TEST (TlsMutual, ClientCertificateFromTheServersCaIsAccepted)

@@ -220,6 +220,20 @@ ClientProcess::wait_for_line ()
   return true;
 }
 
+bool
+ClientProcess::wait_for_line_with (const std::string &text)
+{
+  const auto deadline = std::chrono::steady_clock::now () + std::chrono::seconds (60);
+  for (;;)
+    {
+      const size_t at = out_.find (text);
+      if (at != std::string::npos && out_.find ('\n', at) != std::string::npos)
+        return true;
+      if (std::chrono::steady_clock::now () > deadline || !read_some (100))
+        return false;
+    }
+}
+
 void
 ClientProcess::signal (int number)
 {

@@ -34,6 +34,11 @@ public:
 
   /// Reads standard output until it holds a whole line (true) or ends (false); at most 60 s.
   bool wait_for_line ();
+  /// Reads standard output until it holds @a text followed by a line end (true) or ends
+  /// (false); at most 60 s.
+  bool wait_for_line_with (const std::string &text);
+  /// What standard output held so far.
+  const std::string &output () const { return out_; }
   void signal (int number);
   /// Closes the reading end of standard output, as a reader that has had enough does.
   void close_output ();

@@ -1,5 +1,6 @@
 #include "POA_Adapter.h"
 
+#include "IOR_Table_Impl.h"
 #include "POA_Impl.h"
 #include "POA_Manager_Impl.h"
 #include "tao/Server_Minor_Codes.h"
@@ -28,7 +29,9 @@ namespace TAO
         return id;
       }
 
-      /// What a request holds while its upcall runs; given back on every way out.
+      /// What a request holds while its upcall runs (the POA's count and its request,
+      /// and a count of the servant unless a locator owns it); given back on every way
+      /// out.
       class Request_Hold
       {
       public:
@@ -37,14 +40,20 @@ namespace TAO
         {
         }
 
+        /// Adopts a count of @a servant found after the request began.
+        void servant (PortableServer::Servant servant) { this->servant_ = servant; }
+
         ~Request_Hold ()
         {
+          // The servant's count first: a wait for completion that returns has every
+          // request's count back, so the program may count on its servants' counts.
+          if (this->servant_ != nullptr)
+            this->servant_->_remove_ref ();
           {
             std::lock_guard<std::mutex> guard (this->adapter_.lock ());
             this->poa_->end_request_locked ();
             this->adapter_.changed ().notify_all ();
           }
-          this->servant_->_remove_ref ();
           CORBA::release (this->poa_);
         }
 
@@ -57,30 +66,37 @@ namespace TAO
         PortableServer::Servant servant_;
       };
 
-      /// resolve_initial_references ("RootPOA"): the adapter is installed and the
-      /// endpoints opened on first use, as TAO does.
-      CORBA::Object_ptr make_root_poa (TAO_ORB_Core &orb_core)
+      /// resolve_initial_references ("RootPOA") and ("IORTable"): the adapter is
+      /// installed and the endpoints opened on first use, as TAO does.
+      template <class T, T *(POA_Adapter::*get) ()>
+      CORBA::Object_ptr make_served (TAO_ORB_Core &orb_core)
       {
         POA_Adapter &adapter = POA_Adapter::of (orb_core);
         orb_core.open_server ();
-        return adapter.root ();
+        return (adapter.*get) ();
       }
 
-      const bool root_poa_registered =
-        (TAO::register_initial_reference ("RootPOA", make_root_poa), true);
+      const bool root_poa_registered = (TAO::register_initial_reference (
+                                          "RootPOA", make_served<POA_Impl, &POA_Adapter::root>),
+                                        true);
+      const bool ior_table_registered =
+        (TAO::register_initial_reference ("IORTable",
+                                          make_served<IOR_Table_Impl, &POA_Adapter::ior_table>),
+         true);
     }
 
     POA_Adapter::POA_Adapter (TAO_ORB_Core &orb_core)
       : orb_core_ (orb_core), instance_ (random_instance ())
     {
       (void) root_poa_registered;
+      (void) ior_table_registered;
     }
 
     POA_Adapter::~POA_Adapter ()
     {
-      // Only a root that was never closed (an adapter that lost the race to be
-      // installed has none).
-      if (this->root_ != nullptr)
+      // Only an adapter that was never closed (one that lost the race to be installed
+      // has neither).
+      if (this->root_ != nullptr || this->ior_table_ != nullptr)
         this->close ();
     }
 
@@ -111,13 +127,39 @@ namespace TAO
       if (this->root_ == nullptr)
         {
           PortableServer::POAManager_var manager = new POA_Manager_Impl (*this);
-          POA_Settings settings;
-          settings.implicit_activation = true;
           this->root_ = new POA_Impl (*this, "RootPOA", nullptr,
-                                      static_cast<POA_Manager_Impl *> (manager.in ()), settings);
+                                      static_cast<POA_Manager_Impl *> (manager.in ()),
+                                      root_settings ());
         }
       this->root_->_add_ref ();
       return this->root_;
+    }
+
+    IOR_Table_Impl *
+    POA_Adapter::ior_table ()
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      if (this->closed_)
+        throw CORBA::BAD_INV_ORDER (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO);
+      if (this->ior_table_ == nullptr)
+        this->ior_table_ = new IOR_Table_Impl (this->orb_core_);
+      this->ior_table_->_add_ref ();
+      return this->ior_table_;
+    }
+
+    void
+    POA_Adapter::forward_by_name (const char *key, size_t length)
+    {
+      IORTable::Table_var table;
+      {
+        std::lock_guard<std::mutex> guard (this->lock_);
+        if (this->closed_ || this->ior_table_ == nullptr)
+          return;
+        table = IORTable::Table::_duplicate (this->ior_table_);
+      }
+      CORBA::Object_var target = static_cast<IOR_Table_Impl *> (table.in ())->find (key, length);
+      if (target.in () != nullptr)
+        throw Location_Forward (target.in ());
     }
 
     CORBA::ULong
@@ -152,41 +194,66 @@ namespace TAO
       return poa != nullptr && poa->persistent () && !poa->destroyed_locked () ? poa : nullptr;
     }
 
+    POA_Impl *
+    POA_Adapter::begin_request_locked (const Object_Key &key, PortableServer::Servant &servant)
+    {
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
+      if (poa == nullptr)
+        throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
+      switch (poa->manager ().state_locked ())
+        {
+        case PortableServer::POAManager::HOLDING:
+          throw CORBA::TRANSIENT (minor::holding, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::DISCARDING:
+          throw CORBA::TRANSIENT (minor::discarding, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::INACTIVE:
+          throw CORBA::OBJ_ADAPTER (minor::inactive, CORBA::COMPLETED_NO);
+        case PortableServer::POAManager::ACTIVE:
+          break;
+        }
+      servant = poa->request_servant_locked (key.object_id);
+      if (servant == nullptr && !poa->settings ().uses_servant_manager ())
+        {
+          if (poa->settings ().uses_default_servant ())
+            throw CORBA::OBJ_ADAPTER (minor::no_default_servant, CORBA::COMPLETED_NO);
+          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_object, CORBA::COMPLETED_NO);
+        }
+      if (servant != nullptr)
+        servant->_add_ref ();
+      poa->_add_ref ();
+      poa->begin_request_locked ();
+      return poa;
+    }
+
     void
     POA_Adapter::dispatch (Incoming_Request &request)
     {
       Object_Key key;
       if (!decode_object_key (request.object_key (), request.object_key_length (), key))
-        throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
-      POA_Impl *poa = nullptr;
+        {
+          this->forward_by_name (request.object_key (), request.object_key_length ());
+          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
+        }
       PortableServer::Servant servant = nullptr;
+      POA_Impl *poa = nullptr;
       {
         std::lock_guard<std::mutex> guard (this->lock_);
-        poa = this->closed_ ? nullptr : this->find_poa_locked (key);
-        if (poa == nullptr)
-          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
-        switch (poa->manager ().state_locked ())
-          {
-          case PortableServer::POAManager::HOLDING:
-            throw CORBA::TRANSIENT (minor::holding, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::DISCARDING:
-            throw CORBA::TRANSIENT (minor::discarding, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::INACTIVE:
-            throw CORBA::OBJ_ADAPTER (minor::inactive, CORBA::COMPLETED_NO);
-          case PortableServer::POAManager::ACTIVE:
-            break;
-          }
-        servant = poa->servant_locked (key.object_id);
-        if (servant == nullptr)
-          throw CORBA::OBJECT_NOT_EXIST (minor::unknown_object, CORBA::COMPLETED_NO);
-        servant->_add_ref ();
-        poa->_add_ref ();
-        poa->begin_request_locked ();
+        poa = this->begin_request_locked (key, servant);
       }
       Request_Hold hold (*this, poa, servant);
+      std::unique_lock<std::mutex> serial;
+      if (std::mutex *one_at_a_time = poa->serial_lock ())
+        serial = std::unique_lock<std::mutex> (*one_at_a_time);
       Upcall_Scope scope (poa, key.object_id);
-      scope.servant (servant);
       Upcall_Request upcall (request);
+      if (servant == nullptr && !poa->settings ().retains ())
+        return poa->run_located (key.object_id, upcall, scope);
+      if (servant == nullptr)
+        {
+          servant = poa->incarnate (key.object_id);
+          hold.servant (servant);
+        }
+      scope.servant (servant);
       servant->_dispatch (upcall);
     }
 
@@ -195,10 +262,31 @@ namespace TAO
     {
       Object_Key key;
       if (!decode_object_key (object_key, length, key))
-        return false;
+        {
+          this->forward_by_name (object_key, length);
+          return false;
+        }
       std::lock_guard<std::mutex> guard (this->lock_);
       POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
-      return poa != nullptr && poa->servant_locked (key.object_id) != nullptr;
+      return poa != nullptr && poa->serves_locked (key.object_id);
+    }
+
+    void
+    POA_Adapter::etherealize_objects_of (const POA_Manager_Impl &manager)
+    {
+      std::vector<Deactivated> objects;
+      std::vector<PortableServer::POA_var> poas;   // alive while their objects go
+      {
+        std::lock_guard<std::mutex> guard (this->lock_);
+        for (POA_Impl *poa : this->poas_)
+          if (&poa->manager () == &manager)
+            {
+              poa->_add_ref ();
+              poas.emplace_back (poa);
+              poa->deactivate_all_locked (objects);
+            }
+      }
+      give_back (objects, true);
     }
 
     CORBA::Object_ptr
@@ -226,14 +314,22 @@ namespace TAO
     POA_Adapter::close ()
     {
       POA_Impl *root = nullptr;
+      IOR_Table_Impl *table = nullptr;
       {
         std::lock_guard<std::mutex> guard (this->lock_);
         this->closed_ = true;
         std::swap (root, this->root_);
+        std::swap (table, this->ior_table_);
       }
+      if (table != nullptr)
+        {
+          table->clear ();
+          CORBA::release (table);
+        }
       if (root != nullptr)
         {
-          root->destroy (false, false);
+          // As ORB::destroy asks: servant activators etherealize their objects.
+          root->destroy (true, false);
           CORBA::release (root);
         }
     }

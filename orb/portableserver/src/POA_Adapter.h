@@ -29,6 +29,8 @@ namespace TAO
 {
   namespace Portable_Server
   {
+    class IOR_Table_Impl;
+    class POA_Manager_Impl;
     class POA_Impl;
 
     class POA_Adapter : public Object_Adapter_Hook
@@ -51,6 +53,8 @@ namespace TAO
       TAO_ORB_Core &orb_core () const { return this->orb_core_; }
       std::mutex &lock () { return this->lock_; }
       std::condition_variable &changed () { return this->changed_; }
+      /// MAIN_THREAD_MODEL: the requests of all such POAs run one at a time.
+      std::mutex &main_thread_lock () { return this->main_thread_lock_; }
       const Instance_Id &instance () const { return this->instance_; }
 
       /// A serial number for a new transient POA, registered under it.
@@ -58,6 +62,14 @@ namespace TAO
       void unregister_transient_locked (CORBA::ULong serial);
       void register_poa_locked (POA_Impl *poa) { this->poas_.insert (poa); }
       void unregister_poa_locked (POA_Impl *poa) { this->poas_.erase (poa); }
+
+      /// The ORB's IOR table, made on first use, with a count for the caller;
+      /// BAD_INV_ORDER once the adapter is closed.
+      IOR_Table_Impl *ior_table ();
+
+      /// Deactivates the objects of @a manager's POAs that have servant activators, and
+      /// has those etherealize them (POAManager::deactivate with etherealize_objects).
+      void etherealize_objects_of (const POA_Manager_Impl &manager);
 
       /// The reference of @a servant in a POA it is active in; nil when it is in none.
       CORBA::Object_ptr reference_of_active_servant (PortableServer::Servant servant);
@@ -67,13 +79,21 @@ namespace TAO
 
     private:
       POA_Impl *find_poa_locked (const Object_Key &key) const;
+      /// Throws the Location_Forward to the reference the IOR table has for @a key, a key
+      /// that is no POA's; returns when it has none.
+      void forward_by_name (const char *key, size_t length);
+      /// Finds the POA and servant of @a key (lock held) and starts the request in it;
+      /// null servant when a servant manager is to find it.
+      POA_Impl *begin_request_locked (const Object_Key &key, PortableServer::Servant &servant);
 
       TAO_ORB_Core &orb_core_;
       Instance_Id instance_;
       std::mutex lock_;
       std::condition_variable changed_;
+      std::mutex main_thread_lock_;
       bool closed_ = false;
       POA_Impl *root_ = nullptr;
+      IOR_Table_Impl *ior_table_ = nullptr;   // counted
       CORBA::ULong next_serial_ = 1;
       std::map<CORBA::ULong, POA_Impl *> transient_;
       std::set<POA_Impl *> poas_;

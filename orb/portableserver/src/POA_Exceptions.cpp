@@ -1,7 +1,12 @@
-// The user exceptions of the POA and the POA manager. None has members but InvalidPolicy;
-// on the wire each is its repository id (and InvalidPolicy's index).
+// The user exceptions of the POA, the POA manager, POACurrent and the IOR table, and
+// ForwardRequest. None has
+// members but InvalidPolicy and ForwardRequest; on the wire each is its repository id (and
+// InvalidPolicy's index, ForwardRequest's reference).
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
+#include "tao/PortableServer/ForwardRequestC.h"
+#include "tao/IORTable/IORTable.h"
+#include "tao/PortableServer/PS_CurrentC.h"
 #include "tao/CDR.h"
 #include "tao/SystemException.h"
 
@@ -16,14 +21,15 @@
   } \
   void Scope::Name::_tao_decode (TAO_InputCDR &) {}
 
-#define TAO_POA_EXCEPTION(Name) \
-  TAO_POA_EXCEPTION_BODY (PortableServer::POA, Name, \
-                          "IDL:omg.org/PortableServer/POA/" #Name ":1.0") \
-  PortableServer::POA::Name *PortableServer::POA::Name::_downcast (CORBA::Exception *e) \
+#define TAO_PS_EXCEPTION(Scope, Name, Id) \
+  TAO_POA_EXCEPTION_BODY (Scope, Name, Id) \
+  Scope::Name *Scope::Name::_downcast (CORBA::Exception *e) \
   { return dynamic_cast<Name *> (e); } \
-  const PortableServer::POA::Name * \
-  PortableServer::POA::Name::_downcast (const CORBA::Exception *e) \
+  const Scope::Name *Scope::Name::_downcast (const CORBA::Exception *e) \
   { return dynamic_cast<const Name *> (e); }
+
+#define TAO_POA_EXCEPTION(Name) \
+  TAO_PS_EXCEPTION (PortableServer::POA, Name, "IDL:omg.org/PortableServer/POA/" #Name ":1.0")
 
 TAO_POA_EXCEPTION (AdapterAlreadyExists)
 TAO_POA_EXCEPTION (AdapterNonExistent)
@@ -37,6 +43,11 @@ TAO_POA_EXCEPTION (WrongPolicy)
 
 TAO_POA_EXCEPTION_BODY (PortableServer::POAManager, AdapterInactive,
                         "IDL:omg.org/PortableServer/POAManager/AdapterInactive:1.0")
+
+TAO_PS_EXCEPTION (PortableServer::Current, NoContext,
+                  "IDL:omg.org/PortableServer/Current/NoContext:2.3")
+TAO_PS_EXCEPTION (IORTable, AlreadyBound, "IDL:IORTable/AlreadyBound:1.0")
+TAO_PS_EXCEPTION (IORTable, NotFound, "IDL:IORTable/NotFound:1.0")
 
 PortableServer::POA::InvalidPolicy::InvalidPolicy ()
   : InvalidPolicy (0)
@@ -85,4 +96,70 @@ const PortableServer::POA::InvalidPolicy *
 PortableServer::POA::InvalidPolicy::_downcast (const CORBA::Exception *e)
 {
   return dynamic_cast<const InvalidPolicy *> (e);
+}
+
+// ---------------------------------------------------------------------- ForwardRequest
+
+PortableServer::ForwardRequest::ForwardRequest ()
+  : CORBA::UserException ("IDL:omg.org/PortableServer/ForwardRequest:2.3", "ForwardRequest")
+{
+}
+
+PortableServer::ForwardRequest::ForwardRequest (CORBA::Object_ptr forward_reference)
+  : ForwardRequest ()
+{
+  this->forward_reference = CORBA::Object::_duplicate (forward_reference);
+}
+
+PortableServer::ForwardRequest::ForwardRequest (const ForwardRequest &rhs)
+  : CORBA::UserException (rhs),
+    forward_reference (CORBA::Object::_duplicate (rhs.forward_reference.in ()))
+{
+}
+
+PortableServer::ForwardRequest &
+PortableServer::ForwardRequest::operator= (const ForwardRequest &rhs)
+{
+  this->forward_reference = CORBA::Object::_duplicate (rhs.forward_reference.in ());
+  return *this;
+}
+
+void
+PortableServer::ForwardRequest::_raise () const
+{
+  throw *this;
+}
+
+CORBA::Exception *
+PortableServer::ForwardRequest::_tao_duplicate () const
+{
+  return new ForwardRequest (*this);
+}
+
+void
+PortableServer::ForwardRequest::_tao_encode (TAO_OutputCDR &cdr) const
+{
+  if (!(cdr << this->_rep_id ()) || !(cdr << this->forward_reference.in ()))
+    throw CORBA::MARSHAL ();
+}
+
+void
+PortableServer::ForwardRequest::_tao_decode (TAO_InputCDR &cdr)
+{
+  CORBA::Object_ptr target = nullptr;
+  if (!(cdr >> target))
+    throw CORBA::MARSHAL ();
+  this->forward_reference = target;
+}
+
+PortableServer::ForwardRequest *
+PortableServer::ForwardRequest::_downcast (CORBA::Exception *e)
+{
+  return dynamic_cast<ForwardRequest *> (e);
+}
+
+const PortableServer::ForwardRequest *
+PortableServer::ForwardRequest::_downcast (const CORBA::Exception *e)
+{
+  return dynamic_cast<const ForwardRequest *> (e);
 }

@@ -5,11 +5,14 @@
 #include "POA_Manager_Impl.h"
 #include "tao/Server_Minor_Codes.h"
 #include "POA_Policies.h"
+#include "Upcall_Context.h"
 
 #include "tao/CORBA_String.h"
 #include "tao/Object_KeyC.h"
 #include "tao/ORB_Core.h"
+#include "tao/PortableServer/Server_Request.h"
 #include "tao/PortableServer/Servant_Base.h"
+#include "tao/Object_Adapter_Hook.h"
 
 #include <memory>
 
@@ -19,33 +22,27 @@ namespace TAO
   {
     namespace
     {
-      /// The settings @a policies ask for; InvalidPolicy for one this POA does not know.
-      POA_Settings settings_of (const CORBA::PolicyList &policies)
-      {
-        POA_Settings s;
-        for (CORBA::ULong i = 0; i != policies.length (); ++i)
-          {
-            CORBA::Policy_ptr p = policies[i].in ();
-            if (p == nullptr)
-              throw PortableServer::POA::InvalidPolicy (static_cast<CORBA::UShort> (i));
-            PortableServer::LifespanPolicy_var lifespan =
-              PortableServer::LifespanPolicy::_narrow (p);
-            PortableServer::IdAssignmentPolicy_var ids =
-              PortableServer::IdAssignmentPolicy::_narrow (p);
-            if (lifespan.in () != nullptr)
-              s.lifespan = lifespan->value ();
-            else if (ids.in () != nullptr)
-              s.id_assignment = ids->value ();
-            else
-              throw PortableServer::POA::InvalidPolicy (static_cast<CORBA::UShort> (i));
-          }
-        return s;
-      }
-
       void put_ulonglong (std::string &out, CORBA::ULongLong v)
       {
         for (int shift = 56; shift >= 0; shift -= 8)
           out.push_back (static_cast<char> (v >> shift));
+      }
+
+      /// What @a find gives, a servant manager's ForwardRequest turned into the
+      /// request's LOCATION_FORWARD.
+      template <class Find>
+      PortableServer::Servant forwarding (Find find)
+      {
+        try
+          {
+            return find ();
+          }
+        catch (const PortableServer::ForwardRequest &forward)
+          {
+            if (CORBA::is_nil (forward.forward_reference.in ()))
+              throw CORBA::OBJ_ADAPTER (minor::wrong_servant, CORBA::COMPLETED_NO);
+            throw TAO::Location_Forward (forward.forward_reference.in ());
+          }
       }
     }
 
@@ -68,6 +65,8 @@ namespace TAO
 
     POA_Impl::~POA_Impl ()
     {
+      if (this->default_servant_ != nullptr)   // a POA that was never destroyed
+        this->default_servant_->_remove_ref ();
       CORBA::release (this->manager_);
       this->adapter_.orb_core ()._decr_refcount ();
     }
@@ -131,21 +130,20 @@ namespace TAO
     }
 
     void
-    POA_Impl::destroy_locked (std::vector<PortableServer::Servant> &servants,
-                              std::vector<POA_Impl *> &poas)
+    POA_Impl::destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas)
     {
       if (this->destroyed_)
         return;
       this->destroyed_ = true;
       for (auto &child : this->children_)
         {
-          child.second->destroy_locked (servants, poas);
+          child.second->destroy_locked (objects, poas);
           child.second->parent_ = nullptr;
           poas.push_back (child.second);
         }
       this->children_.clear ();
       for (auto &active : this->servants_)
-        servants.push_back (active.second);
+        objects.push_back (Deactivated {this, active.first, active.second});
       this->servants_.clear ();
       this->ids_.clear ();
       if (!this->persistent ())
@@ -165,17 +163,17 @@ namespace TAO
     }
 
     void
-    POA_Impl::destroy (CORBA::Boolean, CORBA::Boolean wait_for_completion)
+    POA_Impl::destroy (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion)
     {
       if (wait_for_completion && POA_Adapter::in_upcall ())
         throw CORBA::BAD_INV_ORDER (minor::wait_in_upcall, CORBA::COMPLETED_NO);
-      std::vector<PortableServer::Servant> servants;
+      std::vector<Deactivated> objects;
       std::vector<POA_Impl *> poas;
       {
         std::unique_lock<std::mutex> guard (this->adapter_.lock ());
         if (this->destroyed_)
           return;
-        this->destroy_locked (servants, poas);
+        this->destroy_locked (objects, poas);
         if (this->parent_ != nullptr)
           {
             auto const it = this->parent_->children_.find (this->name_);
@@ -189,14 +187,65 @@ namespace TAO
         if (wait_for_completion)
           this->adapter_.changed ().wait (guard, [&] { return this->all_idle_locked (poas); });
       }
-      // Outside the lock: a servant's destructor may call into a POA.
-      for (PortableServer::Servant s : servants)
-        s->_remove_ref ();
+      // Outside the lock: a servant's destructor, or an activator, may call into a POA.
+      give_back (objects, etherealize_objects);
+      for (POA_Impl *p : poas)
+        p->release_managers ();
+      this->release_managers ();
       for (POA_Impl *p : poas)
         CORBA::release (p);
     }
 
+    void
+    give_back (const std::vector<Deactivated> &objects, bool etherealize_objects)
+    {
+      for (size_t i = 0; i != objects.size (); ++i)
+        {
+          const Deactivated &o = objects[i];
+          o.servant->_remove_ref ();
+          if (!etherealize_objects)
+            continue;
+          bool remaining = false;
+          for (size_t j = i + 1; j != objects.size () && !remaining; ++j)
+            remaining = objects[j].servant == o.servant;
+          o.poa->etherealize (o.object_id, o.servant, true, remaining);
+        }
+    }
+
+    void
+    POA_Impl::deactivate_all_locked (std::vector<Deactivated> &objects)
+    {
+      if (!this->settings_.uses_servant_manager () || this->activator_.in () == nullptr)
+        return;
+      for (auto &active : this->servants_)
+        objects.push_back (Deactivated {this, active.first, active.second});
+      this->servants_.clear ();
+      this->ids_.clear ();
+    }
+
+    void
+    POA_Impl::release_managers ()
+    {
+      PortableServer::Servant servant = nullptr;
+      PortableServer::ServantActivator_var activator;
+      PortableServer::ServantLocator_var locator;
+      {
+        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+        std::swap (servant, this->default_servant_);
+        activator = this->activator_._retn ();
+        locator = this->locator_._retn ();
+      }
+      if (servant != nullptr)
+        servant->_remove_ref ();
+    }
+
     // ------------------------------------------------------------------ attributes
+
+    PortableServer::ThreadPolicy_ptr
+    POA_Impl::create_thread_policy (PortableServer::ThreadPolicyValue value)
+    {
+      return new Thread_Policy (value);
+    }
 
     PortableServer::LifespanPolicy_ptr
     POA_Impl::create_lifespan_policy (PortableServer::LifespanPolicyValue value)
@@ -204,10 +253,208 @@ namespace TAO
       return new Lifespan_Policy (value);
     }
 
+    PortableServer::IdUniquenessPolicy_ptr
+    POA_Impl::create_id_uniqueness_policy (PortableServer::IdUniquenessPolicyValue value)
+    {
+      return new Id_Uniqueness_Policy (value);
+    }
+
     PortableServer::IdAssignmentPolicy_ptr
     POA_Impl::create_id_assignment_policy (PortableServer::IdAssignmentPolicyValue value)
     {
       return new Id_Assignment_Policy (value);
+    }
+
+    PortableServer::ImplicitActivationPolicy_ptr
+    POA_Impl::create_implicit_activation_policy (
+      PortableServer::ImplicitActivationPolicyValue value)
+    {
+      return new Implicit_Activation_Policy (value);
+    }
+
+    PortableServer::ServantRetentionPolicy_ptr
+    POA_Impl::create_servant_retention_policy (PortableServer::ServantRetentionPolicyValue value)
+    {
+      return new Servant_Retention_Policy (value);
+    }
+
+    PortableServer::RequestProcessingPolicy_ptr
+    POA_Impl::create_request_processing_policy (
+      PortableServer::RequestProcessingPolicyValue value)
+    {
+      return new Request_Processing_Policy (value);
+    }
+
+    // ------------------------------------------------------------------ default servant,
+    //                                                                    servant managers
+
+    PortableServer::Servant
+    POA_Impl::get_servant ()
+    {
+      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+      this->check_alive_locked ();
+      if (!this->settings_.uses_default_servant ())
+        throw WrongPolicy ();
+      if (this->default_servant_ == nullptr)
+        throw NoServant ();
+      this->default_servant_->_add_ref ();
+      return this->default_servant_;
+    }
+
+    void
+    POA_Impl::set_servant (PortableServer::Servant p_servant)
+    {
+      if (p_servant == nullptr)
+        throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
+      PortableServer::Servant old = nullptr;
+      {
+        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+        this->check_alive_locked ();
+        if (!this->settings_.uses_default_servant ())
+          throw WrongPolicy ();
+        p_servant->_add_ref ();
+        old = this->default_servant_;
+        this->default_servant_ = p_servant;
+      }
+      if (old != nullptr)
+        old->_remove_ref ();
+    }
+
+    PortableServer::ServantManager_ptr
+    POA_Impl::get_servant_manager ()
+    {
+      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+      this->check_alive_locked ();
+      if (!this->settings_.uses_servant_manager ())
+        throw WrongPolicy ();
+      if (this->activator_.in () != nullptr)
+        return PortableServer::ServantManager::_duplicate (this->activator_.in ());
+      return PortableServer::ServantManager::_duplicate (this->locator_.in ());
+    }
+
+    void
+    POA_Impl::set_servant_manager (PortableServer::ServantManager_ptr imgr)
+    {
+      // Narrowed before the lock: the manager is the program's object.
+      PortableServer::ServantActivator_var activator =
+        PortableServer::ServantActivator::_narrow (imgr);
+      PortableServer::ServantLocator_var locator = PortableServer::ServantLocator::_narrow (imgr);
+      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+      this->check_alive_locked ();
+      if (!this->settings_.uses_servant_manager ())
+        throw WrongPolicy ();
+      bool const fits = this->settings_.retains () ? activator.in () != nullptr
+                                                   : locator.in () != nullptr;
+      if (!fits)
+        throw CORBA::OBJ_ADAPTER (minor::no_servant_manager, CORBA::COMPLETED_NO);
+      if (this->activator_.in () != nullptr || this->locator_.in () != nullptr)
+        throw CORBA::BAD_INV_ORDER (minor::servant_manager_set, CORBA::COMPLETED_NO);
+      if (this->settings_.retains ())
+        this->activator_ = activator._retn ();
+      else
+        this->locator_ = locator._retn ();
+    }
+
+    std::mutex *
+    POA_Impl::serial_lock ()
+    {
+      switch (this->settings_.thread)
+        {
+        case PortableServer::SINGLE_THREAD_MODEL:
+          return &this->serial_lock_;
+        case PortableServer::MAIN_THREAD_MODEL:
+          return &this->adapter_.main_thread_lock ();
+        case PortableServer::ORB_CTRL_MODEL:
+          break;
+        }
+      return nullptr;
+    }
+
+    PortableServer::Servant
+    POA_Impl::incarnate (const std::string &oid)
+    {
+      std::lock_guard<std::mutex> one_at_a_time (this->incarnate_lock_);
+      PortableServer::ServantActivator_var activator;
+      {
+        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+        this->check_alive_locked ();
+        if (PortableServer::Servant active = this->servant_locked (oid))
+          {
+            active->_add_ref ();
+            return active;
+          }
+        activator = PortableServer::ServantActivator::_duplicate (this->activator_.in ());
+      }
+      if (activator.in () == nullptr)
+        throw CORBA::OBJ_ADAPTER (minor::no_servant_manager, CORBA::COMPLETED_NO);
+      PortableServer::ObjectId_var id = new_object_id (oid);
+      PortableServer::Servant servant =
+        forwarding ([&] { return activator->incarnate (id.in (), this); });
+      if (servant == nullptr)
+        throw CORBA::OBJ_ADAPTER (minor::wrong_servant, CORBA::COMPLETED_NO);
+      try
+        {
+          std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+          this->check_alive_locked ();
+          this->activate_locked (oid, servant);
+        }
+      catch (...)
+        {
+          // Destroyed meanwhile, or a servant active under another id (UNIQUE_ID): the
+          // activator has its servant back.
+          activator->etherealize (id.in (), this, servant, true, false);
+          throw CORBA::OBJ_ADAPTER (minor::wrong_servant, CORBA::COMPLETED_NO);
+        }
+      servant->_add_ref ();
+      return servant;
+    }
+
+    void
+    POA_Impl::run_located (const std::string &oid, TAO_ServerRequest &upcall,
+                           Upcall_Scope &scope)
+    {
+      PortableServer::ServantLocator_var locator;
+      {
+        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+        this->check_alive_locked ();
+        locator = PortableServer::ServantLocator::_duplicate (this->locator_.in ());
+      }
+      if (locator.in () == nullptr)
+        throw CORBA::OBJ_ADAPTER (minor::no_servant_manager, CORBA::COMPLETED_NO);
+      PortableServer::ObjectId_var id = new_object_id (oid);
+      std::string const operation (upcall.operation (), upcall.operation_length ());
+      PortableServer::ServantLocator::Cookie cookie = nullptr;
+      PortableServer::Servant servant = forwarding (
+        [&] { return locator->preinvoke (id.in (), this, operation.c_str (), cookie); });
+      if (servant == nullptr)
+        throw CORBA::OBJ_ADAPTER (minor::wrong_servant, CORBA::COMPLETED_NO);
+      scope.servant (servant);
+      try
+        {
+          servant->_dispatch (upcall);
+        }
+      catch (...)
+        {
+          locator->postinvoke (id.in (), this, operation.c_str (), cookie, servant);
+          throw;
+        }
+      locator->postinvoke (id.in (), this, operation.c_str (), cookie, servant);
+    }
+
+    void
+    POA_Impl::etherealize (const std::string &oid, PortableServer::Servant servant,
+                           bool cleanup_in_progress, bool remaining_activations)
+    {
+      PortableServer::ServantActivator_var activator;
+      {
+        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+        activator = PortableServer::ServantActivator::_duplicate (this->activator_.in ());
+      }
+      if (activator.in () == nullptr)
+        return;
+      PortableServer::ObjectId_var id = new_object_id (oid);
+      activator->etherealize (id.in (), this, servant, cleanup_in_progress,
+                              remaining_activations);
     }
 
     char *
@@ -247,16 +494,23 @@ namespace TAO
     }
 
     void
+    POA_Impl::require_retain () const
+    {
+      if (!this->settings_.retains ())
+        throw WrongPolicy ();
+    }
+
+    void
     POA_Impl::activate_locked (const std::string &oid, PortableServer::Servant servant)
     {
       if (this->servants_.count (oid) != 0)
         throw ObjectAlreadyActive ();
-      if (this->ids_.count (servant) != 0)
+      if (this->settings_.unique_ids () && this->ids_.count (servant) != 0)
         throw ServantAlreadyActive ();
       this->servants_[oid] = servant;
       try
         {
-          this->ids_[servant] = oid;
+          this->ids_.emplace (servant, oid);
         }
       catch (...)
         {
@@ -266,6 +520,24 @@ namespace TAO
       servant->_add_ref ();
     }
 
+    PortableServer::Servant
+    POA_Impl::deactivate_locked (const std::string &oid)
+    {
+      auto const it = this->servants_.find (oid);
+      if (it == this->servants_.end ())
+        return nullptr;
+      PortableServer::Servant const servant = it->second;
+      auto const range = this->ids_.equal_range (servant);
+      for (auto i = range.first; i != range.second; ++i)
+        if (i->second == oid)
+          {
+            this->ids_.erase (i);
+            break;
+          }
+      this->servants_.erase (it);
+      return servant;
+    }
+
     PortableServer::ObjectId *
     POA_Impl::activate_object (PortableServer::Servant p_servant)
     {
@@ -273,9 +545,10 @@ namespace TAO
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
+      this->require_retain ();
       if (this->settings_.id_assignment != PortableServer::SYSTEM_ID)
         throw WrongPolicy ();
-      if (this->ids_.count (p_servant) != 0)
+      if (this->settings_.unique_ids () && this->ids_.count (p_servant) != 0)
         throw ServantAlreadyActive ();
       std::string const oid = this->new_system_id_locked ();
       this->activate_locked (oid, p_servant);
@@ -290,24 +563,28 @@ namespace TAO
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
+      this->require_retain ();
       this->activate_locked (octets_of (id), p_servant);
     }
 
     void
     POA_Impl::deactivate_object (const PortableServer::ObjectId &oid)
     {
+      std::string const id = octets_of (oid);
       PortableServer::Servant servant = nullptr;
+      bool remaining = false;
       {
         std::lock_guard<std::mutex> guard (this->adapter_.lock ());
         this->check_alive_locked ();
-        auto const it = this->servants_.find (octets_of (oid));
-        if (it == this->servants_.end ())
+        this->require_retain ();
+        servant = this->deactivate_locked (id);
+        if (servant == nullptr)
           throw ObjectNotActive ();
-        servant = it->second;
-        this->ids_.erase (servant);
-        this->servants_.erase (it);
+        remaining = this->ids_.count (servant) != 0;
       }
       servant->_remove_ref ();
+      if (this->settings_.uses_servant_manager ())
+        this->etherealize (id, servant, false, remaining);
     }
 
     PortableServer::Servant
@@ -315,6 +592,24 @@ namespace TAO
     {
       auto const it = this->servants_.find (oid);
       return it == this->servants_.end () ? nullptr : it->second;
+    }
+
+    PortableServer::Servant
+    POA_Impl::request_servant_locked (const std::string &oid) const
+    {
+      PortableServer::Servant const active = this->servant_locked (oid);
+      if (active != nullptr)
+        return active;
+      return this->settings_.uses_default_servant () ? this->default_servant_ : nullptr;
+    }
+
+    bool
+    POA_Impl::serves_locked (const std::string &oid) const
+    {
+      if (this->request_servant_locked (oid) != nullptr)
+        return true;
+      return this->settings_.uses_servant_manager ()
+             && (this->activator_.in () != nullptr || this->locator_.in () != nullptr);
     }
 
     bool
@@ -393,15 +688,25 @@ namespace TAO
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
+      const POA_Settings &s = this->settings_;
+      if (!s.uses_default_servant ()
+          && !(s.retains () && (s.unique_ids () || s.implicit_activation)))
+        throw WrongPolicy ();
       std::string oid;
-      if (this->id_of_locked (p_servant, oid))
+      if (s.retains () && s.unique_ids () && this->id_of_locked (p_servant, oid))
         return new_object_id (oid);
-      if (!this->settings_.implicit_activation
-          || this->settings_.id_assignment != PortableServer::SYSTEM_ID)
-        throw ServantNotActive ();
-      oid = this->new_system_id_locked ();
-      this->activate_locked (oid, p_servant);
-      return new_object_id (oid);
+      if (s.implicit_activation)
+        {
+          // IMPLICIT_ACTIVATION goes with SYSTEM_ID and RETAIN (create_POA checks).
+          oid = this->new_system_id_locked ();
+          this->activate_locked (oid, p_servant);
+          return new_object_id (oid);
+        }
+      // Inside a request on this servant (a default servant's, a located one's): its id.
+      const Upcall_Context *current = current_upcall ();
+      if (current != nullptr && current->poa == this && current->servant == p_servant)
+        return new_object_id (current->object_id);
+      throw ServantNotActive ();
     }
 
     CORBA::Object_ptr
@@ -443,10 +748,17 @@ namespace TAO
     PortableServer::Servant
     POA_Impl::reference_to_servant (CORBA::Object_ptr reference)
     {
-      std::string const oid = this->id_of_reference (reference);
+      return this->servant_of (this->id_of_reference (reference));
+    }
+
+    PortableServer::Servant
+    POA_Impl::servant_of (const std::string &oid)
+    {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
-      PortableServer::Servant s = this->servant_locked (oid);
+      if (!this->settings_.retains () && !this->settings_.uses_default_servant ())
+        throw WrongPolicy ();
+      PortableServer::Servant s = this->request_servant_locked (oid);
       if (s == nullptr)
         throw ObjectNotActive ();
       s->_add_ref ();
@@ -456,13 +768,7 @@ namespace TAO
     PortableServer::Servant
     POA_Impl::id_to_servant (const PortableServer::ObjectId &oid)
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
-      PortableServer::Servant s = this->servant_locked (octets_of (oid));
-      if (s == nullptr)
-        throw ObjectNotActive ();
-      s->_add_ref ();
-      return s;
+      return this->servant_of (octets_of (oid));
     }
 
     CORBA::Object_ptr
@@ -473,6 +779,7 @@ namespace TAO
       {
         std::lock_guard<std::mutex> guard (this->adapter_.lock ());
         this->check_alive_locked ();
+        this->require_retain ();
         PortableServer::Servant s = this->servant_locked (id);
         if (s == nullptr)
           throw ObjectNotActive ();

@@ -53,9 +53,12 @@ namespace TAO
     }
 
     void
-    POA_Manager_Impl::deactivate (CORBA::Boolean, CORBA::Boolean wait_for_completion)
+    POA_Manager_Impl::deactivate (CORBA::Boolean etherealize_objects,
+                                  CORBA::Boolean wait_for_completion)
     {
       this->change (INACTIVE, wait_for_completion);
+      if (etherealize_objects)
+        this->adapter_.etherealize_objects_of (*this);
     }
 
     PortableServer::POAManager::State

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+class TAO_Stub;
+
 namespace TAO
 {
   class Argument;
@@ -22,8 +24,8 @@ namespace TAO
   public:
     /// @a args holds the result slot first, then the parameters; @a arg_count counts
     /// them all. @a collocation_opportunity is a set of Collocation_Strategy bits; this
-    /// ORB serves no objects, so every call goes out as a GIOP request. Nothing is sent
-    /// before invoke().
+    /// ORB does not collocate, so every call goes out as a GIOP request, also one on an
+    /// object of this process's own server side. Nothing is sent before invoke().
     Invocation_Adapter (CORBA::Object_ptr target, Argument **args, int arg_count,
                         const char *operation, size_t op_len,
                         [[maybe_unused]] int collocation_opportunity,
@@ -43,6 +45,10 @@ namespace TAO
     virtual void invoke (Exception_Data *ex_data, unsigned long ex_count);
 
   private:
+    /// The target's stub, the reference evaluated; INV_OBJREF for none, NO_IMPLEMENT for
+    /// an invocation that is not synchronous.
+    TAO_Stub &target_stub () const;
+
     Invocation_Adapter (const Invocation_Adapter &) = delete;
     Invocation_Adapter &operator= (const Invocation_Adapter &) = delete;
 

@@ -5,7 +5,8 @@
 namespace TAO
 {
   /// How a call to an object in the caller's own process may be carried out (a bit set).
-  /// This ORB serves no objects, so every call goes out as a GIOP request.
+  /// This ORB does not collocate: a call on an object that its own server side serves
+  /// goes out as a GIOP request too, over the loopback connection to that server side.
   enum Collocation_Strategy
   {
     TAO_CO_NONE = 0x0,

@@ -1,5 +1,5 @@
-// CORBA::ORB: the client ORB. ORB_init makes one per id (or returns the one there is),
-// reading and removing its -ORB options from the command line:
+// CORBA::ORB: the ORB, client and server side. ORB_init makes one per id (or returns the
+// one there is), reading and removing its -ORB options from the command line:
 //
 //   -ORBId name               the ORB's id (overrides ORB_init's third argument)
 //   -ORBDebugLevel n          0..10; see TAO::ORB_Options

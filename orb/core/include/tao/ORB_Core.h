@@ -1,5 +1,5 @@
-// The state one ORB shares with every reference made in it: its settings and the GIOP
-// client transport (connections cached per endpoint). Counted: the ORB and every stub of
+// The state one ORB shares with every reference made in it: its settings, the GIOP
+// client transport (connections cached per endpoint) and the server side. Counted: the ORB and every stub of
 // the ORB hold a count, so references may outlive the ORB; after ORB::destroy the core
 // has no transport any more and invocations raise BAD_INV_ORDER.
 #ifndef TAO_ORB_CORE_H

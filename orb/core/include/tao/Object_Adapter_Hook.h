@@ -8,6 +8,7 @@
 
 #include "tao/TAO_Export.h"
 #include "tao/Basic_Types.h"
+#include "tao/Object.h"
 
 #include <cstddef>
 
@@ -43,6 +44,20 @@ namespace TAO
     virtual void reply_complete () = 0;
   };
 
+  /// Thrown out of dispatch () or locate (): the object is at @a target. The request is
+  /// answered LOCATION_FORWARD (a LocateRequest OBJECT_FORWARD) with its IOR, and the
+  /// client sends it again there.
+  class TAO_Export Location_Forward
+  {
+  public:
+    /// Takes a count of @a target, which is not nil.
+    explicit Location_Forward (CORBA::Object_ptr target);
+    CORBA::Object_ptr target () const { return this->target_.in (); }
+
+  private:
+    CORBA::Object_var target_;
+  };
+
   class TAO_Export Object_Adapter_Hook
   {
   public:
@@ -51,7 +66,8 @@ namespace TAO
     /// Runs @a request on the object its key names. An exception thrown out of it becomes
     /// the reply: a CORBA::SystemException as itself (OBJECT_NOT_EXIST for an unknown key,
     /// TRANSIENT while the POA manager holds or discards), a CORBA::UserException as a
-    /// USER_EXCEPTION reply, anything else as CORBA::UNKNOWN.
+    /// USER_EXCEPTION reply, a Location_Forward as LOCATION_FORWARD, anything else as
+    /// CORBA::UNKNOWN.
     virtual void dispatch (Incoming_Request &request) = 0;
 
     /// True when an object with this key is active (LocateRequest). May throw like

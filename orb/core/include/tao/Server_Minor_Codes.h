@@ -52,6 +52,14 @@ namespace TAO
       TAO_POA_MINOR_CODE_TABLE (TAO_SERVER_MINOR_CODE_CONSTANT)
       /// BAD_INV_ORDER: a wait from inside an upcall would deadlock.
       const CORBA::ULong wait_in_upcall = CORBA::OMGVMCID | 3;
+      /// OBJ_ADAPTER, numbered as CORBA does: a servant manager gave no servant (or one
+      /// already active under another id, with UNIQUE_ID); no default servant is set; no
+      /// servant manager is set, or one of the wrong kind is given.
+      const CORBA::ULong wrong_servant = CORBA::OMGVMCID | 2;
+      const CORBA::ULong no_default_servant = CORBA::OMGVMCID | 3;
+      const CORBA::ULong no_servant_manager = CORBA::OMGVMCID | 4;
+      /// BAD_INV_ORDER: the POA has its servant manager already.
+      const CORBA::ULong servant_manager_set = CORBA::OMGVMCID | 6;
     }
   }
 }

@@ -1,4 +1,4 @@
-// Export macro of the client ORB core library.
+// Export macro of the ORB core library.
 #ifndef TAO_EXPORT_H
 #define TAO_EXPORT_H
 

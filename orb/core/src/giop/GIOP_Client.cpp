@@ -37,6 +37,7 @@
 #include "ace/Log_Msg.h"
 
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <sys/uio.h>
 
@@ -134,6 +135,8 @@ namespace TAO
             raise_at (CORBA::TIMEOUT (minor::reply_timed_out, CORBA::COMPLETED_MAYBE), where);
           case Read_Error::receive_failed:
             raise_at (CORBA::COMM_FAILURE (minor::receive_failed, CORBA::COMPLETED_MAYBE), where);
+          case Read_Error::refused:
+            tls::raise (tls::Failure::refused_by_server, where);
           case Read_Error::bad_magic:
             raise_at (CORBA::MARSHAL (minor::bad_magic, CORBA::COMPLETED_MAYBE), where);
           case Read_Error::bad_version:
@@ -155,6 +158,18 @@ namespace TAO
             break;
           }
         throw CORBA::MARSHAL (decode_minor, decode_completion);
+      }
+
+      /// Throws the exception for a request that could not be sent whole on the connection
+      /// to @a where for @a s (not ok): the server read none of it. A connection found
+      /// dead (closed, failed) is the caller's to retry, not an exception.
+      [[noreturn]] void raise_send_error (Io_Status s, const std::string &where)
+      {
+        if (s == Io_Status::refused)
+          tls::raise (tls::Failure::refused_by_server, where);
+        if (s == Io_Status::timed_out)
+          raise_at (CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO), where);
+        raise_at (CORBA::COMM_FAILURE (minor::send_failed, CORBA::COMPLETED_NO), where);
       }
 
       /// Whether the reader's failure is one GIOP asks to answer with MessageError.
@@ -213,7 +228,11 @@ namespace TAO
         Lease (const Lease &) = delete;
         Lease &operator= (const Lease &) = delete;
 
-        Connection &connection () { return *this->c_; }
+        Connection &connection ()
+        {
+          assert (this->c_ != nullptr);
+          return *this->c_;
+        }
         void reusable (bool r) { this->reusable_ = r; }
         /// Closes the connection at the end, for the reason given (traced).
         void discard (const char *why)
@@ -246,7 +265,22 @@ namespace TAO
         Deadline deadline;
       };
 
+      /// One try of @a call on the lease's connection: sends the request, waits for the
+      /// reply's message and decodes it.
       Attempt attempt (Lease &lease, const Call &call);
+      /// Writes the headers and the in-values of @a call into the connection's request
+      /// stream, @a f filled with the fields written; returns the message's length.
+      size_t marshal_request (Connection &c, const Call &call, Request_Fields &f);
+      /// Marshals and sends the request: false when it did not go out whole on a
+      /// connection found dead (nothing the server can have acted on).
+      bool send_request (Lease &lease, const Call &call, CORBA::ULong &request_id);
+      /// Reads the header of the message that answers: completed when it is a Reply of
+      /// the call's version (@a m filled), a retry when the server closed instead.
+      Attempt await_reply (Lease &lease, const Call &call, Message_Header &m);
+      /// Decodes the Reply @a m into the call's arguments, or raises or forwards what it
+      /// carries.
+      Attempt decode_reply (Lease &lease, const Call &call, const Message_Header &m,
+                            CORBA::ULong request_id);
       /// Settles the reply's message when its decoding ends, whichever way: the
       /// connection is kept only when the message was read to its end.
       class Reply_Decoding
@@ -384,90 +418,97 @@ namespace TAO
     Client::Impl::connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
                                const Deadline &roundtrip)
     {
-      try
-        {
-          s.start_tls (*this->tls, ep.host, ep.port, d);
-        }
-      catch (const CORBA::TRANSIENT &e)
-        {
-          // The handshake is part of connecting: the round trip's end is a TIMEOUT there too.
-          if (e.minor () == tls::minor::tls_handshake_timed_out && roundtrip.expired ())
-            raise_at (CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO),
-                      ep.host + ":" + std::to_string (ep.port));
-          throw;
-        }
+      tls::Failure const f = s.start_tls (*this->tls, ep.host, ep.port, d);
+      if (f == tls::Failure::none)
+        return;
+      std::string const where = ep.host + ":" + std::to_string (ep.port);
+      // The handshake is part of connecting: the round trip's end is a TIMEOUT there too.
+      if (f == tls::Failure::timed_out && roundtrip.expired ())
+        raise_at (CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO), where);
+      tls::raise (f, where);
     }
 
     Attempt
     Client::Impl::attempt (Lease &lease, const Call &call)
     {
-      const Target &target = call.target;
-      CORBA::Octet const giop_minor = call.giop_minor;
-      const char *const operation = call.operation;
-      Argument *const *const args = call.args;
-      size_t const nargs = call.nargs;
-      bool const response_expected = call.response_expected;
-      const Deadline &deadline = call.deadline;
-      Connection &c = lease.connection ();
-      Request_Fields f;
-      f.minor = giop_minor;
-      f.request_id = this->next_request_id++;
-      f.response_expected = response_expected;
-      f.object_key = &target.object_key;
-      f.operation = operation;
-      f.operation_length = call.operation_length;
-      f.code_sets = target.send_code_sets && !c.code_sets_sent;
-      f.char_codeset = target.char_codeset;
-      f.wchar_codeset = target.wchar_codeset;
-
-      // Marshalling touches only the buffer: on failure the connection stays usable.
-      size_t length = 0;
-      {
-        TAO_OutputCDR &out = c.start_request (giop_minor);
-        Request_Layout layout;
-        if (!write_request_header (out, f, layout, c.kept_header ()))
-          throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
-        c.headers_written (layout.size_field, layout.body_start);
-        for (size_t i = 1; i < nargs; ++i)
-          if (!args[i]->marshal (out))
-            throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
-        length = finish_request (out, f, layout);
-        if (length > this->options.max_message_size)
-          throw CORBA::IMP_LIMIT (minor::request_too_large, CORBA::COMPLETED_NO);
-
-        lease.reusable (false);
-        if (this->options.debug_level > 0)
-          ACE_DEBUG ((LM_DEBUG,
-                      ACE_TEXT ("TAO (%P|%t) - GIOP_Client, 1.%u request %u \"%C\" ")
-                      ACE_TEXT ("to %C:%u, %u octets%C\n"),
-                      static_cast<unsigned> (giop_minor), static_cast<unsigned> (f.request_id),
-                      operation, c.host ().c_str (), static_cast<unsigned> (c.port ()),
-                      static_cast<unsigned> (length),
-                      response_expected ? "" : ", oneway"));
-        switch (send_message (c.socket (), out, length, deadline))
-          {
-          case Io_Status::ok:
-            break;
-          case Io_Status::timed_out:
-            raise_at (CORBA::TIMEOUT (minor::send_timed_out, CORBA::COMPLETED_NO), c.where ());
-          case Io_Status::closed:
-          case Io_Status::failed:
-            lease.discard ("found dead writing a request");
-            return Attempt::retry_dead;
-          }
-      }
-      c.request_sent (length);
-      if (f.code_sets)
-        c.code_sets_sent = true;
-      if (!response_expected)
+      CORBA::ULong request_id = 0;
+      if (!this->send_request (lease, call, request_id))
+        return Attempt::retry_dead;
+      if (!call.response_expected)
         {
           lease.reusable (true);
           return Attempt::completed;
         }
-
-      Message_Reader &reader = c.reader ();
-      reader.deadline (deadline);
       Message_Header m;
+      if (Attempt const a = this->await_reply (lease, call, m); a != Attempt::completed)
+        return a;
+      return this->decode_reply (lease, call, m, request_id);
+    }
+
+    size_t
+    Client::Impl::marshal_request (Connection &c, const Call &call, Request_Fields &f)
+    {
+      f.minor = call.giop_minor;
+      f.request_id = this->next_request_id++;
+      f.response_expected = call.response_expected;
+      f.object_key = &call.target.object_key;
+      f.operation = call.operation;
+      f.operation_length = call.operation_length;
+      f.code_sets = call.target.send_code_sets && !c.code_sets_sent;
+      f.char_codeset = call.target.char_codeset;
+      f.wchar_codeset = call.target.wchar_codeset;
+
+      TAO_OutputCDR &out = c.start_request (call.giop_minor);
+      Request_Layout layout;
+      if (!write_request_header (out, f, layout, c.kept_header ()))
+        throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
+      c.headers_written (layout.size_field, layout.body_start);
+      for (size_t i = 1; i < call.nargs; ++i)
+        if (!call.args[i]->marshal (out))
+          throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
+      size_t const length = finish_request (out, f, layout);
+      if (length > this->options.max_message_size)
+        throw CORBA::IMP_LIMIT (minor::request_too_large, CORBA::COMPLETED_NO);
+      return length;
+    }
+
+    bool
+    Client::Impl::send_request (Lease &lease, const Call &call, CORBA::ULong &request_id)
+    {
+      Connection &c = lease.connection ();
+      // Marshalling touches only the buffer: on failure the connection stays usable.
+      Request_Fields f;
+      size_t const length = this->marshal_request (c, call, f);
+      request_id = f.request_id;
+
+      lease.reusable (false);
+      if (this->options.debug_level > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - GIOP_Client, 1.%u request %u \"%C\" ")
+                    ACE_TEXT ("to %C:%u, %u octets%C\n"),
+                    static_cast<unsigned> (call.giop_minor), static_cast<unsigned> (f.request_id),
+                    call.operation, c.host ().c_str (), static_cast<unsigned> (c.port ()),
+                    static_cast<unsigned> (length), call.response_expected ? "" : ", oneway"));
+      Io_Status const s = send_message (c.socket (), c.request (), length, call.deadline);
+      if (s == Io_Status::closed || s == Io_Status::failed)
+        {
+          lease.discard ("found dead writing a request");
+          return false;
+        }
+      if (s != Io_Status::ok)
+        raise_send_error (s, c.where ());
+      c.request_sent (length);
+      if (f.code_sets)
+        c.code_sets_sent = true;
+      return true;
+    }
+
+    Attempt
+    Client::Impl::await_reply (Lease &lease, const Call &call, Message_Header &m)
+    {
+      Connection &c = lease.connection ();
+      Message_Reader &reader = c.reader ();
+      reader.deadline (call.deadline);
       if (!reader.next_message (m))
         {
           // A connection taken unchecked, right after its last call, may have been
@@ -479,7 +520,7 @@ namespace TAO
               lease.discard ("found closed by the server while idle");
               return Attempt::retry_dead;
             }
-          this->refuse (c, reader.error (), minor::bad_reply_header, giop_minor);
+          this->refuse (c, reader.error (), minor::bad_reply_header, call.giop_minor);
         }
       switch (m.type)
         {
@@ -496,17 +537,25 @@ namespace TAO
           raise_at (CORBA::COMM_FAILURE (minor::unexpected_message, CORBA::COMPLETED_MAYBE),
                     c.where ());
         }
-      if (m.minor != giop_minor)
-        this->refuse (c, Read_Error::bad_version, minor::bad_version, giop_minor);
+      if (m.minor != call.giop_minor)
+        this->refuse (c, Read_Error::bad_version, minor::bad_version, call.giop_minor);
+      return Attempt::completed;
+    }
 
+    Attempt
+    Client::Impl::decode_reply (Lease &lease, const Call &call, const Message_Header &m,
+                                CORBA::ULong request_id)
+    {
+      Connection &c = lease.connection ();
+      Message_Reader &reader = c.reader ();
       Reply_Header h;
-      bool const usual = giop_minor >= 2 && read_usual_reply_header (reader, h);
+      bool const usual = call.giop_minor >= 2 && read_usual_reply_header (reader, h);
       TAO_InputCDR &cdr = c.reply_stream ();
       Reply_Decoding decoding (lease, reader, cdr);
-      if (!usual && !read_reply_header (cdr, giop_minor, h))
+      if (!usual && !read_reply_header (cdr, call.giop_minor, h))
         raise_read_error (reader.error (), c.where (), minor::bad_reply_header,
                           CORBA::COMPLETED_MAYBE);
-      if (h.request_id != f.request_id)
+      if (h.request_id != request_id)
         raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
                   c.where ());
       if (this->options.debug_level > 0)
@@ -515,7 +564,7 @@ namespace TAO
                     static_cast<unsigned> (h.request_id), status_name (h.status),
                     m.little_endian () ? "little-endian" : "big-endian"));
 
-      bool const v12 = giop_minor >= 2;
+      bool const v12 = call.giop_minor >= 2;
       Reply_Status const status = static_cast<Reply_Status> (h.status);
       if (status <= Reply_Status::location_forward
           || (v12 && status <= Reply_Status::needs_addressing_mode))
@@ -523,8 +572,8 @@ namespace TAO
       switch (status)
         {
         case Reply_Status::no_exception:
-          for (size_t i = 0; i < nargs; ++i)
-            if (!args[i]->demarshal (cdr))
+          for (size_t i = 0; i < call.nargs; ++i)
+            if (!call.args[i]->demarshal (cdr))
               raise_read_error (reader.error (), c.where (), minor::bad_reply_body,
                                 CORBA::COMPLETED_YES);
           if (!reader.read_to_end (cdr))

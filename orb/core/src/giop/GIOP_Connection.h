@@ -49,6 +49,8 @@ namespace TAO
         this->request_->set_version (1, minor);
         return *this->request_;
       }
+      /// The request last started, as written so far.
+      const TAO_OutputCDR &request () const { return *this->request_; }
       size_t kept_header () const { return this->kept_header_; }
       /// The headers just written end at @a body_start; @a size_field is theirs.
       void headers_written (const char *size_field, size_t body_start)

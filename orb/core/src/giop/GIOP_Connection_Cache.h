@@ -22,6 +22,7 @@
 #include "giop/GIOP_Connection.h"
 
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -106,6 +107,7 @@ namespace TAO
       {
         if (this->retired_.load (std::memory_order_acquire))
           return;   // closed here
+        assert (connection != nullptr && connection->entry != nullptr);
         Endpoint_Entry &e = *connection->entry;
         Connection *empty = nullptr;
         // Into the slot first, then the check (both sequentially consistent, as is

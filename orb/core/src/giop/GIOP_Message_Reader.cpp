@@ -74,6 +74,8 @@ namespace TAO
         case Io_Status::closed:
           return this->fail (this->any_octet_ ? Read_Error::closed_mid_message
                                               : Read_Error::closed);
+        case Io_Status::refused:
+          return this->fail (Read_Error::refused);
         case Io_Status::failed:
           break;
         }

@@ -38,6 +38,7 @@
 #include "giop/GIOP_Socket.h"
 #include "tao/CDR.h"
 
+#include <cassert>
 #include <cstddef>
 
 namespace TAO
@@ -50,6 +51,7 @@ namespace TAO
       closed,               // the peer closed (or reset) before any octet of the message
       closed_mid_message,   // ... after some of it
       timed_out,            // the deadline passed
+      refused,              // TLS: the server refused this client's certificate
       receive_failed,       // any other receive error
       bad_magic,            // the header does not start with "GIOP"
       bad_version,          // not GIOP 1.0 to 1.2
@@ -82,6 +84,7 @@ namespace TAO
       /// it runs dry. @a cdr must outlive the decoding; one stream at a time.
       void attach (TAO_InputCDR &cdr)
       {
+        assert (this->attached_ == nullptr);   // one stream at a time
         cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
         cdr.source (this);
         this->attached_ = &cdr;

@@ -17,6 +17,7 @@
 
 #include "giop/GIOP_Socket.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,7 +44,11 @@ namespace TAO
       size_t held () const { return this->end_ - this->begin_; }
       bool empty () const { return this->end_ == this->begin_; }
 
-      void consume (size_t n) { this->begin_ += n; }
+      void consume (size_t n)
+      {
+        assert (n <= this->held ());
+        this->begin_ += n;
+      }
       /// Forgets everything held.
       void clear () { this->begin_ = this->end_ = 0; }
 
@@ -98,6 +103,7 @@ namespace TAO
       /// bodies it separates.
       void remove (size_t keep, size_t gap)
       {
+        assert (keep + gap <= this->held ());
         char *const at = this->begin () + keep;
         std::memmove (at, at + gap, this->held () - keep - gap);
         this->end_ -= gap;
@@ -108,6 +114,7 @@ namespace TAO
       /// is kept. Keeps the phase only when @a gap is a multiple of 8.
       void lift (size_t keep, size_t gap)
       {
+        assert (keep + gap <= this->held ());
         std::memmove (this->begin () + gap, this->begin (), keep);
         this->begin_ += gap;
       }
@@ -115,9 +122,11 @@ namespace TAO
       /// Receives what has arrived into the free space (there must be some).
       Io_Status fill (Socket &socket, const Deadline &deadline, size_t &received)
       {
+        assert (this->words_ != nullptr && this->end_ < this->capacity_);
         Io_Status const s = socket.recv_some (this->end (), this->capacity_ - this->end_,
                                               deadline, received);
         this->end_ += received;
+        assert (this->end_ <= this->capacity_);
         return s;
       }
 

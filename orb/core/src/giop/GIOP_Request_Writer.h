@@ -11,6 +11,7 @@
 #include "giop/GIOP_Message.h"
 #include "tao/CDR.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -56,10 +57,12 @@ namespace TAO
                                   const Request_Layout &layout)
     {
       // The size field lies in the first block, written in the machine's byte order.
+      assert (layout.size_field != nullptr && layout.body_start >= layout.header_end);
       size_t length = out.current () == out.begin () ? out.begin ()->length ()
                                                       : out.total_length ();
       if (fields.minor >= 2 && length == layout.body_start)
         length = layout.header_end;
+      assert (length >= header_size);
       ACE_CDR::ULong const body = static_cast<ACE_CDR::ULong> (length - header_size);
       std::memcpy (layout.size_field, &body, sizeof body);
       return length;

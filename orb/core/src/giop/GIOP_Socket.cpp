@@ -53,6 +53,7 @@ namespace TAO
           case tls::Io::ok: return Io_Status::ok;
           case tls::Io::closed: return Io_Status::closed;
           case tls::Io::timed_out: return Io_Status::timed_out;
+          case tls::Io::refused: return Io_Status::refused;
           case tls::Io::failed: break;
           }
         return Io_Status::failed;
@@ -169,21 +170,17 @@ namespace TAO
       this->fd_ = fd;
     }
 
-    void
+    tls::Failure
     Socket::start_tls (tls::Context &context, const std::string &host, unsigned short port,
                        const Deadline &deadline)
     {
       std::unique_ptr<tls::Session> session (new tls::Session);
-      try
-        {
-          session->handshake (context, this->fd_, host, port, deadline);
-        }
-      catch (...)
-        {
-          this->close ();
-          throw;
-        }
-      this->tls_ = std::move (session);
+      tls::Failure const f = session->handshake (context, this->fd_, host, port, deadline);
+      if (f != tls::Failure::none)
+        this->close ();
+      else
+        this->tls_ = std::move (session);
+      return f;
     }
 
     bool

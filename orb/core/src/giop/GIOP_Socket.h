@@ -10,9 +10,13 @@
 // not SIGPIPE.
 //
 // After start_tls the same functions read and write through a TLS session instead.
+//
+// Every failure is a status, never an exception: the layers above decide what it means
+// for their caller (the GIOP client raises its system exception, the server closes).
 #ifndef TAO_GIOP_SOCKET_H
 #define TAO_GIOP_SOCKET_H
 
+#include "tls/TLS_Failure.h"
 #include "values/Deadline.h"
 
 #include <sys/uio.h>
@@ -36,6 +40,7 @@ namespace TAO
       ok,
       closed,     // orderly close or reset by the peer
       timed_out,
+      refused,    // TLS: the server refused this client's certificate before any data
       failed      // any other error
     };
 
@@ -68,10 +73,10 @@ namespace TAO
 
       /// Runs the TLS client handshake with @a host (as the profile names it, checked
       /// against the server's certificate) by @a deadline; from then on every read and
-      /// write goes through the TLS session. On failure raises TRANSIENT or NO_PERMISSION,
-      /// COMPLETED_NO (tls/TLS_Minor_Codes.h), and the socket is closed.
-      void start_tls (tls::Context &context, const std::string &host, unsigned short port,
-                      const Deadline &deadline);
+      /// write goes through the TLS session. On failure the socket is closed and the
+      /// reason returned (tls/TLS_Failure.h); tls::Failure::none on success.
+      tls::Failure start_tls (tls::Context &context, const std::string &host,
+                              unsigned short port, const Deadline &deadline);
       /// The server's side of it, on an adopted descriptor: false (traced) when the
       /// handshake fails or does not end by @a deadline; the caller then closes.
       bool accept_tls (tls::Context &context, const std::string &peer, const Deadline &deadline);

@@ -61,32 +61,121 @@ namespace
   bool not_delivered (const CORBA::SystemException &e)
   {
     return e.completed () == CORBA::COMPLETED_NO
-      && (dynamic_cast<const CORBA::TRANSIENT *> (&e) != nullptr
-          || dynamic_cast<const CORBA::COMM_FAILURE *> (&e) != nullptr);
+           && (dynamic_cast<const CORBA::TRANSIENT *> (&e) != nullptr
+               || dynamic_cast<const CORBA::COMM_FAILURE *> (&e) != nullptr);
   }
 
-  /// A count on the ORB core for the time of the call.
-  class Core_Guard
+  /// The ORB core that serves a call through a stub and its transport. A reference read
+  /// from a stream that knew no ORB is served by the default one, counted for the call.
+  class Call_Core
   {
   public:
-    explicit Core_Guard (TAO_ORB_Core *core) : core_ (core) {}
-    ~Core_Guard ()
+    explicit Call_Core (TAO_Stub &stub) : core_ (stub.orb_core ()), borrowed_ (nullptr)
     {
-      if (this->core_ != nullptr)
-        this->core_->_decr_refcount ();
+      if (this->core_ == nullptr)
+        this->core_ = this->borrowed_ = TAO_ORB_Core::duplicate_default ();
+      this->client_ = this->core_ == nullptr ? nullptr : this->core_->client_for_call ();
+      if (this->client_ == nullptr)
+        {
+          this->release ();
+          throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
+        }
     }
-    Core_Guard (const Core_Guard &) = delete;
-    Core_Guard &operator= (const Core_Guard &) = delete;
+    ~Call_Core () { this->release (); }
+    Call_Core (const Call_Core &) = delete;
+    Call_Core &operator= (const Call_Core &) = delete;
+
+    TAO_ORB_Core &core () const { return *this->core_; }
+    TAO::giop::Client &client () const { return *this->client_; }
 
   private:
+    void release ()
+    {
+      if (this->borrowed_ != nullptr)
+        this->borrowed_->_decr_refcount ();
+      this->borrowed_ = nullptr;
+    }
+
     TAO_ORB_Core *core_;
+    TAO_ORB_Core *borrowed_;
+    TAO::giop::Client *client_ = nullptr;
+  };
+
+  /// The targets one call goes through: the reference's current ones in order; after a
+  /// forwarded target that cannot be reached, the reference's own, once; after a
+  /// LOCATION_FORWARD, the ones it names (at most max_forwards per call).
+  class Route_Walk
+  {
+  public:
+    Route_Walk (TAO::Stub_Routing &routing, const char *operation, int debug)
+      : routing_ (routing), route_ (routing.current ()), operation_ (operation), debug_ (debug)
+    {
+    }
+
+    /// The target to send to; TRANSIENT when none is left.
+    const TAO::giop::Target &target () const
+    {
+      if (this->next_ >= this->route_.targets->size ())
+        throw CORBA::TRANSIENT (no_usable_profile, CORBA::COMPLETED_NO);
+      return (*this->route_.targets)[this->next_];
+    }
+
+    /// After @a e, which left the request undelivered: true when another target is there
+    /// to try.
+    bool next_after (const CORBA::SystemException &e)
+    {
+      if (this->next_ + 1 < this->route_.targets->size ())
+        {
+          ++this->next_;
+          return true;
+        }
+      if (!this->route_.forwarded || this->fell_back_)
+        return false;
+      // The forwarded address is gone: back to the reference's own, once.
+      if (this->debug_ > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
+                      ACE_TEXT ("forwarded target unreachable (%C), using the original\n"),
+                    this->operation_, e._name ()));
+      this->routing_.forget_forward (this->route_.targets);
+      this->route_ = this->routing_.base_route ();
+      this->next_ = 0;
+      this->fell_back_ = true;
+      return true;
+    }
+
+    /// Goes on with the targets @a forward read from a LOCATION_FORWARD reply, which the
+    /// reference keeps for later calls too.
+    void forward (const Reply_Decoder &forward)
+    {
+      if (++this->forwards_ > max_forwards)
+        throw CORBA::TRANSIENT (0, CORBA::COMPLETED_NO);
+      if (this->debug_ > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
+                      ACE_TEXT ("LOCATION_FORWARD%C, hop %d\n"),
+                    this->operation_, forward.permanent ? "_PERM" : "", this->forwards_));
+      this->routing_.forward (forward.targets, forward.permanent);
+      this->route_ =
+        TAO::Stub_Routing::Route{ forward.targets.get (), !forward.permanent, forward.targets };
+      this->next_ = 0;
+    }
+
+  private:
+    TAO::Stub_Routing &routing_;
+    TAO::Stub_Routing::Route route_;
+    const char *const operation_;
+    int const debug_;
+    size_t next_ = 0;
+    int forwards_ = 0;
+    bool fell_back_ = false;
   };
 }
 
 TAO::Invocation_Adapter::~Invocation_Adapter () = default;
 
-void
-TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count)
+TAO_Stub &
+TAO::Invocation_Adapter::target_stub () const
 {
   if (this->target_ == nullptr || this->arg_count_ < 0)
     throw CORBA::INV_OBJREF (0, CORBA::COMPLETED_NO);
@@ -97,76 +186,36 @@ TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count
   TAO_Stub *stub = this->target_->_stubobj ();
   if (stub == nullptr)
     throw CORBA::INV_OBJREF (0, CORBA::COMPLETED_NO);
+  return *stub;
+}
 
-  // A reference read from a stream that knew no ORB is served by the default one.
-  TAO_ORB_Core *core = stub->orb_core ();
-  TAO_ORB_Core *borrowed = core == nullptr ? TAO_ORB_Core::duplicate_default () : nullptr;
-  Core_Guard guard (borrowed);
-  if (core == nullptr)
-    core = borrowed;
-  giop::Client *const client = core == nullptr ? nullptr : core->client_for_call ();
-  if (client == nullptr)
-    throw CORBA::BAD_INV_ORDER (orb_shut_down, CORBA::COMPLETED_NO);
-  const int debug = core->debug_level ();
-  const bool response_expected = this->type_ == TAO_TWOWAY_INVOCATION;
+void
+TAO::Invocation_Adapter::invoke (Exception_Data *ex_data, unsigned long ex_count)
+{
+  TAO_Stub &stub = this->target_stub ();
+  Call_Core const core (stub);
   giop::Call_Settings settings;
-  details::fill_call_timeouts (*stub, *core, settings);
-
-  Stub_Routing &routing = stub->routing ();
-  Stub_Routing::Route route = routing.current ();
-  size_t next = 0;
-  int forwards = 0;
-  bool fell_back = false;
-  Reply_Decoder forwarder (ex_data, ex_data == nullptr ? 0 : static_cast<size_t> (ex_count));
+  details::fill_call_timeouts (stub, core.core (), settings);
+  Reply_Decoder decoder (ex_data, ex_data == nullptr ? 0 : static_cast<size_t> (ex_count));
+  Route_Walk walk (stub.routing (), this->operation_, core.core ().debug_level ());
+  bool const response_expected = this->type_ == TAO_TWOWAY_INVOCATION;
   for (;;)
     {
-      if (next >= route.targets->size ())
-        throw CORBA::TRANSIENT (no_usable_profile, CORBA::COMPLETED_NO);
       giop::Outcome outcome;
       try
         {
-          outcome = client->invoke ((*route.targets)[next], this->operation_, this->op_len_,
-                                    this->args_, static_cast<size_t> (this->arg_count_),
-                                    response_expected, forwarder, settings);
+          outcome = core.client ().invoke (walk.target (), this->operation_, this->op_len_,
+                                           this->args_, static_cast<size_t> (this->arg_count_),
+                                           response_expected, decoder, settings);
         }
       catch (const CORBA::SystemException &e)
         {
-          if (!not_delivered (e))
+          if (!not_delivered (e) || !walk.next_after (e))
             throw;
-          if (next + 1 < route.targets->size ())
-            {
-              ++next;
-              continue;
-            }
-          if (route.forwarded && !fell_back)
-            {
-              // The forwarded address is gone: back to the reference's own, once.
-              if (debug > 0)
-                ACE_DEBUG ((LM_DEBUG,
-                            ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
-                            ACE_TEXT ("forwarded target unreachable (%C), using the original\n"),
-                            this->operation_, e._name ()));
-              routing.forget_forward (route.targets);
-              route = routing.base_route ();
-              next = 0;
-              fell_back = true;
-              continue;
-            }
-          throw;
+          continue;
         }
       if (outcome == giop::Outcome::completed)
         return;
-
-      if (++forwards > max_forwards)
-        throw CORBA::TRANSIENT (0, CORBA::COMPLETED_NO);
-      if (debug > 0)
-        ACE_DEBUG ((LM_DEBUG,
-                    ACE_TEXT ("TAO (%P|%t) - Invocation_Adapter::invoke, %C: ")
-                    ACE_TEXT ("LOCATION_FORWARD%C, hop %d\n"),
-                    this->operation_, forwarder.permanent ? "_PERM" : "", forwards));
-      routing.forward (forwarder.targets, forwarder.permanent);
-      route = Stub_Routing::Route {forwarder.targets.get (), !forwarder.permanent,
-                                   forwarder.targets};
-      next = 0;
+      walk.forward (decoder);
     }
 }

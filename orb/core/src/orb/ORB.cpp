@@ -169,8 +169,8 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
   TAO::details::ORB_Table &table = TAO::details::ORB_Table::instance ();
   CORBA::ORB_ptr orb = nullptr;
   {
-    std::lock_guard<std::mutex> guard (table.lock ());
-    orb = table.find_locked (options.orb_id);
+    TAO::Held_Lock guard (table.lock ());
+    orb = table.find_locked (guard, options.orb_id);
     if (orb == nullptr)
       {
         TAO_ORB_Core *core = new TAO_ORB_Core (options);
@@ -183,7 +183,7 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
             core->_decr_refcount ();
             throw;
           }
-        table.add_locked (options.orb_id, orb);
+        table.add_locked (guard, options.orb_id, orb);
         TAO::details::apply_logging_options (options);
         if (options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG,

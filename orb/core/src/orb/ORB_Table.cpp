@@ -17,15 +17,18 @@ TAO::details::ORB_Table::~ORB_Table ()
 }
 
 CORBA::ORB_ptr
-TAO::details::ORB_Table::find_locked (const std::string &id)
+TAO::details::ORB_Table::find_locked (const Held_Lock &held, const std::string &id)
 {
+  assert_held (held, this->lock_);
   auto i = this->orbs_.find (id);
   return i == this->orbs_.end () ? nullptr : CORBA::ORB::_duplicate (i->second);
 }
 
 void
-TAO::details::ORB_Table::add_locked (const std::string &id, CORBA::ORB_ptr orb)
+TAO::details::ORB_Table::add_locked (const Held_Lock &held, const std::string &id,
+                                     CORBA::ORB_ptr orb)
 {
+  assert_held (held, this->lock_);
   this->orbs_[id] = CORBA::ORB::_duplicate (orb);
 }
 

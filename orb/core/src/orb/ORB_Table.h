@@ -4,6 +4,7 @@
 #define TAO_SRC_ORB_ORB_TABLE_H
 
 #include "tao/ORB.h"
+#include "values/Lock_Held.h"
 
 #include <map>
 #include <mutex>
@@ -23,10 +24,10 @@ namespace TAO
       /// Held by ORB_init across its look-up and creation.
       std::mutex &lock () { return this->lock_; }
 
-      /// The ORB with @a id with a count for the caller, or null; the lock must be held.
-      CORBA::ORB_ptr find_locked (const std::string &id);
-      /// Takes a count of its own on @a orb; the lock must be held.
-      void add_locked (const std::string &id, CORBA::ORB_ptr orb);
+      /// The ORB with @a id with a count for the caller, or null; @a held holds lock ().
+      CORBA::ORB_ptr find_locked (const Held_Lock &held, const std::string &id);
+      /// Takes a count of its own on @a orb; @a held holds lock ().
+      void add_locked (const Held_Lock &held, const std::string &id, CORBA::ORB_ptr orb);
       /// Drops @a orb and the table's count on it.
       void remove (CORBA::ORB_ptr orb);
 

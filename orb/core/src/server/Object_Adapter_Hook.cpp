@@ -3,3 +3,8 @@
 TAO::Incoming_Request::~Incoming_Request () = default;
 
 TAO::Object_Adapter_Hook::~Object_Adapter_Hook () = default;
+
+TAO::Location_Forward::Location_Forward (CORBA::Object_ptr target)
+  : target_ (CORBA::Object::_duplicate (target))
+{
+}

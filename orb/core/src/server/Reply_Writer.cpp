@@ -1,6 +1,8 @@
 #include "server/Reply_Writer.h"
 
 #include "tao/Exception.h"
+#include "tao/Object.h"
+#include "tao/SystemException.h"
 
 #include <cstring>
 
@@ -55,12 +57,25 @@ namespace TAO
     }
 
     void
+    write_forward_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                         const CORBA::Object *target)
+    {
+      begin_reply (cdr, minor, request_id, giop::Reply_Status::location_forward);
+      // A local object has no IOR to send the client to.
+      if (!(cdr << target))
+        write_exception_reply (cdr, minor, request_id, giop::Reply_Status::system_exception,
+                               CORBA::MARSHAL (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO));
+    }
+
+    void
     write_locate_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                        Locate_Status status)
+                        Locate_Status status, const CORBA::Object *target)
     {
       begin_message (cdr, minor, giop::Message_Type::locate_reply);
       cdr.write_ulong (request_id);
       cdr.write_ulong (static_cast<CORBA::ULong> (status));
+      if (status == Locate_Status::object_forward && !(cdr << target))
+        write_locate_reply (cdr, minor, request_id, Locate_Status::unknown_object);
     }
 
     void

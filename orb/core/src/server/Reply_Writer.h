@@ -10,6 +10,7 @@
 namespace CORBA
 {
   class Exception;
+  class Object;
 }
 
 namespace TAO
@@ -25,15 +26,20 @@ namespace TAO
                                 CORBA::ULong request_id, giop::Reply_Status status,
                                 const CORBA::Exception &ex);
 
+    /// A whole LOCATION_FORWARD Reply whose body is @a target's IOR.
+    void write_forward_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                              const CORBA::Object *target);
+
     enum class Locate_Status : CORBA::ULong
     {
       unknown_object = 0,
-      object_here = 1
+      object_here = 1,
+      object_forward = 2
     };
 
-    /// A whole LocateReply.
+    /// A whole LocateReply; OBJECT_FORWARD carries @a target's IOR.
     void write_locate_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                             Locate_Status status);
+                             Locate_Status status, const CORBA::Object *target = nullptr);
 
     /// Writes the body size into the header; the message is complete.
     void finish_message (TAO_OutputCDR &cdr);

@@ -20,6 +20,7 @@ namespace TAO
         case giop::Read_Error::closed_mid_message:
         case giop::Read_Error::timed_out:
         case giop::Read_Error::receive_failed:
+        case giop::Read_Error::refused:
           return Read_Status::truncated;
         case giop::Read_Error::bad_magic:
         case giop::Read_Error::bad_version:

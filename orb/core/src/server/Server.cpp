@@ -280,10 +280,10 @@ namespace TAO
           std::vector<std::shared_ptr<Server_Connection>> done;
           std::vector<std::thread> retired;
           {
-            std::lock_guard<std::mutex> guard (this->lock_);
+            Held_Lock guard (this->lock_);
             if (this->shut_down_)
               break;
-            this->reap_finished_locked (done);
+            this->reap_finished_locked (guard, done);
             for (const auto &c : this->connections_)
               c->add_thread_if_blocked (watch_interval, retired);
           }
@@ -313,9 +313,9 @@ namespace TAO
               return;
             }
           std::vector<std::shared_ptr<Server_Connection>> done;
-          std::lock_guard<std::mutex> guard (this->lock_);
-          this->reap_finished_locked (done);
-          if (this->shut_down_ || !this->make_room_locked ())
+          Held_Lock guard (this->lock_);
+          this->reap_finished_locked (guard, done);
+          if (this->shut_down_ || !this->make_room_locked (guard))
             {
               ::close (fd);
               continue;
@@ -333,8 +333,9 @@ namespace TAO
     }
 
     bool
-    Server::make_room_locked ()
+    Server::make_room_locked (const Held_Lock &held)
     {
+      assert_held (held, this->lock_);
       size_t live = 0;
       std::shared_ptr<Server_Connection> idlest;
       auto idlest_since = std::chrono::steady_clock::time_point::max ();
@@ -361,8 +362,10 @@ namespace TAO
     }
 
     void
-    Server::reap_finished_locked (std::vector<std::shared_ptr<Server_Connection>> &done)
+    Server::reap_finished_locked (const Held_Lock &held,
+                                  std::vector<std::shared_ptr<Server_Connection>> &done)
     {
+      assert_held (held, this->lock_);
       for (auto it = this->connections_.begin (); it != this->connections_.end ();)
         if ((*it)->finished ())
           {

@@ -28,6 +28,7 @@
 #include "tao/IOP_IORC.h"
 #include "tao/ORB_Options.h"
 #include "server/Listener.h"
+#include "values/Lock_Held.h"
 
 #include <atomic>
 #include <chrono>
@@ -122,8 +123,9 @@ namespace TAO
       void accept_loop ();
       void accept_from (Listener &listener);
       /// Closes the connection idle the longest; false when every one is busy.
-      bool make_room_locked ();
-      void reap_finished_locked (std::vector<std::shared_ptr<Server_Connection>> &done);
+      bool make_room_locked (const Held_Lock &held);
+      void reap_finished_locked (const Held_Lock &held,
+                                 std::vector<std::shared_ptr<Server_Connection>> &done);
       void wake_acceptor ();
       /// The listeners of one endpoint option: its plain and its TLS one (either
       /// may be missing), named together by one profile.

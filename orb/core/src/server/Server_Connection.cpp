@@ -147,8 +147,10 @@ namespace TAO
     }
 
     void
-    Server_Connection::send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor)
+    Server_Connection::send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
+                                             CORBA::Octet minor)
     {
+      assert_held (held, this->state_lock_);
       char header[giop::header_size];
       giop::write_bodiless_header (header, minor, type);
       std::lock_guard<std::mutex> guard (this->write_lock_);
@@ -176,13 +178,13 @@ namespace TAO
     void
     Server_Connection::close ()
     {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
+      Held_Lock guard (this->state_lock_);
       if (this->closing_)
         return;
       this->closing_ = true;
       if (this->dispatching_ == 0)
         {
-          this->send_bodiless_locked (giop::Message_Type::close_connection,
+          this->send_bodiless_locked (guard, giop::Message_Type::close_connection,
                                       this->reader_.last_minor ());
           this->socket_.close_io ();
         }
@@ -380,7 +382,7 @@ namespace TAO
       bool const sent = r == Reply::to_send ? this->send_reply (w) : r != Reply::failed;
       if (r != Reply::none)
         fit_reply_buffer (w);
-      std::lock_guard<std::mutex> guard (this->state_lock_);
+      Held_Lock guard (this->state_lock_);
       --this->dispatching_;
       this->last_activity_ = answered;
       if (!sent)
@@ -393,7 +395,7 @@ namespace TAO
           // The last reply under way is out: now the CloseConnection the close asked for.
           if (this->dispatching_ == 0)
             {
-              this->send_bodiless_locked (giop::Message_Type::close_connection,
+              this->send_bodiless_locked (guard, giop::Message_Type::close_connection,
                                           this->reader_.last_minor ());
               this->socket_.close_io ();
             }
@@ -471,6 +473,11 @@ namespace TAO
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::user_exception, ex);
             }
+          catch (const Location_Forward &forward)
+            {
+              if (!request.answered ())
+                write_forward_reply (reply, giop_minor, h.request_id, forward.target ());
+            }
           catch (...)
             {
               if (!request.answered ())
@@ -538,17 +545,25 @@ namespace TAO
           return false;
         }
       bool here = false;
+      CORBA::Object_var forward;
       try
         {
           Object_Adapter_Hook *adapter = this->server_.adapter ();
           here = adapter != nullptr && adapter->locate (h.object_key, h.object_key_length);
+        }
+      catch (const Location_Forward &f)
+        {
+          forward = CORBA::Object::_duplicate (f.target ());
         }
       catch (...)
         {
           here = false;
         }
       write_locate_reply (*w.reply, mh.minor, h.request_id,
-                          here ? Locate_Status::object_here : Locate_Status::unknown_object);
+                          forward.in () != nullptr ? Locate_Status::object_forward
+                          : here                   ? Locate_Status::object_here
+                                                   : Locate_Status::unknown_object,
+                          forward.in ());
       return this->end_work (w, Reply::to_send);
     }
   }

@@ -22,6 +22,7 @@
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
+#include "values/Lock_Held.h"
 
 #include <atomic>
 #include <chrono>
@@ -114,8 +115,9 @@ namespace TAO
       /// Marks the connection broken and closing and sends MessageError (state_lock_ not
       /// held: the write may wait for a reply being written).
       void message_error (CORBA::Octet minor);
-      /// Writes a message without body (state_lock_ held).
-      void send_bodiless_locked (giop::Message_Type type, CORBA::Octet minor);
+      /// Writes a message without body; @a held holds state_lock_.
+      void send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
+                                 CORBA::Octet minor);
       /// True, and the thread counted out, when it is one too many: another is reading.
       bool retire_if_spare ();
       void thread_exit ();

@@ -2,8 +2,6 @@
 #include "tls/TLS_Context.h"
 #include "tls/TLS_Socket_Bio.h"
 
-#include "tao/SystemException.h"
-
 #include "ace/Log_Msg.h"
 
 #include <openssl/err.h>
@@ -134,7 +132,15 @@ namespace TAO
       this->close ();
     }
 
-    void
+    Failure
+    Session::fail_handshake (Failure f, const std::string &detail)
+    {
+      trace (f, this->peer_, detail, this->debug_level_);
+      this->close ();
+      return f;
+    }
+
+    Failure
     Session::handshake (Context &context, int fd, const std::string &host,
                         unsigned short port, const Deadline &deadline)
     {
@@ -149,10 +155,7 @@ namespace TAO
       this->ssl_ = SSL_new (ctx);
       BIO *const bio = this->ssl_ != nullptr ? new_socket_bio (fd) : nullptr;
       if (bio == nullptr)
-        {
-          this->close ();
-          throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
-        }
+        return this->fail_handshake (Failure::handshake, "out of memory");
       SSL_set_bio (this->ssl_, bio, bio);
 
       std::string name = host;
@@ -166,13 +169,8 @@ namespace TAO
           int const ok = ip
             ? X509_VERIFY_PARAM_set1_ip_asc (SSL_get0_param (this->ssl_), name.c_str ())
             : SSL_set1_host (this->ssl_, name.c_str ());
-          if (ok != 1)
-            {
-              // A name that cannot be checked must not pass unchecked.
-              this->close ();
-              raise (Failure::wrong_host, this->peer_, "the host cannot be checked",
-                     this->debug_level_);
-            }
+          if (ok != 1)   // a name that cannot be checked must not pass unchecked
+            return this->fail_handshake (Failure::wrong_host, "the host cannot be checked");
           SSL_set_hostflags (this->ssl_, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         }
 
@@ -191,8 +189,7 @@ namespace TAO
             }
           else
             failure = this->classify_handshake_failure (err, detail);
-          this->close ();
-          raise (failure, this->peer_, detail, this->debug_level_);
+          return this->fail_handshake (failure, detail);
         }
 
       if (this->debug_level_ > 0)
@@ -200,6 +197,7 @@ namespace TAO
                     this->peer_.c_str (), SSL_get_version (this->ssl_),
                     SSL_get_cipher_name (this->ssl_),
                     context.options ().verify_peer ? "verified" : "not verified"));
+      return Failure::none;
     }
 
     bool
@@ -318,18 +316,19 @@ namespace TAO
                 return Io::timed_out;
               continue;
             }
-          this->raise_if_refused ();
+          if (this->refused_before_data ())
+            return Io::refused;
           return err == SSL_ERROR_ZERO_RETURN || err == SSL_ERROR_SYSCALL ? Io::closed
                                                                            : Io::failed;
         }
       return Io::ok;
     }
 
-    void
-    Session::raise_if_refused ()
+    bool
+    Session::refused_before_data ()
     {
       if (this->received_data_)
-        return;
+        return false;
       char c;
       std::string detail;
       int reason = 0;
@@ -337,11 +336,13 @@ namespace TAO
         std::lock_guard<std::mutex> guard (this->lock_);
         ERR_clear_error ();
         if (SSL_peek (this->ssl_, &c, 1) > 0)   // peek: nothing is taken
-          return;
+          return false;
         reason = take_ssl_reason (detail);
       }
-      if (is_refusal_alert (reason))
-        raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
+      if (!is_refusal_alert (reason))
+        return false;
+      trace (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
+      return true;
     }
 
     Io
@@ -420,7 +421,10 @@ namespace TAO
           int const reason = take_ssl_reason (detail);
           guard.unlock ();
           if (!this->received_data_ && is_refusal_alert (reason))
-            raise (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
+            {
+              trace (Failure::refused_by_server, this->peer_, detail, this->debug_level_);
+              return Io::refused;
+            }
           return reason == SSL_R_UNEXPECTED_EOF_WHILE_READING ? Io::closed : Io::failed;
         }
     }

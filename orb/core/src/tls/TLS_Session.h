@@ -29,8 +29,9 @@ namespace TAO
     enum class Io
     {
       ok,
-      closed,      // close_notify, end of file or reset
+      closed, // close_notify, end of file or reset
       timed_out,
+      refused, // before any data came, the server refused this client's certificate
       failed
     };
 
@@ -43,25 +44,24 @@ namespace TAO
       Session &operator= (const Session &) = delete;
 
       /// Runs the client handshake on @a fd with the server @a host (as the profile names
-      /// it) by @a deadline. On failure raises the exception of tls/TLS_Failure.h, after
-      /// a trace line; on success traces the protocol and cipher at debug level 1.
-      void handshake (Context &context, int fd, const std::string &host,
-                      unsigned short port, const Deadline &deadline);
+      /// it) by @a deadline: Failure::none, after a trace of the protocol and cipher at
+      /// debug level 1, or why it failed, after a trace line saying so.
+      Failure handshake (Context &context, int fd, const std::string &host, unsigned short port,
+                         const Deadline &deadline);
 
       /// Runs the server handshake on @a fd, accepted from the client @a peer ("host:port",
       /// for the traces), by @a deadline. False, after a trace line saying why, when it
       /// fails; the caller then closes the connection.
-      bool accept (Context &context, int fd, const std::string &peer,
-                   const Deadline &deadline);
+      bool accept (Context &context, int fd, const std::string &peer, const Deadline &deadline);
 
-      /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB.
-      Io send_all (const iovec *iov, int iovcnt, const Deadline &deadline,
-                   size_t &written);
+      /// Writes all of @a iov, small pieces gathered into records of up to 16 KiB. refused
+      /// when the server's refusal of this client's certificate is what a failed write
+      /// finds waiting.
+      Io send_all (const iovec *iov, int iovcnt, const Deadline &deadline, size_t &written);
 
       /// Reads what is there, at most @a n octets, waiting by @a deadline for the first.
       /// A server that refuses this client's certificate after a TLS 1.3 handshake says so
-      /// in reply to the first request: that raises NO_PERMISSION (tls_refused_by_server),
-      /// COMPLETED_NO, as the server read nothing of it.
+      /// in reply to the first request: refused, as the server read nothing of it.
       Io receive_some (char *buf, size_t n, const Deadline &deadline, size_t &received);
 
       /// True when no application data waits and the server has not closed. Records that
@@ -82,9 +82,11 @@ namespace TAO
     private:
       Io write (const char *p, size_t n, const Deadline &deadline);
       Failure classify_handshake_failure (int ssl_error, std::string &detail) const;
-      /// Before any data came: raises refused_by_server when the server's refusal alert
-      /// is what waits to be read (a write fails when the server closed after it).
-      void raise_if_refused ();
+      /// Before any data came: true, traced, when the server's refusal alert is what waits
+      /// to be read (a write fails when the server closed after it).
+      bool refused_before_data ();
+      /// Traces @a f and closes; returns @a f.
+      Failure fail_handshake (Failure f, const std::string &detail);
 
       /// One thread may read while another writes (a server's connection): every OpenSSL
       /// call on the session holds it, waits in poll () do not.

@@ -7,6 +7,7 @@
 #ifndef TAO_PORTABLESERVER_POAMANAGERC_H
 #define TAO_PORTABLESERVER_POAMANAGERC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 #include "tao/Object.h"
 #include "tao/UserException.h"
@@ -37,6 +38,8 @@ namespace PortableServer
     virtual void activate () = 0;
     virtual void hold_requests (CORBA::Boolean wait_for_completion) = 0;
     virtual void discard_requests (CORBA::Boolean wait_for_completion) = 0;
+    /// With @a etherealize_objects, the servant activators of its POAs etherealize the
+    /// objects those hold (cleanup_in_progress true), which are no longer active then.
     virtual void deactivate (CORBA::Boolean etherealize_objects,
                              CORBA::Boolean wait_for_completion) = 0;
     virtual State get_state () = 0;
@@ -52,14 +55,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <>
-  struct TAO_PortableServer_Export Objref_Traits<PortableServer::POAManager>
-  {
-    static PortableServer::POAManager_ptr duplicate (PortableServer::POAManager_ptr p);
-    static void release (PortableServer::POAManager_ptr p);
-    static PortableServer::POAManager_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::POAManager_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::POAManager)
 }
 
 #endif /* TAO_PORTABLESERVER_POAMANAGERC_H */

@@ -9,7 +9,9 @@
 #ifndef TAO_PORTABLESERVER_PS_CURRENTC_H
 #define TAO_PORTABLESERVER_PS_CURRENTC_H
 
+#include "tao/PortableServer/PS_Local_Traits.h"
 #include "tao/PortableServer/PS_ForwardC.h"
+#include "tao/PortableServer/PS_User_Exception.h"
 #include "tao/Object.h"
 #include "tao/UserException.h"
 
@@ -23,17 +25,7 @@ namespace PortableServer
   {
   public:
     /// The calling thread runs no upcall.
-    class TAO_PortableServer_Export NoContext : public CORBA::UserException
-    {
-    public:
-      NoContext ();
-      void _raise () const override;
-      CORBA::Exception *_tao_duplicate () const override;
-      void _tao_encode (TAO_OutputCDR &cdr) const override;
-      void _tao_decode (TAO_InputCDR &cdr) override;
-      static NoContext *_downcast (CORBA::Exception *e);
-      static const NoContext *_downcast (const CORBA::Exception *e);
-    };
+    TAO_PS_USER_EXCEPTION (NoContext)
 
     static Current_ptr _duplicate (Current_ptr p);
     static Current_ptr _nil () { return nullptr; }
@@ -61,13 +53,7 @@ namespace PortableServer
 
 namespace TAO
 {
-  template <> struct TAO_PortableServer_Export Objref_Traits<PortableServer::Current>
-  {
-    static PortableServer::Current_ptr duplicate (PortableServer::Current_ptr p);
-    static void release (PortableServer::Current_ptr p);
-    static PortableServer::Current_ptr nil ();
-    static CORBA::Boolean marshal (const PortableServer::Current_ptr p, TAO_OutputCDR &cdr);
-  };
+  TAO_PS_LOCAL_OBJREF_TRAITS (PortableServer::Current)
 }
 
 #endif /* TAO_PORTABLESERVER_PS_CURRENTC_H */
