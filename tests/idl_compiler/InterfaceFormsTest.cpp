@@ -26,8 +26,8 @@ namespace
   class Echo_i : public virtual POA_Forms::Inner::Echo
   {
   public:
-    CORBA::Object_ptr back (CORBA::Object_ptr o, CORBA::Object_ptr &io,
-                            CORBA::Object_out out_object) override
+    CORBA::Object_ptr
+    back (CORBA::Object_ptr o, CORBA::Object_ptr &io, CORBA::Object_out out_object) override
     {
       out_object = CORBA::Object::_duplicate (io);
       CORBA::release (io);

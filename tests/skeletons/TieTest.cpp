@@ -36,8 +36,8 @@ namespace
     supplier.own_consumer (consumer_ref.in ());
     manager.supplier (supplier_ref.in ());
 
-    const DriverRun run = run_driver (server.ior (m.in ()), server.ior (s.in ()),
-                                      server.ior (c.in ()), {});
+    const DriverRun run =
+      run_driver (server.ior (m.in ()), server.ior (s.in ()), server.ior (c.in ()), {});
 
     EXPECT_EQ (0, run.status) << run.output;
     EXPECT_EQ (std::string::npos, run.output.find ("FAIL")) << run.output;

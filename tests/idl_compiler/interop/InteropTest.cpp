@@ -15,13 +15,11 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
   /// The creator's count on a servant, given up at the end of the test (after the
   /// server, declared before, has let go of its own).
-  template <class T>
-  struct Owned
+  template <class T> struct Owned
   {
     explicit Owned (T *servant) : p (servant) {}
     ~Owned () { this->p->_remove_ref (); }
@@ -31,8 +29,8 @@ namespace
   };
 
   /// Activates @a servant on @a server; gives its reference as a string and in @a reference.
-  std::string activate (OurServer &server, PortableServer::Servant servant,
-                        Interop::Peer_var &reference)
+  std::string
+  activate (OurServer &server, PortableServer::Servant servant, Interop::Peer_var &reference)
   {
     CORBA::Object_var object = server.activate (servant);
     reference = Interop::Peer::_narrow (object.in ());

@@ -29,8 +29,7 @@ namespace TAO
 {
   namespace Upcall
   {
-    template <class Servant>
-    struct Entry
+    template <class Servant> struct Entry
     {
       const char *operation;
       std::size_t length;
@@ -40,8 +39,7 @@ namespace TAO
     /// Runs the upcall @a request names and returns true, or returns false when the table
     /// has no such operation.
     template <class Servant, std::size_t N>
-    bool dispatch (const Entry<Servant> (&table)[N], TAO_ServerRequest &request,
-                   Servant &servant)
+    bool dispatch (const Entry<Servant> (&table)[N], TAO_ServerRequest &request, Servant &servant)
     {
       const char *name = request.operation ();
       const std::size_t length = request.operation_length ();
@@ -55,16 +53,14 @@ namespace TAO
     }
 
     /// Reads @a values in declaration order.
-    template <class... Values>
-    void read_in (TAO_InputCDR &in, Values &&...values)
+    template <class... Values> void read_in (TAO_InputCDR &in, Values &&...values)
     {
       if (!(... && (in >> std::forward<Values> (values))))
         throw ::CORBA::MARSHAL (0, ::CORBA::COMPLETED_NO);
     }
 
     /// Writes the result and the out-values in declaration order.
-    template <class... Values>
-    void write_out (TAO_OutputCDR &out, const Values &...values)
+    template <class... Values> void write_out (TAO_OutputCDR &out, const Values &...values)
     {
       if (!(... && (out << values)))
         throw ::CORBA::MARSHAL (0, ::CORBA::COMPLETED_YES);
@@ -72,16 +68,14 @@ namespace TAO
 
     /// Writes the reply (the result and the out-values in declaration order) and lets the
     /// ORB send it before the upcall's values are freed.
-    template <class... Values>
-    void send_reply (TAO_ServerRequest &request, const Values &...values)
+    template <class... Values> void send_reply (TAO_ServerRequest &request, const Values &...values)
     {
       write_out (request.reply (), values...);
       request.reply_complete ();
     }
 
     /// The variable-size out value the servant set: a null pointer cannot be written.
-    template <class T>
-    const T &held (const T *value)
+    template <class T> const T &held (const T *value)
     {
       if (value == nullptr)
         throw ::CORBA::MARSHAL (0, ::CORBA::COMPLETED_YES);
