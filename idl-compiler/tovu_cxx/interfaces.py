@@ -87,14 +87,7 @@ def _class_text(ctx, node, calls, nested_body):
     lines.append("  static %s_ptr _unchecked_narrow (::CORBA::Object_ptr obj);" % n)
     lines.append("  static %s_ptr _nil () { return nullptr; }" % n)
     lines.append("  static void _tao_any_destructor (void *x);")
-    if calls:
-        lines.append("")
-        lines.append("  // The operations, in IDL order.")
-        for c in calls:
-            lines.append("  virtual %s%s %s;" % (c.spaced_result_type(), c.method,
-                                                   c.signature("  ")))
-            lines.append("")
-        lines.pop()
+    lines += operations.member_declarations(calls)
     lines.append("")
     lines.append("  ::CORBA::Boolean _is_a (const char *type_id) override;")
     lines.append("  const char *_interface_repository_id () const override;")

@@ -61,6 +61,20 @@ def _passing(t, node, what):
     return arguments.passing(t, what, node)
 
 
+def member_declarations(calls, suffix=""):
+    """The lines that declare @a calls as virtual members of a class, in IDL order, each
+    declaration ending in @a suffix (" = 0" for a skeleton's)."""
+    if not calls:
+        return []
+    lines = ["", "  // The operations, in IDL order."]
+    for c in calls:
+        lines.append("  virtual %s%s %s%s;" % (c.spaced_result_type(), c.method,
+                                              c.signature("  "), suffix))
+        lines.append("")
+    lines.pop()
+    return lines
+
+
 def calls_of(interface):
     """The calls declared in @a interface itself, in IDL order."""
     result = []

@@ -122,14 +122,7 @@ def _class_text(ctx, node, calls):
              "  ::CORBA::Boolean _is_a (const char *logical_type_id) override;",
              "  const char *_interface_repository_id () const override;",
              "  void _dispatch (TAO_ServerRequest &request) override;"]
-    if calls:
-        lines.append("")
-        lines.append("  // The operations, in IDL order.")
-        for c in calls:
-            lines.append("  virtual %s%s %s = 0;" % (c.spaced_result_type(), c.method,
-                                                       c.signature("  ")))
-            lines.append("")
-        lines.pop()
+    lines += operations.member_declarations(calls, " = 0")
     lines += ["",
               "protected:",
               "  %s ();" % n,
