@@ -48,6 +48,17 @@ def check_decl(decl):
         check_operation(decl)
 
 
+def describe(decl):
+    """`struct 'S'`, `exception 'E'` and the like, for messages."""
+    kinds = {idlast.Struct: "struct", idlast.Union: "union", idlast.Enum: "enum",
+             idlast.Exception: "exception", idlast.Const: "constant",
+             idlast.StructForward: "struct", idlast.UnionForward: "union"}
+    if isinstance(decl, idlast.Typedef):
+        return "typedef '%s'" % decl.declarators()[0].identifier()
+    return "%s '%s'" % (kinds.get(type(decl), "declaration"),
+                        getattr(decl, "identifier", lambda: "?")())
+
+
 def check_interface(decl):
     if decl.local():
         raise Unsupported("local interface '%s'" % decl.identifier(), decl)

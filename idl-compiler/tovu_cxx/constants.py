@@ -15,11 +15,12 @@ def emit_const(ctx, decl):
     elif kind == idltype.tk_wstring:
         h("const ::CORBA::WChar *const %s = %s;" % (name, wide_string(decl.value())))
     else:
-        h("const %s %s = %s;" % (names.value_type(decl.constType()), name, literal(decl, kind)))
+        h("const %s %s = %s;" % (names.value_type(decl.constType()), name,
+                                 value_literal(decl.value(), kind)))
 
 
-def literal(decl, kind):
-    value = decl.value()
+def value_literal(value, kind):
+    """The C++ literal of a value of the front end's form for its kind (also union labels)."""
     if kind == idltype.tk_enum:
         return names.qualified(value)
     if kind == idltype.tk_boolean:

@@ -59,30 +59,28 @@ def anonymous_sequence(ctx, t):
     """A sequence type code without a name, and the constant pointer through which others
     refer to it; returns the pointer's name."""
     need(ctx, "Sequence_TypeCode_Static.h")
-    ctx.anonymous_count += 1
-    name = "tc_anonymous_%d" % ctx.anonymous_count
     element = reference(ctx, t.seqType())
-    c = ctx.c_cpp
-    c.enter([])
-    c.blank()
-    c("static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, %s>" % POLICY)
-    c("  %s_sequence (::CORBA::tk_sequence, %s, %dU);" % (name, element, t.bound()))
-    c("static ::CORBA::TypeCode_ptr const %s = &%s_sequence;" % (name, name))
-    return name
+    return anonymous(ctx, "sequence", "::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, %s>"
+                     % POLICY, "::CORBA::tk_sequence, %s, %dU" % (element, t.bound()))
 
 
 def anonymous_string(ctx, t):
     """A bounded string's type code and the constant pointer that refers to it."""
     need(ctx, "String_TypeCode_Static.h")
+    kind = "wstring" if t.kind() == idltype.tk_wstring else "string"
+    return anonymous(ctx, "string", "::TAO::TypeCode::String<%s>" % POLICY,
+                     "::CORBA::tk_%s, %dU" % (kind, t.bound()))
+
+
+def anonymous(ctx, what, cls, args):
     ctx.anonymous_count += 1
     name = "tc_anonymous_%d" % ctx.anonymous_count
-    kind = "wstring" if t.kind() == idltype.tk_wstring else "string"
     c = ctx.c_cpp
     c.enter([])
     c.blank()
-    c("static ::TAO::TypeCode::String<%s>" % POLICY)
-    c("  %s_string (::CORBA::tk_%s, %dU);" % (name, kind, t.bound()))
-    c("static ::CORBA::TypeCode_ptr const %s = &%s_string;" % (name, name))
+    c("static %s" % cls)
+    c("  %s_%s (%s);" % (name, what, args))
+    c("static ::CORBA::TypeCode_ptr const %s = &%s_%s;" % (name, name, what))
     return name
 
 

@@ -7,7 +7,7 @@ destructors run exactly when the member becomes active or inactive."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, names, typecodes
+from tovu_cxx import anys, cdr, checks, constants, names, typecodes
 
 INLINE = (idltype.tk_short, idltype.tk_long, idltype.tk_ushort, idltype.tk_ulong,
           idltype.tk_longlong, idltype.tk_ulonglong, idltype.tk_float, idltype.tk_double,
@@ -46,22 +46,7 @@ class Member:
 
 def label_value(label, kind):
     """The C++ expression of a label's value."""
-    value = label.value()
-    if kind == idltype.tk_enum:
-        return names.qualified(value)
-    if kind == idltype.tk_boolean:
-        return "true" if value else "false"
-    if kind == idltype.tk_char:
-        return "'\\%03o'" % ord(value)
-    if kind == idltype.tk_wchar:
-        return "static_cast< ::CORBA::WChar> (%d)" % value
-    suffix = {idltype.tk_longlong: "LL", idltype.tk_ulonglong: "ULL",
-              idltype.tk_ulong: "U"}.get(kind, "")
-    if kind == idltype.tk_long and value == -2 ** 31:
-        return "(-2147483647 - 1)"
-    if kind == idltype.tk_longlong and value == -2 ** 63:
-        return "(-9223372036854775807LL - 1)"
-    return "%d%s" % (value, suffix)
+    return constants.value_literal(label.value(), kind)
 
 
 def label_number(label, kind):

@@ -3,12 +3,13 @@
 // codes carry it.
 #include "BoundedC.h"
 
-#include "CdrOctets.h"
+#include "CdrHelpers.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 
 #include <gtest/gtest.h>
 
 using namespace tovufm_test;
+using namespace idl_test;
 
 namespace
 {
@@ -17,7 +18,7 @@ namespace
     Bounded::Record r;
     r.label = "abcd";
     r.aliased = "ab";
-    const CORBA::WChar wide[] = {'x', 'y', 'z', 0};
+    const CORBA::WChar wide[] = { 'x', 'y', 'z', 0 };
     r.wide = wide;
     r.numbers.length (3);
     r.numbers[2] = 7;
@@ -47,7 +48,7 @@ TEST (BoundedSequences, TheMaximumIsTheBound)
   Bounded::Names names;
   EXPECT_EQ (2U, names.maximum ());
   EXPECT_THROW (names.length (3), CORBA::BAD_PARAM);
-  CORBA::Long buffer[3] = {1, 2, 3};
+  CORBA::Long buffer[3] = { 1, 2, 3 };
   EXPECT_THROW (Bounded::Longs (4, buffer), CORBA::BAD_PARAM);
   Bounded::Longs borrowed (2, buffer);
   EXPECT_EQ (2, borrowed[1]);
@@ -75,7 +76,7 @@ TEST (BoundedCdr, ValuesBeyondTheirBoundsAreNotWritten)
   long_alias.aliased = "abcde";
   EXPECT_FALSE (encodes (long_alias));
   Bounded::Record long_wide = record ();
-  const CORBA::WChar wide[] = {'w', 'x', 'y', 'z', 0};
+  const CORBA::WChar wide[] = { 'w', 'x', 'y', 'z', 0 };
   long_wide.wide = wide;
   EXPECT_FALSE (encodes (long_wide));
   Bounded::Choice tiny;
@@ -86,16 +87,13 @@ TEST (BoundedCdr, ValuesBeyondTheirBoundsAreNotWritten)
 
 TEST (BoundedCdr, ValuesBeyondTheirBoundsAreRefusedOnTheWayIn)
 {
-  struct Case
-  {
-    const char *name;
-    int order;
-    Octets octets;
-  } cases[] = {
-    {"four longs BE", big_endian, hex ("00 00 00 04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04")},
-    {"four longs LE", little_endian, hex ("04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00")},
+  const Encoded cases[] = {
+    { "four longs BE", big_endian,
+      hex ("00 00 00 04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04") },
+    { "four longs LE", little_endian,
+      hex ("04 00 00 00 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00") },
   };
-  for (const Case &c : cases)
+  for (const Encoded &c : cases)
     {
       SCOPED_TRACE (c.name);
       Bounded::Longs longs;

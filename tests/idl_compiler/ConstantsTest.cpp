@@ -14,7 +14,8 @@ namespace
   TEST (Constants, IntegersReachTheLimitsOfTheirTypes)
   {
     static_assert (std::is_same<decltype (Constants::MinShort), const CORBA::Short>::value, "");
-    static_assert (std::is_same<decltype (Constants::MaxULongLong), const CORBA::ULongLong>::value, "");
+    static_assert (std::is_same<decltype (Constants::MaxULongLong), const CORBA::ULongLong>::value,
+                   "");
     EXPECT_EQ (std::numeric_limits<CORBA::Short>::min (), Constants::MinShort);
     EXPECT_EQ (std::numeric_limits<CORBA::UShort>::max (), Constants::MaxUShort);
     EXPECT_EQ (std::numeric_limits<CORBA::Long>::min () + 1, ::NearMinLong);
@@ -39,7 +40,7 @@ namespace
   {
     EXPECT_STREQ ("tab\there \"quoted\" back\\slash", Constants::Greeting);
     EXPECT_STREQ ("", Constants::Empty);
-    const CORBA::WChar expected[] = {'c', 'a', 'f', 0xe9, 0};
+    const CORBA::WChar expected[] = { 'c', 'a', 'f', 0xe9, 0 };
     ASSERT_EQ (0, std::memcmp (expected, Constants::WideText, sizeof expected));
   }
 

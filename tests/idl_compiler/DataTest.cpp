@@ -2,7 +2,7 @@
 // octets in both byte orders, refusal of bad input, type codes and Anys, exceptions.
 #include "DataC.h"
 
-#include "CdrOctets.h"
+#include "CdrHelpers.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/AnyTypeCode/TypeCode_Constants.h"
 
@@ -12,34 +12,16 @@
 #include <type_traits>
 
 using namespace tovufm_test;
+using namespace idl_test;
 
 namespace
 {
-  template <typename T>
-  Octets encode (const T &value)
-  {
-    TAO_OutputCDR out;
-    EXPECT_TRUE (out << value);
-    return octets_of (out);
-  }
-
-  template <typename T>
-  T round_trip (const T &value)
-  {
-    TAO_OutputCDR out;
-    EXPECT_TRUE (out << value);
-    TAO_InputCDR in (out);
-    T back;
-    EXPECT_TRUE (in >> back);
-    return back;
-  }
-
   /// A label with every member set (a wide character left undefined may not encode).
   Data::Label filled_label ()
   {
     Data::Label label;
     label.text = "text";
-    const CORBA::WChar wide[] = {'w', 0x263a, 0};
+    const CORBA::WChar wide[] = { 'w', 0x263a, 0 };
     label.wide = wide;
     label.tint = Data::blue;
     label.at.x = 3;
@@ -97,32 +79,22 @@ TEST (DataCdr, HolderIsWrittenMemberByMemberInIdlOrder)
 
 TEST (DataCdr, HolderDecodesInBothByteOrders)
 {
-  struct Case
-  {
-    const char *name;
-    int order;
-    Octets octets;
-  } cases[] = {
-    {"big endian", big_endian,
-     hex ("00 00 00 03 61 62 00 00 | 00 00 00 07 | 00 00 00 01 00 00 00 02 6e 00 00 00"
-          "00 00 00 01 ff ff ff fe")},
-    {"little endian", little_endian,
-     hex ("03 00 00 00 61 62 00 00 | 07 00 00 00 | 01 00 00 00 02 00 00 00 6e 00 00 00"
-          "01 00 00 00 fe ff ff ff")},
+  const Encoded cases[] = {
+    { "big endian", big_endian,
+      hex ("00 00 00 03 61 62 00 00 | 00 00 00 07 | 00 00 00 01 00 00 00 02 6e 00 00 00"
+           "00 00 00 01 ff ff ff fe") },
+    { "little endian", little_endian,
+      hex ("03 00 00 00 61 62 00 00 | 07 00 00 00 | 01 00 00 00 02 00 00 00 6e 00 00 00"
+           "01 00 00 00 fe ff ff ff") },
   };
-  for (const Case &c : cases)
-    {
-      SCOPED_TRACE (c.name);
-      InputOver in (c.octets, c.order);
-      Data::Holder h;
-      ASSERT_TRUE (in.cdr () >> h);
-      EXPECT_STREQ ("ab", h.caption.in ());
-      EXPECT_EQ (7, h.total);
-      ASSERT_EQ (1U, h.names.length ());
-      EXPECT_STREQ ("n", h.names[0].in ());
-      EXPECT_EQ (1, h.where.x);
-      EXPECT_EQ (-2, h.where.y);
-    }
+  expect_decoded<Data::Holder> (cases, [] (const Data::Holder &h) {
+    EXPECT_STREQ ("ab", h.caption.in ());
+    EXPECT_EQ (7, h.total);
+    ASSERT_EQ (1U, h.names.length ());
+    EXPECT_STREQ ("n", h.names[0]);
+    EXPECT_EQ (1, h.where.x);
+    EXPECT_EQ (-2, h.where.y);
+  });
 }
 
 TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
@@ -135,11 +107,11 @@ TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
     Octets octets;
     bool ok;
   } cases[] = {
-    {"last enumerator BE", big_endian, hex ("00 00 00 02"), true},
-    {"last enumerator LE", little_endian, hex ("02 00 00 00"), true},
-    {"one past the last", big_endian, hex ("00 00 00 03"), false},
-    {"huge", little_endian, hex ("ff ff ff ff"), false},
-    {"cut short", big_endian, hex ("00 00"), false},
+    { "last enumerator BE", big_endian, hex ("00 00 00 02"), true },
+    { "last enumerator LE", little_endian, hex ("02 00 00 00"), true },
+    { "one past the last", big_endian, hex ("00 00 00 03"), false },
+    { "huge", little_endian, hex ("ff ff ff ff"), false },
+    { "cut short", big_endian, hex ("00 00"), false },
   };
   for (const Case &c : cases)
     {
@@ -154,7 +126,7 @@ TEST (DataCdr, EnumsTravelAsUnsignedLongsAndUnknownValuesAreRefused)
 TEST (DataCdr, EveryMemberKindRoundTrips)
 {
   const Data::Label label = filled_label ();
-  const CORBA::WChar wide[] = {'w', 0x263a, 0};
+  const CORBA::WChar wide[] = { 'w', 0x263a, 0 };
   Data::Label back = round_trip (label);
   EXPECT_STREQ ("text", back.text.in ());
   EXPECT_EQ (0, ACE_OS::strcmp (wide, back.wide.in ()));
@@ -175,7 +147,7 @@ TEST (DataCdr, SequencesOfEveryElementKindRoundTrip)
 {
   Data::WideNames wides;
   wides.length (2);
-  const CORBA::WChar w0[] = {'a', 0x3b1, 0};
+  const CORBA::WChar w0[] = { 'a', 0x3b1, 0 };
   wides[0] = w0;
   wides[1] = w0;
   Data::WideNames wides_back = round_trip (wides);
@@ -222,7 +194,7 @@ TEST (DataCdr, SequenceFailingHalfWayLeavesTheTargetAsItWas)
   seq[0].text = "kept";
   Octets octets = encode (seq);
   octets[0] = 2;
-  octets.insert (octets.end (), {9, 0, 0, 0, 'x'});
+  octets.insert (octets.end (), { 9, 0, 0, 0, 'x' });
   InputOver in (octets, little_endian);
   EXPECT_FALSE (in.cdr () >> seq);
   ASSERT_EQ (1U, seq.length ());
@@ -307,11 +279,21 @@ TEST (DataAny, StructsSequencesAndEnumsGoInAndOut)
   EXPECT_EQ (-2, h->where.y);
 }
 
+namespace
+{
+  /// Passes a reference whose address is null, as an argument object does for an out value
+  /// that has not arrived. The sanitizer would stop at the null reference itself.
+  __attribute__ ((no_sanitize ("null"), noinline)) void
+  insert_null_reference (CORBA::Any &any, const Data::Holder *none)
+  {
+    any <<= *none;
+  }
+}
+
 TEST (DataAny, NullAddressGivesTheTypeCodeWithoutAValue)
 {
-  const Data::Holder *none = nullptr;
   CORBA::Any any;
-  any <<= *none;
+  insert_null_reference (any, nullptr);
   CORBA::TypeCode_var tc = any.type ();
   EXPECT_TRUE (tc->equal (Data::_tc_Holder));
   const Data::Holder *h = nullptr;
@@ -329,7 +311,7 @@ TEST (DataExceptions, MembersEncodeDecodeRaiseAndDowncast)
   EXPECT_EQ (reply, octets_of (out));
 
   // A reply body: the id is read by the invocation path, the members by _tao_decode.
-  for (int order : {little_endian, big_endian})
+  for (int order : { little_endian, big_endian })
     {
       Octets body = order == little_endian
                       ? reply

@@ -3,7 +3,7 @@
 // default branches, refusal of bad input, type codes and Anys.
 #include "UnionsC.h"
 
-#include "CdrOctets.h"
+#include "CdrHelpers.h"
 #include "tao/AnyTypeCode/TypeCode.h"
 #include "tao/AnyTypeCode/TypeCode_Constants.h"
 
@@ -12,24 +12,7 @@
 #include <memory>
 
 using namespace tovufm_test;
-
-namespace
-{
-  template <typename T>
-  Octets encode (const T &value)
-  {
-    TAO_OutputCDR out;
-    EXPECT_TRUE (out << value);
-    return octets_of (out);
-  }
-
-  template <typename T>
-  bool decode (const Octets &octets, int order, T &value)
-  {
-    InputOver in (octets, order);
-    return static_cast<bool> (in.cdr () >> value);
-  }
-}
+using namespace idl_test;
 
 TEST (UnionMapping, SettersSelectTheirMemberAndTheDiscriminatorFollows)
 {
@@ -102,7 +85,7 @@ TEST (UnionCdr, DiscriminatorThenTheSelectedMember)
   deflt.otherwise (2.0);
   deflt._d (99);
   Unions::ByChar wide;
-  const CORBA::WChar w[] = {'h', 'i', 0};
+  const CORBA::WChar w[] = { 'h', 'i', 0 };
   wide.wide (w);
   Unions::ByBoolean no;
   no.no (Data::Names ());
@@ -125,109 +108,70 @@ TEST (UnionCdr, DiscriminatorThenTheSelectedMember)
 
 TEST (UnionCdr, EveryDiscriminatorKindDecodesInBothByteOrders)
 {
-  struct Case
-  {
-    const char *name;
-    int order;
-    Octets octets;
+  const Encoded text[] = {
+    { "text BE", big_endian, hex ("00 00 00 03 00 00 00 03 61 62 00") },
+    { "text LE", little_endian, hex ("03 00 00 00 03 00 00 00 61 62 00") },
   };
-  const Case by_long[] = {
-    {"text BE", big_endian, hex ("00 00 00 03 00 00 00 03 61 62 00")},
-    {"text LE", little_endian, hex ("03 00 00 00 03 00 00 00 61 62 00")},
+  expect_decoded<Unions::ByLong> (text, [] (const Unions::ByLong &u) {
+    EXPECT_EQ (3, u._d ());
+    EXPECT_STREQ ("ab", u.text ());
+  });
+  const Encoded otherwise[] = {
+    { "default BE", big_endian, hex ("00 00 00 63 00 00 00 00 40 00 00 00 00 00 00 00") },
+    { "default LE", little_endian, hex ("63 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40") },
   };
-  for (const Case &c : by_long)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByLong u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (3, u._d ());
-      EXPECT_STREQ ("ab", u.text ());
-    }
-  const Case by_default[] = {
-    {"default BE", big_endian, hex ("00 00 00 63 00 00 00 00 40 00 00 00 00 00 00 00")},
-    {"default LE", little_endian, hex ("63 00 00 00 00 00 00 00 00 00 00 00 00 00 00 40")},
+  expect_decoded<Unions::ByLong> (otherwise, [] (const Unions::ByLong &u) {
+    EXPECT_EQ (99, u._d ());
+    EXPECT_EQ (2.0, u.otherwise ());
+  });
+  const Encoded longs[] = {
+    { "longs BE", big_endian, hex ("ff ff 00 00 00 00 00 01 00 00 00 07") },
+    { "longs LE", little_endian, hex ("ff ff 00 00 01 00 00 00 07 00 00 00") },
   };
-  for (const Case &c : by_default)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByLong u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (99, u._d ());
-      EXPECT_EQ (2.0, u.otherwise ());
-    }
-  const Case by_short[] = {
-    {"longs BE", big_endian, hex ("ff ff 00 00 00 00 00 01 00 00 00 07")},
-    {"longs LE", little_endian, hex ("ff ff 00 00 01 00 00 00 07 00 00 00")},
+  expect_decoded<Unions::ByShort> (longs, [] (const Unions::ByShort &u) {
+    EXPECT_EQ (-1, u._d ());
+    ASSERT_EQ (1U, u.longs ().length ());
+    EXPECT_EQ (7, u.longs ()[0]);
+  });
+  const Encoded top[] = {
+    { "top BE", big_endian, hex ("ff ff ff ff ff ff ff ff 2a") },
+    { "top LE", little_endian, hex ("ff ff ff ff ff ff ff ff 2a") },
   };
-  for (const Case &c : by_short)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByShort u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (-1, u._d ());
-      ASSERT_EQ (1U, u.longs ().length ());
-      EXPECT_EQ (7, u.longs ()[0]);
-    }
-  const Case by_ulonglong[] = {
-    {"top BE", big_endian, hex ("ff ff ff ff ff ff ff ff 2a")},
-    {"top LE", little_endian, hex ("ff ff ff ff ff ff ff ff 2a")},
+  expect_decoded<Unions::ByULongLong> (
+    top, [] (const Unions::ByULongLong &u) { EXPECT_EQ (42, u.top ()); });
+  const Encoded colour[] = {
+    { "colour BE", big_endian, hex ("62 00 00 00 00 00 00 02") },
+    { "colour LE", little_endian, hex ("62 00 00 00 02 00 00 00") },
   };
-  for (const Case &c : by_ulonglong)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByULongLong u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (42, u.top ());
-    }
-  const Case by_char[] = {
-    {"colour", big_endian, hex ("62 00 00 00 00 00 00 02")},
-    {"colour", little_endian, hex ("62 00 00 00 02 00 00 00")},
+  expect_decoded<Unions::ByChar> (colour, [] (const Unions::ByChar &u) {
+    EXPECT_EQ ('b', u._d ());
+    EXPECT_EQ (Data::blue, u.colour ());
+  });
+  const Encoded yes[] = {
+    { "yes BE", big_endian, hex ("01 01") },
+    { "yes LE", little_endian, hex ("01 01") },
   };
-  for (const Case &c : by_char)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByChar u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ ('b', u._d ());
-      EXPECT_EQ (Data::blue, u.colour ());
-    }
-  const Case by_boolean[] = {
-    {"yes BE", big_endian, hex ("01 01")},
-    {"yes LE", little_endian, hex ("01 01")},
+  expect_decoded<Unions::ByBoolean> (yes, [] (const Unions::ByBoolean &u) {
+    EXPECT_TRUE (u._d ());
+    EXPECT_TRUE (u.yes ());
+  });
+  const Encoded corners[] = {
+    { "triangle BE", big_endian, hex ("00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 06") },
+    { "triangle LE", little_endian, hex ("02 00 00 00 01 00 00 00 05 00 00 00 06 00 00 00") },
   };
-  for (const Case &c : by_boolean)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByBoolean u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_TRUE (u._d ());
-      EXPECT_TRUE (u.yes ());
-    }
-  const Case by_enum[] = {
-    {"triangle BE", big_endian, hex ("00 00 00 02 00 00 00 01 00 00 00 05 00 00 00 06")},
-    {"triangle LE", little_endian, hex ("02 00 00 00 01 00 00 00 05 00 00 00 06 00 00 00")},
+  expect_decoded<Unions::ByEnum> (corners, [] (const Unions::ByEnum &u) {
+    EXPECT_EQ (Unions::triangle, u._d ());
+    ASSERT_EQ (1U, u.corners ().length ());
+    EXPECT_EQ (6, u.corners ()[0].y);
+  });
+  const Encoded name[] = {
+    { "name BE", big_endian, hex ("00 00 00 01 00 00 00 02 71 00") },
+    { "name LE", little_endian, hex ("01 00 00 00 02 00 00 00 71 00") },
   };
-  for (const Case &c : by_enum)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByEnum u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (Unions::triangle, u._d ());
-      ASSERT_EQ (1U, u.corners ().length ());
-      EXPECT_EQ (6, u.corners ()[0].y);
-    }
-  const Case by_enum_default[] = {
-    {"name BE", big_endian, hex ("00 00 00 01 00 00 00 02 71 00")},
-    {"name LE", little_endian, hex ("01 00 00 00 02 00 00 00 71 00")},
-  };
-  for (const Case &c : by_enum_default)
-    {
-      SCOPED_TRACE (c.name);
-      Unions::ByEnumWithDefault u;
-      ASSERT_TRUE (decode (c.octets, c.order, u));
-      EXPECT_EQ (Unions::square, u._d ());
-      EXPECT_STREQ ("q", u.name ());
-    }
+  expect_decoded<Unions::ByEnumWithDefault> (name, [] (const Unions::ByEnumWithDefault &u) {
+    EXPECT_EQ (Unions::square, u._d ());
+    EXPECT_STREQ ("q", u.name ());
+  });
 }
 
 TEST (UnionCdr, ImplicitDefaultAndBadInput)
@@ -243,9 +187,9 @@ TEST (UnionCdr, ImplicitDefaultAndBadInput)
     const char *name;
     Octets octets;
   } bad[] = {
-    {"enumerator past the last", hex ("03 00 00 00 01 00 00 00")},
-    {"member cut short", hex ("00 00 00 00 01 00")},
-    {"discriminator cut short", hex ("00 00")},
+    { "enumerator past the last", hex ("03 00 00 00 01 00 00 00") },
+    { "member cut short", hex ("00 00 00 00 01 00") },
+    { "discriminator cut short", hex ("00 00") },
   };
   for (const Case &c : bad)
     {

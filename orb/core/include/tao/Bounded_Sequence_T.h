@@ -18,8 +18,7 @@ namespace TAO
   namespace details
   {
     /// The bound shared by both bounded templates, over the unbounded @a Base.
-    template <class Base, CORBA::ULong MAX>
-    class bounded_sequence : public Base
+    template <class Base, CORBA::ULong MAX> class bounded_sequence : public Base
     {
     public:
       typedef typename Base::value_type value_type;
@@ -30,7 +29,8 @@ namespace TAO
       /// the bound raises CORBA::BAD_PARAM.
       bounded_sequence (CORBA::ULong length, value_type *data, CORBA::Boolean release = false)
         : Base (MAX, checked (length), data, release)
-      {}
+      {
+      }
 
       CORBA::ULong maximum () const { return MAX; }
       CORBA::ULong length () const { return Base::length (); }
@@ -71,16 +71,14 @@ namespace TAO
   };
 
   /// Writes a bounded sequence; false for a length beyond the bound.
-  template <typename S>
-  bool marshal_bounded_sequence (TAO_OutputCDR &strm, const S &source)
+  template <typename S> bool marshal_bounded_sequence (TAO_OutputCDR &strm, const S &source)
   {
     return source.length () <= S::bound && marshal_sequence (strm, source);
   }
 
   /// Reads a bounded sequence; a count beyond the bound is refused before anything is
   /// allocated and leaves the target as it was.
-  template <typename S>
-  bool demarshal_bounded_sequence (TAO_InputCDR &strm, S &target)
+  template <typename S> bool demarshal_bounded_sequence (TAO_InputCDR &strm, S &target)
   {
     return demarshal_sequence (strm, target, S::bound);
   }

@@ -22,9 +22,10 @@ namespace TAO
     public:
       Enum (char const *id, char const *name, EnumeratorArrayType enumerators,
             CORBA::ULong nenumerators)
-        : CORBA::TypeCode (CORBA::tk_enum), id_ (id), name_ (name),
-          enumerators_ (enumerators), nenumerators_ (nenumerators)
-      {}
+        : CORBA::TypeCode (CORBA::tk_enum), id_ (id), name_ (name), enumerators_ (enumerators),
+          nenumerators_ (nenumerators)
+      {
+      }
       ~Enum () override = default;
 
     protected:

@@ -13,12 +13,10 @@ namespace TAO
 {
   namespace TypeCode
   {
-    template <class RefCountPolicy>
-    class String : public CORBA::TypeCode, private RefCountPolicy
+    template <class RefCountPolicy> class String : public CORBA::TypeCode, private RefCountPolicy
     {
     public:
-      String (CORBA::TCKind kind, CORBA::ULong length) : CORBA::TypeCode (kind), length_ (length)
-      {}
+      String (CORBA::TCKind kind, CORBA::ULong length) : CORBA::TypeCode (kind), length_ (length) {}
       ~String () override = default;
 
     protected:

@@ -24,26 +24,24 @@ namespace TAO
   namespace TypeCode
   {
     /// One member of a union's type code, for one of its labels.
-    template <typename StringType, typename TypeCodeType>
-    struct Case
+    template <typename StringType, typename TypeCodeType> struct Case
     {
       CORBA::ULongLong label;
       StringType name;
       TypeCodeType type;
     };
 
-    template <typename StringType, typename TypeCodeType, class CaseArrayType,
-              class RefCountPolicy>
+    template <typename StringType, typename TypeCodeType, class CaseArrayType, class RefCountPolicy>
     class Union : public CORBA::TypeCode, private RefCountPolicy
     {
     public:
       /// @a default_index is -1 when the union has no default member.
-      Union (char const *id, char const *name, TypeCodeType discriminator,
-             CaseArrayType cases, CORBA::ULong ncases, CORBA::Long default_index)
-        : CORBA::TypeCode (CORBA::tk_union), id_ (id), name_ (name),
-          discriminator_ (discriminator), cases_ (cases), ncases_ (ncases),
-          default_index_ (default_index)
-      {}
+      Union (char const *id, char const *name, TypeCodeType discriminator, CaseArrayType cases,
+             CORBA::ULong ncases, CORBA::Long default_index)
+        : CORBA::TypeCode (CORBA::tk_union), id_ (id), name_ (name), discriminator_ (discriminator),
+          cases_ (cases), ncases_ (ncases), default_index_ (default_index)
+      {
+      }
       ~Union () override = default;
 
     protected:
