@@ -7,11 +7,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# module  folder  export macro  export header
+# module  folder  export macro  export header  skeleton folder. The
+# skeletons go to the skeleton library's folder, the siblings' (which only include the
+# stubs) too, since the module's skeleton header includes them.
 modules=(
-  "Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h"
-  "Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h"
-  "Tovufm Tovufm/generated Tovufm_Export Tovufm_export.h"
+  "Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h Tovufm/skeletons/generated"
+  "Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h Tovufm/skeletons/generated"
+  "Tovufm Tovufm/generated Tovufm_Export Tovufm_export.h Tovufm/skeletons/generated"
 )
 
 check=false
@@ -25,22 +27,27 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 for entry in "${modules[@]}"; do
-  read -r module folder macro include <<<"$entry"
+  read -r module folder macro include skeletons <<<"$entry"
   out="$scratch/$module"
   mkdir -p "$out"
-  idl-compiler/bin/tovu_idl -SS -o "$out" -I idl -Wb,export_macro="$macro" \
+  idl-compiler/bin/tovu_idl -o "$out" -I idl -Wb,export_macro="$macro" \
     -Wb,export_include="$include" "idl/$module.idl"
   for file in "$out"/*; do
     name=$(basename "$file")
+    target=$folder
+    case "$name" in
+      "${module}S.h" | "${module}S.cpp" | "${module}S_T.h") target=$skeletons ;;
+    esac
     if $check; then
-      if ! cmp -s "$file" "$folder/$name"; then
-        echo "$folder/$name differs from what tovu_idl writes from idl/$module.idl;" \
+      if ! cmp -s "$file" "$target/$name"; then
+        echo "$target/$name differs from what tovu_idl writes from idl/$module.idl;" \
              "run scripts/generate-stubs.sh" >&2
-        diff -u "$folder/$name" "$file" >&2 || true
+        diff -u "$target/$name" "$file" >&2 || true
         status=1
       fi
     else
-      cp "$file" "$folder/$name"
+      mkdir -p "$target"
+      cp "$file" "$target/$name"
     fi
   done
 done

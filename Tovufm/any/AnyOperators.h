@@ -23,6 +23,5 @@
 #define TOVUFM_ANY_ANYOPERATORS_H
 
 #include "types/Types.h"
-#include "any/ReferencesAny.h"
 
 #endif /* TOVUFM_ANY_ANYOPERATORS_H */

@@ -6,8 +6,52 @@
 #include "tao/corba.h"
 #include "tao/Typecode_typesC.h"
 #include "tao/AnyTypeCode/Any.h"
+#include "tao/Arg_Traits_T.h"
+#include "tao/Any_Insert_Policy_T.h"
+#include "tao/Basic_Arguments.h"
+#include "tao/Special_Basic_Arguments.h"
+#include "tao/UB_String_Arguments.h"
+#include "tao/Var_Size_Argument_T.h"
+#include "tao/Fixed_Size_Argument_T.h"
+#include "tao/Object_Argument_T.h"
+#include "tao/AnyTypeCode/Any_Arg_Traits.h"
 #include "TovusmC.h"
 #include "TovucommonC.h"
+
+#include "tao/Object.h"
+#include "tao/Object_T.h"
+#include "tao/Objref_VarOut_T.h"
+#include "tao/CDR.h"
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/AnyTypeCode/Any_Impl_T.h"
+
+class TAO_Stub;
+class TAO_ORB_Core;
+class TAO_Abstract_ServantBase;
+
+namespace Tovufm
+{
+  class AlarmConsumer;
+  typedef AlarmConsumer *AlarmConsumer_ptr;
+  typedef TAO_Objref_Var_T<AlarmConsumer> AlarmConsumer_var;
+  typedef TAO_Objref_Out_T<AlarmConsumer> AlarmConsumer_out;
+}
+
+namespace Tovufm
+{
+  class AlarmSupplier;
+  typedef AlarmSupplier *AlarmSupplier_ptr;
+  typedef TAO_Objref_Var_T<AlarmSupplier> AlarmSupplier_var;
+  typedef TAO_Objref_Out_T<AlarmSupplier> AlarmSupplier_out;
+}
+
+namespace Tovufm
+{
+  class NorthboundFaultManager;
+  typedef NorthboundFaultManager *NorthboundFaultManager_ptr;
+  typedef TAO_Objref_Var_T<NorthboundFaultManager> NorthboundFaultManager_var;
+  typedef TAO_Objref_Out_T<NorthboundFaultManager> NorthboundFaultManager_out;
+}
 
 namespace Tovufm
 {
@@ -2100,5 +2144,802 @@ Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::GroupReasonExpSeq *);
 Tovufm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, ::Tovufm::GroupReasonExpSeq *&);
 Tovufm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &,
     const ::Tovufm::GroupReasonExpSeq *&);
+// ---------------------------------------------------------------------- Tovufm::AlarmConsumer
+
+namespace TAO
+{
+  template <>
+  struct Tovufm_Export Objref_Traits< ::Tovufm::AlarmConsumer>
+  {
+    static ::Tovufm::AlarmConsumer_ptr duplicate (::Tovufm::AlarmConsumer_ptr p);
+    static void release (::Tovufm::AlarmConsumer_ptr p);
+    static ::Tovufm::AlarmConsumer_ptr nil ();
+    static ::CORBA::Boolean marshal (const ::Tovufm::AlarmConsumer_ptr p, TAO_OutputCDR &cdr);
+  };
+}
+
+namespace Tovufm
+{
+  class Tovufm_Export AlarmConsumer : public virtual ::CORBA::Object
+  {
+  public:
+    friend class TAO::Narrow_Utils<AlarmConsumer>;
+
+    typedef AlarmConsumer_ptr _ptr_type;
+    typedef AlarmConsumer_var _var_type;
+    typedef AlarmConsumer_out _out_type;
+
+    static AlarmConsumer_ptr _duplicate (AlarmConsumer_ptr obj);
+    static void _tao_release (AlarmConsumer_ptr obj);
+    static AlarmConsumer_ptr _narrow (::CORBA::Object_ptr obj);
+    static AlarmConsumer_ptr _unchecked_narrow (::CORBA::Object_ptr obj);
+    static AlarmConsumer_ptr _nil () { return nullptr; }
+    static void _tao_any_destructor (void *x);
+
+    // The operations, in IDL order.
+    virtual void pushAlarm (
+        const ::Tovufm::AlarmEventSeq &alarmEvents);
+
+    virtual void disconnectConsumer ();
+
+    virtual void shakeHandWithConsumer ();
+
+    ::CORBA::Boolean _is_a (const char *type_id) override;
+    const char *_interface_repository_id () const override;
+    ::CORBA::Boolean marshal (TAO_OutputCDR &cdr) override;
+
+  protected:
+    AlarmConsumer ();
+    AlarmConsumer (::IOP::IOR *ior, TAO_ORB_Core *orb_core);
+    AlarmConsumer (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated = false,
+                   TAO_Abstract_ServantBase *servant = nullptr,
+                   TAO_ORB_Core *orb_core = nullptr);
+    ~AlarmConsumer () override;
+
+  private:
+    AlarmConsumer (const AlarmConsumer &) = delete;
+    void operator= (const AlarmConsumer &) = delete;
+  };
+
+  extern Tovufm_Export ::CORBA::TypeCode_ptr const _tc_AlarmConsumer;
+}
+
+
+Tovufm_Export ::CORBA::Boolean operator<< (TAO_OutputCDR &, const ::Tovufm::AlarmConsumer_ptr);
+Tovufm_Export ::CORBA::Boolean operator>> (TAO_InputCDR &, ::Tovufm::AlarmConsumer_ptr &);
+
+namespace TAO
+{
+  template <>
+  Tovufm_Export ::CORBA::Boolean Any_Impl_T< ::Tovufm::AlarmConsumer>::to_object (::CORBA::Object_ptr &) const;
+}
+
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::AlarmConsumer_ptr);
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::AlarmConsumer_ptr *);
+Tovufm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, ::Tovufm::AlarmConsumer_ptr &);
+
+// ---------------------------------------------------------------------- Tovufm::AlarmSupplier
+
+namespace TAO
+{
+  template <>
+  struct Tovufm_Export Objref_Traits< ::Tovufm::AlarmSupplier>
+  {
+    static ::Tovufm::AlarmSupplier_ptr duplicate (::Tovufm::AlarmSupplier_ptr p);
+    static void release (::Tovufm::AlarmSupplier_ptr p);
+    static ::Tovufm::AlarmSupplier_ptr nil ();
+    static ::CORBA::Boolean marshal (const ::Tovufm::AlarmSupplier_ptr p, TAO_OutputCDR &cdr);
+  };
+}
+
+namespace Tovufm
+{
+  class Tovufm_Export AlarmSupplier : public virtual ::CORBA::Object
+  {
+  public:
+    friend class TAO::Narrow_Utils<AlarmSupplier>;
+
+    typedef AlarmSupplier_ptr _ptr_type;
+    typedef AlarmSupplier_var _var_type;
+    typedef AlarmSupplier_out _out_type;
+
+    static AlarmSupplier_ptr _duplicate (AlarmSupplier_ptr obj);
+    static void _tao_release (AlarmSupplier_ptr obj);
+    static AlarmSupplier_ptr _narrow (::CORBA::Object_ptr obj);
+    static AlarmSupplier_ptr _unchecked_narrow (::CORBA::Object_ptr obj);
+    static AlarmSupplier_ptr _nil () { return nullptr; }
+    static void _tao_any_destructor (void *x);
+
+    // The operations, in IDL order.
+    virtual ::CORBA::Long subscribe (
+        ::Tovufm::AlarmConsumer_ptr consumer,
+        const ::Tovufm::CONDSeq &conditions);
+
+    virtual void disconnectSupplier ();
+
+    virtual void shakeHandWithSupplier ();
+
+    ::CORBA::Boolean _is_a (const char *type_id) override;
+    const char *_interface_repository_id () const override;
+    ::CORBA::Boolean marshal (TAO_OutputCDR &cdr) override;
+
+  protected:
+    AlarmSupplier ();
+    AlarmSupplier (::IOP::IOR *ior, TAO_ORB_Core *orb_core);
+    AlarmSupplier (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated = false,
+                   TAO_Abstract_ServantBase *servant = nullptr,
+                   TAO_ORB_Core *orb_core = nullptr);
+    ~AlarmSupplier () override;
+
+  private:
+    AlarmSupplier (const AlarmSupplier &) = delete;
+    void operator= (const AlarmSupplier &) = delete;
+  };
+
+  extern Tovufm_Export ::CORBA::TypeCode_ptr const _tc_AlarmSupplier;
+}
+
+
+Tovufm_Export ::CORBA::Boolean operator<< (TAO_OutputCDR &, const ::Tovufm::AlarmSupplier_ptr);
+Tovufm_Export ::CORBA::Boolean operator>> (TAO_InputCDR &, ::Tovufm::AlarmSupplier_ptr &);
+
+namespace TAO
+{
+  template <>
+  Tovufm_Export ::CORBA::Boolean Any_Impl_T< ::Tovufm::AlarmSupplier>::to_object (::CORBA::Object_ptr &) const;
+}
+
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::AlarmSupplier_ptr);
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::AlarmSupplier_ptr *);
+Tovufm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, ::Tovufm::AlarmSupplier_ptr &);
+
+// ---------------------------------------------------------------------- Tovufm::NorthboundFaultManager
+
+namespace TAO
+{
+  template <>
+  struct Tovufm_Export Objref_Traits< ::Tovufm::NorthboundFaultManager>
+  {
+    static ::Tovufm::NorthboundFaultManager_ptr duplicate (::Tovufm::NorthboundFaultManager_ptr p);
+    static void release (::Tovufm::NorthboundFaultManager_ptr p);
+    static ::Tovufm::NorthboundFaultManager_ptr nil ();
+    static ::CORBA::Boolean marshal (const ::Tovufm::NorthboundFaultManager_ptr p,
+        TAO_OutputCDR &cdr);
+  };
+}
+
+namespace Tovufm
+{
+  class Tovufm_Export NorthboundFaultManager : public virtual ::CORBA::Object
+  {
+  public:
+    friend class TAO::Narrow_Utils<NorthboundFaultManager>;
+
+    typedef NorthboundFaultManager_ptr _ptr_type;
+    typedef NorthboundFaultManager_var _var_type;
+    typedef NorthboundFaultManager_out _out_type;
+
+    static NorthboundFaultManager_ptr _duplicate (NorthboundFaultManager_ptr obj);
+    static void _tao_release (NorthboundFaultManager_ptr obj);
+    static NorthboundFaultManager_ptr _narrow (::CORBA::Object_ptr obj);
+    static NorthboundFaultManager_ptr _unchecked_narrow (::CORBA::Object_ptr obj);
+    static NorthboundFaultManager_ptr _nil () { return nullptr; }
+    static void _tao_any_destructor (void *x);
+
+    // The operations, in IDL order.
+    virtual ::CORBA::Long queryAlarmExp (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::AlmInfoSeq &almInfos,
+        ::Tovufm::NBAlmExpSeq_out almExps);
+
+    virtual ::CORBA::Long queryAlarmExpByTimeStamp (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long timeStamp,
+        ::Tovufm::NBAlmExpSeq_out almExps);
+
+    virtual ::CORBA::Long getAlarmSupplier (
+        const ::Tovufm::OpInfo &op_info,
+        ::Tovufm::AlarmSupplier_out supplier);
+
+    virtual ::CORBA::Long queryAlarmToFile (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code1,
+        ::CORBA::Char code2,
+        ::CORBA::Char code3,
+        const ::Tovufm::CONDSeq &conditions,
+        const char *text,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2);
+
+    virtual ::CORBA::Long endQueryAlarmToFile (
+        const ::Tovufm::OpInfo &op_info,
+        const char *text);
+
+    virtual ::CORBA::Long clearNeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        const char *neText,
+        ::Tovufm::AlarmOperateErrInfoSeq_out errInfos);
+
+    virtual ::CORBA::Long acknowledgeNeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        const char *neText);
+
+    virtual ::CORBA::Long deAcknowledgeNeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        const char *neText);
+
+    virtual ::CORBA::Long checkCurrentNeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        const char *neText,
+        ::Tovufm::FailReasonSeq_out failReasons);
+
+    virtual ::CORBA::Long checkActiveNeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        const char *neText,
+        ::Tovufm::FailReasonSeq_out failReasons);
+
+    virtual ::CORBA::Long login (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::AlmEfdCond &efdCond);
+
+    virtual ::CORBA::Long logout (
+        const ::Tovufm::OpInfo &op_info);
+
+    virtual ::CORBA::Long startQueryAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code1,
+        ::CORBA::Char code2,
+        ::CORBA::Char code3,
+        const ::Tovufm::QueryCond &query_cond,
+        ::CORBA::Long_out outNumber);
+
+    virtual ::CORBA::Long startQueryAlarmEX (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code1,
+        ::CORBA::Char code2,
+        ::CORBA::Char code3,
+        const ::Tovufm::QueryCond &query_cond,
+        const char *exText1,
+        const char *exText2,
+        const ::Tovufm::LGSeq &exNumbers,
+        ::CORBA::Long_out outNumber);
+
+    virtual ::CORBA::Long getQueryAlarmData (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        ::Tovufm::AlmRecordSeq_out almRecords,
+        ::Tovufm::BufferInfo_out buffer_info);
+
+    virtual ::CORBA::Long endQueryAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code);
+
+    virtual ::CORBA::Long startExternalQuery (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code1,
+        ::CORBA::Char code2,
+        ::CORBA::Char code3,
+        const ::Tovufm::QueryCond &query_cond,
+        ::CORBA::Long_out outNumber);
+
+    virtual ::CORBA::Long getExternalQueryData (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        ::Tovufm::ExternalAlarmRecordSeq_out externalRecords);
+
+    virtual ::CORBA::Long endExternalQuery (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code);
+
+    virtual ::CORBA::Long acknowledgeAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns);
+
+    virtual ::CORBA::Long clearAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        ::Tovufm::AlarmOperateErrInfoSeq_out errInfos);
+
+    virtual ::CORBA::Long setAlarmKnowledge (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::NBAlmKnowlgSeq &almKnowlgs);
+
+    virtual ::CORBA::Long getAlmsByCsns (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        ::Tovufm::AlmRecordSeq_out almRecords);
+
+    virtual ::CORBA::Long statisticAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::NBStatFilter &statFilter,
+        const ::Tovufm::StatItem &stat_item,
+        ::Tovufm::NBStatResult_out statResult);
+
+    virtual ::CORBA::Long statisticAlarmEX (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::NBStatFilter &statFilter,
+        const ::Tovufm::StatItem &stat_item,
+        const char *exText1,
+        const char *exText2,
+        const ::Tovufm::LGSeq &exNumbers,
+        ::Tovufm::NBStatResult_out statResult);
+
+    virtual ::CORBA::Long confirmAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        ::Tovufm::AlarmOperateErrInfoSeq_out errInfos);
+
+    virtual ::CORBA::Long unConfirmAlarm (
+        const ::Tovufm::OpInfo &op_info,
+        const ::Tovufm::LGSeq &alarmCsns,
+        ::Tovufm::AlarmOperateErrInfoSeq_out errInfos);
+
+    virtual ::CORBA::Long addNBAlarmComment (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        const char *comment);
+
+    virtual ::CORBA::Long getNBAlarmComment (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        ::CORBA::Long_out outNumber,
+        ::CORBA::String_out outText1,
+        ::CORBA::String_out outText2);
+
+    virtual ::CORBA::Long updateNBAlarmComment (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        const char *comment);
+
+    virtual ::CORBA::Long startBatchOperation (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2,
+        ::CORBA::Long number3);
+
+    virtual ::CORBA::Long endBatchOperation (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number1,
+        ::CORBA::Long number2);
+
+    virtual ::CORBA::Long filtrateConditionOperation (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Long number,
+        const ::Tovufm::FilterCondSeq &filterConds,
+        ::Tovufm::stCommonFailInfoSeq_out failInfos);
+
+    virtual ::CORBA::Long queryFiltrateCondition (
+        const ::Tovufm::OpInfo &op_info,
+        ::CORBA::Char code,
+        const ::Tovufm::StrSeq &texts,
+        ::Tovufm::FilterCondSeq_out filterConds);
+
+    ::CORBA::Boolean _is_a (const char *type_id) override;
+    const char *_interface_repository_id () const override;
+    ::CORBA::Boolean marshal (TAO_OutputCDR &cdr) override;
+
+  protected:
+    NorthboundFaultManager ();
+    NorthboundFaultManager (::IOP::IOR *ior, TAO_ORB_Core *orb_core);
+    NorthboundFaultManager (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated = false,
+                            TAO_Abstract_ServantBase *servant = nullptr,
+                            TAO_ORB_Core *orb_core = nullptr);
+    ~NorthboundFaultManager () override;
+
+  private:
+    NorthboundFaultManager (const NorthboundFaultManager &) = delete;
+    void operator= (const NorthboundFaultManager &) = delete;
+  };
+
+  extern Tovufm_Export ::CORBA::TypeCode_ptr const _tc_NorthboundFaultManager;
+}
+
+
+Tovufm_Export ::CORBA::Boolean operator<< (TAO_OutputCDR &,
+    const ::Tovufm::NorthboundFaultManager_ptr);
+Tovufm_Export ::CORBA::Boolean operator>> (TAO_InputCDR &, ::Tovufm::NorthboundFaultManager_ptr &);
+
+namespace TAO
+{
+  template <>
+  Tovufm_Export ::CORBA::Boolean Any_Impl_T< ::Tovufm::NorthboundFaultManager>::to_object (::CORBA::Object_ptr &) const;
+}
+
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::NorthboundFaultManager_ptr);
+Tovufm_Export void operator<<= (::CORBA::Any &, ::Tovufm::NorthboundFaultManager_ptr *);
+Tovufm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &,
+    ::Tovufm::NorthboundFaultManager_ptr &);
+
+// The argument classes of this file's types in operations.
+namespace TAO
+{
+  template <>
+  class Arg_Traits< ::Tovufm::CHSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::CHSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::LGSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::LGSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::SHSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::SHSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ASSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::ASSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::IntSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::IntSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::IntSeqSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::IntSeqSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::StrSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::StrSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::StrSeqSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::StrSeqSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBFMNameValue>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBFMNameValue, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBFMNameValueSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBFMNameValueSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NeInfo>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NeInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NeInfoSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NeInfoSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::OpInfo>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::OpInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlmInfo>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::AlmInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlmInfoSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlmInfoSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBReason>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBReason, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBReasonSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBReasonSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBAlmExp>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBAlmExp, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBAlmExpSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBAlmExpSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FdnQry>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FdnQry, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FdnQrySeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FdnQrySeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::QueryCond>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::QueryCond, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlmRecord>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlmRecord, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlmRecordSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlmRecordSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmEvent>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlarmEvent, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmEventSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlarmEventSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ExternalAlarmRecord>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::ExternalAlarmRecord, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ExternalAlarmRecordSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::ExternalAlarmRecordSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlmEfdCond>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlmEfdCond, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::BufferInfo>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::BufferInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::CONDSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::CONDSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FailReason>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::FailReason, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FailReasonSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FailReasonSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmOperateErrInfo>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlarmOperateErrInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::AlarmOperateErrInfoSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBAlmKnowlg>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBAlmKnowlg, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBAlmKnowlgSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBAlmKnowlgSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBStatFilter>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBStatFilter, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::StatItem>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::StatItem, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NBStatResult>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::NBStatResult, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::StatItemNode>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::StatItemNode, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ItemResult>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::ItemResult, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ITFieldSortItem>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::ITFieldSortItem, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::ITFieldSortItemSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::ITFieldSortItemSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::MOInfo>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::MOInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FieldIDValue>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FieldIDValue, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FieldIDValueSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FieldIDValueSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FMIDMAPs>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FMIDMAPs, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FMIDMapsSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FMIDMapsSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::Param>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::Param, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::SeqParamList>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::SeqParamList, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FilterCond>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FilterCond, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::FilterCondSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::FilterCondSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::stCommonFailInfo>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::stCommonFailInfo, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::stCommonFailInfoSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::stCommonFailInfoSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::GroupReason>
+    : public Fixed_Size_Arg_Traits_T< ::Tovufm::GroupReason, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::GroupReasonSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::GroupReasonSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::GroupReasonExp>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::GroupReasonExp, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::GroupReasonExpSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovufm::GroupReasonExpSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmConsumer>
+    : public Object_Arg_Traits_T< ::Tovufm::AlarmConsumer_ptr, ::Tovufm::AlarmConsumer_var,
+        ::Tovufm::AlarmConsumer_out, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::AlarmSupplier>
+    : public Object_Arg_Traits_T< ::Tovufm::AlarmSupplier_ptr, ::Tovufm::AlarmSupplier_var,
+        ::Tovufm::AlarmSupplier_out, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+
+  template <>
+  class Arg_Traits< ::Tovufm::NorthboundFaultManager>
+    : public Object_Arg_Traits_T< ::Tovufm::NorthboundFaultManager_ptr,
+        ::Tovufm::NorthboundFaultManager_var, ::Tovufm::NorthboundFaultManager_out,
+        TAO::Any_Insert_Policy_Stream>
+  {
+  };
+}
 
 #endif // TOVU_IDL_TOVUFMC_H

@@ -1,10 +1,8 @@
-// The three interface reference classes of the module, in the order they refer to each
-// other: a supplier takes consumers, the fault manager hands out suppliers.
+// The reference classes and stubs of the module's three interfaces, which tovu_idl writes
+// into generated/TovufmC.h; this path stays for the code that includes it.
 #ifndef TOVUFM_REFERENCES_REFERENCES_H
 #define TOVUFM_REFERENCES_REFERENCES_H
 
-#include "references/AlarmConsumer.h"
-#include "references/AlarmSupplier.h"
-#include "references/NorthboundFaultManager.h"
+#include "generated/TovufmC.h"
 
 #endif /* TOVUFM_REFERENCES_REFERENCES_H */

@@ -30,11 +30,6 @@ def check_decl(decl):
             check_decl(inner)
     elif isinstance(decl, idlast.Interface):
         for inner in decl.contents():
-            if not isinstance(inner, (idlast.Operation, idlast.Attribute)):
-                # Types, constants and exceptions scoped in an interface would be nested in
-                # its class, which the interface writer does not hold yet.
-                raise Unsupported("%s declared inside interface '%s'"
-                                  % (describe(inner), decl.identifier()), inner)
             check_decl(inner)
     elif isinstance(decl, idlast.Const):
         check_type(decl.constType(), decl)

@@ -166,6 +166,7 @@ def run(tree, args):
         checks.refuse_unsupported(tree)
         ctx = Context(tree, options)
         walk(ctx, tree.declarations())
+        interfaces.emit_end(ctx)
     except checks.Unsupported as error:
         sys.stderr.write("%s\n" % error)
         sys.exit(1)

@@ -5,6 +5,15 @@
 #include "Tovucommon_export.h"
 #include "tao/corba.h"
 #include "tao/Typecode_typesC.h"
+#include "tao/Arg_Traits_T.h"
+#include "tao/Any_Insert_Policy_T.h"
+#include "tao/Basic_Arguments.h"
+#include "tao/Special_Basic_Arguments.h"
+#include "tao/UB_String_Arguments.h"
+#include "tao/Var_Size_Argument_T.h"
+#include "tao/Fixed_Size_Argument_T.h"
+#include "tao/Object_Argument_T.h"
+#include "tao/AnyTypeCode/Any_Arg_Traits.h"
 
 namespace Tovucommon
 {
@@ -40,5 +49,14 @@ Tovucommon_Export void operator<<= (::CORBA::Any &, ::Tovucommon::StringSeq *);
 Tovucommon_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, ::Tovucommon::StringSeq *&);
 Tovucommon_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &,
     const ::Tovucommon::StringSeq *&);
+// The argument classes of this file's types in operations.
+namespace TAO
+{
+  template <>
+  class Arg_Traits< ::Tovucommon::StringSeq>
+    : public Var_Size_Arg_Traits_T< ::Tovucommon::StringSeq, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+}
 
 #endif // TOVU_IDL_TOVUCOMMONC_H

@@ -5,6 +5,15 @@
 #include "Tovusm_export.h"
 #include "tao/corba.h"
 #include "tao/Typecode_typesC.h"
+#include "tao/Arg_Traits_T.h"
+#include "tao/Any_Insert_Policy_T.h"
+#include "tao/Basic_Arguments.h"
+#include "tao/Special_Basic_Arguments.h"
+#include "tao/UB_String_Arguments.h"
+#include "tao/Var_Size_Argument_T.h"
+#include "tao/Fixed_Size_Argument_T.h"
+#include "tao/Object_Argument_T.h"
+#include "tao/AnyTypeCode/Any_Arg_Traits.h"
 
 namespace Tovusm
 {
@@ -39,5 +48,14 @@ Tovusm_Export void operator<<= (::CORBA::Any &, const ::Tovusm::SecurityToken &)
 Tovusm_Export void operator<<= (::CORBA::Any &, ::Tovusm::SecurityToken *);
 Tovusm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, ::Tovusm::SecurityToken *&);
 Tovusm_Export ::CORBA::Boolean operator>>= (const ::CORBA::Any &, const ::Tovusm::SecurityToken *&);
+// The argument classes of this file's types in operations.
+namespace TAO
+{
+  template <>
+  class Arg_Traits< ::Tovusm::SecurityToken>
+    : public Var_Size_Arg_Traits_T< ::Tovusm::SecurityToken, TAO::Any_Insert_Policy_Stream>
+  {
+  };
+}
 
 #endif // TOVU_IDL_TOVUSMC_H

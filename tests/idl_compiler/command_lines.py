@@ -60,13 +60,6 @@ CASES = [
      ["cC.h"]),
     ("component", {"co.idl": "module M {\n  component C {};\n};\n"}, ["co.idl"], 1,
      r"co\.idl:2: Error: component 'C' is not supported by tovu_idl", [], ["coC.h"]),
-    ("exception inside an interface",
-     {"ie.idl": "module M {\n  interface I {\n    exception E { long code; };\n  };\n};\n"},
-     ["ie.idl"], 1, r"ie\.idl:3: Error: exception 'E' declared inside interface 'I' is not "
-     r"supported", [], ["ieC.h"]),
-    ("typedef inside an interface",
-     {"it.idl": "module M {\n  interface I {\n    typedef long L;\n  };\n};\n"},
-     ["it.idl"], 1, r"it\.idl:3: Error: typedef 'L' declared inside interface 'I'", [], []),
     ("array typedef", {"ar.idl": "module M {\n  typedef long Grid[2][3];\n};\n"}, ["ar.idl"], 1,
      r"ar\.idl:2: Error: array typedef 'Grid' is not supported", [], ["arC.h"]),
     ("array member", {"am.idl": "module M {\n  struct S {\n    long cells[4];\n  };\n};\n"},

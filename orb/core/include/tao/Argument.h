@@ -3,9 +3,10 @@
 // request body or to read itself from the reply body.
 //
 // The array a stub passes holds the result slot first, then the parameters in declaration
-// order. Writing the request calls marshal() on every element; only in arguments write.
-// Reading the reply calls demarshal() on every element; only out arguments and the result
-// read. The base versions do nothing and report success, so one loop serves every array.
+// order. Writing the request calls marshal() on every element; only in and inout arguments
+// write. Reading the reply calls demarshal() on every element; only inout and out arguments
+// and the result read. The base versions do nothing and report success, so one loop serves
+// every array.
 #ifndef TAO_ARGUMENT_H
 #define TAO_ARGUMENT_H
 
@@ -44,6 +45,14 @@ namespace TAO
   };
 
   class TAO_Export OutArgument : public Argument
+  {
+  public:
+    CORBA::ParameterMode mode () const override;
+  };
+
+  /// A value that travels both ways: it writes itself into the request and reads the
+  /// reply's value over the caller's.
+  class TAO_Export InoutArgument : public Argument
   {
   public:
     CORBA::ParameterMode mode () const override;

@@ -13,6 +13,7 @@ namespace TAO
 {
   TAO_NAMED_ARGUMENT_CLASS (In_Basic_Argument_T, In_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Out_Basic_Argument_T, Out_Value_Argument_T)
+  TAO_NAMED_ARGUMENT_CLASS (Inout_Basic_Argument_T, Inout_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Ret_Basic_Argument_T, Ret_Value_Argument_T)
 
   template <typename T, template <typename> class Insert_Policy>
@@ -20,9 +21,11 @@ namespace TAO
   {
     typedef T ret_type;
     typedef T in_type;
+    typedef T &inout_type;
     typedef T &out_type;
 
     typedef In_Basic_Argument_T<T, Insert_Policy> in_arg_val;
+    typedef Inout_Basic_Argument_T<T, Insert_Policy> inout_arg_val;
     typedef Out_Basic_Argument_T<T, Insert_Policy> out_arg_val;
     typedef Ret_Basic_Argument_T<T, Insert_Policy> ret_val;
   };

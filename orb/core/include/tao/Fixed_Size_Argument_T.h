@@ -12,6 +12,7 @@ namespace TAO
 {
   TAO_NAMED_ARGUMENT_CLASS (In_Fixed_Size_Argument_T, In_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Out_Fixed_Size_Argument_T, Out_Value_Argument_T)
+  TAO_NAMED_ARGUMENT_CLASS (Inout_Fixed_Size_Argument_T, Inout_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Ret_Fixed_Size_Argument_T, Ret_Value_Argument_T)
 
   template <typename T, template <typename> class Insert_Policy>
@@ -19,9 +20,11 @@ namespace TAO
   {
     typedef T ret_type;
     typedef T const &in_type;
+    typedef T &inout_type;
     typedef T &out_type;
 
     typedef In_Fixed_Size_Argument_T<T, Insert_Policy> in_arg_val;
+    typedef Inout_Fixed_Size_Argument_T<T, Insert_Policy> inout_arg_val;
     typedef Out_Fixed_Size_Argument_T<T, Insert_Policy> out_arg_val;
     typedef Ret_Fixed_Size_Argument_T<T, Insert_Policy> ret_val;
   };

@@ -44,6 +44,33 @@ namespace TAO
     S_ptr &x_;
   };
 
+  /// The caller's reference is written, then released and replaced by the reply's once
+  /// that has been read; one that does not decode leaves the caller's in place.
+  template <typename S_ptr, typename S_var, template <typename> class Insert_Policy>
+  class Inout_Object_Argument_T : public InoutArgument
+  {
+  public:
+    explicit Inout_Object_Argument_T (S_ptr &x) : x_ (x) {}
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << this->x_; }
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
+    {
+      S_var value;
+      if (!(cdr >> value.out ()))
+        return false;
+      CORBA::release (this->x_);
+      this->x_ = value._retn ();
+      return true;
+    }
+    void interceptor_value (CORBA::Any *any) const override
+    {
+      Insert_Policy<S_ptr>::any_insert (any, this->x_);
+    }
+    S_ptr &arg () { return this->x_; }
+
+  private:
+    S_ptr &x_;
+  };
+
   template <typename S_ptr, typename S_var, template <typename> class Insert_Policy>
   class Ret_Object_Argument_T : public RetArgument
   {
@@ -66,9 +93,11 @@ namespace TAO
   {
     typedef T_ptr ret_type;
     typedef T_ptr in_type;
+    typedef T_ptr &inout_type;
     typedef T_out out_type;
 
     typedef In_Object_Argument_T<T_ptr, Insert_Policy> in_arg_val;
+    typedef Inout_Object_Argument_T<T_ptr, T_var, Insert_Policy> inout_arg_val;
     typedef Out_Object_Argument_T<T_ptr, T_out, Insert_Policy> out_arg_val;
     typedef Ret_Object_Argument_T<T_ptr, T_var, Insert_Policy> ret_val;
   };

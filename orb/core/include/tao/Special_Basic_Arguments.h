@@ -46,6 +46,24 @@ namespace TAO
 
   template <typename S, typename to_S, typename from_S,
             template <typename> class Insert_Policy>
+  class Inout_Special_Basic_Argument_T : public InoutArgument
+  {
+  public:
+    explicit Inout_Special_Basic_Argument_T (S &x) : x_ (x) {}
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << from_S (this->x_); }
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return cdr >> to_S (this->x_); }
+    void interceptor_value (CORBA::Any *any) const override
+    {
+      Insert_Policy<from_S>::any_insert (any, from_S (this->x_));
+    }
+    S &arg () { return this->x_; }
+
+  private:
+    S &x_;
+  };
+
+  template <typename S, typename to_S, typename from_S,
+            template <typename> class Insert_Policy>
   class Ret_Special_Basic_Argument_T : public RetArgument
   {
   public:
@@ -68,9 +86,11 @@ namespace TAO
   {
     typedef T ret_type;
     typedef T in_type;
+    typedef T &inout_type;
     typedef T &out_type;
 
     typedef In_Special_Basic_Argument_T<T, to_T, from_T, Insert_Policy> in_arg_val;
+    typedef Inout_Special_Basic_Argument_T<T, to_T, from_T, Insert_Policy> inout_arg_val;
     typedef Out_Special_Basic_Argument_T<T, to_T, from_T, Insert_Policy> out_arg_val;
     typedef Ret_Special_Basic_Argument_T<T, to_T, from_T, Insert_Policy> ret_val;
   };

@@ -62,6 +62,38 @@ namespace TAO
     char_type *&x_;
   };
 
+  /// The caller's string is written, then freed and replaced by the reply's once that has
+  /// been read whole; a string that does not decode leaves the caller's in place.
+  template <typename S_var, template <typename> class Insert_Policy>
+  class Inout_UB_String_Argument_T : public InoutArgument
+  {
+  public:
+    typedef typename details::string_var_traits<S_var>::char_type char_type;
+
+    explicit Inout_UB_String_Argument_T (char_type *&x) : x_ (x) {}
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override
+    {
+      return cdr << static_cast<const char_type *> (this->x_);
+    }
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
+    {
+      S_var value;
+      if (!(cdr >> value.out ()))
+        return false;
+      details::string_var_traits<S_var>::traits::free (this->x_);
+      this->x_ = value._retn ();
+      return true;
+    }
+    void interceptor_value (CORBA::Any *any) const override
+    {
+      Insert_Policy<const char_type *>::any_insert (any, this->x_);
+    }
+    char_type *&arg () { return this->x_; }
+
+  private:
+    char_type *&x_;
+  };
+
   template <typename S_var, template <typename> class Insert_Policy>
   class Ret_UB_String_Argument_T : public RetArgument
   {
@@ -88,9 +120,11 @@ namespace TAO
 
     typedef char_type *ret_type;
     typedef const char_type *in_type;
+    typedef char_type *&inout_type;
     typedef typename details::string_var_traits<S_var>::out_type out_type;
 
     typedef In_UB_String_Argument_T<S_var, Insert_Policy> in_arg_val;
+    typedef Inout_UB_String_Argument_T<S_var, Insert_Policy> inout_arg_val;
     typedef Out_UB_String_Argument_T<S_var, Insert_Policy> out_arg_val;
     typedef Ret_UB_String_Argument_T<S_var, Insert_Policy> ret_val;
   };

@@ -45,6 +45,23 @@ namespace TAO
     };
 
     template <typename S, template <typename> class Insert_Policy>
+    class Inout_Value_Argument_T : public InoutArgument
+    {
+    public:
+      explicit Inout_Value_Argument_T (S &x) : x_ (&x) {}
+      CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << *this->x_; }
+      CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return cdr >> *this->x_; }
+      void interceptor_value (CORBA::Any *any) const override
+      {
+        Insert_Policy<S>::any_insert (any, *this->x_);
+      }
+      S &arg () { return *this->x_; }
+
+    private:
+      S *x_;
+    };
+
+    template <typename S, template <typename> class Insert_Policy>
     class Ret_Value_Argument_T : public RetArgument
     {
     public:

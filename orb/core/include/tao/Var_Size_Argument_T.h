@@ -15,6 +15,9 @@ namespace TAO
 {
   TAO_NAMED_ARGUMENT_CLASS (In_Var_Size_Argument_T, In_Value_Argument_T)
 
+  /// An inout value is the caller's own object, written and then read over.
+  TAO_NAMED_ARGUMENT_CLASS (Inout_Var_Size_Argument_T, Inout_Value_Argument_T)
+
   template <typename S, template <typename> class Insert_Policy>
   class Out_Var_Size_Argument_T : public OutArgument
   {
@@ -66,9 +69,11 @@ namespace TAO
   {
     typedef T *ret_type;
     typedef T const &in_type;
+    typedef T &inout_type;
     typedef typename T::_out_type out_type;
 
     typedef In_Var_Size_Argument_T<T, Insert_Policy> in_arg_val;
+    typedef Inout_Var_Size_Argument_T<T, Insert_Policy> inout_arg_val;
     typedef Out_Var_Size_Argument_T<T, Insert_Policy> out_arg_val;
     typedef Ret_Var_Size_Argument_T<T, Insert_Policy> ret_val;
   };

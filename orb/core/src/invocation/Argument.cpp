@@ -49,3 +49,9 @@ TAO::RetArgument::mode () const
 {
   return CORBA::PARAM_OUT;
 }
+
+CORBA::ParameterMode
+TAO::InoutArgument::mode () const
+{
+  return CORBA::PARAM_INOUT;
+}
