@@ -521,11 +521,12 @@ namespace TAO
           return false;
         }
       Reply reply = h.response_expected ? Reply::to_send : Reply::none;
-      if (r == Header_Result::malformed)
+      // A broken oneway is dropped: nobody waits for its MARSHAL.
+      if (r == Header_Result::malformed && reply == Reply::to_send)
         write_exception_reply (*w.reply, mh.minor, h.request_id,
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
-      else
+      else if (r == Header_Result::ok)
         reply = this->run_upcall (w, h, cdr, mh.minor);
       return this->end_work (w, reply);
     }
