@@ -92,8 +92,8 @@ namespace TAO
       Object_Adapter_Hook *install_adapter (Object_Adapter_Hook *adapter);
       Object_Adapter_Hook *adapter () const;
 
-      /// One IIOP 1.2 profile per endpoint with @a object_key (the endpoints are opened
-      /// first when they are not).
+      /// One IIOP 1.2 profile per endpoint and host it names, with @a object_key (the
+      /// endpoints are opened first when they are not).
       void make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles);
 
       /// Waits until shutdown, or until @a until when it is given; true when shut down.
