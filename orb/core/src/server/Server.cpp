@@ -97,8 +97,11 @@ namespace TAO
 
     Server::Server (TAO_ORB_Core &orb_core, const ORB_Options &options)
       : orb_core_ (orb_core), options_ (options), send_timeout_ms_ (reply_send_timeout_ms),
-        max_connections_ (options.max_server_connections)
+        max_connections_ (options.max_server_connections),
+        request_budget_ (options.max_server_buffered_bytes)
     {
+      this->read_limits_.max_message_size = options.max_message_size;
+      this->read_limits_.message_timeout_ms = options.server_read_timeout_ms;
     }
 
     Server::~Server ()

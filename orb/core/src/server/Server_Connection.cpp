@@ -81,7 +81,7 @@ namespace TAO
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
       : server_ (server), id_ (id), socket_ (fd),
-        reader_ (socket_, server.options ().max_message_size), finished_ (false),
+        reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
         last_activity_ (Clock::now ())
     {
     }
