@@ -165,7 +165,7 @@ namespace TAO
         return s;
       }
 
-      /// Blocks beyond the kept size are mapped from the system and unmapped when given
+      /// Blocks beyond the usual size are mapped from the system and unmapped when given
       /// up, not taken from the allocator, which keeps much of what it is given back in
       /// the arena of the thread that freed it: a server whose connections take turns at
       /// large messages would keep many times what they hold at once.
@@ -176,7 +176,7 @@ namespace TAO
 
       Block allocate (size_t octets) const
       {
-        if (this->map_large_ && octets > kept_size)
+        if (this->map_large_ && octets > usual_size)
           {
             void *const p = ::mmap (nullptr, octets, PROT_READ | PROT_WRITE,
                                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
