@@ -20,18 +20,6 @@ namespace
   using tovufm_test::GiopWriter;
   using tovufm_test::ScriptedGiopClient;
 
-  CORBA::ORB_ptr
-  orb_on_the_default_endpoint (const std::string &id, std::vector<std::string> extra = {})
-  {
-    std::vector<std::string> args = { "test", "-ORBId", id };
-    args.insert (args.end (), extra.begin (), extra.end ());
-    std::vector<char *> argv;
-    for (std::string &a : args)
-      argv.push_back (&a[0]);
-    int argc = static_cast<int> (argv.size ());
-    return CORBA::ORB_init (argc, argv.data ());
-  }
-
   /// ::1 can be connected to on this host (IPv6 is configured on loopback).
   bool has_ipv6_loopback ()
   {
@@ -70,17 +58,15 @@ namespace
 
   TEST (Endpoint_Families, TheDefaultEndpointServesIPv4AndIPv6Clients)
   {
-    CORBA::ORB_var orb = orb_on_the_default_endpoint ("default-endpoint");
-    PortableServer::POA_var poa = root_poa (orb.in ());
-    PortableServer::POAManager_var manager = poa->the_POAManager ();
-    manager->activate ();
+    CORBA::ORB_var orb = make_orb ("default-endpoint", "");
+    PortableServer::POA_var poa;
     Echo servant;
-    PortableServer::ObjectId_var id = poa->activate_object (&servant);
-    CORBA::Object_var ref = poa->id_to_reference (id.in ());
-    unsigned short const port = port_of (ref.in ());
+    unsigned short port = 0;
+    std::string key;
+    serve (orb.in (), &servant, poa, port, key);
     GiopWriter w (2, 0, true);
     GiopWriter::Octets const add =
-      w.request_header_1_2 (1, true, key_of (ref.in ()), "add").ulong_ (1).ulong_ (2).finish ();
+      w.request_header_1_2 (1, true, key, "add").ulong_ (1).ulong_ (2).finish ();
 
     ScriptedGiopClient v4 (port);
     ScriptedGiopClient::Message m;
@@ -96,8 +82,7 @@ namespace
 
   TEST (Endpoint_Families, NumericAddressesNameIPv4FirstAndIPv6Beside)
   {
-    CORBA::ORB_var orb =
-      orb_on_the_default_endpoint ("default-dotted", { "-ORBDottedDecimalAddresses", "1" });
+    CORBA::ORB_var orb = make_orb ("default-dotted", "", { "-ORBDottedDecimalAddresses", "1" });
     PortableServer::POA_var poa = root_poa (orb.in ());
     CORBA::Object_var ref = poa->create_reference (echo_id);
     const auto &profiles = ref->_stubobj ()->iiop_profiles ();

@@ -32,13 +32,7 @@ namespace
       static int count = 0;
       this->orb = make_orb ("hostile-" + std::to_string (++count), "iiop://127.0.0.1:0",
                             { "-ORBMaxMessageSize", "67108864" });
-      this->poa = root_poa (this->orb.in ());
-      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
-      manager->activate ();
-      PortableServer::ObjectId_var id = this->poa->activate_object (&this->servant);
-      CORBA::Object_var echo = this->poa->id_to_reference (id.in ());
-      this->port = port_of (echo.in ());
-      this->key = key_of (echo.in ());
+      serve (this->orb.in (), &this->servant, this->poa, this->port, this->key);
     }
 
     void TearDown () override

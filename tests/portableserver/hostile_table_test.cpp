@@ -117,13 +117,7 @@ namespace
                             { "-ORBMaxMessageSize", "67108864", "-ORBServerReadTimeout",
                               std::to_string (read_timeout_ms), "-ORBMaxServerBufferedBytes",
                               std::to_string (buffered_bytes) });
-      this->poa = root_poa (this->orb.in ());
-      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
-      manager->activate ();
-      PortableServer::ObjectId_var id = this->poa->activate_object (&this->servant);
-      CORBA::Object_var echo = this->poa->id_to_reference (id.in ());
-      this->port = port_of (echo.in ());
-      this->key = key_of (echo.in ());
+      serve (this->orb.in (), &this->servant, this->poa, this->port, this->key);
       partial_request (held_partial_size);
       partial_request (each_of_many_size);
       // A first call starts what the server keeps (its acceptor, its allocator's arenas).
