@@ -29,6 +29,18 @@ namespace TAO
       this->budget_.release (*this);
     }
 
+    void Request_Budget::Holder::give_up ()
+    {
+      this->budget_.give_up (*this);
+    }
+
+    void Request_Budget::give_up (Holder &h)
+    {
+      std::lock_guard<std::mutex> guard (this->lock_);
+      h.evicted_ = true;
+      this->released_.notify_all ();
+    }
+
     bool Request_Budget::hold (Holder &h, size_t octets, const Deadline &deadline)
     {
       std::unique_lock<std::mutex> guard (this->lock_);

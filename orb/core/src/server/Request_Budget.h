@@ -43,6 +43,8 @@ namespace TAO
         bool hold (size_t octets, const Deadline &deadline) override;
         /// Gives back all the holder holds.
         void release ();
+        /// Its connection is being closed: a wait of its for room ends at once, failing.
+        void give_up ();
 
       protected:
         /// Closes the holder's connection, so that its reader fails and releases (called
@@ -59,6 +61,7 @@ namespace TAO
     private:
       bool hold (Holder &h, size_t octets, const Deadline &deadline);
       void release (Holder &h);
+      void give_up (Holder &h);
       /// Closes holders other than @a h, largest first, until @a octets more for @a h
       /// fit once they have released; false when @a h holds the most.
       bool make_room_locked (Holder &h, size_t octets);

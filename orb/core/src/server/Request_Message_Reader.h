@@ -59,6 +59,9 @@ namespace TAO
       /// one thread stays valid while another reads the next).
       Read_Status read (Request_Message &message, giop::Message_Buffer &buffer);
 
+      /// The connection is being closed: a wait for room in the budget ends now.
+      using Request_Budget::Holder::give_up;
+
       /// Octets of a next message have arrived already.
       bool holds_more () const { return this->reader_.holds_more (); }
 

@@ -187,6 +187,7 @@ namespace TAO
           this->send_bodiless_locked (guard, giop::Message_Type::close_connection,
                                       this->reader_.last_minor ());
           this->socket_.close_io ();
+          this->reader_.give_up ();
         }
     }
 
