@@ -80,6 +80,16 @@ namespace
      [] (const TAO::ORB_Options &o) { return o.collocation == "per-orb"; }, 1},
     {{"p", "-ORBCollocation", "NO", "arg"},
      [] (const TAO::ORB_Options &o) { return o.collocation == "NO"; }, 2},
+    {{"p", "-ORBServerReadTimeout", "2500", "-ORBMaxServerBufferedBytes", "1048576"},
+     [] (const TAO::ORB_Options &o) {
+       return o.server_read_timeout_ms == 2500 && o.max_server_buffered_bytes == 1048576;
+     }, 1},
+    {{"p", "-ORBServerReadTimeout", "0"},
+     [] (const TAO::ORB_Options &o) { return o.server_read_timeout_ms == 0; }, 1},
+    {{"p", "x"},   // the defaults
+     [] (const TAO::ORB_Options &o) {
+       return o.server_read_timeout_ms == 30000 && o.max_server_buffered_bytes == 64u << 20;
+     }, 2},
   };
 
   struct Refused_Case
@@ -101,6 +111,8 @@ namespace
     {{"p", "-ORBUseSharedProfile", "2"}, "-ORBUseSharedProfile 2"},
     {{"p", "-ORBCollocation", "thru_poa"}, "-ORBCollocation thru_poa"},
     {{"p", "-ORBCollocation"}, "-ORBCollocation"},
+    {{"p", "-ORBMaxServerBufferedBytes", "0"}, "-ORBMaxServerBufferedBytes 0"},
+    {{"p", "-ORBServerReadTimeout", "-1"}, "-ORBServerReadTimeout -1"},
   };
 }
 

@@ -15,10 +15,13 @@
 
 namespace echo_test
 {
+  /// An ORB listening on @a endpoint, or on the default endpoint when it is empty.
   inline CORBA::ORB_ptr make_orb (const std::string &id, const std::string &endpoint,
                                   std::vector<std::string> extra = {})
   {
-    std::vector<std::string> args = { "test", "-ORBId", id, "-ORBListenEndpoints", endpoint };
+    std::vector<std::string> args = { "test", "-ORBId", id };
+    if (!endpoint.empty ())
+      args.insert (args.end (), { "-ORBListenEndpoints", endpoint });
     args.insert (args.end (), extra.begin (), extra.end ());
     std::vector<char *> argv;
     for (std::string &a : args)
@@ -41,6 +44,20 @@ namespace echo_test
   inline std::string key_of (CORBA::Object_ptr obj)
   {
     return obj->_stubobj ()->iiop_profiles ().at (0).object_key;
+  }
+
+  /// Activates @a orb's root POA, given in @a poa, with @a servant in it; the port and
+  /// object key of the servant's reference.
+  inline void serve (CORBA::ORB_ptr orb, PortableServer::Servant servant,
+                     PortableServer::POA_var &poa, unsigned short &port, std::string &key)
+  {
+    poa = root_poa (orb);
+    PortableServer::POAManager_var manager = poa->the_POAManager ();
+    manager->activate ();
+    PortableServer::ObjectId_var id = poa->activate_object (servant);
+    CORBA::Object_var ref = poa->id_to_reference (id.in ());
+    port = port_of (ref.in ());
+    key = key_of (ref.in ());
   }
 
   class Server_Fixture : public ::testing::Test

@@ -2,14 +2,13 @@
 // garbage, one that keeps the server adding threads to its connection, many that do so
 // at once. Whatever they do, other clients are served and the server's resources stay
 // bounded.
+#include "Process_Resources.h"
 #include "Server_Fixture.h"
 #include "ScriptedGiopClient.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <pthread.h>
 #include <memory>
 #include <string>
@@ -33,13 +32,7 @@ namespace
       static int count = 0;
       this->orb = make_orb ("hostile-" + std::to_string (++count), "iiop://127.0.0.1:0",
                             { "-ORBMaxMessageSize", "67108864" });
-      this->poa = root_poa (this->orb.in ());
-      PortableServer::POAManager_var manager = this->poa->the_POAManager ();
-      manager->activate ();
-      PortableServer::ObjectId_var id = this->poa->activate_object (&this->servant);
-      CORBA::Object_var echo = this->poa->id_to_reference (id.in ());
-      this->port = port_of (echo.in ());
-      this->key = key_of (echo.in ());
+      serve (this->orb.in (), &this->servant, this->poa, this->port, this->key);
     }
 
     void TearDown () override
@@ -67,36 +60,6 @@ namespace
       ScriptedGiopClient::Message m;
       return c.send (this->add (99)) && c.read (m, within) == ScriptedGiopClient::Outcome::message
         && m.type == reply && m.status == 0;
-    }
-
-    /// The process's virtual memory, in KiB.
-    static long vm_size_kib ()
-    {
-      std::ifstream status ("/proc/self/status");
-      std::string word;
-      while (status >> word)
-        if (word == "VmSize:")
-          {
-            long kib = 0;
-            status >> kib;
-            return kib;
-          }
-      return -1;
-    }
-
-    /// The threads of the process now.
-    static long thread_count ()
-    {
-      std::ifstream status ("/proc/self/status");
-      std::string word;
-      while (status >> word)
-        if (word == "Threads:")
-          {
-            long n = 0;
-            status >> n;
-            return n;
-          }
-      return -1;
     }
 
     /// Two requests sent together, the first slow: the connection gets a second thread.
@@ -221,26 +184,6 @@ namespace
     EXPECT_TRUE (this->served (std::chrono::seconds (5)));
   }
 
-  /// The process's peak resident memory since the last reset, in KiB.
-  long peak_rss_kib ()
-  {
-    std::ifstream status ("/proc/self/status");
-    std::string word;
-    while (status >> word)
-      if (word == "VmHWM:")
-        {
-          long kib = 0;
-          status >> kib;
-          return kib;
-        }
-    return -1;
-  }
-
-  void reset_peak_rss ()
-  {
-    std::ofstream ("/proc/self/clear_refs") << "5";
-  }
-
   TEST_F (Hostile_Clients, AnObjectKeyOfManyEmptyNamesCostsNoMoreThanItsOctets)
   {
     // A persistent key whose POA path is 4 Mi empty names: 16 MiB of octets, which as a
@@ -264,15 +207,6 @@ namespace
     // The message itself, received and held whole: a few times its 16 MiB.
     long const grown = peak_rss_kib () - before;
     EXPECT_LT (grown, 64 * 1024) << grown << " KiB";
-  }
-
-  std::size_t open_descriptors ()
-  {
-    std::size_t n = 0;
-    for (auto it = std::filesystem::directory_iterator ("/proc/self/fd");
-         it != std::filesystem::directory_iterator (); ++it)
-      ++n;
-    return n;
   }
 
   TEST_F (Hostile_Clients, BrokenConnectionsLeaveNoDescriptorBehind)

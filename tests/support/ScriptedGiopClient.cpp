@@ -209,6 +209,13 @@ namespace tovufm_test
       }
   }
 
+  void
+  ScriptedGiopClient::shutdown ()
+  {
+    if (this->fd_ >= 0)
+      ::shutdown (this->fd_, SHUT_RDWR);
+  }
+
   bool
   ScriptedGiopClient::send (const Octets &octets)
   {

@@ -94,6 +94,9 @@ namespace tovufm_test
     /// close are skipped and returned in @a skipped).
     bool closed_by_server (std::chrono::milliseconds timeout, std::vector<Message> *skipped = nullptr);
     void close ();
+    /// Ends both directions but keeps the descriptor: another thread blocked sending on
+    /// it returns (close () alone would leave it blocked).
+    void shutdown ();
 
   private:
     Outcome read_exact (std::uint8_t *buf, std::size_t n,

@@ -25,6 +25,11 @@
 //   -ORBDottedDecimalAddresses 0|1, -ORBObjRefStyle IOR|URL   for the server side
 //   -ORBMaxServerConnections n   client connections the server side keeps, >= 1 (default
 //                             256); at the cap the one idle the longest is closed
+//   -ORBServerReadTimeout ms  the longest wait for more of a client's message begun,
+//                             0 = unbounded (default 30000); then the connection closes
+//   -ORBMaxServerBufferedBytes bytes   octets held for requests still arriving, over all
+//                             connections, >= 1 (default 64 MiB); past it the largest
+//                             one's connection is closed
 //   -ORBSvcConf file, -ORBSvcConfDirective text   accepted; this ORB needs no service
 //                             configuration (traced at -ORBDebugLevel 1 and above)
 //   -ORBNodelay 0|1           TCP_NODELAY, always set by this ORB (0 is traced)

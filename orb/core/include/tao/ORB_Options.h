@@ -59,6 +59,13 @@ namespace TAO
     /// -ORBMaxServerConnections: the most client connections the server side keeps at
     /// once; at the cap, the one idle the longest is closed to make room.
     size_t max_server_connections = 256;
+    /// -ORBServerReadTimeout: once a client's message has begun, the most milliseconds
+    /// the server side waits for more of it before it closes the connection; 0: no limit.
+    unsigned long server_read_timeout_ms = 30000;
+    /// -ORBMaxServerBufferedBytes: the most octets the server side holds for requests
+    /// still arriving, over all connections; past it the largest gives way (its
+    /// connection is closed).
+    size_t max_server_buffered_bytes = 64u * 1024u * 1024u;
     /// -ORBDefaultInitRef URL: resolve_initial_references (Id) without an -ORBInitRef
     /// for Id resolves URL "/" Id (corbaloc) or URL "#" Id (corbaname).
     std::string default_init_ref;

@@ -155,6 +155,7 @@ namespace TAO
             raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
                       where);
           case Read_Error::past_end:
+          case Read_Error::over_quota:   // a client's reader has no quota
           case Read_Error::none:
             break;
           }

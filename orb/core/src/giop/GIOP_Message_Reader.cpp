@@ -59,10 +59,18 @@ namespace TAO
       // The buffer grows as octets come (at most doubling what it holds), never ahead of
       // them by what a caller asks for: a peer that announces much and sends little makes
       // the client hold little.
-      room = std::min (room, std::max (this->buffer_.held (), Read_Buffer::usual_size));
-      this->buffer_.make_room (std::max (room, least_room), this->offset_);
+      room = std::max (std::min (room, std::max (this->buffer_.held (), Read_Buffer::usual_size)),
+                       least_room);
+      Deadline const d = this->message_timeout_ms_ != 0 && this->any_octet_
+        ? this->deadline_.min (Deadline::after_ms (this->message_timeout_ms_))
+        : this->deadline_;
+      size_t const need = this->offset_ % 8 + this->buffer_.held () + room;
+      if (this->quota_ != nullptr && need > this->buffer_.capacity ()
+          && need > Read_Buffer::usual_size && !this->quota_->hold (need, d))
+        return this->fail (Read_Error::over_quota);
+      this->buffer_.make_room (room, this->offset_);
       size_t got = 0;
-      Io_Status const s = this->buffer_.fill (this->socket_, this->deadline_, got);
+      Io_Status const s = this->buffer_.fill (this->socket_, d, got);
       if (got != 0)
         this->any_octet_ = true;
       switch (s)

@@ -61,8 +61,20 @@ namespace TAO
       bad_fragment,         // a Fragment that continues nothing or differs in version or
                             // byte order, or a 1.2 Fragment too short for its request id
       fragment_id_mismatch, // a 1.2 Fragment of another request
+      over_quota,           // the reader's Read_Quota refused it more octets
       past_end              // kept for callers' tables: a read past the end of the message
                             // fails the read but is the decoder's failure, error () stays none
+    };
+
+    /// What a reader may hold for its messages, where something (the server side, over
+    /// all its connections) bounds it.
+    class Read_Quota
+    {
+    public:
+      virtual ~Read_Quota () = default;
+      /// The reader is to hold @a octets of the current message, more than the usual
+      /// block takes; true when it may (a quota may wait for room until @a deadline).
+      virtual bool hold (size_t octets, const Deadline &deadline) = 0;
     };
 
     class Message_Reader : public TAO::Input_Source
@@ -74,6 +86,14 @@ namespace TAO
 
       /// The time by which every later wait must be over (default: none).
       void deadline (const Deadline &deadline) { this->deadline_ = deadline; }
+
+      /// Once a message has begun, each wait for more of it ends after @a ms (0, the
+      /// default: only the deadline): a message must keep arriving.
+      void message_timeout_ms (unsigned long ms) { this->message_timeout_ms_ = ms; }
+
+      /// Asks @a quota (outliving the reader, or null: none) before holding more of a
+      /// message than the read-ahead block takes.
+      void quota (Read_Quota *quota) { this->quota_ = quota; }
 
       /// Waits for the next message and checks its header. Whatever is left of the
       /// previous message is read and dropped first. False on failure.
@@ -217,6 +237,8 @@ namespace TAO
       Read_Buffer &buffer_;
       CORBA::ULong const max_message_size_;
       Deadline deadline_;
+      unsigned long message_timeout_ms_ = 0;
+      Read_Quota *quota_ = nullptr;
       Read_Error error_ = Read_Error::none;
 
       Message_Header header_;

@@ -22,11 +22,29 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace TAO
 {
   namespace giop
   {
+    /// Frees a block of Read_Buffer as it was allocated: @a mapped octets unmapped, or
+    /// delete[].
+    struct Read_Block_Free
+    {
+      explicit Read_Block_Free (size_t m = 0) noexcept : mapped (m) {}
+      void operator() (std::uint64_t *p) const
+      {
+        if (this->mapped != 0)
+          ::munmap (p, this->mapped);
+        else
+          delete[] p;
+      }
+      size_t mapped;
+    };
+
     class Read_Buffer
     {
     public:
@@ -51,6 +69,13 @@ namespace TAO
       }
       /// Forgets everything held.
       void clear () { this->begin_ = this->end_ = 0; }
+      /// Forgets everything held and gives back the block.
+      void release ()
+      {
+        this->clear ();
+        this->words_.reset ();
+        this->capacity_ = 0;
+      }
 
       /// Makes room for at least @a room more octets after those held, moving them
       /// (or into a larger block) so that begin's address is @a phase modulo 8.
@@ -71,11 +96,21 @@ namespace TAO
             size_t cap = this->capacity_ < usual_size ? usual_size : this->capacity_;
             while (cap < need)
               cap = cap < kept_size ? cap * 2 : (cap + cap / 2 + 7) / 8 * 8;
-            std::unique_ptr<std::uint64_t[]> bigger (new std::uint64_t[cap / 8]);
-            if (held != 0)
-              std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase, this->begin (),
-                           held);
-            this->words_ = std::move (bigger);
+            if (this->words_.get_deleter ().mapped != 0)
+              {
+                // A mapped block grows by moving its pages, not its octets: it does not
+                // take its old size twice while it is copied.
+                this->remap (cap);
+                std::memmove (this->base () + phase, this->begin (), held);
+              }
+            else
+              {
+                Block bigger = this->allocate (cap);
+                if (held != 0)
+                  std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase,
+                               this->begin (), held);
+                this->words_ = std::move (bigger);
+              }
             this->capacity_ = cap;
           }
         this->begin_ = phase;
@@ -89,7 +124,7 @@ namespace TAO
         if (this->capacity_ <= kept_size || this->held () > usual_size / 2)
           return;
         size_t const phase = this->begin_ % 8;
-        std::unique_ptr<std::uint64_t[]> usual (new std::uint64_t[usual_size / 8]);
+        Block usual = this->allocate (usual_size);
         std::memcpy (reinterpret_cast<char *> (usual.get ()) + phase, this->begin (),
                      this->held ());
         this->end_ = phase + this->held ();
@@ -130,8 +165,40 @@ namespace TAO
         return s;
       }
 
+      /// Blocks beyond the usual size are mapped from the system and unmapped when given
+      /// up, not taken from the allocator, which keeps much of what it is given back in
+      /// the arena of the thread that freed it: a server whose connections take turns at
+      /// large messages would keep many times what they hold at once.
+      void map_large_blocks () { this->map_large_ = true; }
+
     private:
-      std::unique_ptr<std::uint64_t[]> words_;
+      typedef std::unique_ptr<std::uint64_t[], Read_Block_Free> Block;
+
+      Block allocate (size_t octets) const
+      {
+        if (this->map_large_ && octets > usual_size)
+          {
+            void *const p = ::mmap (nullptr, octets, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED)
+              throw std::bad_alloc ();
+            return Block (static_cast<std::uint64_t *> (p), Read_Block_Free (octets));
+          }
+        return Block (new std::uint64_t[octets / 8]);
+      }
+
+      void remap (size_t octets)
+      {
+        void *const p = ::mremap (this->words_.get (), this->words_.get_deleter ().mapped,
+                                  octets, MREMAP_MAYMOVE);
+        if (p == MAP_FAILED)
+          throw std::bad_alloc ();
+        this->words_.release ();
+        this->words_ = Block (static_cast<std::uint64_t *> (p), Read_Block_Free (octets));
+      }
+
+      Block words_;
+      bool map_large_ = false;
       size_t capacity_ = 0;
       size_t begin_ = 0;
       size_t end_ = 0;

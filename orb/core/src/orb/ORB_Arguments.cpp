@@ -53,6 +53,8 @@ namespace
   const unsigned long long min_message_size = 12;
   /// Far beyond the descriptors a process gets.
   const unsigned long long max_server_connections = 1u << 20;
+  /// Far beyond the memory of any host.
+  const unsigned long long max_buffered_bytes = 1ull << 50;
 
   /// Reads one option's value into the options; false when the value is not accepted.
   typedef bool (*Reader) (const char *value, TAO::ORB_Options &options);
@@ -190,6 +192,10 @@ namespace
                  std::numeric_limits<CORBA::ULong>::max ()>},
     {"-ORBMaxServerConnections",
      number_into<size_t, &TAO::ORB_Options::max_server_connections, 1, max_server_connections>},
+    {"-ORBServerReadTimeout",
+     number_into<unsigned long, &TAO::ORB_Options::server_read_timeout_ms, 0, max_ms>},
+    {"-ORBMaxServerBufferedBytes",
+     number_into<size_t, &TAO::ORB_Options::max_server_buffered_bytes, 1, max_buffered_bytes>},
     {"-ORBInitRef", init_ref},
     {"-ORBDefaultInitRef", default_init_ref},
     {"-ORBListenEndpoints", listen_endpoint},

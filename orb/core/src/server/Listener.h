@@ -6,6 +6,7 @@
 #include "server/Endpoint_Spec.h"
 
 #include <string>
+#include <vector>
 
 namespace TAO
 {
@@ -19,7 +20,9 @@ namespace TAO
       Listener (const Listener &) = delete;
       Listener &operator= (const Listener &) = delete;
 
-      /// Binds and listens. False, with @a error saying why, when the host does not
+      /// Binds and listens, with the system's largest backlog; an endpoint on every
+      /// interface takes IPv6 and IPv4 connections on one socket where the host has
+      /// both. False, with @a error saying why, when the host does not
       /// resolve or the address cannot be bound. @a dotted_decimal: IORs name the numeric
       /// address instead of the host's name.
       bool open (const Endpoint_Spec &spec, bool dotted_decimal, std::string &error);
@@ -27,8 +30,9 @@ namespace TAO
       int fd () const { return this->fd_; }
       /// The port bound (the ephemeral one when the endpoint gave 0).
       unsigned short port () const { return this->port_; }
-      /// The host IORs carry for this endpoint.
-      const std::string &ior_host () const { return this->ior_host_; }
+      /// The hosts IORs carry for this endpoint, a profile each (one, unless the
+      /// endpoint is every interface of both families with numeric addresses asked for).
+      const std::vector<std::string> &ior_hosts () const { return this->ior_hosts_; }
 
       /// Connections to it speak TLS (the endpoint's ssl_port).
       bool tls () const { return this->tls_; }
@@ -40,9 +44,11 @@ namespace TAO
       void close ();
 
     private:
+      void name_every_family (bool dual_stack);
+
       int fd_ = -1;
       unsigned short port_ = 0;
-      std::string ior_host_;
+      std::vector<std::string> ior_hosts_;
       bool tls_ = false;
     };
   }

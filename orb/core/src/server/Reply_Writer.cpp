@@ -12,9 +12,22 @@ namespace TAO
   {
     namespace
     {
+      /// Empties @a cdr for the next message. Its first block is reused (reset () keeps
+      /// it and gives back the others), and CDR skips alignment gaps without writing
+      /// them: what the last message wrote there is cleared, or the gaps of the next
+      /// would carry octets of the last (a text, an address) to another client.
+      void reuse (TAO_OutputCDR &cdr)
+      {
+        char *const start = cdr.begin ()->base ();
+        char *const used_end = cdr.begin ()->wr_ptr ();
+        cdr.reset ();
+        if (used_end > start)
+          std::memset (start, 0, static_cast<size_t> (used_end - start));
+      }
+
       void begin_message (TAO_OutputCDR &cdr, CORBA::Octet minor, giop::Message_Type type)
       {
-        cdr.reset ();
+        reuse (cdr);
         cdr.set_version (1, minor);
         char header[giop::header_size];
         giop::write_bodiless_header (header, minor, type);

@@ -137,11 +137,12 @@ namespace TAO
           CORBA::Octet flags = 0;
           if (!cdr.read_ulong (h.request_id))
             return Header_Result::no_request_id;
-          if (!cdr.read_octet (flags) || !skip_reserved (cdr))
+          if (!cdr.read_octet (flags))
             return Header_Result::malformed;
           // Bit 0 set: SYNC_WITH_SERVER or SYNC_WITH_TARGET; the client waits for a reply.
+          // Kept before the rest is read: a oneway whose header is broken is not answered.
           h.response_expected = (flags & 0x01) != 0;
-          return read_target (cdr, h) && read_operation (cdr, h)
+          return skip_reserved (cdr) && read_target (cdr, h) && read_operation (cdr, h)
                  && skip_service_contexts (cdr) && align_body (cdr)
             ? Header_Result::ok : Header_Result::malformed;
         }
@@ -150,11 +151,13 @@ namespace TAO
       CORBA::Boolean response = false;
       const char *principal = nullptr;
       CORBA::ULong principal_length = 0;
-      if (!cdr.read_boolean (response) || (minor == 1 && !skip_reserved (cdr))
-          || !read_key (cdr, h) || !read_operation (cdr, h)
+      if (!cdr.read_boolean (response))
+        return Header_Result::malformed;
+      // Kept before the rest is read, as above.
+      h.response_expected = response;
+      if ((minor == 1 && !skip_reserved (cdr)) || !read_key (cdr, h) || !read_operation (cdr, h)
           || !read_octets_in_place (cdr, principal, principal_length))
         return Header_Result::malformed;
-      h.response_expected = response;
       return Header_Result::ok;
     }
 

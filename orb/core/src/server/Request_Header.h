@@ -29,7 +29,8 @@ namespace TAO
     {
       ok,
       no_request_id,   // not even the request id could be read
-      malformed        // the id was read (request_id is valid), the rest not
+      malformed        // the id was read (request_id is valid), the rest not; the
+                       // response flag is valid when it was read, else true
     };
 
     /// Reads a Request header of GIOP 1.@a minor and leaves @a cdr at the body (aligned

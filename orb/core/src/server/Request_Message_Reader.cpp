@@ -5,14 +5,22 @@ namespace TAO
   namespace server
   {
     Request_Message_Reader::Request_Message_Reader (Server_Socket &socket,
-                                                    CORBA::ULong max_message_size)
-      : reader_ (socket.socket (), buffer_, max_message_size)
+                                                    const Read_Limits &limits,
+                                                    Request_Budget &budget)
+      : Request_Budget::Holder (budget), socket_ (socket),
+        reader_ (socket.socket (), buffer_, limits.max_message_size)
     {
+      this->buffer_.map_large_blocks ();
+      this->reader_.message_timeout_ms (limits.message_timeout_ms);
+      this->reader_.quota (this);
     }
 
     Read_Status
-    Request_Message_Reader::failure () const
+    Request_Message_Reader::failure ()
     {
+      // The connection ends: what it held of a message is of no use any more.
+      this->buffer_.release ();
+      this->release ();
       switch (this->reader_.error ())
         {
         case giop::Read_Error::closed:
@@ -21,6 +29,7 @@ namespace TAO
         case giop::Read_Error::timed_out:
         case giop::Read_Error::receive_failed:
         case giop::Read_Error::refused:
+        case giop::Read_Error::over_quota:
           return Read_Status::truncated;
         case giop::Read_Error::bad_magic:
         case giop::Read_Error::bad_version:
@@ -57,6 +66,9 @@ namespace TAO
       message.header.body_size = static_cast<CORBA::ULong> (length - giop::header_size);
       message.data = buffer.data ();
       message.length = length;
+      // The message is whole, in @a buffer: the block it arrived in need not stay large.
+      this->buffer_.shrink ();
+      this->release ();
       return Read_Status::message;
     }
   }

@@ -97,8 +97,11 @@ namespace TAO
 
     Server::Server (TAO_ORB_Core &orb_core, const ORB_Options &options)
       : orb_core_ (orb_core), options_ (options), send_timeout_ms_ (reply_send_timeout_ms),
-        max_connections_ (options.max_server_connections)
+        max_connections_ (options.max_server_connections),
+        request_budget_ (options.max_server_buffered_bytes)
     {
+      this->read_limits_.max_message_size = options.max_message_size;
+      this->read_limits_.message_timeout_ms = options.server_read_timeout_ms;
     }
 
     Server::~Server ()
@@ -161,7 +164,7 @@ namespace TAO
         if (options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - listening on port %u%C, IORs name ")
                       ACE_TEXT ("<%C>\n"), static_cast<unsigned> (l->port ()),
-                      tls ? " (TLS)" : "", l->ior_host ().c_str ()));
+                      tls ? " (TLS)" : "", l->ior_hosts ().front ().c_str ()));
         listeners.push_back (std::move (l));
         return listeners.back ().get ();
       };
@@ -202,24 +205,27 @@ namespace TAO
         make_component (IOP::TAG_ORB_TYPE, write_orb_type);
       static const IOP::TaggedComponent code_sets_component =
         make_component (IOP::TAG_CODE_SETS, write_code_sets);
-      profiles.length (static_cast<CORBA::ULong> (this->profile_listeners_.size ()));
-      for (size_t i = 0; i != this->profile_listeners_.size (); ++i)
-        {
-          const Profile_Listeners &l = this->profile_listeners_[i];
-          IIOP_Profile p;
-          p.major = 1;
-          p.minor = 2;
-          // A TLS-only endpoint has IIOP port 0: its port is in TAG_SSL_SEC_TRANS.
-          p.endpoint.host = (l.plain != nullptr ? l.plain : l.tls)->ior_host ();
-          p.endpoint.port = l.plain != nullptr ? l.plain->port () : 0;
-          p.object_key = object_key;
-          p.components.length (l.tls != nullptr ? 3 : 2);
-          p.components[0] = orb_type_component;
-          p.components[1] = code_sets_component;
-          if (l.tls != nullptr)
-            p.components[2] = this->ssl_component (l);
-          encode_iiop_profile (p, profiles[static_cast<CORBA::ULong> (i)]);
-        }
+      std::vector<IIOP_Profile> iiop;
+      for (const Profile_Listeners &l : this->profile_listeners_)
+        for (const std::string &host : (l.plain != nullptr ? l.plain : l.tls)->ior_hosts ())
+          {
+            IIOP_Profile p;
+            p.major = 1;
+            p.minor = 2;
+            // A TLS-only endpoint has IIOP port 0: its port is in TAG_SSL_SEC_TRANS.
+            p.endpoint.host = host;
+            p.endpoint.port = l.plain != nullptr ? l.plain->port () : 0;
+            p.object_key = object_key;
+            p.components.length (l.tls != nullptr ? 3 : 2);
+            p.components[0] = orb_type_component;
+            p.components[1] = code_sets_component;
+            if (l.tls != nullptr)
+              p.components[2] = this->ssl_component (l);
+            iiop.push_back (std::move (p));
+          }
+      profiles.length (static_cast<CORBA::ULong> (iiop.size ()));
+      for (CORBA::ULong i = 0; i != profiles.length (); ++i)
+        encode_iiop_profile (iiop[i], profiles[i]);
     }
 
     IOP::TaggedComponent

@@ -18,8 +18,11 @@
 //    slow requests at once cannot make the process run out of threads;
 //    client calls from other threads go their own way through the client transport;
 //  - a slow or silent client holds only its own connection's threads; replies are
-//    written by a deadline, and when the cap on connections is reached the connection
-//    idle the longest is closed (CloseConnection) to make room for the new one.
+//    written by a deadline (a thread waiting in such a write earns its connection no
+//    other), a message once begun must keep arriving (-ORBServerReadTimeout), requests
+//    still arriving hold at most -ORBMaxServerBufferedBytes over all connections
+//    (Request_Budget), and when the cap on connections is reached the connection idle
+//    the longest is closed (CloseConnection) to make room for the new one.
 // work_pending () is therefore always false and perform_work () only gives the time it
 // is asked for (bounded waits let loops that poll the ORB notice shutdown).
 #ifndef TAO_SRC_SERVER_SERVER_H
@@ -29,6 +32,7 @@
 #include "tao/ORB_Options.h"
 #include "server/Listener.h"
 #include "values/Lock_Held.h"
+#include "server/Request_Message_Reader.h"
 
 #include <atomic>
 #include <chrono>
@@ -92,8 +96,8 @@ namespace TAO
       Object_Adapter_Hook *install_adapter (Object_Adapter_Hook *adapter);
       Object_Adapter_Hook *adapter () const;
 
-      /// One IIOP 1.2 profile per endpoint with @a object_key (the endpoints are opened
-      /// first when they are not).
+      /// One IIOP 1.2 profile per endpoint and host it names, with @a object_key (the
+      /// endpoints are opened first when they are not).
       void make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles);
 
       /// Waits until shutdown, or until @a until when it is given; true when shut down.
@@ -118,6 +122,8 @@ namespace TAO
       bool take_spare_thread ();
       void give_back_spare_thread ();
       unsigned long send_timeout_ms () const { return this->send_timeout_ms_; }
+      const Read_Limits &read_limits () const { return this->read_limits_; }
+      Request_Budget &request_budget () { return this->request_budget_; }
 
     private:
       void accept_loop ();
@@ -140,6 +146,9 @@ namespace TAO
       const ORB_Options options_;
       unsigned long send_timeout_ms_;
       size_t max_connections_;
+      Read_Limits read_limits_;
+      /// Over every connection's requests still arriving.
+      Request_Budget request_budget_;
 
       mutable std::mutex lock_;
       std::condition_variable changed_;

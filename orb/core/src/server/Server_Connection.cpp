@@ -81,7 +81,7 @@ namespace TAO
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
       : server_ (server), id_ (id), socket_ (fd),
-        reader_ (socket_, server.options ().max_message_size), finished_ (false),
+        reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
         last_activity_ (Clock::now ())
     {
     }
@@ -187,6 +187,7 @@ namespace TAO
           this->send_bodiless_locked (guard, giop::Message_Type::close_connection,
                                       this->reader_.last_minor ());
           this->socket_.close_io ();
+          this->reader_.give_up ();
         }
     }
 
@@ -205,9 +206,11 @@ namespace TAO
               break;
             }
       this->retired_.clear ();
-      if (this->closing_ || this->reading_ || this->dispatching_ == 0
-          || this->dispatching_ < this->live_threads_ || this->live_threads_ >= max_threads
-          || Clock::now () - this->dispatch_started_ < patience)
+      // Only upcalls that block earn a thread: one writing a reply its client does not
+      // read waits for its deadline, and another thread would only wait behind it.
+      if (this->closing_ || this->reading_ || this->upcalls_ < this->live_threads_
+          || this->live_threads_ >= max_threads
+          || Clock::now () - this->upcall_started_ < patience)
         return;
       // Nobody reads now, so the reader may be asked what it holds.
       std::unique_lock<std::mutex> reading (this->read_lock_, std::try_to_lock);
@@ -247,7 +250,7 @@ namespace TAO
             if (this->closing_)
               return false;
             ++this->dispatching_;
-            this->dispatch_started_ = this->last_activity_ = Clock::now ();
+            this->last_activity_ = Clock::now ();
             return true;
           }
         this->broken_ = true;
@@ -404,9 +407,65 @@ namespace TAO
       return true;
     }
 
+    void
+    Server_Connection::count_upcall (Worker &w, bool in)
+    {
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      w.in_upcall = in;
+      if (in)
+        {
+          ++this->upcalls_;
+          this->upcall_started_ = Clock::now ();
+        }
+      else
+        --this->upcalls_;
+    }
+
+    /// A reply written from inside its upcall (reply_complete) is not counted as the
+    /// upcall while it is written.
+    class Server_Connection::Writing_Scope
+    {
+    public:
+      Writing_Scope (Server_Connection &c, Worker &w) : c_ (c), w_ (w), upcall_ (w.in_upcall)
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, false);
+      }
+      ~Writing_Scope ()
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, true);
+      }
+      Writing_Scope (const Writing_Scope &) = delete;
+      Writing_Scope &operator= (const Writing_Scope &) = delete;
+
+    private:
+      Server_Connection &c_;
+      Worker &w_;
+      bool const upcall_;
+    };
+
+    /// Counts the servant's code running on a thread of the connection.
+    class Server_Connection::Upcall_Count
+    {
+    public:
+      Upcall_Count (Server_Connection &c, Worker &w) : c_ (c), w_ (w)
+      {
+        this->c_.count_upcall (this->w_, true);
+      }
+      ~Upcall_Count () { this->c_.count_upcall (this->w_, false); }
+      Upcall_Count (const Upcall_Count &) = delete;
+      Upcall_Count &operator= (const Upcall_Count &) = delete;
+
+    private:
+      Server_Connection &c_;
+      Worker &w_;
+    };
+
     bool
     Server_Connection::send_reply (Worker &w)
     {
+      Writing_Scope writing (*this, w);
       TAO_OutputCDR &cdr = *w.reply;
       finish_message (cdr);
       std::vector<iovec> iov;
@@ -454,6 +513,7 @@ namespace TAO
           try
             {
               Upcall_Scope scope (this->server_);
+              Upcall_Count counting (*this, w);
               Object_Adapter_Hook *adapter = this->server_.adapter ();
               if (adapter == nullptr)
                 throw CORBA::OBJECT_NOT_EXIST (minor::no_adapter, CORBA::COMPLETED_NO);
@@ -521,11 +581,12 @@ namespace TAO
           return false;
         }
       Reply reply = h.response_expected ? Reply::to_send : Reply::none;
-      if (r == Header_Result::malformed)
+      // A broken oneway is dropped: nobody waits for its MARSHAL.
+      if (r == Header_Result::malformed && reply == Reply::to_send)
         write_exception_reply (*w.reply, mh.minor, h.request_id,
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
-      else
+      else if (r == Header_Result::ok)
         reply = this->run_upcall (w, h, cdr, mh.minor);
       return this->end_work (w, reply);
     }

@@ -8,7 +8,8 @@
 // connection has been running an upcall for a while and the client has sent more (a
 // client that sends several requests at once, or a callback over the connection whose
 // request is under way), the server adds a thread (add_thread_if_blocked), up to a
-// bound; a thread that finds another reading when its upcall is over ends. One thread
+// bound. A thread writing a reply is not in an upcall: a client that does not read its
+// replies keeps one thread, until the write's deadline gives the connection up. A thread that finds another reading when its upcall is over ends. One thread
 // reads at a time (read_lock_), one writes at a time (write_lock_); each has its own
 // message and reply buffers.
 //
@@ -64,8 +65,9 @@ namespace TAO
       /// Closes the connection from this side, courteously (see above).
       void close ();
 
-      /// Adds a thread when every thread has been running an upcall for @a patience and
-      /// octets of a further message are waiting. Hands the threads that retired since
+      /// Adds a thread when every thread has been running an upcall (servant code, not
+      /// the write of a reply) for @a patience and octets of a further message are
+      /// waiting. Hands the threads that retired since
       /// the last call to @a retired, for the caller to join after its locks.
       void add_thread_if_blocked (std::chrono::milliseconds patience,
                                   std::vector<std::thread> &retired);
@@ -78,6 +80,8 @@ namespace TAO
         std::unique_ptr<TAO_OutputCDR> reply;
         size_t reply_block_size;
         giop::Message_Buffer message;
+        /// In the servant's code (counted in upcalls_).
+        bool in_upcall = false;
       };
 
       void serve ();
@@ -98,6 +102,9 @@ namespace TAO
         failed     // sent already, and the write failed
       };
       class Connection_Request;
+      class Upcall_Count;
+      class Writing_Scope;
+      void count_upcall (Worker &w, bool in);
 
       /// Runs the upcall; the reply is sent from it (reply_complete) or left in @a w's
       /// reply stream.
@@ -139,11 +146,13 @@ namespace TAO
       std::vector<std::thread::id> retired_;
       unsigned live_threads_ = 0;
       unsigned dispatching_ = 0;
+      /// Threads running servant code (not writing its reply).
+      unsigned upcalls_ = 0;
       bool reading_ = false;
       bool closing_ = false;
       /// The client went, the framing is lost or a write failed: no reply can follow.
       bool broken_ = false;
-      Clock::time_point dispatch_started_;
+      Clock::time_point upcall_started_;
       Clock::time_point last_activity_;
     };
   }
