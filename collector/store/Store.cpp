@@ -83,7 +83,7 @@ namespace collector
       for (const Push &p : pushes)
         {
           if (resync != resyncs_.end ())
-            resync->second.seen.insert (p.alarm.csn);
+            resync->second.pushed.insert (p.alarm.csn);
           if (stored_hash (server, p.alarm.csn) == p.alarm.hash)
             continue;
           upsert (server, p.alarm, now);
@@ -119,9 +119,11 @@ namespace collector
       for (const AlarmRow &a : alarms)
         {
           ++r.outcome.found;
-          // A push during the resynchronisation may have brought a newer record: the
-          // digest to compare with is the stored one, not the one from before.
           r.seen.insert (a.csn);
+          // The subscription is made before the query, so a push that came meanwhile is
+          // newer than what the query read for its Csn: the push's record stands.
+          if (r.pushed.count (a.csn))
+            continue;
           const std::string stored = stored_hash (server, a.csn);
           if (stored == a.hash)
             continue;
@@ -152,7 +154,7 @@ namespace collector
           Transaction t (db_);
           for (const auto &[csn, hash] : r.known)
             {
-              if (r.seen.count (csn))
+              if (r.seen.count (csn) || r.pushed.count (csn))
                 continue;
               delete_alarm_->bind (1, server).bind (2, csn);
               if (!delete_alarm_->step ())

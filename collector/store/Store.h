@@ -7,7 +7,8 @@
 // what the state held of it. A new or changed record is logged as "new" or "changed", an
 // unchanged one not at all (also after a restart: the digests are in the file); when the
 // resynchronisation was complete, each alarm it did not return and no push touched meanwhile
-// leaves the table and is logged once as "absent".
+// leaves the table and is logged once as "absent". A push during the resynchronisation is
+// newer than what the query read for its Csn (the subscription comes first), so it stands.
 #ifndef TOVUFM_COLLECTOR_STORE_H
 #define TOVUFM_COLLECTOR_STORE_H
 
@@ -89,7 +90,8 @@ namespace collector
     struct Resync
     {
       std::unordered_map<std::int32_t, std::string> known; // csn -> hash, before it began
-      std::unordered_set<std::int32_t> seen;
+      std::unordered_set<std::int32_t> seen;               // returned by the resynchronisation
+      std::unordered_set<std::int32_t> pushed;             // pushed since it began
       ResyncOutcome outcome;
     };
 

@@ -153,12 +153,15 @@ namespace
     EXPECT_EQ (store.alarms ("a").size (), 2u);
     // Alarm 5 is raised by a push while the resync runs and 2 is pushed again: neither is
     // absent for the resync that did not return them; the other server is not touched.
+    // The query then reads an older record of 5: the push's stands.
     store.begin_resync ("a");
-    store.record_pushes ("a", pushes ({ { 3, alarm (5) }, { 4, alarm (2, '2') } }));
-    store.resynced ("a", rows ({ alarm (1) }));
+    store.record_pushes ("a", pushes ({ { 3, alarm (5, '2') }, { 4, alarm (2, '2') } }));
+    store.resynced ("a", rows ({ alarm (1), alarm (5, '1') }));
     EXPECT_EQ (store.end_resync ("a", true).absent, 0);
     EXPECT_EQ (kinds (path, before), (std::vector<std::string>{ "push:5", "push:2" }));
-    EXPECT_EQ (store.alarms ("a").size (), 3u);
+    const auto stored = store.alarms ("a");
+    ASSERT_EQ (stored.size (), 3u);
+    EXPECT_EQ (stored[2].level, "2");
     EXPECT_EQ (store.alarms ("b").size (), 1u);
   }
 
