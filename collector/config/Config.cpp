@@ -13,16 +13,16 @@ namespace collector
 {
   namespace
   {
-    const std::vector<std::string> top_keys = { "state",       "listen", "http",
-                                                "queue-limit", "server", "sink" };
+    const std::vector<std::string> top_keys = { "state",        "listen", "http",     "spool-limit",
+                                                "timeout",      "tls-ca", "tls-cert", "tls-key",
+                                                "tls-required", "server", "sink" };
     const std::vector<std::string> sink_keys = { "jsonl", "nats" };
     const std::vector<std::string> jsonl_keys = { "path" };
     const std::vector<std::string> nats_keys = { "url", "stream", "duplicate-window" };
-    const std::vector<std::string> server_keys = {
-      "name",      "target",       "wsid",      "domain",   "user",    "userid",
-      "terminal",  "token-file",   "tls-ca",    "tls-cert", "tls-key", "tls-required",
-      "heartbeat", "resync-every", "page-size", "condition"
-    };
+    const std::vector<std::string> server_keys = { "name",         "target",     "wsid",
+                                                   "domain",       "user",       "userid",
+                                                   "terminal",     "token-file", "heartbeat",
+                                                   "resync-every", "page-size",  "condition" };
 
     /// Reads the keys of one table, naming the file, line and key of every fault.
     class Reader
@@ -180,6 +180,9 @@ namespace collector
     ServerConfig read_server (const std::string &file, const toml::table &t, std::size_t index)
     {
       const Reader r (file, t, "server[" + std::to_string (index) + "].");
+      for (const char *global : { "tls-ca", "tls-cert", "tls-key", "tls-required", "timeout" })
+        if (const toml::node *n = r.find (global))
+          r.fail (*n, global, "set for all servers at the top of the file (one ORB serves them)");
       r.only (server_keys, query_option_names ());
       ServerConfig s;
       s.name = r.required_text ("name");
@@ -192,13 +195,6 @@ namespace collector
       s.userid = static_cast<long> (r.number ("userid", 0, INT32_MIN, INT32_MAX));
       s.terminal = r.text ("terminal", "");
       s.token_file = r.text ("token-file", "");
-      s.tls_ca = r.text ("tls-ca", "");
-      s.tls_cert = r.text ("tls-cert", "");
-      s.tls_key = r.text ("tls-key", "");
-      if (s.tls_cert.empty () != s.tls_key.empty ())
-        r.fail (*r.find (s.tls_cert.empty () ? "tls-key" : "tls-cert"),
-                s.tls_cert.empty () ? "tls-key" : "tls-cert", "tls-cert and tls-key go together");
-      s.tls_required = r.flag ("tls-required", false);
       s.heartbeat = std::chrono::seconds (r.number ("heartbeat", 30, 1, 86400));
       s.resync_every = std::chrono::seconds (r.number ("resync-every", 600, 0, 7 * 86400));
       s.page_size = static_cast<long> (r.number ("page-size", 500, 1, 100000));
@@ -282,8 +278,7 @@ namespace collector
   {
     return name == o.name && target == o.target && wsid == o.wsid && domain == o.domain
            && user == o.user && userid == o.userid && terminal == o.terminal
-           && token_file == o.token_file && tls_ca == o.tls_ca && tls_cert == o.tls_cert
-           && tls_key == o.tls_key && tls_required == o.tls_required && heartbeat == o.heartbeat
+           && token_file == o.token_file && heartbeat == o.heartbeat
            && resync_every == o.resync_every && page_size == o.page_size
            && conditions == o.conditions && query == o.query;
   }
@@ -319,8 +314,12 @@ namespace collector
       top.fail (*top.find ("state"), "state", "must not be empty");
     c.listen = endpoint (top, "listen");
     c.http = endpoint (top, "http");
-    c.queue_limit = static_cast<std::size_t> (
-      top.number ("queue-limit", static_cast<long long> (c.queue_limit), 1 << 16, 1LL << 40));
+    c.spool_limit = top.number ("spool-limit", c.spool_limit, 1000, 1LL << 40);
+    c.timeout = static_cast<long> (top.number ("timeout", c.timeout, 0, 86400));
+    c.tls_ca = top.text ("tls-ca", "");
+    c.tls_cert = top.text ("tls-cert", "");
+    c.tls_key = top.text ("tls-key", "");
+    c.tls_required = top.flag ("tls-required", false);
     read_servers (c, top);
     read_sinks (c, top);
     return c;

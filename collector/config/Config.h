@@ -36,10 +36,6 @@ namespace collector
     long userid = 0;
     std::string terminal;
     std::string token_file;
-    std::string tls_ca;
-    std::string tls_cert;
-    std::string tls_key;
-    bool tls_required = false;
     std::chrono::seconds heartbeat{ 30 };
     std::chrono::seconds resync_every{ 600 }; // 0: no periodic resynchronisation
     long page_size = 500;
@@ -68,9 +64,18 @@ namespace collector
   {
     std::string file; // where it was read from
     std::string state = "/var/lib/tovufm/collector.db";
-    std::string listen;                  // HOST:PORT of the consumer; "" for the ORB's default
-    std::string http;                    // HOST:PORT of /metrics and /healthz; "" for none
-    std::size_t queue_limit = 64u << 20; // octets of events not yet recorded
+    std::string listen; // HOST:PORT of the consumer; "" for the ORB's default
+    std::string http;   // HOST:PORT of /metrics and /healthz; "" for none
+    /// Events in the log that a sink has not delivered: past this, pushes are refused and
+    /// the subscriptions withdrawn until the sinks have caught up to half of it.
+    long long spool_limit = 1000000;
+    /// Seconds a call to a server may take (the ORB's round trip time-out); 0: no limit.
+    long timeout = 30;
+    /// TLS of the one ORB all sessions share, as the client's --tls-* options.
+    std::string tls_ca;
+    std::string tls_cert;
+    std::string tls_key;
+    bool tls_required = false;
     std::vector<ServerConfig> servers;
     JsonlSinkConfig jsonl;
     NatsSinkConfig nats;

@@ -15,6 +15,9 @@ namespace
 state = "/tmp/c.db"
 listen = "127.0.0.1:7001"
 http = "127.0.0.1:9100"
+spool-limit = 5000
+tls-ca = "ca.pem"
+tls-required = true
 
 [[server]]
 name = "north-1"
@@ -23,8 +26,6 @@ wsid = 7
 user = "ops"
 terminal = "col"
 token-file = "/etc/tovufm/token"
-tls-cert = "c.pem"
-tls-key = "k.pem"
 heartbeat = 5
 resync-every = 0
 condition = ["a", "b"]
@@ -46,6 +47,10 @@ stream = "FM"
     EXPECT_EQ (c.state, "/tmp/c.db");
     EXPECT_EQ (c.listen, "127.0.0.1:7001");
     EXPECT_EQ (c.http, "127.0.0.1:9100");
+    EXPECT_EQ (c.spool_limit, 5000);
+    EXPECT_EQ (c.tls_ca, "ca.pem");
+    EXPECT_TRUE (c.tls_required);
+    EXPECT_EQ (c.timeout, 30);
     ASSERT_EQ (c.servers.size (), 2u);
     const auto &a = c.servers[0];
     EXPECT_EQ (a.name, "north-1");
@@ -53,7 +58,6 @@ stream = "FM"
     EXPECT_EQ (a.user, "ops");
     EXPECT_EQ (a.terminal, "col");
     EXPECT_EQ (a.token_file, "/etc/tovufm/token");
-    EXPECT_EQ (a.tls_cert, "c.pem");
     EXPECT_EQ (a.heartbeat.count (), 5);
     EXPECT_EQ (a.resync_every.count (), 0);
     EXPECT_EQ (a.conditions, (std::vector<std::string>{ "a", "b" }));
@@ -110,7 +114,10 @@ stream = "FM"
       { server + "level = [1.5]\n",
         "f.toml:4: server[0].level: must be a string, an integer or a list of them" },
       { server + "tls-cert = \"c\"\n",
-        "f.toml:4: server[0].tls-cert: tls-cert and tls-key go together" },
+        "f.toml:4: server[0].tls-cert: set for all servers at the top of the file (one ORB "
+        "serves them)" },
+      { "tls-required = 1\n", "f.toml:1: tls-required: must be true or false" },
+      { "spool-limit = 10\n", "f.toml:1: spool-limit: must be between 1000 and 1099511627776" },
       { server + server, "f.toml:5: server[1].name: \"a\" is configured twice" },
       { "server = 1\n", "f.toml:1: server: must be tables: [[server]]" },
       { "[sink.kafka]\n", "f.toml:1: sink.kafka: unknown key" },
