@@ -189,6 +189,10 @@ namespace collector
       if (!valid_name (s.name))
         r.fail (*r.find ("name"), "name", "only letters, digits, '-' and '_' (at most 64)");
       s.target = r.required_text ("target");
+      // The session outlives a run of the collector, so its Wsid must be one the next run
+      // names again.
+      if (!r.find ("wsid"))
+        r.missing ("wsid");
       s.wsid = static_cast<long> (r.number ("wsid", 0, INT32_MIN, INT32_MAX));
       s.domain = r.text ("domain", "");
       s.user = r.text ("user", "");

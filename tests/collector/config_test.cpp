@@ -35,6 +35,7 @@ fdn = "NE=1"
 [[server]]
 name = "south_2"
 target = "file:///tmp/s.ior"
+wsid = 8
 
 [sink.jsonl]
 path = "-"
@@ -96,7 +97,7 @@ stream = "FM"
 
   TEST (CollectorConfig, FaultsNameFileLineAndKey)
   {
-    const std::string server = "[[server]]\nname = \"a\"\ntarget = \"t\"\n";
+    const std::string server = "[[server]]\nname = \"a\"\ntarget = \"t\"\nwsid = 1\n";
     const BadCase cases[] = {
       { "state = 3\n", "f.toml:1: state: must be a string" },
       { "\nstat = \"x\"\n", "f.toml:2: stat: unknown key (did you mean 'state'?)" },
@@ -105,20 +106,21 @@ stream = "FM"
       { "state = \"x\"\nstate = \"y\"\n", nullptr },
       { "[[server]]\ntarget = \"t\"\n", "f.toml:1: server[0].name: missing" },
       { "[[server]]\nname = \"a\"\n", "f.toml:1: server[0].target: missing" },
+      { "[[server]]\nname = \"a\"\ntarget = \"t\"\n", "f.toml:1: server[0].wsid: missing" },
       { "[[server]]\nname = \"a b\"\ntarget = \"t\"\n",
         "f.toml:2: server[0].name: only letters, digits, '-' and '_' (at most 64)" },
-      { server + "heartbeat = 0\n", "f.toml:4: server[0].heartbeat: must be between 1 and 86400" },
-      { server + "heartbeat = \"5\"\n", "f.toml:4: server[0].heartbeat: must be an integer" },
+      { server + "heartbeat = 0\n", "f.toml:5: server[0].heartbeat: must be between 1 and 86400" },
+      { server + "heartbeat = \"5\"\n", "f.toml:5: server[0].heartbeat: must be an integer" },
       { server + "levle = [1]\n",
-        "f.toml:4: server[0].levle: unknown key (did you mean 'level'?)" },
+        "f.toml:5: server[0].levle: unknown key (did you mean 'level'?)" },
       { server + "level = [1.5]\n",
-        "f.toml:4: server[0].level: must be a string, an integer or a list of them" },
+        "f.toml:5: server[0].level: must be a string, an integer or a list of them" },
       { server + "tls-cert = \"c\"\n",
-        "f.toml:4: server[0].tls-cert: set for all servers at the top of the file (one ORB "
+        "f.toml:5: server[0].tls-cert: set for all servers at the top of the file (one ORB "
         "serves them)" },
       { "tls-required = 1\n", "f.toml:1: tls-required: must be true or false" },
       { "spool-limit = 10\n", "f.toml:1: spool-limit: must be between 1000 and 1099511627776" },
-      { server + server, "f.toml:5: server[1].name: \"a\" is configured twice" },
+      { server + server, "f.toml:6: server[1].name: \"a\" is configured twice" },
       { "server = 1\n", "f.toml:1: server: must be tables: [[server]]" },
       { "[sink.kafka]\n", "f.toml:1: sink.kafka: unknown key" },
       { "[sink.nats]\nstream = \"S\"\n", "f.toml:1: sink.nats.url: missing" },
