@@ -246,10 +246,7 @@ namespace
     EXPECT_EQ (count_kinds (lines, 203),
                (std::map<std::string, int>{ { "absent", 50 }, { "changed", 3 } }));
     for (std::size_t i = 203; i < lines.size (); ++i)
-      {
-        if (lines[i].kind == "absent")
-          EXPECT_GT (lines[i].csn, 150);
-      }
+      EXPECT_TRUE (lines[i].kind != "absent" || lines[i].csn > 150) << lines[i].csn;
     EXPECT_EQ (mirror (dir.file ("state.db"), "s1").size (), 150u);
   }
 
