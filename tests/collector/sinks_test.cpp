@@ -103,25 +103,36 @@ namespace
     EXPECT_THROW (JsonLinesSink (dir.file ("no/such/dir.jsonl")), SinkError);
   }
 
+  /// What a FlakySink was given; outlives the sink, which its feeder owns.
+  struct Delivered
+  {
+    std::mutex mutex;
+    std::vector<std::int64_t> seqs;
+    std::vector<std::int64_t> taken ()
+    {
+      std::lock_guard<std::mutex> lock (mutex);
+      return seqs;
+    }
+  };
+
   /// Fails its first @a failures deliveries, then keeps what it is given.
   class FlakySink : public Sink
   {
   public:
-    explicit FlakySink (int failures) : failures_ (failures) {}
+    FlakySink (int failures, Delivered &out) : failures_ (failures), out_ (out) {}
     std::string name () const override { return "flaky"; }
     void deliver (const std::vector<Event> &events) override
     {
-      std::lock_guard<std::mutex> lock (mutex);
       if (failures_-- > 0)
         throw SinkError ("not now");
+      std::lock_guard<std::mutex> lock (out_.mutex);
       for (const auto &e : events)
-        seqs.push_back (e.seq);
+        out_.seqs.push_back (e.seq);
     }
-    std::mutex mutex;
-    std::vector<std::int64_t> seqs;
 
   private:
     int failures_;
+    Delivered &out_;
   };
 
   TEST (CollectorSinks, FeederDeliversInOrderAcrossFailuresAndRestarts)
@@ -136,9 +147,9 @@ namespace
       std::lock_guard<std::mutex> lock (log_mutex);
       logged.push_back (line);
     };
-    auto *flaky = new FlakySink (2);
+    Delivered first;
     {
-      SinkFeeder feeder (path, std::unique_ptr<Sink> (flaky), log, 16);
+      SinkFeeder feeder (path, std::make_unique<FlakySink> (2, first), log, 16);
       store.on_logged ([&] (std::int64_t seq) { feeder.wake (seq); });
       push_alarms (store, "b", 1, 30);
       ASSERT_TRUE (eventually ([&] { return feeder.status ().position == 80; }));
@@ -149,7 +160,7 @@ namespace
     std::vector<std::int64_t> expected;
     for (int i = 1; i <= 80; ++i)
       expected.push_back (i);
-    EXPECT_EQ (flaky->seqs, expected);
+    EXPECT_EQ (first.taken (), expected);
     {
       std::lock_guard<std::mutex> lock (log_mutex);
       EXPECT_EQ (logged, (std::vector<std::string>{ "sink flaky is down: not now",
@@ -157,11 +168,10 @@ namespace
     }
     // A new process goes on after the last delivered event.
     push_alarms (store, "a", 100, 5);
-    auto *second = new FlakySink (0);
-    SinkFeeder feeder (path, std::unique_ptr<Sink> (second), log, 16);
+    Delivered second;
+    SinkFeeder feeder (path, std::make_unique<FlakySink> (0, second), log, 16);
     ASSERT_TRUE (eventually ([&] { return feeder.status ().position == 85; }));
-    std::lock_guard<std::mutex> lock (second->mutex);
-    EXPECT_EQ (second->seqs, (std::vector<std::int64_t>{ 81, 82, 83, 84, 85 }));
+    EXPECT_EQ (second.taken (), (std::vector<std::int64_t>{ 81, 82, 83, 84, 85 }));
   }
 
   /// What a stream holds, read straight from JetStream.
