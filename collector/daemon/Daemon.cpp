@@ -242,6 +242,14 @@ namespace collector
             }
           for (const auto &name : recorder.room_again ())
             engine.room_again (name);
+          try
+            {
+              store.checkpoint ();
+            }
+          catch (const std::exception &e)
+            {
+              log_line (std::string ("checkpoint of the state: ") + e.what ());
+            }
           if (std::chrono::steady_clock::now () - last_trim > std::chrono::seconds (10))
             {
               last_trim = std::chrono::steady_clock::now ();

@@ -23,6 +23,14 @@ namespace collector
     return out;
   }
 
+  std::uint64_t digest_value (const std::string &hash)
+  {
+    std::uint64_t v = 0;
+    for (char c : hash)
+      v = v << 4 | static_cast<std::uint64_t> (c <= '9' ? c - '0' : c - 'a' + 10);
+    return v;
+  }
+
   AlarmRow alarm_row (const Tovufm::AlmRecord &alarm)
   {
     const client::Value v = client::to_value (alarm);

@@ -24,6 +24,8 @@ namespace collector
   /// 64-bit FNV-1a of the record's JSON as 16 lower-case hex digits: the same for the same
   /// record in any collector on any machine.
   std::string record_hash (const std::string &record);
+  /// The number record_hash wrote.
+  std::uint64_t digest_value (const std::string &hash);
 
 } // namespace collector
 

@@ -24,9 +24,7 @@ CREATE TABLE alarms (
   changed    INTEGER NOT NULL,
   PRIMARY KEY (server, csn)
 ) WITHOUT ROWID;
-CREATE INDEX alarms_level ON alarms (server, level);
-CREATE INDEX alarms_restore ON alarms (server, restore);
-CREATE INDEX alarms_confirm ON alarms (server, confirm);
+CREATE INDEX alarms_state ON alarms (server, restore, confirm, level);
 CREATE INDEX alarms_fdn ON alarms (fdn);
 CREATE INDEX alarms_changed ON alarms (changed);
 CREATE TABLE events (

@@ -2,8 +2,10 @@
 //
 //   alarms   (server, csn) -> record: one row per alarm a server currently has; record is
 //            the alarm as the client's JSON writes it, hash its stable digest; level,
-//            restore, confirm and fdn are copied out of it for indexes; first_seen and
-//            changed are Unix times in milliseconds.
+//            restore, confirm and fdn are copied out of it for indexes (one on server,
+//            restore, confirm, level: "the uncleared, unacknowledged alarms of a server by
+//            level"; one on fdn; one on changed); first_seen and changed are Unix times in
+//            milliseconds.
 //   events   seq -> one event the sinks deliver, in seq order: kind "push" (event_id is the
 //            server's eventId), "new" and "changed" (found by a resynchronisation),
 //            "absent" (known, but no longer returned by a complete resynchronisation; record

@@ -16,11 +16,33 @@ namespace collector
     return duration_cast<milliseconds> (system_clock::now ().time_since_epoch ()).count ();
   }
 
-  Store::Store (const std::string &path) : db_ (path, true)
+  /// Forgets what is cached of a server unless the transaction it stands beside committed:
+  /// a rolled back transaction leaves the cache ahead of the file.
+  class Store::CacheGuard
+  {
+  public:
+    CacheGuard (Store &store, const std::string &server) : store_ (store), server_ (server) {}
+    ~CacheGuard ()
+    {
+      if (done_)
+        return;
+      store_.digests_.erase (server_);
+      store_.logged_seq_ = 0;
+    }
+    void done () { done_ = true; }
+
+  private:
+    Store &store_;
+    const std::string &server_;
+    bool done_ = false;
+  };
+
+  Store::Store (const std::string &path) : db_ (path, true), maintenance_ (path, false)
   {
     prepare_schema (db_);
-    find_hash_ =
-      std::make_unique<Statement> (db_, "SELECT hash FROM alarms WHERE server = ? AND csn = ?");
+    db_.exec ("PRAGMA wal_autocheckpoint = 0");
+    // The indexes of the alarms stay in memory (16 MiB), not the records.
+    db_.exec ("PRAGMA cache_size = -16384");
     upsert_ = std::make_unique<Statement> (
       db_, "INSERT INTO alarms (server, csn, record, hash, level, restore, confirm, fdn, "
            "first_seen, changed) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
@@ -31,17 +53,22 @@ namespace collector
            "VALUES (?, ?, ?, ?, ?, ?, ?)");
     last_seq_ = std::make_unique<Statement> (db_, "SELECT coalesce (max (seq), 0) FROM events");
     delete_alarm_ = std::make_unique<Statement> (
-      db_, "DELETE FROM alarms WHERE server = ? AND csn = ? RETURNING record");
+      db_, "DELETE FROM alarms WHERE server = ? AND csn = ? RETURNING record, hash");
   }
 
   Store::~Store () = default;
 
-  std::string Store::stored_hash (const std::string &server, std::int32_t csn)
+  std::unordered_map<std::int32_t, std::uint64_t> &Store::digests (const std::string &server)
   {
-    find_hash_->bind (1, server).bind (2, csn);
-    std::string hash = find_hash_->step () ? find_hash_->text (0) : std::string ();
-    find_hash_->reset ();
-    return hash;
+    auto it = digests_.find (server);
+    if (it != digests_.end ())
+      return it->second;
+    auto &known = digests_[server];
+    Statement s (db_, "SELECT csn, hash FROM alarms WHERE server = ?");
+    s.bind (1, server);
+    while (s.step ())
+      known.emplace (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
+    return known;
   }
 
   void Store::upsert (const std::string &server, const AlarmRow &a, std::int64_t now)
@@ -49,6 +76,7 @@ namespace collector
     upsert_->bind (1, server).bind (2, a.csn).bind (3, a.record).bind (4, a.hash);
     upsert_->bind (5, a.level).bind (6, a.restore).bind (7, a.confirm).bind (8, a.fdn);
     upsert_->bind (9, now).run ();
+    digests (server)[a.csn] = digest_value (a.hash);
   }
 
   void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
@@ -80,17 +108,21 @@ namespace collector
       const std::int64_t now = now_ms ();
       auto resync = resyncs_.find (server);
       Transaction t (db_);
+      CacheGuard guard (*this, server);
+      auto &known = digests (server);
       for (const Push &p : pushes)
         {
           if (resync != resyncs_.end ())
             resync->second.pushed.insert (p.alarm.csn);
-          if (stored_hash (server, p.alarm.csn) == p.alarm.hash)
+          const auto stored = known.find (p.alarm.csn);
+          if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
             continue;
           upsert (server, p.alarm, now);
           log (server, "push", p.alarm, &p.event_id, now);
           ++logged;
         }
       t.commit ();
+      guard.done ();
     }
     notify (lock);
     return logged;
@@ -100,10 +132,7 @@ namespace collector
   {
     std::lock_guard<std::mutex> lock (mutex_);
     Resync r;
-    Statement known (db_, "SELECT csn, hash FROM alarms WHERE server = ?");
-    known.bind (1, server);
-    while (known.step ())
-      r.known.emplace (static_cast<std::int32_t> (known.integer (0)), known.text (1));
+    r.known = digests (server);
     resyncs_[server] = std::move (r);
   }
 
@@ -116,6 +145,7 @@ namespace collector
       Resync &r = it->second;
       const std::int64_t now = now_ms ();
       Transaction t (db_);
+      CacheGuard guard (*this, server);
       for (const AlarmRow &a : alarms)
         {
           ++r.outcome.found;
@@ -124,15 +154,17 @@ namespace collector
           // newer than what the query read for its Csn: the push's record stands.
           if (r.pushed.count (a.csn))
             continue;
-          const std::string stored = stored_hash (server, a.csn);
-          if (stored == a.hash)
+          auto &known = digests (server);
+          const auto stored = known.find (a.csn);
+          if (stored != known.end () && stored->second == digest_value (a.hash))
             continue;
-          const bool fresh = stored.empty ();
+          const bool fresh = stored == known.end ();
           upsert (server, a, now);
           log (server, fresh ? "new" : "changed", a, nullptr, now);
           ++(fresh ? r.outcome.fresh : r.outcome.changed);
         }
       t.commit ();
+      guard.done ();
     }
     notify (lock);
   }
@@ -152,8 +184,10 @@ namespace collector
         {
           const std::int64_t now = now_ms ();
           Transaction t (db_);
-          for (const auto &[csn, hash] : r.known)
+          CacheGuard guard (*this, server);
+          for (const auto &entry : r.known)
             {
+              const std::int32_t csn = entry.first;
               if (r.seen.count (csn) || r.pushed.count (csn))
                 continue;
               delete_alarm_->bind (1, server).bind (2, csn);
@@ -161,13 +195,15 @@ namespace collector
                 continue; // already gone
               AlarmRow last;
               last.csn = csn;
-              last.hash = hash;
               last.record = delete_alarm_->text (0);
+              last.hash = delete_alarm_->text (1);
               delete_alarm_->reset ();
+              digests (server).erase (csn);
               log (server, "absent", last, nullptr, now);
               ++outcome.absent;
             }
           t.commit ();
+          guard.done ();
         }
     }
     notify (lock);
@@ -236,6 +272,11 @@ namespace collector
         row.last_error = s.text (6);
       }
     return row;
+  }
+
+  void Store::checkpoint ()
+  {
+    maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
   }
 
   void Store::trim_events (std::int64_t delivered)

@@ -86,25 +86,35 @@ namespace collector
     /// Deletes the events every sink has delivered (seq <= @a delivered).
     void trim_events (std::int64_t delivered);
 
+    /// Copies the write-ahead log into the database file, on a connection of its own, so
+    /// that the fsyncs this takes never hold up a push. Called every second or so by the
+    /// owner: the connection that records pushes never does it.
+    void checkpoint ();
+
   private:
+    class CacheGuard;
     struct Resync
     {
-      std::unordered_map<std::int32_t, std::string> known; // csn -> hash, before it began
-      std::unordered_set<std::int32_t> seen;               // returned by the resynchronisation
-      std::unordered_set<std::int32_t> pushed;             // pushed since it began
+      std::unordered_map<std::int32_t, std::uint64_t> known; // csn -> digest, before it began
+      std::unordered_set<std::int32_t> seen;                 // returned by the resynchronisation
+      std::unordered_set<std::int32_t> pushed;               // pushed since it began
       ResyncOutcome outcome;
     };
 
     void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
               const std::int32_t *event_id, std::int64_t now);
-    std::string stored_hash (const std::string &server, std::int32_t csn);
+    /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
+    std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
     /// Unlocks @a lock, then tells on_logged about what was logged under it.
     void notify (std::unique_lock<std::mutex> &lock);
 
     Database db_;
+    Database maintenance_; // checkpoints, without the lock
     std::mutex mutex_;
-    std::unique_ptr<Statement> find_hash_, upsert_, log_, last_seq_, delete_alarm_;
+    std::unique_ptr<Statement> upsert_, log_, last_seq_, delete_alarm_;
+    // Memory bounded by the current alarms: the digests, not the records.
+    std::unordered_map<std::string, std::unordered_map<std::int32_t, std::uint64_t>> digests_;
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
