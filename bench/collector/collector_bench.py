@@ -12,6 +12,7 @@ reports:
   - p50 / p99 from raise (the simulator's raisedAt, strExtParam[1]) to the JSON line read
     from the pipe, on this machine's clock;
   - the collector's peak RSS and its threads.
+BENCH_NO_NATS=1 leaves NATS out; BENCH_LOG=1 prints the end of the collector's log.
 """
 import os
 import re

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <nats/nats.h>
+
 #include "Config.h"
 #include "Engine.h"
 #include "HttpServer.h"
@@ -305,7 +307,12 @@ namespace collector
       }
     try
       {
-        return serve (std::move (checked), path);
+        const bool nats = checked.config.nats.enabled;
+        const int status = serve (std::move (checked), path);
+        // The NATS library's own threads end before the process does, not during exit.
+        if (nats)
+          nats_CloseAndWait (5000);
+        return status;
       }
     catch (const StoreError &e)
       {
