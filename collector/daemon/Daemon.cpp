@@ -244,6 +244,8 @@ namespace collector
             }
           for (const auto &name : recorder.room_again ())
             engine.room_again (name);
+          for (const auto &name : recorder.deaf ())
+            engine.renew (name);
           try
             {
               store.checkpoint ();

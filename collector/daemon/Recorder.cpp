@@ -18,9 +18,10 @@ namespace collector
 
   Recorder::Recorder (Store &store, Metrics &metrics, long long spool_limit,
                       std::function<std::int64_t ()> undelivered,
-                      std::function<void (const std::string &)> log)
+                      std::function<void (const std::string &)> log,
+                      std::chrono::milliseconds push_grace)
     : store_ (store), metrics_ (metrics), spool_limit_ (spool_limit),
-      undelivered_ (std::move (undelivered)), log_ (std::move (log))
+      undelivered_ (std::move (undelivered)), log_ (std::move (log)), push_grace_ (push_grace)
   {
   }
 
@@ -80,6 +81,7 @@ namespace collector
     metrics_.logged (server, "push", static_cast<std::int64_t> (logged));
     std::lock_guard<std::mutex> lock (mutex_);
     sessions_[server].last_event = now;
+    ++pushes_[server];
     return Intake::taken;
   }
 
@@ -150,6 +152,7 @@ namespace collector
       {
         store_failed ("server " + server + ": resync not recorded", e);
       }
+    suspect_after_resync (server, complete, outcome.fresh + outcome.changed);
     metrics_.resynced (server, complete);
     metrics_.logged (server, "new", outcome.fresh);
     metrics_.logged (server, "changed", outcome.changed);
@@ -172,6 +175,11 @@ namespace collector
       case Kind::subscribed:
       case Kind::resumed:
         state = "up";
+        {
+          std::lock_guard<std::mutex> lock (mutex_);
+          subscribed_.insert (e.server);
+          suspects_.erase (e.server);
+        }
         break;
       case Kind::lost:
         metrics_.lost (e.server);
@@ -248,6 +256,46 @@ namespace collector
     problem_.clear ();
     std::vector<std::string> out (withdrawn_.begin (), withdrawn_.end ());
     withdrawn_.clear ();
+    return out;
+  }
+
+  void Recorder::suspect_after_resync (const std::string &server, bool complete, long missed)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    // What the resynchronisation after a new subscription finds fell into the gap before
+    // it: that says nothing about the channel.
+    const bool after_subscription = subscribed_.erase (server) > 0;
+    if (!complete || after_subscription || missed == 0)
+      return;
+    suspects_[server] = { std::chrono::steady_clock::now () + push_grace_, pushes_[server],
+                          missed };
+  }
+
+  std::vector<std::string> Recorder::deaf ()
+  {
+    std::vector<std::string> out;
+    std::vector<std::pair<std::string, long>> found;
+    {
+      std::lock_guard<std::mutex> lock (mutex_);
+      const auto now = std::chrono::steady_clock::now ();
+      for (auto it = suspects_.begin (); it != suspects_.end ();)
+        {
+          if (now < it->second.deadline)
+            {
+              ++it;
+              continue;
+            }
+          if (pushes_[it->first] == it->second.pushes)
+            found.emplace_back (it->first, it->second.missed);
+          it = suspects_.erase (it);
+        }
+    }
+    for (const auto &[server, missed] : found)
+      {
+        log_ ("server " + server + ": the resync found " + std::to_string (missed)
+              + " alarms no push brought, and no push came since: subscribing anew");
+        out.push_back (server);
+      }
     return out;
   }
 
