@@ -1,10 +1,16 @@
-// A state file in a fresh temporary directory, removed with it.
+// What the collector's tests share: a temporary directory, an alarm, waiting for a
+// condition, reading a file whole.
 #ifndef TOVUFM_TESTS_COLLECTOR_STATE_FILE_H
 #define TOVUFM_TESTS_COLLECTOR_STATE_FILE_H
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "TovufmC.h"
 
@@ -46,6 +52,27 @@ namespace collector_test
     r.LinkType = 0;
     r.ReasonId = 3;
     return r;
+  }
+
+  /// Waits until @a done holds (true) or @a limit passes (false); generous limits, since
+  /// the tests run beside many builds.
+  inline bool eventually (const std::function<bool ()> &done,
+                          std::chrono::seconds limit = std::chrono::seconds (60))
+  {
+    const auto deadline = std::chrono::steady_clock::now () + limit;
+    while (!done ())
+      {
+        if (std::chrono::steady_clock::now () > deadline)
+          return false;
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+      }
+    return true;
+  }
+
+  inline std::string slurp (const std::string &path)
+  {
+    std::ifstream in (path, std::ios::binary);
+    return std::string (std::istreambuf_iterator<char> (in), {});
   }
 
 } // namespace collector_test

@@ -21,6 +21,8 @@
 
 namespace
 {
+  using collector_test::eventually;
+  using collector_test::slurp;
   using collector_test::TempDir;
   using namespace std::chrono_literals;
 
@@ -50,12 +52,6 @@ namespace
         out.push_back (l);
       }
     return out;
-  }
-
-  std::string slurp (const std::string &path)
-  {
-    std::ifstream in (path, std::ios::binary);
-    return std::string (std::istreambuf_iterator<char> (in), {});
   }
 
   /// One simulator on a fixed port, its manager's reference kept in a file of the test's
@@ -120,18 +116,6 @@ namespace
   private:
     WatchProcess process_;
   };
-
-  bool eventually (const std::function<bool ()> &done, std::chrono::seconds limit = 60s)
-  {
-    const auto deadline = std::chrono::steady_clock::now () + limit;
-    while (!done ())
-      {
-        if (std::chrono::steady_clock::now () > deadline)
-          return false;
-        std::this_thread::sleep_for (20ms);
-      }
-    return true;
-  }
 
   struct Server
   {

@@ -19,6 +19,7 @@ namespace
 {
   using namespace collector;
   using collector_test::alarm;
+  using collector_test::eventually;
   using collector_test::TempDir;
 
   std::vector<std::string> lines_of (const std::string &path)
@@ -36,19 +37,6 @@ namespace
     for (int i = first; i < first + count; ++i)
       batch.push_back (Push{ i, alarm_row (alarm (i)) });
     store.record_pushes (server, batch);
-  }
-
-  template <class F>
-  bool eventually (F done, std::chrono::seconds limit = std::chrono::seconds (30))
-  {
-    const auto deadline = std::chrono::steady_clock::now () + limit;
-    while (!done ())
-      {
-        if (std::chrono::steady_clock::now () > deadline)
-          return false;
-        std::this_thread::sleep_for (std::chrono::milliseconds (20));
-      }
-    return true;
   }
 
   TEST (CollectorSinks, EventJsonLeadsWithTheEventThenTheRecord)

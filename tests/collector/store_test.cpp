@@ -15,6 +15,7 @@ namespace
 {
   using namespace collector;
   using collector_test::alarm;
+  using collector_test::slurp;
   using collector_test::TempDir;
 
   std::vector<Push> pushes (std::initializer_list<std::pair<int, Tovufm::AlmRecord>> list)
@@ -41,12 +42,6 @@ namespace
     for (const auto &e : log.after (seq, 1000))
       out.push_back (e.kind + ':' + std::to_string (e.csn));
     return out;
-  }
-
-  std::string slurp (const std::string &path)
-  {
-    std::ifstream in (path, std::ios::binary);
-    return std::string (std::istreambuf_iterator<char> (in), {});
   }
 
   TEST (CollectorStore, RecordIsTheClientsJsonWithIndexedCopies)
