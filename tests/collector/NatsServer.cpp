@@ -1,6 +1,7 @@
 #include "NatsServer.h"
 
 #include <arpa/inet.h>
+#include <nats/nats.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -27,6 +29,31 @@ namespace collector_test
       return ok;
     }
   } // namespace
+
+  std::vector<std::string> stream_messages (const std::string &url, const std::string &stream)
+  {
+    std::vector<std::string> out;
+    natsConnection *nc = nullptr;
+    jsCtx *js = nullptr;
+    jsStreamInfo *si = nullptr;
+    if (natsConnection_ConnectTo (&nc, url.c_str ()) == NATS_OK
+        && natsConnection_JetStream (&js, nc, nullptr) == NATS_OK
+        && js_GetStreamInfo (&si, js, stream.c_str (), nullptr, nullptr) == NATS_OK)
+      for (std::uint64_t seq = 1; seq <= si->State.LastSeq; ++seq)
+        {
+          natsMsg *m = nullptr;
+          if (js_GetMsg (&m, js, stream.c_str (), seq, nullptr, nullptr) != NATS_OK)
+            continue;
+          const char *id = nullptr;
+          natsMsgHeader_Get (m, "Nats-Msg-Id", &id);
+          out.push_back (std::string (natsMsg_GetSubject (m)) + ' ' + (id ? id : "?"));
+          natsMsg_Destroy (m);
+        }
+    jsStreamInfo_Destroy (si);
+    jsCtx_Destroy (js);
+    natsConnection_Destroy (nc);
+    return out;
+  }
 
   std::string NatsServer::program ()
   {

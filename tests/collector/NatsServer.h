@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace collector_test
 {
@@ -30,6 +31,10 @@ namespace collector_test
     int port_;
     pid_t pid_ = -1;
   };
+
+  /// "subject id" (the Nats-Msg-Id) of every message of @a stream, in the stream's order,
+  /// read straight from JetStream; empty when there is no such stream.
+  std::vector<std::string> stream_messages (const std::string &url, const std::string &stream);
 
   /// A TCP port on 127.0.0.1 that was free a moment ago.
   int free_port ();

@@ -300,6 +300,58 @@ namespace
       }
   }
 
+  TEST (CollectorDaemon, TwoCollectorsOnTheSameServerPutEachEventIntoTheStreamOnce)
+  {
+    if (collector_test::NatsServer::program ().empty ())
+      GTEST_SKIP () << "nats-server is not installed";
+    TempDir dir;
+    collector_test::NatsServer nats (dir.file (""));
+    Simulator sim (dir, "sim", 20, 20);
+    auto config = [&] (const std::string &name, int wsid) {
+      const std::string path = dir.file (name + ".toml");
+      std::ofstream (path) << "state = \"" << dir.file (name + ".db")
+                           << "\"\nlisten = \"127.0.0.1:0\"\n[[server]]\nname = \"s1\"\n"
+                           << "target = \"" << sim.target () << "\"\nwsid = " << wsid
+                           << "\nheartbeat = 1\nresync-every = 0\n[sink.nats]\nurl = \""
+                           << nats.url () << "\"\nstream = \"FM\"\n";
+      return path;
+    };
+    auto pushes = [&] {
+      std::map<long, int> ids; // eventId -> messages
+      for (const auto &m : collector_test::stream_messages (nats.url (), "FM"))
+        if (m.rfind ("tovufm.s1.push s1:", 0) == 0)
+          ++ids[std::stol (m.substr (18))];
+      return ids;
+    };
+    auto a = std::make_unique<Collector> (config ("a", 5001));
+    Collector b (config ("b", 5002));
+    ASSERT_TRUE (eventually ([&] { return pushes ().size () >= 200; })) << b.log ();
+    // One of them dies in the flood; the other goes on alone.
+    a->signal (SIGKILL);
+    a->wait ();
+    a.reset ();
+    const std::size_t at_kill = pushes ().size ();
+    ASSERT_TRUE (eventually ([&] { return pushes ().size () >= at_kill + 200; })) << b.log ();
+    EXPECT_EQ (b.stop (), 0) << b.log ();
+
+    const auto ids = pushes ();
+    for (const auto &[id, copies] : ids)
+      EXPECT_EQ (copies, 1) << id;
+    // No event missing between the first and the last in the stream.
+    EXPECT_EQ (static_cast<long> (ids.size ()), ids.rbegin ()->first - ids.begin ()->first + 1);
+    // What both resyncs found is in it once.
+    std::set<std::string> found;
+    std::size_t resynced = 0;
+    for (const auto &m : collector_test::stream_messages (nats.url (), "FM"))
+      if (m.rfind ("tovufm.s1.new ", 0) == 0)
+        {
+          ++resynced;
+          found.insert (m.substr (m.find (' ') + 1));
+        }
+    EXPECT_GE (resynced, 20u);
+    EXPECT_EQ (found.size (), resynced);
+  }
+
   TEST (CollectorDaemon, BadConfigurationsAndDamagedStatesStartNothing)
   {
     TempDir dir;

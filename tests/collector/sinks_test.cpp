@@ -162,48 +162,6 @@ namespace
     EXPECT_EQ (second.taken (), (std::vector<std::int64_t>{ 81, 82, 83, 84, 85 }));
   }
 
-  /// What a stream holds, read straight from JetStream.
-  struct StreamReader
-  {
-    explicit StreamReader (const std::string &url)
-    {
-      EXPECT_EQ (natsConnection_ConnectTo (&nc, url.c_str ()), NATS_OK);
-      EXPECT_EQ (natsConnection_JetStream (&js, nc, nullptr), NATS_OK);
-    }
-    ~StreamReader ()
-    {
-      jsCtx_Destroy (js);
-      natsConnection_Destroy (nc);
-    }
-    std::uint64_t count (const char *stream)
-    {
-      jsStreamInfo *si = nullptr;
-      if (js_GetStreamInfo (&si, js, stream, nullptr, nullptr) != NATS_OK)
-        return 0;
-      const std::uint64_t n = si->State.Msgs;
-      jsStreamInfo_Destroy (si);
-      return n;
-    }
-    /// "subject id" of every message, in stream order.
-    std::vector<std::string> messages (const char *stream)
-    {
-      std::vector<std::string> out;
-      for (std::uint64_t seq = 1, n = count (stream); seq <= n; ++seq)
-        {
-          natsMsg *m = nullptr;
-          if (js_GetMsg (&m, js, stream, seq, nullptr, nullptr) != NATS_OK)
-            continue;
-          const char *id = nullptr;
-          natsMsgHeader_Get (m, "Nats-Msg-Id", &id);
-          out.push_back (std::string (natsMsg_GetSubject (m)) + ' ' + (id ? id : "?"));
-          natsMsg_Destroy (m);
-        }
-      return out;
-    }
-    natsConnection *nc = nullptr;
-    jsCtx *js = nullptr;
-  };
-
   class CollectorNats : public ::testing::Test
   {
   protected:
@@ -238,8 +196,7 @@ namespace
     // A second collector on the same servers sends the same ids.
     NatsSink twin (server.url (), "TEST", std::chrono::seconds (60));
     twin.deliver (events);
-    StreamReader reader (server.url ());
-    EXPECT_EQ (reader.messages ("TEST"),
+    EXPECT_EQ (collector_test::stream_messages (server.url (), "TEST"),
                (std::vector<std::string>{ "tovufm.a.push a:1", "tovufm.a.push a:2",
                                           "tovufm.a.new a:13:abc" }));
   }
@@ -271,8 +228,7 @@ namespace
     ASSERT_TRUE (
       eventually ([&] { return feeder.status ().position == 1200; }, std::chrono::seconds (90)));
     store.on_logged (nullptr);
-    StreamReader reader (server.url ());
-    const auto messages = reader.messages ("FM");
+    const auto messages = collector_test::stream_messages (server.url (), "FM");
     ASSERT_EQ (messages.size (), 1200u);
     // Every event once, and each server's in the order of its events.
     std::map<std::string, int> last;
