@@ -40,7 +40,10 @@ namespace collector
   Store::Store (const std::string &path) : db_ (path, true), maintenance_ (path, false)
   {
     prepare_schema (db_);
-    db_.exec ("PRAGMA wal_autocheckpoint = 0");
+    // The daemon checkpoints every second on its own connection; the writer does so itself
+    // only when that falls behind (16 MiB of log), since a log that keeps growing slows
+    // every read of the sinks.
+    db_.exec ("PRAGMA wal_autocheckpoint = 4000");
     // The indexes of the alarms stay in memory (16 MiB), not the records.
     db_.exec ("PRAGMA cache_size = -16384");
     upsert_ = std::make_unique<Statement> (

@@ -87,8 +87,8 @@ namespace collector
     void trim_events (std::int64_t delivered);
 
     /// Copies the write-ahead log into the database file, on a connection of its own, so
-    /// that the fsyncs this takes never hold up a push. Called every second or so by the
-    /// owner: the connection that records pushes never does it.
+    /// that the fsyncs this takes seldom hold up a push. Called every second or so by the
+    /// owner; the connection that records pushes does it only past 16 MiB of log.
     void checkpoint ();
 
   private:
