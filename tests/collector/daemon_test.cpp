@@ -234,6 +234,28 @@ namespace
     EXPECT_EQ (mirror (dir.file ("state.db"), "s1").size (), 150u);
   }
 
+  TEST (CollectorDaemon, AlarmsGoneWhileTheServerWasDownAreAbsentAfterItsReturn)
+  {
+    TempDir dir;
+    Simulator sim (dir, "sim", 100, 0);
+    Collector collector (write_config (dir, { { "s1", sim.target () } }));
+    ASSERT_TRUE (collector.log_has ("server s1: resync complete, 100 alarms, 100 new"))
+      << collector.log ();
+    // Down for a while, back with 60 of its alarms: the collector notices by its heartbeat,
+    // logs in, subscribes and resynchronises again.
+    sim.stop ();
+    ASSERT_TRUE (collector.log_has ("server s1: lost")) << collector.log ();
+    sim.start (60, 0);
+    ASSERT_TRUE (collector.log_has ("server s1: resync complete, 60 alarms, 0 new, 0 changed, 40 "
+                                    "absent after resync"))
+      << collector.log ();
+    EXPECT_EQ (collector.stop (), 0);
+    EXPECT_EQ (mirror (dir.file ("state.db"), "s1").size (), 60u);
+    const auto lines = parse_lines (dir.file ("events.jsonl"));
+    EXPECT_EQ (count_kinds (lines),
+               (std::map<std::string, int>{ { "absent", 40 }, { "new", 100 } }));
+  }
+
   TEST (CollectorDaemon, PushesOnceServersAddedAndRemovedByReloadMetrics)
   {
     TempDir dir;
