@@ -45,7 +45,9 @@ namespace collector
     if (s == NATS_OK)
       s = natsOptions_SetReconnectWait (options, 500);
     if (s == NATS_OK)
-      s = natsOptions_SetRetryOnFailedConnect (options, true, nullptr, nullptr);
+      // With a callback the first connect goes on in the background; without one it would
+      // block here for as many tries as reconnects are allowed: for ever.
+      s = natsOptions_SetRetryOnFailedConnect (options, true, &NatsSink::connected, nullptr);
     if (s == NATS_OK)
       {
         s = natsConnection_Connect (&connection_, options);
@@ -66,6 +68,8 @@ namespace collector
     if (s != NATS_OK)
       fail ("JetStream", s);
   }
+
+  void NatsSink::connected (natsConnection *, void *) {}
 
   void NatsSink::refused (jsCtx *, jsPubAckErr *error, void *self)
   {

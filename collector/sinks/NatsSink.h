@@ -34,6 +34,7 @@ namespace collector
     void ensure_stream ();
     void wait_for_acks ();
     static void refused (__jsCtx *, jsPubAckErr *error, void *self);
+    static void connected (__natsConnection *, void *);
 
     const std::string url_;
     const std::string stream_;

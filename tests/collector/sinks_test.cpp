@@ -247,4 +247,22 @@ namespace
     EXPECT_EQ (logged[1], "sink nats is up again");
   }
 
+  TEST_F (CollectorNats, ASinkStartedWhileTheServerIsDownDeliversOnceItComes)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    const int port = collector_test::free_port ();
+    Store store (path);
+    push_alarms (store, "a", 1, 50);
+    SinkFeeder feeder (path,
+                       std::make_unique<NatsSink> ("nats://127.0.0.1:" + std::to_string (port),
+                                                   "LATE", std::chrono::seconds (120)),
+                       [] (const std::string &) {});
+    ASSERT_TRUE (eventually ([&] { return !feeder.status ().up; }));
+    collector_test::NatsServer server (dir.file (""), port);
+    ASSERT_TRUE (
+      eventually ([&] { return feeder.status ().position == 50; }, std::chrono::seconds (90)));
+    EXPECT_EQ (collector_test::stream_messages (server.url (), "LATE").size (), 50u);
+  }
+
 } // namespace
