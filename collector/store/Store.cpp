@@ -1,0 +1,292 @@
+#include "Store.h"
+
+#include <cassert>
+#include <chrono>
+
+#include <sqlite3.h>
+
+#include "Schema.h"
+
+namespace collector
+{
+
+  std::int64_t now_ms ()
+  {
+    using namespace std::chrono;
+    return duration_cast<milliseconds> (system_clock::now ().time_since_epoch ()).count ();
+  }
+
+  /// Forgets what is cached of a server unless the transaction it stands beside committed:
+  /// a rolled back transaction leaves the cache ahead of the file.
+  class Store::CacheGuard
+  {
+  public:
+    CacheGuard (Store &store, const std::string &server) : store_ (store), server_ (server) {}
+    ~CacheGuard ()
+    {
+      if (done_)
+        return;
+      store_.digests_.erase (server_);
+      store_.logged_seq_ = 0;
+    }
+    void done () { done_ = true; }
+
+  private:
+    Store &store_;
+    const std::string &server_;
+    bool done_ = false;
+  };
+
+  Store::Store (const std::string &path) : db_ (path, true), maintenance_ (path, false)
+  {
+    prepare_schema (db_);
+    // The daemon checkpoints every second on its own connection; the writer does so itself
+    // only when that falls behind (16 MiB of log), since a log that keeps growing slows
+    // every read of the sinks.
+    db_.exec ("PRAGMA wal_autocheckpoint = 4000");
+    // The indexes of the alarms stay in memory (16 MiB), not the records.
+    db_.exec ("PRAGMA cache_size = -16384");
+    upsert_ = std::make_unique<Statement> (
+      db_, "INSERT INTO alarms (server, csn, record, hash, level, restore, confirm, fdn, "
+           "first_seen, changed) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
+           "ON CONFLICT (server, csn) DO UPDATE SET record = ?3, hash = ?4, level = ?5, "
+           "restore = ?6, confirm = ?7, fdn = ?8, changed = ?9");
+    log_ = std::make_unique<Statement> (
+      db_, "INSERT INTO events (time, server, kind, csn, event_id, hash, record) "
+           "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    last_seq_ = std::make_unique<Statement> (db_, "SELECT coalesce (max (seq), 0) FROM events");
+    delete_alarm_ = std::make_unique<Statement> (
+      db_, "DELETE FROM alarms WHERE server = ? AND csn = ? RETURNING record, hash");
+  }
+
+  Store::~Store () = default;
+
+  std::unordered_map<std::int32_t, std::uint64_t> &Store::digests (const std::string &server)
+  {
+    auto it = digests_.find (server);
+    if (it != digests_.end ())
+      return it->second;
+    auto &known = digests_[server];
+    Statement s (db_, "SELECT csn, hash FROM alarms WHERE server = ?");
+    s.bind (1, server);
+    while (s.step ())
+      known.emplace (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
+    return known;
+  }
+
+  void Store::upsert (const std::string &server, const AlarmRow &a, std::int64_t now)
+  {
+    upsert_->bind (1, server).bind (2, a.csn).bind (3, a.record).bind (4, a.hash);
+    upsert_->bind (5, a.level).bind (6, a.restore).bind (7, a.confirm).bind (8, a.fdn);
+    upsert_->bind (9, now).run ();
+    digests (server)[a.csn] = digest_value (a.hash);
+  }
+
+  void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
+                   const std::int32_t *event_id, std::int64_t now)
+  {
+    log_->bind (1, now).bind (2, server).bind (3, std::string (kind)).bind (4, a.csn);
+    if (event_id)
+      log_->bind (5, *event_id);
+    else
+      log_->bind_null (5);
+    log_->bind (6, a.hash).bind (7, a.record).run ();
+    logged_seq_ = sqlite3_last_insert_rowid (db_.handle ());
+  }
+
+  void Store::notify (std::unique_lock<std::mutex> &lock)
+  {
+    const std::int64_t seq = logged_seq_;
+    logged_seq_ = 0;
+    lock.unlock ();
+    if (seq && on_logged_)
+      on_logged_ (seq);
+  }
+
+  std::size_t Store::record_pushes (const std::string &server, const std::vector<Push> &pushes)
+  {
+    std::size_t logged = 0;
+    std::unique_lock<std::mutex> lock (mutex_);
+    {
+      const std::int64_t now = now_ms ();
+      auto resync = resyncs_.find (server);
+      Transaction t (db_);
+      CacheGuard guard (*this, server);
+      auto &known = digests (server);
+      for (const Push &p : pushes)
+        {
+          if (resync != resyncs_.end ())
+            resync->second.pushed.insert (p.alarm.csn);
+          const auto stored = known.find (p.alarm.csn);
+          if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
+            continue;
+          upsert (server, p.alarm, now);
+          log (server, "push", p.alarm, &p.event_id, now);
+          ++logged;
+        }
+      t.commit ();
+      guard.done ();
+    }
+    notify (lock);
+    return logged;
+  }
+
+  void Store::begin_resync (const std::string &server)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    Resync r;
+    r.known = digests (server);
+    resyncs_[server] = std::move (r);
+  }
+
+  void Store::resynced (const std::string &server, const std::vector<AlarmRow> &alarms)
+  {
+    std::unique_lock<std::mutex> lock (mutex_);
+    {
+      auto it = resyncs_.find (server);
+      assert (it != resyncs_.end () && "resynced outside begin_resync/end_resync");
+      Resync &r = it->second;
+      const std::int64_t now = now_ms ();
+      Transaction t (db_);
+      CacheGuard guard (*this, server);
+      for (const AlarmRow &a : alarms)
+        {
+          ++r.outcome.found;
+          r.seen.insert (a.csn);
+          // The subscription is made before the query, so a push that came meanwhile is
+          // newer than what the query read for its Csn: the push's record stands.
+          if (r.pushed.count (a.csn))
+            continue;
+          auto &known = digests (server);
+          const auto stored = known.find (a.csn);
+          if (stored != known.end () && stored->second == digest_value (a.hash))
+            continue;
+          const bool fresh = stored == known.end ();
+          upsert (server, a, now);
+          log (server, fresh ? "new" : "changed", a, nullptr, now);
+          ++(fresh ? r.outcome.fresh : r.outcome.changed);
+        }
+      t.commit ();
+      guard.done ();
+    }
+    notify (lock);
+  }
+
+  ResyncOutcome Store::end_resync (const std::string &server, bool complete)
+  {
+    ResyncOutcome outcome;
+    std::unique_lock<std::mutex> lock (mutex_);
+    {
+      auto it = resyncs_.find (server);
+      if (it == resyncs_.end ())
+        return outcome;
+      Resync r = std::move (it->second);
+      resyncs_.erase (it);
+      outcome = r.outcome;
+      if (complete)
+        {
+          const std::int64_t now = now_ms ();
+          Transaction t (db_);
+          CacheGuard guard (*this, server);
+          for (const auto &entry : r.known)
+            {
+              const std::int32_t csn = entry.first;
+              if (r.seen.count (csn) || r.pushed.count (csn))
+                continue;
+              delete_alarm_->bind (1, server).bind (2, csn);
+              if (!delete_alarm_->step ())
+                continue; // already gone
+              AlarmRow last;
+              last.csn = csn;
+              last.record = delete_alarm_->text (0);
+              last.hash = delete_alarm_->text (1);
+              delete_alarm_->reset ();
+              digests (server).erase (csn);
+              log (server, "absent", last, nullptr, now);
+              ++outcome.absent;
+            }
+          t.commit ();
+          guard.done ();
+        }
+    }
+    notify (lock);
+    return outcome;
+  }
+
+  std::vector<AlarmRow> Store::alarms (const std::string &server)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    Statement s (db_, "SELECT csn, record, hash, level, restore, confirm, fdn FROM alarms "
+                      "WHERE server = ? ORDER BY csn");
+    s.bind (1, server);
+    std::vector<AlarmRow> out;
+    while (s.step ())
+      {
+        AlarmRow a;
+        a.csn = static_cast<std::int32_t> (s.integer (0));
+        a.record = s.text (1);
+        a.hash = s.text (2);
+        a.level = s.text (3);
+        a.restore = s.text (4);
+        a.confirm = s.text (5);
+        a.fdn = s.text (6);
+        out.push_back (std::move (a));
+      }
+    return out;
+  }
+
+  std::int64_t Store::last_seq ()
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    last_seq_->reset ();
+    last_seq_->step ();
+    const std::int64_t seq = last_seq_->integer (0);
+    last_seq_->reset ();
+    return seq;
+  }
+
+  void Store::save_session (const SessionRow &row)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    Statement s (db_, "INSERT OR REPLACE INTO sessions (server, state, logins, resyncs, "
+                      "last_login, last_resync, last_event, last_error) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    s.bind (1, row.server).bind (2, row.state).bind (3, row.logins).bind (4, row.resyncs);
+    s.bind (5, row.last_login).bind (6, row.last_resync).bind (7, row.last_event);
+    s.bind (8, row.last_error).run ();
+  }
+
+  SessionRow Store::session (const std::string &server)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    Statement s (db_, "SELECT state, logins, resyncs, last_login, last_resync, last_event, "
+                      "last_error FROM sessions WHERE server = ?");
+    s.bind (1, server);
+    SessionRow row;
+    row.server = server;
+    if (s.step ())
+      {
+        row.state = s.text (0);
+        row.logins = s.integer (1);
+        row.resyncs = s.integer (2);
+        row.last_login = s.integer (3);
+        row.last_resync = s.integer (4);
+        row.last_event = s.integer (5);
+        row.last_error = s.text (6);
+      }
+    return row;
+  }
+
+  void Store::checkpoint ()
+  {
+    maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
+  }
+
+  void Store::trim_events (std::int64_t delivered)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    Statement s (db_, "DELETE FROM events WHERE seq <= ?");
+    s.bind (1, delivered).run ();
+  }
+
+} // namespace collector

@@ -1,0 +1,128 @@
+// The collector's state: the current alarms of every server, the event log the sinks are
+// fed from, and what is known of each session, in one SQLite file. Every method is safe to
+// call from any thread (one lock around one connection); a pushed batch is one transaction,
+// so it is on disk (WAL) when record_pushes returns.
+//
+// Reconciliation: between begin_resync and end_resync a server's alarms are compared with
+// what the state held of it. A new or changed record is logged as "new" or "changed", an
+// unchanged one not at all (also after a restart: the digests are in the file); when the
+// resynchronisation was complete, each alarm it did not return and no push touched meanwhile
+// leaves the table and is logged once as "absent". A push during the resynchronisation is
+// newer than what the query read for its Csn (the subscription comes first), so it stands.
+#ifndef TOVUFM_COLLECTOR_STORE_H
+#define TOVUFM_COLLECTOR_STORE_H
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "AlarmRow.h"
+#include "Event.h"
+#include "Sqlite.h"
+
+namespace collector
+{
+
+  struct Push
+  {
+    std::int32_t event_id = 0;
+    AlarmRow alarm;
+  };
+
+  struct ResyncOutcome
+  {
+    long found = 0;
+    long fresh = 0; // new to the state
+    long changed = 0;
+    long absent = 0; // complete resynchronisations only
+  };
+
+  struct SessionRow
+  {
+    std::string server;
+    std::string state;
+    std::int64_t logins = 0;
+    std::int64_t resyncs = 0;
+    std::int64_t last_login = 0; // 0: never
+    std::int64_t last_resync = 0;
+    std::int64_t last_event = 0;
+    std::string last_error;
+  };
+
+  class Store
+  {
+  public:
+    /// Opens or creates the state at @a path; raises StoreError for a file that is damaged or
+    /// not ours, which it never changes.
+    explicit Store (const std::string &path);
+    ~Store ();
+
+    const std::string &path () const { return db_.path (); }
+
+    /// Called with the last seq after each commit that logged events (outside the lock).
+    void on_logged (std::function<void (std::int64_t)> f) { on_logged_ = std::move (f); }
+
+    /// Stores each pushed alarm and logs it, in one transaction; a push whose record is the
+    /// one already stored (the same alarm pushed twice, or pushed after a resync read it)
+    /// is not logged again. Returns the events logged.
+    std::size_t record_pushes (const std::string &server, const std::vector<Push> &pushes);
+
+    void begin_resync (const std::string &server);
+    /// Alarms the resynchronisation returned, in any number of calls.
+    void resynced (const std::string &server, const std::vector<AlarmRow> &alarms);
+    ResyncOutcome end_resync (const std::string &server, bool complete);
+
+    std::vector<AlarmRow> alarms (const std::string &server);
+    std::int64_t last_seq ();
+
+    void save_session (const SessionRow &row);
+    SessionRow session (const std::string &server);
+
+    /// Deletes the events every sink has delivered (seq <= @a delivered).
+    void trim_events (std::int64_t delivered);
+
+    /// Copies the write-ahead log into the database file, on a connection of its own, so
+    /// that the fsyncs this takes seldom hold up a push. Called every second or so by the
+    /// owner; the connection that records pushes does it only past 16 MiB of log.
+    void checkpoint ();
+
+  private:
+    class CacheGuard;
+    struct Resync
+    {
+      std::unordered_map<std::int32_t, std::uint64_t> known; // csn -> digest, before it began
+      std::unordered_set<std::int32_t> seen;                 // returned by the resynchronisation
+      std::unordered_set<std::int32_t> pushed;               // pushed since it began
+      ResyncOutcome outcome;
+    };
+
+    void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
+    void log (const std::string &server, const char *kind, const AlarmRow &alarm,
+              const std::int32_t *event_id, std::int64_t now);
+    /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
+    std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
+    /// Unlocks @a lock, then tells on_logged about what was logged under it.
+    void notify (std::unique_lock<std::mutex> &lock);
+
+    Database db_;
+    Database maintenance_; // checkpoints, without the lock
+    std::mutex mutex_;
+    std::unique_ptr<Statement> upsert_, log_, last_seq_, delete_alarm_;
+    // Memory bounded by the current alarms: the digests, not the records.
+    std::unordered_map<std::string, std::unordered_map<std::int32_t, std::uint64_t>> digests_;
+    std::unordered_map<std::string, Resync> resyncs_;
+    std::function<void (std::int64_t)> on_logged_;
+    std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
+  };
+
+  /// Unix time now, in milliseconds.
+  std::int64_t now_ms ();
+
+} // namespace collector
+
+#endif

@@ -1,0 +1,254 @@
+// The collector's state: pushes and reconciliation logged once each, across restarts too;
+// damaged or foreign files refused and left as they were; the event log read in order.
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "EventLog.h"
+#include "Records.h"
+#include "StateFile.h"
+#include "Store.h"
+
+namespace
+{
+  using namespace collector;
+  using collector_test::alarm;
+  using collector_test::slurp;
+  using collector_test::TempDir;
+
+  std::vector<Push> pushes (std::initializer_list<std::pair<int, Tovufm::AlmRecord>> list)
+  {
+    std::vector<Push> out;
+    for (const auto &[id, record] : list)
+      out.push_back (Push{ id, alarm_row (record) });
+    return out;
+  }
+
+  std::vector<AlarmRow> rows (std::initializer_list<Tovufm::AlmRecord> list)
+  {
+    std::vector<AlarmRow> out;
+    for (const auto &r : list)
+      out.push_back (alarm_row (r));
+    return out;
+  }
+
+  /// "kind:csn" of every event after @a seq.
+  std::vector<std::string> kinds (const std::string &path, std::int64_t seq = 0)
+  {
+    EventLog log (path);
+    std::vector<std::string> out;
+    for (const auto &e : log.after (seq, 1000))
+      out.push_back (e.kind + ':' + std::to_string (e.csn));
+    return out;
+  }
+
+  TEST (CollectorStore, RecordIsTheClientsJsonWithIndexedCopies)
+  {
+    const AlarmRow a = alarm_row (alarm (12, '3', '1', "NE=7,B=2"));
+    EXPECT_EQ (a.csn, 12);
+    // The record is exactly the client's JSON of it.
+    std::ostringstream json;
+    client::write_json_compact (json, client::to_value (alarm (12, '3', '1', "NE=7,B=2")));
+    EXPECT_EQ (a.record, json.str ());
+    EXPECT_EQ (a.record.rfind ("{\"Csn\":12,", 0), 0u) << a.record;
+    EXPECT_EQ (a.level, "3");
+    EXPECT_EQ (a.restore, "1");
+    EXPECT_EQ (a.confirm, "0");
+    EXPECT_EQ (a.fdn, "NE=7,B=2");
+    // The digest is a fixed function of the text: the same in every collector.
+    EXPECT_EQ (record_hash (""), "cbf29ce484222325");
+    EXPECT_EQ (record_hash ("a"), "af63dc4c8601ec8c");
+    EXPECT_NE (alarm_row (alarm (12, '3')).hash, alarm_row (alarm (12, '2')).hash);
+  }
+
+  TEST (CollectorStore, PushesAreLoggedOnceForEachRecord)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    std::int64_t told = 0;
+    store.on_logged ([&] (std::int64_t seq) { told = seq; });
+    EXPECT_EQ (store.record_pushes ("a", pushes ({ { 1, alarm (10) }, { 2, alarm (11) } })), 2u);
+    EXPECT_EQ (told, 2);
+    // The same record again (a second subscription, a push after a resync) is not an event;
+    // a changed one is, and replaces the row.
+    EXPECT_EQ (
+      store.record_pushes ("a", pushes ({ { 3, alarm (10) }, { 4, alarm (11, '1', '1') } })), 1u);
+    EXPECT_EQ (told, 3);
+    EXPECT_EQ (kinds (path), (std::vector<std::string>{ "push:10", "push:11", "push:11" }));
+    const auto stored = store.alarms ("a");
+    ASSERT_EQ (stored.size (), 2u);
+    EXPECT_EQ (stored[1].restore, "1");
+    EXPECT_TRUE (store.alarms ("b").empty ());
+    EventLog log (path);
+    const auto events = log.after (0, 10);
+    ASSERT_EQ (events.size (), 3u);
+    EXPECT_TRUE (events[2].has_event_id);
+    EXPECT_EQ (events[2].event_id, 4);
+    EXPECT_EQ (events[2].message_id (), "a:4");
+    EXPECT_EQ (events[2].record, alarm_row (alarm (11, '1', '1')).record);
+  }
+
+  TEST (CollectorStore, ResyncLogsNewChangedAndAbsentButNotUnchanged)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    {
+      Store store (path);
+      store.begin_resync ("a");
+      store.resynced ("a", rows ({ alarm (1), alarm (2), alarm (3) }));
+      const auto first = store.end_resync ("a", true);
+      EXPECT_EQ (first.fresh, 3);
+      EXPECT_EQ (kinds (path), (std::vector<std::string>{ "new:1", "new:2", "new:3" }));
+    }
+    // A restarted collector knows them: 1 unchanged, 2 cleared meanwhile, 3 gone, 4 new.
+    Store store (path);
+    const std::int64_t before = store.last_seq ();
+    store.begin_resync ("a");
+    store.resynced ("a", rows ({ alarm (1) }));
+    store.resynced ("a", rows ({ alarm (2, '1', '1'), alarm (4) }));
+    const auto second = store.end_resync ("a", true);
+    EXPECT_EQ (second.found, 3);
+    EXPECT_EQ (second.fresh, 1);
+    EXPECT_EQ (second.changed, 1);
+    EXPECT_EQ (second.absent, 1);
+    EXPECT_EQ (kinds (path, before),
+               (std::vector<std::string>{ "changed:2", "new:4", "absent:3" }));
+    std::vector<std::int32_t> csns;
+    for (const auto &row : store.alarms ("a"))
+      csns.push_back (row.csn);
+    EXPECT_EQ (csns, (std::vector<std::int32_t>{ 1, 2, 4 }));
+    // The absent event carries the last known record and an id of its own.
+    EventLog log (path);
+    const auto absent = log.after (store.last_seq () - 1, 1).at (0);
+    EXPECT_EQ (absent.record, alarm_row (alarm (3)).record);
+    EXPECT_EQ (absent.message_id (), "a:3:" + alarm_row (alarm (3)).hash + ":absent");
+    EXPECT_FALSE (absent.has_event_id);
+    // The same resync again finds nothing to say.
+    const std::int64_t quiet = store.last_seq ();
+    store.begin_resync ("a");
+    store.resynced ("a", rows ({ alarm (1), alarm (2, '1', '1'), alarm (4) }));
+    EXPECT_EQ (store.end_resync ("a", true).absent, 0);
+    EXPECT_EQ (store.last_seq (), quiet);
+  }
+
+  TEST (CollectorStore, IncompleteResyncOrPushMeanwhileMakesNothingAbsent)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    store.record_pushes ("a", pushes ({ { 1, alarm (1) }, { 2, alarm (2) } }));
+    store.record_pushes ("b", pushes ({ { 1, alarm (1) } }));
+    const std::int64_t before = store.last_seq ();
+    store.begin_resync ("a");
+    store.resynced ("a", rows ({ alarm (1) }));
+    EXPECT_EQ (store.end_resync ("a", false).absent, 0);
+    EXPECT_EQ (store.alarms ("a").size (), 2u);
+    // Alarm 5 is raised by a push while the resync runs and 2 is pushed again: neither is
+    // absent for the resync that did not return them; the other server is not touched.
+    // The query then reads an older record of 5: the push's stands.
+    store.begin_resync ("a");
+    store.record_pushes ("a", pushes ({ { 3, alarm (5, '2') }, { 4, alarm (2, '2') } }));
+    store.resynced ("a", rows ({ alarm (1), alarm (5, '1') }));
+    EXPECT_EQ (store.end_resync ("a", true).absent, 0);
+    EXPECT_EQ (kinds (path, before), (std::vector<std::string>{ "push:5", "push:2" }));
+    const auto stored = store.alarms ("a");
+    ASSERT_EQ (stored.size (), 3u);
+    EXPECT_EQ (stored[2].level, "2");
+    EXPECT_EQ (store.alarms ("b").size (), 1u);
+  }
+
+  TEST (CollectorStore, NamesAreBoundNotSpliced)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    const std::string hostile = "x'); DROP TABLE alarms; --";
+    store.record_pushes (hostile, pushes ({ { 1, alarm (1) } }));
+    store.save_session ({ hostile, "up", 1, 0, 5, 0, 0, "it's \"quoted\"" });
+    EXPECT_EQ (store.alarms (hostile).size (), 1u);
+    EXPECT_EQ (store.session (hostile).last_error, "it's \"quoted\"");
+    EXPECT_EQ (store.session (hostile).logins, 1);
+  }
+
+  TEST (CollectorStore, EventLogKeepsPositionsAndSeqOnlyGrows)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    store.record_pushes ("a", pushes ({ { 1, alarm (1) }, { 2, alarm (2) }, { 3, alarm (3) } }));
+    EventLog log (path);
+    EXPECT_EQ (log.position ("jsonl", 0), 0);
+    ASSERT_EQ (log.after (0, 2).size (), 2u);
+    EXPECT_EQ (log.after (2, 10).at (0).seq, 3);
+    log.set_position ("jsonl", 3);
+    log.set_position ("nats", 1);
+    EXPECT_EQ (log.delivered_by_all ({ "jsonl", "nats" }), 1);
+    EXPECT_EQ (log.delivered_by_all ({ "jsonl", "new-sink" }), 0);
+    store.trim_events (3);
+    EXPECT_TRUE (log.after (0, 10).empty ());
+    store.record_pushes ("a", pushes ({ { 4, alarm (4) } }));
+    EXPECT_EQ (log.after (0, 10).at (0).seq, 4);
+  }
+
+  TEST (CollectorStore, DamagedOrForeignFilesAreRefusedAndLeftAsTheyWere)
+  {
+    TempDir dir;
+    // A good state file with its last pages cut off.
+    const auto good = dir.file ("good.db");
+    {
+      Store store (good);
+      std::vector<Push> many;
+      for (int i = 0; i < 2000; ++i)
+        many.push_back (Push{ i, alarm_row (alarm (i)) });
+      store.record_pushes ("a", many);
+    }
+    const std::string whole = slurp (good);
+    ASSERT_GT (whole.size (), 40000u);
+    std::string corrupted = whole;
+    for (std::size_t i = 8192; i < 8192 + 512; ++i)
+      corrupted[i] = static_cast<char> (i * 7);
+    std::string foreign;
+    {
+      const auto other = dir.file ("other.db");
+      Database db (other, true);
+      db.exec ("CREATE TABLE alarms (x INTEGER)");
+    }
+    foreign = slurp (dir.file ("other.db"));
+    struct Case
+    {
+      const char *name;
+      std::string content;
+      const char *message;
+    };
+    const Case cases[] = {
+      { "text.db", "not a database at all, just some text of a length\n",
+        "not an SQLite database" },
+      { "cut.db", whole.substr (0, whole.size () / 2), "damaged" },
+      { "scribbled.db", corrupted, "damaged" },
+      { "foreign.db", foreign, "not a collector's state" },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (c.name);
+        const auto path = dir.file (c.name);
+        std::ofstream (path, std::ios::binary) << c.content;
+        try
+          {
+            Store store (path);
+            ADD_FAILURE () << "opened";
+          }
+        catch (const StoreError &e)
+          {
+            const std::string message = e.what ();
+            EXPECT_EQ (message.rfind (path + ": ", 0), 0u) << message;
+            EXPECT_NE (message.find (c.message), std::string::npos) << message;
+            EXPECT_NE (message.find ("left as it is"), std::string::npos) << message;
+          }
+        EXPECT_EQ (slurp (path), c.content);
+      }
+  }
+
+} // namespace
