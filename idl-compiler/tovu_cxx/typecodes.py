@@ -25,6 +25,8 @@ def constant(decl):
 
 def declare(ctx, decl):
     """The extern declaration of the constant, in the declaration's namespace."""
+    if not ctx.typecodes:
+        return
     h = ctx.c_h
     h.enter(names.scope_of(decl))
     h.blank()
@@ -95,6 +97,8 @@ def object_name(decl):
 
 def emit_struct(ctx, decl):
     """A struct, or with tk_except an exception."""
+    if not ctx.typecodes:
+        return
     need(ctx, "Struct_TypeCode_Static.h", "TypeCode_Struct_Field.h")
     ctx.current_decl = decl
     fields = [(d.identifier(), reference(ctx, m.memberType()))
@@ -120,6 +124,8 @@ def emit_struct(ctx, decl):
 
 
 def emit_sequence_alias(ctx, declarator, seq_type):
+    if not ctx.typecodes:
+        return
     ctx.current_decl = declarator
     need(ctx, "Alias_TypeCode_Static.h")
     content = anonymous_sequence(ctx, seq_type)
@@ -127,6 +133,8 @@ def emit_sequence_alias(ctx, declarator, seq_type):
 
 
 def emit_alias(ctx, declarator, t):
+    if not ctx.typecodes:
+        return
     ctx.current_decl = declarator
     need(ctx, "Alias_TypeCode_Static.h")
     alias(ctx, declarator, reference(ctx, t))
@@ -144,6 +152,8 @@ def alias(ctx, declarator, content):
 
 
 def emit_enum(ctx, decl):
+    if not ctx.typecodes:
+        return
     need(ctx, "Enum_TypeCode_Static.h")
     obj = object_name(decl)
     table = "enumerators_" + names.flat(decl)

@@ -388,7 +388,8 @@ def emit_exception(ctx, decl):
     h("void _raise () const override;")
     h("void _tao_encode (TAO_OutputCDR &) const override;")
     h("void _tao_decode (TAO_InputCDR &) override;")
-    h("::CORBA::TypeCode_ptr _tao_type () const;")
+    if ctx.typecodes:
+        h("::CORBA::TypeCode_ptr _tao_type () const;")
     h.dedent()
     h("};")
     typecodes.declare(ctx, decl)
@@ -459,6 +460,8 @@ def emit_exception_members(ctx, decl, members):
         c("  if (!(%s))" % cdr.member_reads("cdr", "(*this)", decl))
         c("    throw ::CORBA::MARSHAL ();")
     c("}")
+    if not ctx.typecodes:
+        return
     c.blank()
     c("::CORBA::TypeCode_ptr")
     c("%s::_tao_type () const" % head)
