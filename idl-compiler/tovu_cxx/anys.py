@@ -1,5 +1,5 @@
 """Any operators at global scope, on TAO's content templates with each type's destructor
-function and type code constant."""
+function and type code constant. Under -Sa or -St (ctx.any_ops false) nothing is written."""
 
 from tovu_cxx import names, typecodes
 

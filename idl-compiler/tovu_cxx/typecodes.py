@@ -3,7 +3,8 @@
 Each type code object lives in an anonymous namespace; the exported constant `_tc_<Name>`
 holds its address. Type codes refer to each other through the address of the referred
 type's constant, so the order of construction does not matter, a referred type code may
-live in another library, and recursive types need nothing special."""
+live in another library, and recursive types need nothing special. Under -St
+(ctx.typecodes false) the entry points write nothing."""
 
 from omniidl import idltype
 
