@@ -7,13 +7,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# module  folder  export macro  export header  skeleton folder. The
-# skeletons go to the skeleton library's folder, the siblings' (which only include the
-# stubs) too, since the module's skeleton header includes them.
+# module  folder  header folder  export macro  export header  skeleton folder  options.
+# The skeletons go to the skeleton library's folder, the siblings' (which only include the
+# stubs) too, since the module's skeleton header includes them. The naming stubs are the
+# ORB core's: their header is public as orbsvcs/CosNamingC.h, as TAO programs include it,
+# and they have neither type codes nor Any operators, which live above the core.
+skel=Tovufm/skeletons/generated
 modules=(
-  "Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h Tovufm/skeletons/generated"
-  "Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h Tovufm/skeletons/generated"
-  "Tovufm Tovufm/generated Tovufm_Export Tovufm_export.h Tovufm/skeletons/generated"
+  "Tovusm siblings/Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h $skel -"
+  "Tovucommon siblings/Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h $skel -"
+  "Tovufm Tovufm/generated Tovufm/generated Tovufm_Export Tovufm_export.h $skel -"
+  "CosNaming orb/core/src/naming/generated orb/core/include/orbsvcs TAO_Export tao/TAO_Export.h"\
+" - -SS,-Sa,-St"
 )
 
 check=false
@@ -27,16 +32,19 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 for entry in "${modules[@]}"; do
-  read -r module folder macro include skeletons <<<"$entry"
+  read -r module folder headers macro include skeletons options <<<"$entry"
   out="$scratch/$module"
   mkdir -p "$out"
+  extra=()
+  [[ $options == - ]] || IFS=, read -r -a extra <<<"$options"
   idl-compiler/bin/tovu_idl -o "$out" -I idl -Wb,export_macro="$macro" \
-    -Wb,export_include="$include" "idl/$module.idl"
+    -Wb,export_include="$include" "${extra[@]}" "idl/$module.idl"
   for file in "$out"/*; do
     name=$(basename "$file")
     target=$folder
     case "$name" in
       "${module}S.h" | "${module}S.cpp" | "${module}S_T.h") target=$skeletons ;;
+      *.h) target=$headers ;;
     esac
     if $check; then
       if ! cmp -s "$file" "$target/$name"; then

@@ -9,8 +9,8 @@
 #include "tao/AnyTypeCode/Struct_TypeCode_Static.h"
 #include "tao/AnyTypeCode/TypeCode_Struct_Field.h"
 #include "tao/Invocation_Adapter.h"
-#include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 #include "cstring"
+#include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 
 Tovufm::CHSeq::CHSeq (::CORBA::ULong max)
   : ::TAO::unbounded_value_sequence< ::CORBA::Char> (max)

@@ -1,5 +1,5 @@
 """Any operators at global scope, on TAO's content templates with each type's destructor
-function and type code constant."""
+function and type code constant. Under -Sa or -St (ctx.any_ops false) nothing is written."""
 
 from tovu_cxx import names, typecodes
 
@@ -22,6 +22,8 @@ def declare(ctx, q, by_value=False):
 def emit_dual(ctx, decl):
     """The four operators of a struct, union, sequence or exception: copying and adopting
     insertion, extraction (the Any keeps the value)."""
+    if not ctx.any_ops:
+        return
     ctx.need_c_cpp("tao/AnyTypeCode/Any_Dual_Impl_T.h")
     q = names.qualified(decl)
     declare(ctx, q)
@@ -57,6 +59,8 @@ def emit_dual(ctx, decl):
 
 def emit_enum(ctx, decl):
     """An enum goes into an Any by value and comes out by value."""
+    if not ctx.any_ops:
+        return
     ctx.need_c_cpp("tao/AnyTypeCode/Any_Dual_Impl_T.h")
     q = names.qualified(decl)
     declare(ctx, q, by_value=True)

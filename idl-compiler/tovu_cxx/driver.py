@@ -24,6 +24,9 @@ class Context:
         self.base = os.path.splitext(os.path.basename(self.idl_file))[0]
         macro = options.get("export_macro", "")
         self.export = macro + " " if macro else ""
+        # -St (no type codes) takes the Any operators with it: they are built on type codes.
+        self.typecodes = options.get("typecodes") != "no"
+        self.any_ops = self.typecodes and options.get("any") != "no"
         self.c_h = output.Writer()
         self.c_cpp = output.Writer()
         self.s_h = output.Writer()
@@ -60,7 +63,8 @@ def parse_args(args):
     options = {"o": "."}
     for arg in args:
         key, sep, value = arg.partition("=")
-        if not sep or key not in ("o", "export_macro", "export_include", "skeletons"):
+        if not sep or key not in ("o", "export_macro", "export_include", "skeletons", "any",
+                                      "typecodes"):
             fail("unknown back end option '%s'" % arg)
         options[key] = value
     return options

@@ -38,7 +38,9 @@ def _forward_text(node):
 
 def _header_includes(ctx):
     if once(ctx, "header includes"):
-        _write(ctx.c_h, _HEADER_INCLUDES)
+        any = ('#include "tao/AnyTypeCode/Any.h"\n#include "tao/AnyTypeCode/Any_Impl_T.h"\n'
+               if ctx.any_ops else "")
+        _write(ctx.c_h, _HEADER_INCLUDES.format(any=any))
 
 
 def emit_forward(ctx, node):
@@ -106,25 +108,27 @@ def _class_text(ctx, node, calls, nested_body):
     lines.append("  %s (const %s &) = delete;" % (n, n))
     lines.append("  void operator= (const %s &) = delete;" % n)
     lines.append("};")
-    lines.append("")
-    lines.append("extern %s::CORBA::TypeCode_ptr const _tc_%s;" % (_export(ctx), n))
+    if ctx.typecodes:
+        lines.append("")
+        lines.append("extern %s::CORBA::TypeCode_ptr const _tc_%s;" % (_export(ctx), n))
     return "\n".join(lines)
 
 
 def _operators_decl(ctx, full):
     e = _export(ctx)
-    return ("\n{e}::CORBA::Boolean operator<< (TAO_OutputCDR &, const {f}_ptr);\n"
-            "{e}::CORBA::Boolean operator>> (TAO_InputCDR &, {f}_ptr &);\n"
-            "\n"
-            "namespace TAO\n{{\n"
-            "  template <>\n"
-            "  {e}::CORBA::Boolean Any_Impl_T< {f}>::to_object (::CORBA::Object_ptr &) const;\n"
-            "}}\n"
-            "\n"
-            "{e}void operator<<= (::CORBA::Any &, {f}_ptr);\n"
-            "{e}void operator<<= (::CORBA::Any &, {f}_ptr *);\n"
-            "{e}::CORBA::Boolean operator>>= (const ::CORBA::Any &, {f}_ptr &);\n"
-            ).format(e=e, f=full)
+    cdr = ("\n{e}::CORBA::Boolean operator<< (TAO_OutputCDR &, const {f}_ptr);\n"
+           "{e}::CORBA::Boolean operator>> (TAO_InputCDR &, {f}_ptr &);\n").format(e=e, f=full)
+    any_ops = ("\n"
+               "namespace TAO\n{{\n"
+               "  template <>\n"
+               "  {e}::CORBA::Boolean Any_Impl_T< {f}>::to_object (::CORBA::Object_ptr &) const;\n"
+               "}}\n"
+               "\n"
+               "{e}void operator<<= (::CORBA::Any &, {f}_ptr);\n"
+               "{e}void operator<<= (::CORBA::Any &, {f}_ptr *);\n"
+               "{e}::CORBA::Boolean operator>>= (const ::CORBA::Any &, {f}_ptr &);\n"
+               ).format(e=e, f=full)
+    return cdr + any_ops if ctx.any_ops else cdr
 
 
 def _header(ctx, node, calls, nested_body, nested_after):
@@ -143,18 +147,16 @@ def _header(ctx, node, calls, nested_body, nested_after):
 # ------------------------------------------------------------------------ source
 
 
-_SOURCE_INCLUDES = [
-    "tao/Invocation_Adapter.h", "tao/AnyTypeCode/Null_RefCount_Policy.h",
-    "tao/AnyTypeCode/Objref_TypeCode_Static.h", "cstring"]
+_SOURCE_INCLUDES = ["tao/Invocation_Adapter.h", "cstring"]
+_TYPECODE_INCLUDES = [
+    "tao/AnyTypeCode/Null_RefCount_Policy.h", "tao/AnyTypeCode/Objref_TypeCode_Static.h"]
 
 _HEADER_INCLUDES = """
 #include "tao/Object.h"
 #include "tao/Object_T.h"
 #include "tao/Objref_VarOut_T.h"
 #include "tao/CDR.h"
-#include "tao/AnyTypeCode/Any.h"
-#include "tao/AnyTypeCode/Any_Impl_T.h"
-
+{any}
 class TAO_Stub;
 class TAO_ORB_Core;
 class TAO_Abstract_ServantBase;
@@ -165,7 +167,7 @@ def _repository_ids(node):
     return [node.repoId()] + [b.repoId() for b in operations.ancestors(node)]
 
 
-def _identity_text(node):
+def _identity_text(ctx, node):
     # Definitions name their class without the leading "::": after a return type it would
     # join the type's name.
     full = scoped(node.scopedName())[2:]
@@ -173,8 +175,7 @@ def _identity_text(node):
     ids = _repository_ids(node) + ["IDL:omg.org/CORBA/Object:1.0"]
     tests = "\n          || ".join('std::strcmp (value, "%s") == 0' % i for i in ids)
     base = "::CORBA::Object"
-    bases = _bases(node)
-    return """
+    identity = """
 // ---------------------------------------------------------------------- {f}
 
 {f}_ptr
@@ -290,11 +291,13 @@ operator>> (TAO_InputCDR &strm, {f}_ptr &_tao_objref)
   _tao_objref = TAO::Narrow_Utils<{f}>::unchecked_narrow (obj.in ());
   return true;
 }}
-
+"""
+    typecode = """
 static TAO::TypeCode::Objref<char const *, TAO::Null_RefCount_Policy>
   _tao_tc_{flat} (::CORBA::tk_objref, "{rid}", "{local}");
 ::CORBA::TypeCode_ptr const {tc_definition} = &_tao_tc_{flat};
-
+"""
+    any_ops = """
 // The specialisation comes before any use of the holder, so that its virtual table is
 // built with it.
 template <>
@@ -325,7 +328,9 @@ operator>>= (const ::CORBA::Any &_tao_any, {f}_ptr &_tao_elem)
   return TAO::Any_Impl_T<{f}>::extract (
     _tao_any, {f}::_tao_any_destructor, {tc}, _tao_elem);
 }}
-""".format(f=full, n=n, rid=node.repoId(), tests=tests, base=base,
+"""
+    text = identity + (typecode if ctx.typecodes else "") + (any_ops if ctx.any_ops else "")
+    return text.format(f=full, n=n, rid=node.repoId(), tests=tests, base=base,
             local=node.scopedName()[-1],
             tc=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]]),
             tc_definition=scoped(node.scopedName()[:-1] + ["_tc_" + node.scopedName()[-1]])[2:],
@@ -337,25 +342,26 @@ operator>>= (const ::CORBA::Any &_tao_any, {f}_ptr &_tao_elem)
 # ------------------------------------------------------------------------ stubs
 
 
-def _traits_of(decl):
+def _traits_of(decl, policy):
     """The (key, traits template) of a declaration that names a parameter type of its own,
-    or None: plain aliases share their target's traits."""
+    or None: plain aliases share their target's traits. @a policy puts a value into an Any
+    for a request interceptor."""
     if isinstance(decl, idlast.Interface):
         n = scoped(decl.scopedName())
-        return n, ("Object_Arg_Traits_T< %s_ptr, %s_var, %s_out, TAO::Any_Insert_Policy_Stream>"
-                   % (n, n, n))
+        return n, ("Object_Arg_Traits_T< %s_ptr, %s_var, %s_out, %s>"
+                   % (n, n, n, policy))
     if isinstance(decl, idlast.Enum):
         n = scoped(decl.scopedName())
-        return n, "Basic_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n
+        return n, "Basic_Arg_Traits_T< %s, %s>" % (n, policy)
     if isinstance(decl, (idlast.Struct, idlast.Union)):
         n = scoped(decl.scopedName())
         size = "Var" if names.is_variable_decl(decl) else "Fixed"
-        return n, "%s_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % (size, n)
+        return n, "%s_Size_Arg_Traits_T< %s, %s>" % (size, n, policy)
     if isinstance(decl, idlast.Declarator) and not decl.sizes():
         target = decl.alias().aliasType()
         if target.kind() == idltype.tk_sequence:
             n = scoped(decl.scopedName())
-            return n, "Var_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % n
+            return n, "Var_Size_Arg_Traits_T< %s, %s>" % (n, policy)
     return None
 
 
@@ -378,17 +384,21 @@ def _parameter_types(declarations):
 _TRAITS_INCLUDES = [
     "tao/Arg_Traits_T.h", "tao/Any_Insert_Policy_T.h", "tao/Basic_Arguments.h",
     "tao/Special_Basic_Arguments.h", "tao/UB_String_Arguments.h", "tao/Var_Size_Argument_T.h",
-    "tao/Fixed_Size_Argument_T.h", "tao/Object_Argument_T.h", "tao/AnyTypeCode/Any_Arg_Traits.h"]
+    "tao/Fixed_Size_Argument_T.h", "tao/Object_Argument_T.h"]
+_ANY_TRAITS_INCLUDES = ["tao/AnyTypeCode/Any_Arg_Traits.h"]
 
 
 def emit_end(ctx):
     """The TAO::Arg_Traits of every parameter type this file declares, at the end of its
     header, where the types and their Any operators are complete: stubs of this file and
     of files that include it pass them through these, and each has one specialisation."""
-    traits = [t for t in map(_traits_of, _parameter_types(ctx.tree.declarations())) if t]
+    # Without Any operators, interceptors see no values of this file's types.
+    policy = "TAO::Any_Insert_Policy_Stream" if ctx.any_ops else "TAO::Any_Insert_Policy_Noop"
+    traits = [t for t in (_traits_of(d, policy) for d in _parameter_types(ctx.tree.declarations()))
+              if t]
     if not traits:
         return
-    for header in _TRAITS_INCLUDES:
+    for header in _TRAITS_INCLUDES + (_ANY_TRAITS_INCLUDES if ctx.any_ops else []):
         ctx.need_c_h(header)
     body = "".join("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
                    % (key, base) for key, base in traits)
@@ -396,17 +406,18 @@ def emit_end(ctx):
            + body + "}\n")
 
 
-def _exceptions_text(call, array):
+def _exceptions_text(ctx, call, array):
     entries = []
     for e in call.raises:
         f = scoped(e.scopedName())
-        tc = scoped(e.scopedName()[:-1] + ["_tc_" + e.scopedName()[-1]])
+        tc = scoped(e.scopedName()[:-1] + ["_tc_" + e.scopedName()[-1]]) if ctx.typecodes \
+            else "nullptr"
         entries.append('    { "%s", %s::_alloc, %s }' % (e.repoId(), f, tc))
     return "  static TAO::Exception_Data %s[] =\n    {\n%s\n    };\n" % (
         array, ",\n".join(entries))
 
 
-def _stub_text(node, call):
+def _stub_text(ctx, node, call):
     full = scoped(node.scopedName())[2:]
     lines = []
     lines.append("")
@@ -434,7 +445,7 @@ def _stub_text(node, call):
     lines.append("    };")
     lines.append("")
     if call.raises:
-        lines.append(_exceptions_text(call, "_tao_exceptiondata"))
+        lines.append(_exceptions_text(ctx, call, "_tao_exceptiondata"))
     lines.append("  TAO::Invocation_Adapter _tao_call (")
     lines.append("      this,")
     lines.append("      _the_tao_operation_signature,")
@@ -466,10 +477,10 @@ def emit_interface(ctx, node):
     _header_includes(ctx)
     nested_body, nested_after = nested.emit(ctx, node)
     _write(ctx.c_h, _header(ctx, node, calls, nested_body, nested_after))
-    for header in _SOURCE_INCLUDES:
+    for header in _SOURCE_INCLUDES + (_TYPECODE_INCLUDES if ctx.typecodes else []):
         ctx.need_c_cpp(header)
-    _write(ctx.c_cpp, _identity_text(node))
+    _write(ctx.c_cpp, _identity_text(ctx, node))
     for c in calls:
-        _write(ctx.c_cpp, _stub_text(node, c))
+        _write(ctx.c_cpp, _stub_text(ctx, node, c))
     skeletons.emit(ctx, node)
     ties.emit(ctx, node)

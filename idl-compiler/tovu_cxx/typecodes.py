@@ -3,7 +3,8 @@
 Each type code object lives in an anonymous namespace; the exported constant `_tc_<Name>`
 holds its address. Type codes refer to each other through the address of the referred
 type's constant, so the order of construction does not matter, a referred type code may
-live in another library, and recursive types need nothing special."""
+live in another library, and recursive types need nothing special. Under -St
+(ctx.typecodes false) the entry points write nothing."""
 
 from omniidl import idltype
 
@@ -25,6 +26,8 @@ def constant(decl):
 
 def declare(ctx, decl):
     """The extern declaration of the constant, in the declaration's namespace."""
+    if not ctx.typecodes:
+        return
     h = ctx.c_h
     h.enter(names.scope_of(decl))
     h.blank()
@@ -95,6 +98,8 @@ def object_name(decl):
 
 def emit_struct(ctx, decl):
     """A struct, or with tk_except an exception."""
+    if not ctx.typecodes:
+        return
     need(ctx, "Struct_TypeCode_Static.h", "TypeCode_Struct_Field.h")
     ctx.current_decl = decl
     fields = [(d.identifier(), reference(ctx, m.memberType()))
@@ -120,6 +125,8 @@ def emit_struct(ctx, decl):
 
 
 def emit_sequence_alias(ctx, declarator, seq_type):
+    if not ctx.typecodes:
+        return
     ctx.current_decl = declarator
     need(ctx, "Alias_TypeCode_Static.h")
     content = anonymous_sequence(ctx, seq_type)
@@ -127,6 +134,8 @@ def emit_sequence_alias(ctx, declarator, seq_type):
 
 
 def emit_alias(ctx, declarator, t):
+    if not ctx.typecodes:
+        return
     ctx.current_decl = declarator
     need(ctx, "Alias_TypeCode_Static.h")
     alias(ctx, declarator, reference(ctx, t))
@@ -144,6 +153,8 @@ def alias(ctx, declarator, content):
 
 
 def emit_enum(ctx, decl):
+    if not ctx.typecodes:
+        return
     need(ctx, "Enum_TypeCode_Static.h")
     obj = object_name(decl)
     table = "enumerators_" + names.flat(decl)

@@ -4,7 +4,7 @@ written by cdr.py, typecodes.py and anys.py, called from here in IDL order."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, constants, names, typecodes, unions
+from tovu_cxx import anys, cdr, checks, constants, exception_info, names, typecodes, unions
 
 
 def emit(ctx, decl):
@@ -388,7 +388,9 @@ def emit_exception(ctx, decl):
     h("void _raise () const override;")
     h("void _tao_encode (TAO_OutputCDR &) const override;")
     h("void _tao_decode (TAO_InputCDR &) override;")
-    h("::CORBA::TypeCode_ptr _tao_type () const;")
+    exception_info.declare(ctx, members)
+    if ctx.typecodes:
+        h("::CORBA::TypeCode_ptr _tao_type () const;")
     h.dedent()
     h("};")
     typecodes.declare(ctx, decl)
@@ -459,6 +461,9 @@ def emit_exception_members(ctx, decl, members):
         c("  if (!(%s))" % cdr.member_reads("cdr", "(*this)", decl))
         c("    throw ::CORBA::MARSHAL ();")
     c("}")
+    exception_info.define(ctx, head, members)
+    if not ctx.typecodes:
+        return
     c.blank()
     c("::CORBA::TypeCode_ptr")
     c("%s::_tao_type () const" % head)

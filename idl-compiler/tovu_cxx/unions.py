@@ -543,6 +543,8 @@ class Union:
 
 
 def emit_typecode(ctx, decl, disc_kind, members):
+    if not ctx.typecodes:
+        return
     typecodes.need(ctx, "Union_TypeCode_Static.h")
     ctx.current_decl = decl
     entries = []

@@ -343,6 +343,34 @@ TEST (DataExceptions, MembersEncodeDecodeRaiseAndDowncast)
   EXPECT_EQ (Data::_tc_Refused, refused._tao_type ());
 }
 
+TEST (DataExceptions, InfoNamesTheExceptionAndShowsItsMembers)
+{
+  Data::Names places;
+  places.length (2);
+  Data::Faulted faulted (Data::blue, true, places, Data::Point{ 1, 2 }, Data::Holder ());
+  Data::Faulted beyond;
+  beyond.tint = static_cast<Data::Colour> (3); // in the type's range, past its enumerators
+  beyond.fatal = false;
+  places.length (1);
+  beyond.places = places;
+  const Data::Refused refused (7, "no");
+  const Data::Empty empty;
+  const struct
+  {
+    const CORBA::UserException &e;
+    const char *info;
+  } cases[] = {
+    { refused, "user exception Refused (IDL:Data/Refused:1.0): code = 7, reason = \"no\"" },
+    { empty, "user exception Empty (IDL:Data/Empty:1.0)" },
+    { faulted, "user exception Faulted (IDL:Data/Faulted:1.0): tint = blue, fatal = true, "
+               "places = 2 elements, at = (value), owner = (value)" },
+    { beyond, "user exception Faulted (IDL:Data/Faulted:1.0): tint = 3, fatal = false, "
+              "places = 1 element, at = (value), owner = (value)" },
+  };
+  for (const auto &c : cases)
+    EXPECT_STREQ (c.info, c.e._info ().c_str ());
+}
+
 TEST (DataExceptions, AnExceptionInAnAnyCarriesItsId)
 {
   CORBA::Any any;

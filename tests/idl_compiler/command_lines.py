@@ -12,6 +12,10 @@ TOVU_IDL = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(__file__), "..", "..", "idl-compiler", "bin", "tovu_idl")
 
 GOOD = "module Good {\n  const long One = 1;\n};\n"
+# A type of each kind that has a type code and Any operators, and an exception a stub raises.
+TYPED = ("module T {\n  struct P { long x; };\n  enum E { a, b };\n  typedef sequence<P> PSeq;\n"
+         "  interface I {\n    exception X { E why; };\n"
+         "    void op (in P point, in PSeq points) raises (X);\n  };\n};\n")
 OUTPUTS = ["C.h", "C.cpp", "S.h", "S.cpp", "S_T.h"]
 
 # name, files to create, arguments, exit status, pattern the output must match, files that
@@ -29,8 +33,8 @@ CASES = [
      r"unknown back end option '-Wb,frobnicate=1'", [], ["aC.h"]),
     ("missing IDL file", {}, ["gone.idl"], 1, r"'gone\.idl' does not exist", [], ["goneC.h"]),
     ("options without effect: one note", {"a.idl": GOOD},
-     ["-Sa", "-St", "-Gd", "-Sci", "-Sp", "-Wb,pch_include=p.h", "-hc", "C.h", "a.idl"], 0,
-     r"^tovu_idl: note: options without effect here ignored: -Sa -St -Gd -Sci -Sp "
+     ["-Gd", "-Sci", "-Sp", "-Wb,pch_include=p.h", "-hc", "C.h", "a.idl"], 0,
+     r"^tovu_idl: note: options without effect here ignored: -Gd -Sci -Sp "
      r"-Wb,pch_include=p\.h -hc\n\Z", ["a" + o for o in OUTPUTS], []),
     ("output folder given attached", {"a.idl": GOOD, "out/": None},
      ["-oout", "a.idl"], 0, r"^\Z", ["out/aC.h", "out/aS_T.h"], ["aC.h"]),
@@ -38,6 +42,8 @@ CASES = [
      ["-o", "o,ut", "a.idl"], 0, r"^\Z", ["o,ut/aC.h"], ["aC.h"]),
     ("no skeletons", {"a.idl": GOOD}, ["-SS", "a.idl"], 0, r"^\Z", ["aC.h", "aC.cpp"],
      ["aS.h", "aS.cpp", "aS_T.h"]),
+    ("no Any operators", {"t.idl": TYPED}, ["-Sa", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
+    ("no type codes", {"t.idl": TYPED}, ["-St", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
     ("syntax error: file and line, nothing written",
      {"bad.idl": "module M {\n  struct S { long a; ;\n};\n"}, ["bad.idl"], 1,
      r"bad\.idl:2: Syntax error", [], ["bad" + o for o in OUTPUTS]),
@@ -83,14 +89,24 @@ CASES = [
      ["one.idl", "two.idl"], 1, r"two\.idl:2: Error: native", ["oneC.h"], ["twoC.h"]),
 ]
 
-# What the generated headers of some cases must hold.
+# What the generated files of some cases must hold: (file, patterns it holds, patterns it
+# must not hold) each.
+ANY_OPERATORS = [r"operator<<=", r"operator>>=", r"Any_Impl_T", r"Any_Dual_Impl_T",
+                 r"AnyTypeCode/Any", r"Any_Insert_Policy_Stream"]
 CONTENTS = {
-    "defines and includes": ("topC.h", [r'#include "BaseC\.h"', r"Two = 2", r"N = 3"],
-                             [r"Gone", r"typedef ::CORBA::Long Count"]),
-    "export macro and include": ("aC.h", [r'#include "Good_export\.h"',
-                                          r"struct Good_Export P"], []),
-    "two files reopening one module in one run": ("twoC.h", [r"namespace Shared", r"B = 2"],
-                                                  [r"A = 1"]),
+    "defines and includes": [("topC.h", [r'#include "BaseC\.h"', r"Two = 2", r"N = 3"],
+                              [r"Gone", r"typedef ::CORBA::Long Count"])],
+    "export macro and include": [("aC.h", [r'#include "Good_export\.h"',
+                                           r"struct Good_Export P"], [])],
+    "two files reopening one module in one run": [("twoC.h", [r"namespace Shared", r"B = 2"],
+                                                   [r"A = 1"])],
+    "no Any operators": [
+        ("tC.h", [r"_tc_P;", r"_tc_I;", r"_tao_type", r"Any_Insert_Policy_Noop"], ANY_OPERATORS),
+        ("tC.cpp", [r"tc_T_P", r"tc_T_I_X", r"::T::I::_tc_X \}"], ANY_OPERATORS)],
+    "no type codes": [
+        ("tC.h", [r"Any_Insert_Policy_Noop"], ANY_OPERATORS + [r"_tc_", r"_tao_type", r"TypeCode"]),
+        ("tC.cpp", [r'\{ "IDL:T/I/X:1\.0", ::T::I::X::_alloc, nullptr \}'],
+         ANY_OPERATORS + [r"_tc_", r"TypeCode"])],
 }
 
 
@@ -126,8 +142,7 @@ def run_case(case):
         leftovers = [f for _, _, fs in os.walk(folder) for f in fs if f.startswith(".")]
         if leftovers:
             problems.append("temporaries left: %s" % leftovers)
-        if name in CONTENTS and not problems:
-            path, wanted, unwanted = CONTENTS[name]
+        for path, wanted, unwanted in CONTENTS.get(name, []) if not problems else []:
             with open(os.path.join(folder, path)) as stream:
                 text = stream.read()
             problems += ["%s lacks %r" % (path, w) for w in wanted if not re.search(w, text)]

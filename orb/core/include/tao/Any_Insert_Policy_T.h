@@ -5,6 +5,8 @@
 // Any_Insert_Policy_AnyTypeCode_Adapter: through the "AnyTypeCode_Adapter" service (the
 // ORB's own basic types and strings), looked up on each call; without the service the
 // call is logged and the Any stays as it was.
+// Any_Insert_Policy_Noop: the Any stays empty (types compiled without Any operators, such
+// as the ORB core's own naming stubs, which cannot reach the Any facility).
 #ifndef TAO_ANY_INSERT_POLICY_T_H
 #define TAO_ANY_INSERT_POLICY_T_H
 
@@ -31,6 +33,13 @@ namespace TAO
     {
       TAO_Any_Insert_Target {*p} <<= x;
     }
+  };
+
+  template <typename S>
+  class Any_Insert_Policy_Noop
+  {
+  public:
+    static void any_insert (CORBA::Any *, const S &) {}
   };
 
   /// The registered adapter, or null after logging at error priority that it is missing.

@@ -1,5 +1,6 @@
 // resolve_initial_references: the ORB's own objects ("ORBPolicyManager", "PolicyCurrent"),
-// the objects named by -ORBInitRef Id=URL, and, for other ids, -ORBDefaultInitRef.
+// the objects named by -ORBInitRef Id=URL, and, for other ids, -ORBDefaultInitRef. ORB
+// behaviour behind a pseudo-interface, which no IDL compiler writes.
 #include "tao/ORB.h"
 #include "tao/ORB_Core.h"
 #include "tao/CDR.h"

@@ -1,7 +1,8 @@
 // The NamingContext operations corbaname: resolution and the naming helpers need, through
-// the CosNaming stubs. The service's user exceptions become system exceptions here, with
-// what went wrong in _tao_where (), so that string_to_object stays a source of system
-// exceptions only.
+// the CosNaming stubs (tovu_idl's output in generated/). The service's user exceptions
+// become system exceptions here, with what went wrong in _tao_where (), so that
+// string_to_object stays a source of system exceptions only: a policy of the ORB's URL
+// resolution, which no IDL states and so no generator can write.
 #include "tao/Naming_Resolver.h"
 #include "orbsvcs/CosNamingC.h"
 #include "tao/SystemException.h"

@@ -1,5 +1,5 @@
 // The objects a program gave its ORB with register_initial_reference, by id. They are
-// released when the ORB is destroyed.
+// released when the ORB is destroyed. ORB state, not an IDL type: written by hand.
 #ifndef TAO_SRC_NAMING_REGISTERED_REFERENCES_H
 #define TAO_SRC_NAMING_REGISTERED_REFERENCES_H
 
