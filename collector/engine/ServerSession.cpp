@@ -1,6 +1,7 @@
 #include "ServerSession.h"
 
 #include "CorbaFailure.h"
+#include "OrbSetup.h"
 #include "SessionFailure.h"
 
 namespace collector
@@ -40,31 +41,19 @@ namespace collector
 
   void ServerSession::resolve_target ()
   {
-    calling ("string_to_object");
-    CORBA::Object_var object;
     try
       {
-        object = orb_->string_to_object (settings_.target.c_str ());
+        manager_ = client::resolve_manager (
+          orb_, settings_.target, [this] (const char *operation) { calling (operation); });
       }
-    catch (const CORBA::SystemException &e)
+    catch (const client::SetupError &e)
       {
-        const bool malformed = e.completed () == CORBA::COMPLETED_NO
-                               && (dynamic_cast<const CORBA::BAD_PARAM *> (&e)
-                                   || dynamic_cast<const CORBA::INV_OBJREF *> (&e));
-        if (malformed)
-          throw SessionFailure (Failure::unreadable_target,
-                                "the target cannot be read: "
-                                  + client::describe (e, "string_to_object"));
-        throw;
+        throw SessionFailure (Failure::unreadable_target, e.what ());
       }
-    if (CORBA::is_nil (object.in ()))
-      throw SessionFailure (Failure::unreadable_target, "the target is a nil reference");
-    calling ("_is_a");
-    manager_ = Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    if (CORBA::is_nil (manager_.in ()))
-      throw SessionFailure (
-        Failure::not_fault_manager,
-        "the target is not a NorthboundFaultManager (IDL:Tovufm/NorthboundFaultManager:1.0)");
+    catch (const client::TargetError &e)
+      {
+        throw SessionFailure (Failure::not_fault_manager, e.what ());
+      }
   }
 
   CORBA::Long ServerSession::subscribe (Tovufm::AlarmConsumer_ptr consumer)

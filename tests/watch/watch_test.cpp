@@ -286,6 +286,13 @@ namespace
       { { "--page-size", "0" }, "--page-size must be at least 1" },
       { { "--level", "12" }, "--level: '12' is not a single character" },
       { { "now" }, "watch takes options only ('now')" },
+      // The ORB and the target as the other commands start and resolve them.
+      { { "-ORBNoSuchOption", "1" }, "ORB option '-ORBNoSuchOption'" },
+      { { "--target", "file:///nonexistent/fm.ior" },
+        "cannot read the IOR file /nonexistent/fm.ior: No such file or directory" },
+      { { "--target", "file:///dev/null" }, "the IOR file /dev/null is empty" },
+      { { "--target", "corbaloc:nonsense" },
+        "malformed target 'corbaloc:nonsense': the reference has a malformed address" },
     };
     for (const auto &c : cases)
       {

@@ -60,6 +60,9 @@ namespace client
     /// Ends it after a failure: logs out only when @a server_reachable, and drops any error
     /// of that logout, so the first failure stays the one reported.
     void abandon (bool server_reachable);
+    /// True when the command logs in and out itself, false when it uses a session left open
+    /// (named with --no-login --wsid, or remembered).
+    bool logs_in () const { return auto_login_; }
     /// True once finish() has logged out.
     bool logged_out () const { return logged_out_; }
 

@@ -80,7 +80,7 @@ namespace client
       server.name = "watch";
       server.target = target_of (a);
       server.op = ctx.op;
-      server.login = !a.has ("--no-login");
+      server.login = ctx.logs_in ();
       const auto conditions = a.values ("--condition");
       server.conditions.length (static_cast<CORBA::ULong> (conditions.size ()));
       for (std::size_t i = 0; i < conditions.size (); ++i)
