@@ -2,6 +2,7 @@
 
 #include "CorbaFailure.h"
 #include "OrbSetup.h"
+#include "tao/SystemException.h"
 #include "SessionFailure.h"
 
 namespace collector
@@ -190,25 +191,35 @@ namespace collector
                                                 + std::to_string (rc));
   }
 
-  std::string ServerSession::close ()
+  ServerSession::Goodbyes ServerSession::close (CallGate &gate)
   {
-    std::string failures;
-    auto note = [&failures] (const std::string &text) {
-      failures += (failures.empty () ? "" : "; ") + text;
+    Goodbyes said;
+    auto done = [&said] (const char *text) {
+      said.done += (said.done.empty () ? "" : ", ") + std::string (text);
+    };
+    auto failed = [&said] (const std::string &text) {
+      said.failures += (said.failures.empty () ? "" : "; ") + text;
     };
     if (subscribed_)
       {
         subscribed_ = false;
+        const bool interrupted_before = gate.interrupted ();
         try
           {
-            calling ("disconnectSupplier");
-            supplier_->disconnectSupplier ();
+            if (say_goodbye (gate, "disconnectSupplier", said))
+              {
+                supplier_->disconnectSupplier ();
+                done ("subscription withdrawn");
+              }
           }
         catch (const CORBA::SystemException &e)
           {
-            note (client::describe (e, "disconnectSupplier"));
-            // A server that cannot be reached would only make logout wait for its time-out too.
-            if (!client::server_reachable (e))
+            failed (goodbye_failure (gate, "disconnectSupplier", e));
+            // A server that cannot be reached would only make logout wait for its time-out
+            // too; a call given up by an interrupt that came meanwhile says nothing of it,
+            // and after a second signal logout is said to be skipped.
+            const bool given_up = (!interrupted_before && gate.interrupted ()) || gate.hurried ();
+            if (!client::server_reachable (e) && !given_up)
               logged_in_ = false;
           }
       }
@@ -217,17 +228,49 @@ namespace collector
         logged_in_ = false;
         try
           {
-            calling ("logout");
-            const CORBA::Long rc = manager_->logout (settings_.op);
-            if (rc != 0)
-              note ("logout returned " + std::to_string (rc));
+            if (say_goodbye (gate, "logout", said))
+              {
+                const CORBA::Long rc = manager_->logout (settings_.op);
+                if (rc != 0)
+                  failed ("logout returned " + std::to_string (rc));
+                else
+                  done ("logged out");
+              }
           }
         catch (const CORBA::SystemException &e)
           {
-            note (client::describe (e, "logout"));
+            failed (goodbye_failure (gate, "logout", e));
           }
       }
-    return failures;
+    return said;
+  }
+
+  bool ServerSession::say_goodbye (CallGate &gate, const char *operation, Goodbyes &said)
+  {
+    calling (operation);
+    if (!gate.may_say_goodbye ())
+      {
+        said.failures += std::string (said.failures.empty () ? "" : "; ") + operation
+                         + " skipped after a second signal";
+        return false;
+      }
+    if (gate.interrupted ())
+      client::bound_calls (orb_, gate.goodbye_deadline ());
+    return true;
+  }
+
+  std::string ServerSession::goodbye_failure (const CallGate &gate, const char *operation,
+                                              const CORBA::SystemException &e)
+  {
+    if (gate.hurried ())
+      return std::string (operation) + " given up after a second signal";
+    if (gate.interrupted () && dynamic_cast<const CORBA::TIMEOUT *> (&e))
+      {
+        const long long ms = gate.goodbye_deadline ().count ();
+        return std::string (operation) + " not answered within "
+               + (ms % 1000 == 0 ? std::to_string (ms / 1000) + " s" : std::to_string (ms) + " ms");
+      }
+    return client::describe (e, operation);
   }
 
   bool ServerSession::abandon (bool server_reachable)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "PeerProcess.h"
+#include "SilentListener.h"
 #include "TovufmC.h"
 #include "WatchFixture.h"
 #include "WatchProcess.h"
@@ -123,7 +124,7 @@ namespace
       20s))
       << w->out () << w->err ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     const std::string log = sim.log ();
     const auto withdrawn = log.find ("disconnectSupplier ok 1 subscription(s) ended");
     ASSERT_NE (withdrawn, std::string::npos) << log;
@@ -173,7 +174,7 @@ namespace
       << w->err ();
     sim.kill ();
     w->signal (SIGTERM);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 143) << w->err ();
     // The withdrawal finds nobody there; logout is not tried on top of it.
     const auto err = lines_of (w->err ());
     ASSERT_EQ (err.size (), 2u) << w->err ();
@@ -192,7 +193,7 @@ namespace
     ASSERT_TRUE (leaving->wait_for (pushes, 20s)) << leaving->err ();
     ASSERT_TRUE (staying->wait_for (pushes, 20s)) << staying->err ();
     leaving->signal (SIGTERM);
-    ASSERT_EQ (leaving->wait (20s), 0) << leaving->err ();
+    ASSERT_EQ (leaving->wait (20s), 143) << leaving->err ();
     const long before = count_of (staying->out (), "\"push\"");
     EXPECT_TRUE (staying->wait_for (
       [before] (const std::string &out, const std::string &) {
@@ -201,7 +202,7 @@ namespace
       20s))
       << staying->err ();
     staying->signal (SIGTERM);
-    EXPECT_EQ (staying->wait (20s), 0);
+    EXPECT_EQ (staying->wait (20s), 143);
   }
 
   TEST (Watch, AnOutageIsBridgedByReconnectAndResync)
@@ -309,6 +310,69 @@ namespace
     EXPECT_FALSE (contains (sim.log (), "login")) << sim.log ();
   }
 
+  // A signal gives up the call in flight at once, even one that would wait for ever
+  // (--timeout 0); two that come together, as timeout(1) sends them, are one.
+  TEST (WatchInterrupt, ASignalDuringACallToASilentServerEndsTheRunAtOnce)
+  {
+    struct Case
+    {
+      int signal;
+      int times;
+      int status;
+      const char *name;
+    };
+    const Case cases[] = {
+      { SIGINT, 1, 130, "SIGINT" },
+      { SIGTERM, 1, 143, "SIGTERM" },
+      { SIGTERM, 2, 143, "SIGTERM" },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (std::string (c.name) + " x" + std::to_string (c.times));
+        SilentListener silent;
+        const Env env = { { "TOVUFM_TARGET",
+                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" } };
+        auto w = watch (env, { "--json", "--timeout", "0" });
+        ASSERT_TRUE (silent.wait_for_connection ());
+        for (int i = 0; i < c.times; ++i)
+          w->signal (c.signal);
+        EXPECT_EQ (w->wait (20s), c.status) << w->err ();
+        EXPECT_EQ (w->out (), "");
+        const auto err = lines_of (w->err ());
+        ASSERT_EQ (err.size (), 1u) << w->err ();
+        EXPECT_TRUE (contains (err[0], std::string ("0 lines written, 0 resyncs, 0 reconnects; "
+                                                    "stopped by ")
+                                         + c.name + ": no goodbye made"))
+          << err[0];
+      }
+  }
+
+  // The first signal bounds each goodbye; a second one gives up the one in flight and skips
+  // the rest, and says so, while every line received stays printed whole.
+  TEST (WatchInterrupt, ASecondSignalSkipsTheGoodbyesStillToCome)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "526"), { "--json" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+    ::kill (sim.pid (), SIGSTOP); // disconnectSupplier will wait
+    w->signal (SIGINT);
+    std::this_thread::sleep_for (500ms);
+    w->signal (SIGINT);
+    const int status = w->wait (20s);
+    ::kill (sim.pid (), SIGCONT);
+    EXPECT_EQ (status, 130) << w->err ();
+    EXPECT_EQ (eval (*w, "len(rows)"), "3");
+    const auto err = lines_of (w->err ());
+    ASSERT_EQ (err.size (), 2u) << w->err ();
+    EXPECT_TRUE (contains (err[0], "disconnectSupplier given up after a second signal; logout "
+                                   "skipped after a second signal"))
+      << err[0];
+    EXPECT_TRUE (contains (err[1], "stopped by SIGINT: no goodbye made")) << err[1];
+  }
+
   /// A pushAlarm body that claims a thousand events and holds none.
   class TruncatedEvents : public TAO::InArgument
   {
@@ -352,7 +416,7 @@ namespace
     consumer = Tovufm::AlarmConsumer::_nil ();
 
     w->signal (SIGINT);
-    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_EQ (eval (*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
   }
 
@@ -387,11 +451,11 @@ namespace
       {
         taken = false;
       }
-    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (w->wait (20s), 130) << w->err ();
     ::kill (sim.pid (), SIGCONT);
     // The withdrawal timed out, so the push came during the goodbyes (on a machine loaded
     // enough to let them end first, there is nothing to tell).
-    if (!contains (w->err (), "during disconnectSupplier"))
+    if (!contains (w->err (), "disconnectSupplier not answered within 2 s"))
       GTEST_SKIP () << "the goodbyes ended before the push came:\n" << w->err ();
     EXPECT_TRUE (taken);
     EXPECT_EQ (eval (*w, "[r.get('eventId') for r in rows][-1]"), "777777") << w->out ();
@@ -445,7 +509,7 @@ namespace
       10s))
       << w->out ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_EQ (eval (*w, "[(r['source'], r.get('eventId'), r['Csn']) for r in rows]"),
                "[('resync', None, 1), ('resync', None, 2), ('resync', None, 3), ('push', 2, 2), "
                "('push', 4, 999999)]");
@@ -475,7 +539,7 @@ namespace
       20s))
       << sim.log ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_TRUE (contains (w->err (), "shakeHandWithSupplier failed (COMM_FAILURE, minor "
                                       "0x00000000, not completed); trying again in 1 s"))
       << w->err ();

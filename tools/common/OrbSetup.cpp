@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "CorbaFailure.h"
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/Messaging/Messaging.h"
 #include "tao/SystemException.h"
 
 namespace client
@@ -122,6 +124,18 @@ namespace client
       throw TargetError ("the target '" + shortened (target) + "' is not a "
                          + "NorthboundFaultManager (IDL:Tovufm/NorthboundFaultManager:1.0)");
     return manager;
+  }
+
+  void bound_calls (CORBA::ORB_ptr orb, std::chrono::milliseconds deadline)
+  {
+    CORBA::Object_var object = orb->resolve_initial_references ("PolicyCurrent");
+    CORBA::PolicyCurrent_var current = CORBA::PolicyCurrent::_narrow (object.in ());
+    CORBA::Any value;
+    value <<= static_cast<TimeBase::TimeT> (deadline.count ()) * 10000; // in units of 100 ns
+    CORBA::PolicyList policies (1);
+    policies.length (1);
+    policies[0] = orb->create_policy (Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE, value);
+    current->set_policy_overrides (policies, CORBA::ADD_OVERRIDE);
   }
 
 } // namespace client

@@ -4,6 +4,7 @@
 #ifndef TOVUFM_TOOLS_COMMON_ORB_SETUP_H
 #define TOVUFM_TOOLS_COMMON_ORB_SETUP_H
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,9 @@ namespace client
   Tovufm::NorthboundFaultManager_var
   resolve_manager (CORBA::ORB_ptr orb, const std::string &target,
                    const std::function<void (const char *)> &calling);
+
+  /// A round-trip time-out of @a deadline for the calls of this thread from now on.
+  void bound_calls (CORBA::ORB_ptr orb, std::chrono::milliseconds deadline);
 
 } // namespace client
 

@@ -425,6 +425,11 @@ namespace client
       try
         {
           command.run (ctx);
+          if (ctx.own_status ())
+            {
+              std::cout.flush ();
+              return *ctx.own_status ();
+            }
           ctx.finish ();
         }
       catch (const LoginRefused &e)
