@@ -115,6 +115,41 @@ namespace
       << err[0];
   }
 
+  // A table shows codes by name, as query's does; JSON keeps the codes and has the names
+  // beside them.
+  TEST (Watch, TheTableNamesTheCodesAndJsonKeepsThemBesideTheNames)
+  {
+    Simulator sim ({ "--sim-alarms", "20", "--sim-new-alarm-ms", "0" });
+    auto json = watch (env_for (sim, "527"), { "--json", "--duration", "0.5" });
+    ASSERT_EQ (json->wait (30s), 0) << json->err ();
+    EXPECT_EQ (eval (*json, "all(r['Level'] in '1234' and r['Restore'] in '01' for r in rows)"),
+               "True");
+    // The names as the table in Codes.cpp gives them.
+    const std::string names =
+      eval (*json, "sorted({(r['Csn'], r['LevelName'], r['RestoreName'], r['ConfirmName']) "
+                   "for r in rows})");
+    EXPECT_EQ (eval (*json, "all(r['LevelName'] in ('critical','major','minor','warning') and "
+                            "r['RestoreName'] in ('active','cleared') for r in rows)"),
+               "True");
+
+    auto table = watch (env_for (sim, "528"),
+                        { "--duration", "0.5", "--columns", "Csn,Level,Restore,Confirm" });
+    ASSERT_EQ (table->wait (30s), 0) << table->err ();
+    // Resynchronised rows have no eventId: source, Csn and the three names.
+    std::string rows = "[";
+    const auto lines = table->out_lines ();
+    ASSERT_EQ (lines.size (), 21u) << table->out ();
+    for (std::size_t i = 1; i < lines.size (); ++i)
+      {
+        std::istringstream cells (lines[i]);
+        std::string source, csn, level, restore, confirm;
+        cells >> source >> csn >> level >> restore >> confirm;
+        rows += "(" + csn + ", '" + level + "', '" + restore + "', '" + confirm + "'),";
+      }
+    rows += "]";
+    EXPECT_EQ (json_lines_eval ("{}\n", "sorted(set(" + rows + "))"), names);
+  }
+
   TEST (Watch, SigintWithdrawsTheSubscriptionAndLogsOut)
   {
     Simulator sim ({ "--sim-alarms", "10", "--sim-new-alarm-ms", "0" });

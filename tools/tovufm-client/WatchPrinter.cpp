@@ -104,10 +104,7 @@ namespace client
       }
     std::vector<std::string> row = { source, push ? std::to_string (event_id) : "" };
     for (const auto &column : columns_)
-      {
-        const Value *cell = record.find_path (column);
-        row.push_back (cell ? cell_text (*cell) : "");
-      }
+      row.push_back (column_text (record, column));
     table_->add (std::move (row));
   }
 
