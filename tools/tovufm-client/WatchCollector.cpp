@@ -34,6 +34,43 @@ namespace client
       return std::to_string (n) + " " + (n == 1 ? one : many);
     }
 
+    /// An engine that callbacks on other threads may reach while it is held, under a lock,
+    /// so that none reaches one that has gone.
+    class EngineSlot
+    {
+    public:
+      template <typename Use> void with (Use use)
+      {
+        std::lock_guard<std::mutex> lock (mutex_);
+        if (engine_)
+          use (*engine_);
+      }
+      void clear () { set (nullptr); }
+
+      /// Holds @a engine in @a slot for its scope (or until clear).
+      class Held
+      {
+      public:
+        Held (EngineSlot &slot, collector::Engine &engine) : slot_ (slot) { slot_.set (&engine); }
+        ~Held () { slot_.clear (); }
+        Held (const Held &) = delete;
+        Held &operator= (const Held &) = delete;
+
+      private:
+        EngineSlot &slot_;
+      };
+
+    private:
+      void set (collector::Engine *engine)
+      {
+        std::lock_guard<std::mutex> lock (mutex_);
+        engine_ = engine;
+      }
+
+      std::mutex mutex_;
+      collector::Engine *engine_ = nullptr;
+    };
+
     /// What the session events mean for the run: messages on standard error, the
     /// reconnects and withdrawals counted, a first session given up.
     class SessionWatch
@@ -172,39 +209,26 @@ namespace client
     std::cerr.tie (nullptr);
     WatchWakeups wakeups;
     // The engine a signal stops, from its start until its goodbyes have ended.
-    collector::Engine *interruptible = nullptr;
-    std::mutex interruptible_mutex;
-    auto interrupt = [&] {
-      std::lock_guard<std::mutex> lock (interruptible_mutex);
-      if (interruptible)
-        interruptible->interrupt_all (settings.goodbye_deadline);
-    };
+    EngineSlot interruptible;
     SignalThread signals (
       [&] {
         wakeups.request_stop (interrupted_status () == by_sigterm ? "SIGTERM" : "SIGINT");
-        interrupt ();
+        interruptible.with (
+          [&] (collector::Engine &e) { e.interrupt_all (settings.goodbye_deadline); });
       },
-      [&] {
-        std::lock_guard<std::mutex> lock (interruptible_mutex);
-        if (interruptible)
-          interruptible->hurry_all ();
-      });
+      [&] { interruptible.with ([] (collector::Engine &e) { e.hurry_all (); }); });
     SessionWatch session (wakeups);
     WatchPrinter printer (std::cout, settings.json, settings.headers, settings.columns);
-    collector::Engine *engine_ = nullptr;
-    std::mutex engine_mutex;
+    // The engine the writer asks for a new subscription, until the goodbyes begin.
+    EngineSlot subscribing;
     WatchFeed feed (
       printer, settings.queue_limit, settings.count,
       [&wakeups] (const char *reason) { wakeups.request_stop (reason); },
       [&] (const std::string &server) {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        if (engine_)
-          engine_->room_again (server);
+        subscribing.with ([&] (collector::Engine &e) { e.room_again (server); });
       },
       [&] (const std::string &server) {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        if (engine_)
-          engine_->renew (server);
+        subscribing.with ([&] (collector::Engine &e) { e.renew (server); });
       });
     feed.observe ([&session] (const SessionEvent &e) { session.seen (e); });
     {
@@ -218,14 +242,8 @@ namespace client
           throw UsageError (e.what ());
         }
       collector::Engine &engine = *started;
-      {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        engine_ = &engine;
-      }
-      {
-        std::lock_guard<std::mutex> lock (interruptible_mutex);
-        interruptible = &engine;
-      }
+      const EngineSlot::Held interruptible_now (interruptible, engine);
+      const EngineSlot::Held subscribing_now (subscribing, engine);
       engine.start (settings.server);
       if (!settings.ior_file.empty ())
         write_reference (engine.consumer_reference (settings.server.name), settings.ior_file);
@@ -235,17 +253,12 @@ namespace client
         wakeups.request_stop ("duration");
       // A signal that came before the engine could hear of it.
       if (interrupted ())
-        interrupt ();
+        engine.interrupt_all (settings.goodbye_deadline);
       if (hurried ())
         engine.hurry_all ();
       feed.stop_waiting ();
-      {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        engine_ = nullptr;
-      }
+      subscribing.clear ();
       engine.stop_all ();
-      std::lock_guard<std::mutex> lock (interruptible_mutex);
-      interruptible = nullptr;
     }
     // Everything received before the goodbyes is printed before the summary.
     feed.finish ();
