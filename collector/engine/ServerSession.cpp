@@ -2,6 +2,7 @@
 
 #include "CorbaFailure.h"
 #include "OrbSetup.h"
+#include "Paging.h"
 #include "tao/SystemException.h"
 #include "SessionFailure.h"
 
@@ -157,15 +158,11 @@ namespace collector
         for (CORBA::ULong i = 0; i < page->length (); ++i)
           recipient.resync_alarm (settings_.name, page[i]);
         read += page->length ();
-        // The server says where the next page starts; one that does not move on has no more.
-        const CORBA::Long after =
-          buffer.Start > next ? buffer.Start : next + static_cast<CORBA::Long> (page->length ());
-        if (after == next || after >= buffer.MaxCount)
+        if (!client::next_page (next, page->length (), buffer.Start, buffer.MaxCount))
           {
             complete = true;
             return read;
           }
-        next = after;
       }
     return read; // cut short by a stop
   }
