@@ -145,6 +145,11 @@ namespace
         std::string source, csn, level, restore, confirm;
         cells >> source >> csn >> level >> restore >> confirm;
         rows += "(" + csn + ", '" + level + "', '" + restore + "', '" + confirm + "'),";
+        // Written row by row, yet aligned: the Level column is as wide as its longest name.
+        EXPECT_EQ (lines[i].find (restore, lines[i].find (level) + level.size ()),
+                   lines[0].find ("Restore"))
+          << lines[0] << "\n"
+          << lines[i];
       }
     rows += "]";
     EXPECT_EQ (json_lines_eval ("{}\n", "sorted(set(" + rows + "))"), names);
