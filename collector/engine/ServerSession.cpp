@@ -216,8 +216,11 @@ namespace collector
             // too; a call given up by an interrupt that came meanwhile says nothing of it,
             // and after a second signal logout is said to be skipped.
             const bool given_up = (!interrupted_before && gate.interrupted ()) || gate.hurried ();
-            if (!client::server_reachable (e) && !given_up)
-              logged_in_ = false;
+            if (!client::server_reachable (e) && !given_up && logged_in_)
+              {
+                logged_in_ = false;
+                failed ("logout not tried");
+              }
           }
       }
     if (logged_in_)

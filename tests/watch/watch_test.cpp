@@ -218,7 +218,7 @@ namespace
     // The withdrawal finds nobody there; logout is not tried on top of it.
     const auto err = lines_of (w->err ());
     ASSERT_EQ (err.size (), 2u) << w->err ();
-    EXPECT_TRUE (contains (err[0], "during disconnectSupplier")) << err[0];
+    EXPECT_TRUE (contains (err[0], "during disconnectSupplier; logout not tried")) << err[0];
     EXPECT_TRUE (contains (err[1], "stopped by SIGTERM")) << err[1];
   }
 
