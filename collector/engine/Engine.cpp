@@ -23,7 +23,8 @@ namespace collector
     std::lock_guard<std::mutex> lock (mutex_);
     if (servers_.count (settings.name))
       throw SettingsError ("the server '" + settings.name + "' runs already");
-    servers_.emplace (settings.name, std::make_unique<ServerLoop> (settings, recipient_, *orb_));
+    servers_.emplace (settings.name,
+                      std::make_unique<ServerLoop> (settings, recipient_, *orb_, gate_));
   }
 
   void Engine::stop (const std::string &name)
@@ -51,6 +52,20 @@ namespace collector
     for (auto &entry : ending)
       entry.second->request_stop ();
     ending.clear ();
+  }
+
+  void Engine::interrupt_all (std::chrono::milliseconds goodbye_deadline)
+  {
+    gate_.interrupt (goodbye_deadline, [this] {
+      std::lock_guard<std::mutex> lock (mutex_);
+      for (auto &entry : servers_)
+        entry.second->request_stop ();
+    });
+  }
+
+  void Engine::hurry_all ()
+  {
+    gate_.hurry ();
   }
 
   void Engine::room_again (const std::string &name)

@@ -10,6 +10,7 @@
 #ifndef TOVUFM_COLLECTOR_ENGINE_ENGINE_H
 #define TOVUFM_COLLECTOR_ENGINE_ENGINE_H
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CallGate.h"
 #include "Recipient.h"
 #include "ServerSettings.h"
 #include "tao/ORB.h"
@@ -54,6 +56,14 @@ namespace collector
     void stop (const std::string &name);
     /// stop for every server, all of them at once.
     void stop_all ();
+    /// Stops every server now (an operator's signal): the calls in flight are given up
+    /// (TAO::abandon_calls, which acts on every call of the process), then each server
+    /// withdraws and logs out with @a goodbye_deadline per call. Safe from any thread;
+    /// stop_all still waits for the goodbyes.
+    void interrupt_all (std::chrono::milliseconds goodbye_deadline);
+    /// After interrupt_all: the goodbye in flight is given up and those still to come are
+    /// skipped. Safe from any thread, during stop_all too.
+    void hurry_all ();
 
     /// The recipient has room again for @a name (after Intake::full): subscribe and
     /// resynchronise. Safe from any thread; unknown names are ignored.
@@ -74,6 +84,7 @@ namespace collector
   private:
     Recipient &recipient_;
     std::unique_ptr<EngineOrb> orb_;
+    CallGate gate_;
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ServerLoop>> servers_;
   };

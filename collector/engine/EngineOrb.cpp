@@ -1,6 +1,7 @@
 #include "EngineOrb.h"
 
 #include "Engine.h"
+#include "OrbSetup.h"
 #include "tao/SystemException.h"
 
 namespace collector
@@ -51,21 +52,14 @@ namespace collector
         args.push_back ("-ORBListenEndpoints");
         args.push_back (listen_endpoint (settings.listen));
       }
-    std::vector<char *> argv;
-    for (auto &a : args)
-      argv.push_back (&a[0]);
-    argv.push_back (nullptr);
-    int argc = static_cast<int> (args.size ());
     try
       {
-        orb_ = CORBA::ORB_init (argc, argv.data ());
+        orb_ = client::start_orb (std::move (args));
       }
-    catch (const CORBA::BAD_PARAM &)
+    catch (const client::SetupError &e)
       {
-        throw SettingsError ("an -ORB option is unknown, lacks its value or has one out of range");
+        throw SettingsError (e.what ());
       }
-    if (argc > 1)
-      throw SettingsError (std::string ("not an ORB option: ") + argv[1]);
 
     // The listening socket opens with the first reference the server side makes, so the
     // address is tried here with one made for nothing.

@@ -64,6 +64,8 @@ namespace collector
     Kind kind;
     Failure failure = Failure::none;
     std::string detail;
+    /// logged_out: the goodbyes made ("subscription withdrawn, logged out").
+    std::string done;
     long count = 0;
     bool complete = false;
     std::chrono::system_clock::time_point at = std::chrono::system_clock::now ();

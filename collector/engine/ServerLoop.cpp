@@ -12,8 +12,9 @@ namespace collector
   using Kind = SessionEvent::Kind;
   using Failure = SessionEvent::Failure;
 
-  ServerLoop::ServerLoop (const ServerSettings &settings, Recipient &recipient, EngineOrb &orb)
-    : settings_ (settings), recipient_ (recipient), orb_ (orb)
+  ServerLoop::ServerLoop (const ServerSettings &settings, Recipient &recipient, EngineOrb &orb,
+                          CallGate &gate)
+    : settings_ (settings), recipient_ (recipient), orb_ (orb), gate_ (gate)
   {
     servant_ = new ServerConsumer (
       settings_.name, recipient_, [this] { note_full (); }, [this] { note_disconnected (); });
@@ -175,6 +176,12 @@ namespace collector
           {
             why = attempt.operation () + ": " + e._name ();
           }
+        // A call given up for an interrupt: the session ends with its goodbyes.
+        if (gate_.interrupted ())
+          {
+            say_goodbyes (attempt);
+            break;
+          }
         if (!attempt.abandon (reachable))
           leftover_ = Tovufm::AlarmSupplier::_duplicate (attempt.supplier ());
         if (opened)
@@ -213,7 +220,18 @@ namespace collector
     subscribe_and_resync (session);
     opened = true;
     keep (session);
-    report (Kind::logged_out, session.close ());
+    say_goodbyes (session);
+  }
+
+  void ServerLoop::say_goodbyes (ServerSession &session)
+  {
+    const ServerSession::Goodbyes said = session.close (gate_);
+    SessionEvent event;
+    event.server = settings_.name;
+    event.kind = Kind::logged_out;
+    event.detail = said.failures;
+    event.done = said.done;
+    recipient_.session_event (event);
   }
 
   void ServerLoop::subscribe_and_resync (ServerSession &session)

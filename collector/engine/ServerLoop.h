@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "CallGate.h"
 #include "EngineOrb.h"
 #include "Recipient.h"
 #include "ServerConsumer.h"
@@ -25,8 +26,10 @@ namespace collector
   class ServerLoop
   {
   public:
-    /// Activates the consumer and starts the thread.
-    ServerLoop (const ServerSettings &settings, Recipient &recipient, EngineOrb &orb);
+    /// Activates the consumer and starts the thread. @a gate, the engine's, orders the
+    /// goodbyes after an interrupt.
+    ServerLoop (const ServerSettings &settings, Recipient &recipient, EngineOrb &orb,
+                CallGate &gate);
     /// stop () and the consumer's deactivation.
     ~ServerLoop ();
     ServerLoop (const ServerLoop &) = delete;
@@ -60,6 +63,8 @@ namespace collector
     // Reads the current alarms into the recipient; @a begun: resync_begin was called.
     void resync (ServerSession &session, bool begun);
     void keep (ServerSession &session);
+    // Withdraws and logs out, as the gate lets it, and reports what it did.
+    void say_goodbyes (ServerSession &session);
     // Waits until @a deadline or a wake-up; a full or room wake-up counts only when
     // @a withdrawn says it applies.
     Wake wait_until (Clock::time_point deadline, bool withdrawn);
@@ -77,6 +82,7 @@ namespace collector
     const ServerSettings settings_;
     Recipient &recipient_;
     EngineOrb &orb_;
+    CallGate &gate_;
     ServerConsumer *servant_; // reference counted: see ServerConsumer
     PortableServer::ObjectId_var consumer_id_;
     Tovufm::AlarmConsumer_var consumer_;

@@ -1,6 +1,9 @@
 #include "ServerSession.h"
 
 #include "CorbaFailure.h"
+#include "OrbSetup.h"
+#include "Paging.h"
+#include "tao/SystemException.h"
 #include "SessionFailure.h"
 
 namespace collector
@@ -40,31 +43,19 @@ namespace collector
 
   void ServerSession::resolve_target ()
   {
-    calling ("string_to_object");
-    CORBA::Object_var object;
     try
       {
-        object = orb_->string_to_object (settings_.target.c_str ());
+        manager_ = client::resolve_manager (
+          orb_, settings_.target, [this] (const char *operation) { calling (operation); });
       }
-    catch (const CORBA::SystemException &e)
+    catch (const client::SetupError &e)
       {
-        const bool malformed = e.completed () == CORBA::COMPLETED_NO
-                               && (dynamic_cast<const CORBA::BAD_PARAM *> (&e)
-                                   || dynamic_cast<const CORBA::INV_OBJREF *> (&e));
-        if (malformed)
-          throw SessionFailure (Failure::unreadable_target,
-                                "the target cannot be read: "
-                                  + client::describe (e, "string_to_object"));
-        throw;
+        throw SessionFailure (Failure::unreadable_target, e.what ());
       }
-    if (CORBA::is_nil (object.in ()))
-      throw SessionFailure (Failure::unreadable_target, "the target is a nil reference");
-    calling ("_is_a");
-    manager_ = Tovufm::NorthboundFaultManager::_narrow (object.in ());
-    if (CORBA::is_nil (manager_.in ()))
-      throw SessionFailure (
-        Failure::not_fault_manager,
-        "the target is not a NorthboundFaultManager (IDL:Tovufm/NorthboundFaultManager:1.0)");
+    catch (const client::TargetError &e)
+      {
+        throw SessionFailure (Failure::not_fault_manager, e.what ());
+      }
   }
 
   CORBA::Long ServerSession::subscribe (Tovufm::AlarmConsumer_ptr consumer)
@@ -167,15 +158,11 @@ namespace collector
         for (CORBA::ULong i = 0; i < page->length (); ++i)
           recipient.resync_alarm (settings_.name, page[i]);
         read += page->length ();
-        // The server says where the next page starts; one that does not move on has no more.
-        const CORBA::Long after =
-          buffer.Start > next ? buffer.Start : next + static_cast<CORBA::Long> (page->length ());
-        if (after == next || after >= buffer.MaxCount)
+        if (!client::next_page (next, page->length (), buffer.Start, buffer.MaxCount))
           {
             complete = true;
             return read;
           }
-        next = after;
       }
     return read; // cut short by a stop
   }
@@ -201,26 +188,39 @@ namespace collector
                                                 + std::to_string (rc));
   }
 
-  std::string ServerSession::close ()
+  ServerSession::Goodbyes ServerSession::close (CallGate &gate)
   {
-    std::string failures;
-    auto note = [&failures] (const std::string &text) {
-      failures += (failures.empty () ? "" : "; ") + text;
+    Goodbyes said;
+    auto done = [&said] (const char *text) {
+      said.done += (said.done.empty () ? "" : ", ") + std::string (text);
+    };
+    auto failed = [&said] (const std::string &text) {
+      said.failures += (said.failures.empty () ? "" : "; ") + text;
     };
     if (subscribed_)
       {
         subscribed_ = false;
+        const bool interrupted_before = gate.interrupted ();
         try
           {
-            calling ("disconnectSupplier");
-            supplier_->disconnectSupplier ();
+            if (say_goodbye (gate, "disconnectSupplier", said))
+              {
+                supplier_->disconnectSupplier ();
+                done ("subscription withdrawn");
+              }
           }
         catch (const CORBA::SystemException &e)
           {
-            note (client::describe (e, "disconnectSupplier"));
-            // A server that cannot be reached would only make logout wait for its time-out too.
-            if (!client::server_reachable (e))
-              logged_in_ = false;
+            failed (goodbye_failure (gate, "disconnectSupplier", e));
+            // A server that cannot be reached would only make logout wait for its time-out
+            // too; a call given up by an interrupt that came meanwhile says nothing of it,
+            // and after a second signal logout is said to be skipped.
+            const bool given_up = (!interrupted_before && gate.interrupted ()) || gate.hurried ();
+            if (!client::server_reachable (e) && !given_up && logged_in_)
+              {
+                logged_in_ = false;
+                failed ("logout not tried");
+              }
           }
       }
     if (logged_in_)
@@ -228,17 +228,49 @@ namespace collector
         logged_in_ = false;
         try
           {
-            calling ("logout");
-            const CORBA::Long rc = manager_->logout (settings_.op);
-            if (rc != 0)
-              note ("logout returned " + std::to_string (rc));
+            if (say_goodbye (gate, "logout", said))
+              {
+                const CORBA::Long rc = manager_->logout (settings_.op);
+                if (rc != 0)
+                  failed ("logout returned " + std::to_string (rc));
+                else
+                  done ("logged out");
+              }
           }
         catch (const CORBA::SystemException &e)
           {
-            note (client::describe (e, "logout"));
+            failed (goodbye_failure (gate, "logout", e));
           }
       }
-    return failures;
+    return said;
+  }
+
+  bool ServerSession::say_goodbye (CallGate &gate, const char *operation, Goodbyes &said)
+  {
+    calling (operation);
+    if (!gate.may_say_goodbye ())
+      {
+        said.failures += std::string (said.failures.empty () ? "" : "; ") + operation
+                         + " skipped after a second signal";
+        return false;
+      }
+    if (gate.interrupted ())
+      client::bound_calls (orb_, gate.goodbye_deadline ());
+    return true;
+  }
+
+  std::string ServerSession::goodbye_failure (const CallGate &gate, const char *operation,
+                                              const CORBA::SystemException &e)
+  {
+    if (gate.hurried ())
+      return std::string (operation) + " given up after a second signal";
+    if (gate.interrupted () && dynamic_cast<const CORBA::TIMEOUT *> (&e))
+      {
+        const long long ms = gate.goodbye_deadline ().count ();
+        return std::string (operation) + " not answered within "
+               + (ms % 1000 == 0 ? std::to_string (ms / 1000) + " s" : std::to_string (ms) + " ms");
+      }
+    return client::describe (e, operation);
   }
 
   bool ServerSession::abandon (bool server_reachable)

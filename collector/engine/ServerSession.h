@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "CallGate.h"
 #include "Recipient.h"
 #include "ServerSettings.h"
 #include "TovufmC.h"
@@ -38,10 +39,16 @@ namespace collector
     /// session it knows: a server started again, which has forgotten the session and the
     /// subscription, says so there, while its supplier still shakes hands.
     void heartbeat ();
-    /// Withdraws and logs out, as far as they were reached; the failures, one text each
-    /// ("" when all went well). When the withdrawal finds the server unreachable, logout is
-    /// not tried.
-    std::string close ();
+    /// What the goodbyes did, and what failed or was skipped.
+    struct Goodbyes
+    {
+      std::string done;     // "subscription withdrawn, logged out"
+      std::string failures; // one text each, joined by "; "; "" when all went well
+    };
+    /// Withdraws and logs out, as far as they were reached and @a gate lets them. When the
+    /// withdrawal finds the server unreachable, logout is not tried, unless the calls were
+    /// given up by an interrupt (which is no sign of the server).
+    Goodbyes close (CallGate &gate);
     /// After a failure: the same closing calls when @a server_reachable, silently. False
     /// when a subscription may be left at the server (not withdrawn for certain).
     bool abandon (bool server_reachable);
@@ -53,6 +60,10 @@ namespace collector
 
   private:
     void resolve_target ();
+    // Whether to make the goodbye @a operation; bounds it after an interrupt.
+    bool say_goodbye (CallGate &gate, const char *operation, Goodbyes &said);
+    static std::string
+    goodbye_failure (const CallGate &gate, const char *operation, const CORBA::SystemException &e);
     long fetch_pages (Recipient &recipient, const std::function<bool ()> &stopping, bool &complete);
     void end_query ();
     void calling (const char *operation) { operation_ = operation; }

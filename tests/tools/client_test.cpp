@@ -21,6 +21,7 @@
 #include "NamingServiceProcess.h"
 #include "PeerProcess.h"
 #include "ScriptedGiopServer.h"
+#include "SilentListener.h"
 #include "tao/Argument.h"
 #include "tao/Arg_Traits_T.h"
 #include "tao/Basic_Arguments.h"
@@ -256,37 +257,6 @@ namespace
       "tovufm-client: cannot reach 127.0.0.1:" + std::to_string (port)
         + ": connection refused (TRANSIENT, minor 0x54560001, not completed) during _is_a\n");
   }
-
-  /// A loopback listener that takes connections into its backlog and never answers.
-  class SilentListener
-  {
-  public:
-    SilentListener ()
-    {
-      fd_ = ::socket (AF_INET, SOCK_STREAM, 0);
-      sockaddr_in address{};
-      address.sin_family = AF_INET;
-      address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-      socklen_t length = sizeof address;
-      if (fd_ < 0 || ::bind (fd_, reinterpret_cast<sockaddr *> (&address), sizeof address) != 0
-          || ::listen (fd_, 8) != 0
-          || ::getsockname (fd_, reinterpret_cast<sockaddr *> (&address), &length) != 0)
-        throw std::runtime_error ("no loopback listener");
-      port_ = ntohs (address.sin_port);
-    }
-    ~SilentListener () { ::close (fd_); }
-    int port () const { return port_; }
-    /// True once a connection waits in the backlog (at most 60 s).
-    bool wait_for_connection () const
-    {
-      pollfd p = { fd_, POLLIN, 0 };
-      return ::poll (&p, 1, 60000) == 1;
-    }
-
-  private:
-    int fd_ = -1;
-    int port_ = 0;
-  };
 
   TEST (ClientFailure, ASilentServerTimesOut)
   {

@@ -86,7 +86,7 @@ namespace
     w.signal (SIGINT);
     const int status = w.wait (30s);
     // 5: the resynchronisation after the fault brought alarms no push did.
-    EXPECT_TRUE (status == 0 || status == 5) << status << "\n" << w.err ();
+    EXPECT_TRUE (status == 130 || status == 5) << status << "\n" << w.err ();
     EXPECT_EQ (compare_with_store (sim, w.out ()), "ok") << w.err ();
   }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "PeerProcess.h"
+#include "SilentListener.h"
 #include "TovufmC.h"
 #include "WatchFixture.h"
 #include "WatchProcess.h"
@@ -114,6 +115,46 @@ namespace
       << err[0];
   }
 
+  // A table shows codes by name, as query's does; JSON keeps the codes and has the names
+  // beside them.
+  TEST (Watch, TheTableNamesTheCodesAndJsonKeepsThemBesideTheNames)
+  {
+    Simulator sim ({ "--sim-alarms", "20", "--sim-new-alarm-ms", "0" });
+    auto json = watch (env_for (sim, "527"), { "--json", "--duration", "0.5" });
+    ASSERT_EQ (json->wait (30s), 0) << json->err ();
+    EXPECT_EQ (eval (*json, "all(r['Level'] in '1234' and r['Restore'] in '01' for r in rows)"),
+               "True");
+    // The names as the table in Codes.cpp gives them.
+    const std::string names =
+      eval (*json, "sorted({(r['Csn'], r['LevelName'], r['RestoreName'], r['ConfirmName']) "
+                   "for r in rows})");
+    EXPECT_EQ (eval (*json, "all(r['LevelName'] in ('critical','major','minor','warning') and "
+                            "r['RestoreName'] in ('active','cleared') for r in rows)"),
+               "True");
+
+    auto table = watch (env_for (sim, "528"),
+                        { "--duration", "0.5", "--columns", "Csn,Level,Restore,Confirm" });
+    ASSERT_EQ (table->wait (30s), 0) << table->err ();
+    // Resynchronised rows have no eventId: source, Csn and the three names.
+    std::string rows = "[";
+    const auto lines = table->out_lines ();
+    ASSERT_EQ (lines.size (), 21u) << table->out ();
+    for (std::size_t i = 1; i < lines.size (); ++i)
+      {
+        std::istringstream cells (lines[i]);
+        std::string source, csn, level, restore, confirm;
+        cells >> source >> csn >> level >> restore >> confirm;
+        rows += "(" + csn + ", '" + level + "', '" + restore + "', '" + confirm + "'),";
+        // Written row by row, yet aligned: the Level column is as wide as its longest name.
+        EXPECT_EQ (lines[i].find (restore, lines[i].find (level) + level.size ()),
+                   lines[0].find ("Restore"))
+          << lines[0] << "\n"
+          << lines[i];
+      }
+    rows += "]";
+    EXPECT_EQ (json_lines_eval ("{}\n", "sorted(set(" + rows + "))"), names);
+  }
+
   TEST (Watch, SigintWithdrawsTheSubscriptionAndLogsOut)
   {
     Simulator sim ({ "--sim-alarms", "10", "--sim-new-alarm-ms", "0" });
@@ -123,7 +164,7 @@ namespace
       20s))
       << w->out () << w->err ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     const std::string log = sim.log ();
     const auto withdrawn = log.find ("disconnectSupplier ok 1 subscription(s) ended");
     ASSERT_NE (withdrawn, std::string::npos) << log;
@@ -173,11 +214,11 @@ namespace
       << w->err ();
     sim.kill ();
     w->signal (SIGTERM);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 143) << w->err ();
     // The withdrawal finds nobody there; logout is not tried on top of it.
     const auto err = lines_of (w->err ());
     ASSERT_EQ (err.size (), 2u) << w->err ();
-    EXPECT_TRUE (contains (err[0], "during disconnectSupplier")) << err[0];
+    EXPECT_TRUE (contains (err[0], "during disconnectSupplier; logout not tried")) << err[0];
     EXPECT_TRUE (contains (err[1], "stopped by SIGTERM")) << err[1];
   }
 
@@ -192,7 +233,7 @@ namespace
     ASSERT_TRUE (leaving->wait_for (pushes, 20s)) << leaving->err ();
     ASSERT_TRUE (staying->wait_for (pushes, 20s)) << staying->err ();
     leaving->signal (SIGTERM);
-    ASSERT_EQ (leaving->wait (20s), 0) << leaving->err ();
+    ASSERT_EQ (leaving->wait (20s), 143) << leaving->err ();
     const long before = count_of (staying->out (), "\"push\"");
     EXPECT_TRUE (staying->wait_for (
       [before] (const std::string &out, const std::string &) {
@@ -201,7 +242,7 @@ namespace
       20s))
       << staying->err ();
     staying->signal (SIGTERM);
-    EXPECT_EQ (staying->wait (20s), 0);
+    EXPECT_EQ (staying->wait (20s), 143);
   }
 
   TEST (Watch, AnOutageIsBridgedByReconnectAndResync)
@@ -286,6 +327,13 @@ namespace
       { { "--page-size", "0" }, "--page-size must be at least 1" },
       { { "--level", "12" }, "--level: '12' is not a single character" },
       { { "now" }, "watch takes options only ('now')" },
+      // The ORB and the target as the other commands start and resolve them.
+      { { "-ORBNoSuchOption", "1" }, "ORB option '-ORBNoSuchOption'" },
+      { { "--target", "file:///nonexistent/fm.ior" },
+        "cannot read the IOR file /nonexistent/fm.ior: No such file or directory" },
+      { { "--target", "file:///dev/null" }, "the IOR file /dev/null is empty" },
+      { { "--target", "corbaloc:nonsense" },
+        "malformed target 'corbaloc:nonsense': the reference has a malformed address" },
     };
     for (const auto &c : cases)
       {
@@ -300,6 +348,69 @@ namespace
       }
     ::close (taken);
     EXPECT_FALSE (contains (sim.log (), "login")) << sim.log ();
+  }
+
+  // A signal gives up the call in flight at once, even one that would wait for ever
+  // (--timeout 0); two that come together, as timeout(1) sends them, are one.
+  TEST (WatchInterrupt, ASignalDuringACallToASilentServerEndsTheRunAtOnce)
+  {
+    struct Case
+    {
+      int signal;
+      int times;
+      int status;
+      const char *name;
+    };
+    const Case cases[] = {
+      { SIGINT, 1, 130, "SIGINT" },
+      { SIGTERM, 1, 143, "SIGTERM" },
+      { SIGTERM, 2, 143, "SIGTERM" },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (std::string (c.name) + " x" + std::to_string (c.times));
+        SilentListener silent;
+        const Env env = { { "TOVUFM_TARGET",
+                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" } };
+        auto w = watch (env, { "--json", "--timeout", "0" });
+        ASSERT_TRUE (silent.wait_for_connection ());
+        for (int i = 0; i < c.times; ++i)
+          w->signal (c.signal);
+        EXPECT_EQ (w->wait (20s), c.status) << w->err ();
+        EXPECT_EQ (w->out (), "");
+        const auto err = lines_of (w->err ());
+        ASSERT_EQ (err.size (), 1u) << w->err ();
+        EXPECT_TRUE (contains (err[0], std::string ("0 lines written, 0 resyncs, 0 reconnects; "
+                                                    "stopped by ")
+                                         + c.name + ": no goodbye made"))
+          << err[0];
+      }
+  }
+
+  // The first signal bounds each goodbye; a second one gives up the one in flight and skips
+  // the rest, and says so, while every line received stays printed whole.
+  TEST (WatchInterrupt, ASecondSignalSkipsTheGoodbyesStillToCome)
+  {
+    Simulator sim ({ "--sim-alarms", "3", "--sim-new-alarm-ms", "0" });
+    auto w = watch (env_for (sim, "526"), { "--json" });
+    ASSERT_TRUE (w->wait_for (
+      [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
+      20s))
+      << w->err ();
+    ::kill (sim.pid (), SIGSTOP); // disconnectSupplier will wait
+    w->signal (SIGINT);
+    std::this_thread::sleep_for (500ms);
+    w->signal (SIGINT);
+    const int status = w->wait (20s);
+    ::kill (sim.pid (), SIGCONT);
+    EXPECT_EQ (status, 130) << w->err ();
+    EXPECT_EQ (eval (*w, "len(rows)"), "3");
+    const auto err = lines_of (w->err ());
+    ASSERT_EQ (err.size (), 2u) << w->err ();
+    EXPECT_TRUE (contains (err[0], "disconnectSupplier given up after a second signal; logout "
+                                   "skipped after a second signal"))
+      << err[0];
+    EXPECT_TRUE (contains (err[1], "stopped by SIGINT: no goodbye made")) << err[1];
   }
 
   /// A pushAlarm body that claims a thousand events and holds none.
@@ -345,7 +456,7 @@ namespace
     consumer = Tovufm::AlarmConsumer::_nil ();
 
     w->signal (SIGINT);
-    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_EQ (eval (*w, "[(r['source'], r['Csn']) for r in rows][-1]"), "('push', 999999)");
   }
 
@@ -380,11 +491,11 @@ namespace
       {
         taken = false;
       }
-    EXPECT_EQ (w->wait (20s), 0) << w->err ();
+    EXPECT_EQ (w->wait (20s), 130) << w->err ();
     ::kill (sim.pid (), SIGCONT);
     // The withdrawal timed out, so the push came during the goodbyes (on a machine loaded
     // enough to let them end first, there is nothing to tell).
-    if (!contains (w->err (), "during disconnectSupplier"))
+    if (!contains (w->err (), "disconnectSupplier not answered within 2 s"))
       GTEST_SKIP () << "the goodbyes ended before the push came:\n" << w->err ();
     EXPECT_TRUE (taken);
     EXPECT_EQ (eval (*w, "[r.get('eventId') for r in rows][-1]"), "777777") << w->out ();
@@ -438,7 +549,7 @@ namespace
       10s))
       << w->out ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_EQ (eval (*w, "[(r['source'], r.get('eventId'), r['Csn']) for r in rows]"),
                "[('resync', None, 1), ('resync', None, 2), ('resync', None, 3), ('push', 2, 2), "
                "('push', 4, 999999)]");
@@ -468,7 +579,7 @@ namespace
       20s))
       << sim.log ();
     w->signal (SIGINT);
-    ASSERT_EQ (w->wait (20s), 0) << w->err ();
+    ASSERT_EQ (w->wait (20s), 130) << w->err ();
     EXPECT_TRUE (contains (w->err (), "shakeHandWithSupplier failed (COMM_FAILURE, minor "
                                       "0x00000000, not completed); trying again in 1 s"))
       << w->err ();

@@ -43,6 +43,19 @@ namespace client
 
   } // namespace
 
+  const CodeTable *alarm_field_codes (const std::string &field)
+  {
+    static const std::pair<const char *, const CodeTable &(*)()> coded[] = {
+      { "Category", category_codes },    { "Type", type_codes },
+      { "Level", level_codes },          { "Restore", cleared_codes },
+      { "Confirm", acknowledged_codes },
+    };
+    for (const auto &[name, table] : coded)
+      if (field == name)
+        return &table ();
+    return nullptr;
+  }
+
   Value to_value (const Tovufm::AlmRecord &r)
   {
     Value v = Value::object ();

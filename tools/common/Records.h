@@ -5,6 +5,7 @@
 #ifndef TOVUFM_CLIENT_RECORDS_H
 #define TOVUFM_CLIENT_RECORDS_H
 
+#include "Codes.h"
 #include "TovufmC.h"
 #include "Value.h"
 
@@ -22,6 +23,9 @@ namespace client
   Value to_value (const Tovufm::AlarmOperateErrInfo &e);
   Value to_value (const Tovufm::FailReason &f);
   Value to_value (const Tovufm::stCommonFailInfo &f);
+
+  /// The code table of a coded field of AlmRecord ("Level"); nullptr for any other field.
+  const CodeTable *alarm_field_codes (const std::string &field);
 
   /// An array of to_value of every element of a sequence of records.
   template <class Seq> Value records (const Seq &seq)

@@ -1,6 +1,7 @@
 #include "Table.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "Value.h"
 
@@ -57,6 +58,12 @@ namespace client
   {
     if (show_headers_)
       widen (widths_, headers_);
+  }
+
+  void StreamedTable::reserve (const std::vector<std::string> &cells)
+  {
+    assert (!released_ && held_.empty ());
+    widen (widths_, cells);
   }
 
   void StreamedTable::add (std::vector<std::string> row)

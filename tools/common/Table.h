@@ -29,6 +29,9 @@ namespace client
     StreamedTable (std::ostream &out, std::vector<std::string> headers, bool show_headers,
                    std::size_t window = 1000);
     void add (std::vector<std::string> row);
+    /// Widens the columns to hold @a cells without writing them: for rows that come one at
+    /// a time, the widest cells known before any comes (a code's longest name).
+    void reserve (const std::vector<std::string> &cells);
     /// Writes what is held; "(none)" for a table without rows.
     void finish ();
 

@@ -388,6 +388,15 @@ namespace client
     return "";
   }
 
+  std::string column_text (const Value &record, const std::string &column)
+  {
+    if (const Value *name = record.find_path (column + "Name"))
+      if (name->kind () == Value::Kind::string && !name->text ().empty ())
+        return name->text ();
+    const Value *cell = record.find_path (column);
+    return cell ? cell_text (*cell) : "";
+  }
+
   namespace
   {
 

@@ -92,6 +92,11 @@ namespace client
   /// as compact JSON.
   std::string cell_text (const Value &v);
 
+  /// The table cell of @a column (a member path) of @a record: a code by its name when the
+  /// record carries one ("LevelName" beside "Level"), else cell_text; "" for no member.
+  /// JSON and CSV keep the codes as they are.
+  std::string column_text (const Value &record, const std::string &column);
+
   /// A CSV field: scalars as text (strings as UTF-8, control characters kept), lists joined
   /// with ",", objects as compact JSON; quoted when it holds a comma, quote or line break.
   std::string csv_field (const Value &v);

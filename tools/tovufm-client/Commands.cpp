@@ -2,9 +2,7 @@
 
 #include <iostream>
 
-#include "tao/AnyTypeCode/Any.h"
 #include "tao/Call_Abandon.h"
-#include "tao/Messaging/Messaging.h"
 
 #include "Conditions.h"
 #include "Suggest.h"
@@ -142,24 +140,6 @@ namespace client
     logged_out_ = true;
   }
 
-  namespace
-  {
-
-    // A round-trip time-out for the calls of this thread from now on.
-    void bound_calls (CORBA::ORB_ptr orb, int seconds)
-    {
-      CORBA::Object_var object = orb->resolve_initial_references ("PolicyCurrent");
-      CORBA::PolicyCurrent_var current = CORBA::PolicyCurrent::_narrow (object.in ());
-      CORBA::Any value;
-      value <<= static_cast<TimeBase::TimeT> (seconds) * 10000000; // in units of 100 ns
-      CORBA::PolicyList policies (1);
-      policies.length (1);
-      policies[0] = orb->create_policy (Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE, value);
-      current->set_policy_overrides (policies, CORBA::ADD_OVERRIDE);
-    }
-
-  } // namespace
-
   bool Context::may_say_goodbye (const char *operation)
   {
     if (!interrupted ())
@@ -172,7 +152,7 @@ namespace client
     if (!goodbyes_begun_ && connection_)
       {
         goodbyes_begun_ = true;
-        bound_calls (connection_->orb (), goodbye_seconds);
+        bound_calls (connection_->orb (), std::chrono::seconds (goodbye_seconds));
         TAO::resume_calls ();
         // A second signal that came while calls were let run again must still stop them.
         if (hurried ())

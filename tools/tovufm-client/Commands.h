@@ -4,6 +4,7 @@
 #define TOVUFM_CLIENT_COMMANDS_H
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ namespace client
     /// Ends it after a failure: logs out only when @a server_reachable, and drops any error
     /// of that logout, so the first failure stays the one reported.
     void abandon (bool server_reachable);
+    /// True when the command logs in and out itself, false when it uses a session left open
+    /// (named with --no-login --wsid, or remembered).
+    bool logs_in () const { return auto_login_; }
     /// True once finish() has logged out.
     bool logged_out () const { return logged_out_; }
 
@@ -72,7 +76,11 @@ namespace client
     void goodbye_failed (const char *operation, const CORBA::SystemException &e);
     /// The goodbyes not made and why ("logout skipped after a second signal"), in order.
     const std::vector<std::string> &goodbyes_missed () const { return goodbyes_missed_; }
-    static const int goodbye_seconds = 2;
+    static constexpr int goodbye_seconds = 2;
+    /// For a command that writes its whole output and ends its session itself (watch): the
+    /// run ends with @a status, without the report's document.
+    void end_with (int status) { own_status_ = status; }
+    const std::optional<int> &own_status () const { return own_status_; }
     /// The ORB's options (argv[0] first), for a command that starts an ORB of its own.
     const std::vector<std::string> &orb_args () const { return orb_args_; }
 
@@ -85,6 +93,7 @@ namespace client
     bool logged_out_ = false;
     bool goodbyes_begun_ = false;
     std::vector<std::string> goodbyes_missed_;
+    std::optional<int> own_status_;
     std::unique_ptr<Connection> connection_;
   };
 

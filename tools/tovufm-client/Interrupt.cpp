@@ -1,5 +1,6 @@
 #include "Interrupt.h"
 
+#include <atomic>
 #include <csignal>
 #include <ctime>
 
@@ -10,10 +11,14 @@ namespace client
   namespace
   {
 
-    volatile std::sig_atomic_t first_signal = 0;
-    volatile std::sig_atomic_t signals_seen = 0;
-    volatile std::sig_atomic_t calls_given_up = 1;
-    timespec first_at{};
+    // Lock-free atomics: written by the handler on whichever thread it runs, read by the
+    // others (watch looks at them from a thread of its own).
+    std::atomic<int> first_signal{ 0 };
+    std::atomic<int> signals_seen{ 0 };
+    std::atomic<bool> calls_given_up{ true };
+    static_assert (std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+                   "the handler may only touch lock-free atomics");
+    timespec first_at{}; // the handler's alone: both signals are blocked while it runs
 
     // timeout(1) and a shell's job control send one signal to the process and to its group:
     // two that come this close together are one request to stop.
@@ -52,7 +57,7 @@ namespace client
 
   void catch_interrupts (bool give_up_calls)
   {
-    calls_given_up = give_up_calls ? 1 : 0;
+    calls_given_up = give_up_calls;
     struct sigaction action
     {
     };
@@ -82,7 +87,8 @@ namespace client
 
   int interrupted_status ()
   {
-    return 128 + (first_signal ? first_signal : SIGINT);
+    const int first = first_signal;
+    return 128 + (first ? first : SIGINT);
   }
 
   void stop_if_interrupted ()

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Conditions.h"
 #include "Interrupt.h"
+#include "Paging.h"
 #include "Progress.h"
 #include "Records.h"
 #include "Times.h"
@@ -156,13 +157,8 @@ namespace client
           p.fetched += page->length ();
           ++p.pages;
           progress.update (p.fetched, goal_of (s, matches));
-          // The server says where the next page starts; one that does not move on is taken
-          // to have nothing more.
-          const CORBA::Long after =
-            buffer.Start > next ? buffer.Start : next + static_cast<CORBA::Long> (page->length ());
-          if (after == next || after >= buffer.MaxCount)
+          if (!next_page (next, page->length (), buffer.Start, buffer.MaxCount))
             break;
-          next = after;
         }
     }
 
@@ -248,9 +244,10 @@ namespace client
             ctx.report.add (to_value (page[i]));
           ctx.report.flush ();
           p.fetched += page->length ();
-          next += static_cast<CORBA::Long> (page->length ());
           ++p.pages;
           progress.update (p.fetched, goal_of (s, matches));
+          if (!next_page (next, page->length (), 0, matches))
+            break;
         }
     }
 

@@ -8,22 +8,6 @@
 namespace client
 {
 
-  namespace
-  {
-
-    // A table shows a code by its name when the record carries one ("LevelName" beside
-    // "Level"); json, jsonl and csv keep the codes as they are.
-    std::string table_text (const Value &record, const std::string &column)
-    {
-      if (const Value *name = record.find_path (column + "Name"))
-        if (name->kind () == Value::Kind::string && !name->text ().empty ())
-          return name->text ();
-      const Value *cell = record.find_path (column);
-      return cell ? cell_text (*cell) : "";
-    }
-
-  } // namespace
-
   Format parse_format (const std::string &name)
   {
     static const Format formats[] = { Format::table, Format::json, Format::jsonl, Format::csv,
@@ -93,7 +77,7 @@ namespace client
       {
         std::vector<std::string> row;
         for (const auto &column : columns)
-          row.push_back (table_text (record, column));
+          row.push_back (column_text (record, column));
         t.rows.push_back (std::move (row));
       }
     return t;
@@ -137,7 +121,7 @@ namespace client
       {
         std::string text;
         if (!listing_.table_cell || !listing_.table_cell (record, column, text))
-          text = table_text (record, column);
+          text = column_text (record, column);
         row.push_back (std::move (text));
       }
     return row;

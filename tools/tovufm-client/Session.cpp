@@ -34,43 +34,7 @@ namespace client
       return setting (args, option, variable, fallback);
     }
 
-    bool starts_with_nocase (const std::string &s, const char *prefix)
-    {
-      const std::size_t n = std::strlen (prefix);
-      if (s.size () < n)
-        return false;
-      for (std::size_t i = 0; i < n; ++i)
-        if (std::tolower (static_cast<unsigned char> (s[i])) != prefix[i])
-          return false;
-      return true;
-    }
-
-    // A long reference is cut for messages: the start tells which one it was.
-    std::string shortened (const std::string &target)
-    {
-      return target.size () <= 48 ? target : target.substr (0, 45) + "...";
-    }
-
     std::string current_op;
-
-    // A file:// target names a file the ORB reads; one that is missing or unreadable is said
-    // so plainly, with the system's reason.
-    void check_reference_file (const std::string &target)
-    {
-      if (!starts_with_nocase (target, "file://"))
-        return;
-      const std::string path = target.substr (7);
-      const int fd = ::open (path.c_str (), O_RDONLY | O_CLOEXEC);
-      char first = 0;
-      const ssize_t n = fd < 0 ? -1 : ::read (fd, &first, 1);
-      const int error = errno;
-      if (fd >= 0)
-        ::close (fd);
-      if (n < 0)
-        throw UsageError ("cannot read the IOR file " + path + ": " + std::strerror (error));
-      if (n == 0)
-        throw UsageError ("the IOR file " + path + " is empty");
-    }
 
   } // namespace
 
@@ -173,62 +137,29 @@ namespace client
     const std::string target = setting (args, "--target", "TOVUFM_TARGET", "");
     if (target.empty ())
       throw UsageError ("no target: give --target REF or set TOVUFM_TARGET");
-    if (!starts_with_nocase (target, "ior:") && !starts_with_nocase (target, "corbaloc:")
-        && !starts_with_nocase (target, "corbaname:") && !starts_with_nocase (target, "file://"))
-      throw UsageError ("malformed target '" + shortened (target)
-                        + "': expected IOR:, corbaloc:, corbaname: or file://");
+    try
+      {
+        check_target_form (target);
+      }
+    catch (const SetupError &e)
+      {
+        throw UsageError (e.what ());
+      }
     return target;
   }
 
   Connection::Connection (std::vector<std::string> orb_args, const std::string &target)
   {
-    std::vector<char *> argv;
-    for (auto &a : orb_args)
-      argv.push_back (&a[0]);
-    argv.push_back (nullptr);
-    int argc = static_cast<int> (orb_args.size ());
     calling ("ORB_init");
     try
       {
-        orb_ = CORBA::ORB_init (argc, argv.data ());
+        orb_ = start_orb (std::move (orb_args));
+        manager_ = resolve_manager (orb_.in (), target, calling);
       }
-    catch (const CORBA::BAD_PARAM &e)
+    catch (const SetupError &e)
       {
-        const std::string where = e._tao_where ();
-        if (where.empty ())
-          throw UsageError ("an -ORB option is unknown, lacks its value or has one out of range");
-        throw UsageError ("ORB option '" + where + "': unknown, without its value or out of range");
+        throw UsageError (e.what ());
       }
-    // ORB_init leaves what it does not know; the client passes it nothing else.
-    if (argc > 1)
-      throw UsageError (std::string ("not an ORB option: ") + argv[1]);
-
-    check_reference_file (target);
-    calling ("string_to_object");
-    CORBA::Object_var obj;
-    try
-      {
-        obj = orb_->string_to_object (target.c_str ());
-      }
-    catch (const CORBA::SystemException &e)
-      {
-        // A reference that cannot be read is the caller's mistake; a name service that cannot
-        // be reached or does not know the name is a CORBA failure like any other.
-        const bool malformed = e.completed () == CORBA::COMPLETED_NO
-                               && (dynamic_cast<const CORBA::BAD_PARAM *> (&e)
-                                   || dynamic_cast<const CORBA::INV_OBJREF *> (&e));
-        if (malformed)
-          throw UsageError ("malformed target '" + shortened (target)
-                            + "': " + reason_and_facts (e));
-        throw;
-      }
-    if (CORBA::is_nil (obj.in ()))
-      throw UsageError ("the target '" + shortened (target) + "' is a nil reference");
-    calling ("_is_a"); // the request narrowing may send
-    manager_ = Tovufm::NorthboundFaultManager::_narrow (obj.in ());
-    if (CORBA::is_nil (manager_.in ()))
-      throw TargetError ("the target '" + shortened (target) + "' is not a "
-                         + "NorthboundFaultManager (IDL:Tovufm/NorthboundFaultManager:1.0)");
   }
 
   Connection::~Connection ()

@@ -18,6 +18,7 @@
 
 #include "Arguments.h"
 #include "CorbaFailure.h"
+#include "OrbSetup.h"
 #include "TovufmC.h"
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
@@ -38,13 +39,6 @@ namespace client
   /// The target from --target or TOVUFM_TARGET, checked to be an IOR:, corbaloc:,
   /// corbaname: or file:// reference (UsageError otherwise).
   std::string target_of (const ParsedArgs &args);
-
-  /// The target answered, but is not a fault manager. Ends the run like a CORBA failure.
-  class TargetError : public std::runtime_error
-  {
-  public:
-    using std::runtime_error::runtime_error;
-  };
 
   class Connection
   {

@@ -7,6 +7,8 @@
 
 #include "Arguments.h"
 #include "Engine.h"
+#include "ExitStatus.h"
+#include "Interrupt.h"
 #include "WatchFeed.h"
 #include "WatchSignals.h"
 
@@ -18,9 +20,6 @@ namespace client
     using Clock = WatchWakeups::Clock;
     using collector::SessionEvent;
     using Kind = SessionEvent::Kind;
-
-    // Exit statuses of the client (see main.cpp), and the one of a run with a gap.
-    const int kLocalFailure = 1, kCorbaFailure = 3, kServerResult = 4, kGap = 5;
 
     void write_reference (const std::string &ior, const std::string &path)
     {
@@ -34,6 +33,43 @@ namespace client
     {
       return std::to_string (n) + " " + (n == 1 ? one : many);
     }
+
+    /// An engine that callbacks on other threads may reach while it is held, under a lock,
+    /// so that none reaches one that has gone.
+    class EngineSlot
+    {
+    public:
+      template <typename Use> void with (Use use)
+      {
+        std::lock_guard<std::mutex> lock (mutex_);
+        if (engine_)
+          use (*engine_);
+      }
+      void clear () { set (nullptr); }
+
+      /// Holds @a engine in @a slot for its scope (or until clear).
+      class Held
+      {
+      public:
+        Held (EngineSlot &slot, collector::Engine &engine) : slot_ (slot) { slot_.set (&engine); }
+        ~Held () { slot_.clear (); }
+        Held (const Held &) = delete;
+        Held &operator= (const Held &) = delete;
+
+      private:
+        EngineSlot &slot_;
+      };
+
+    private:
+      void set (collector::Engine *engine)
+      {
+        std::lock_guard<std::mutex> lock (mutex_);
+        engine_ = engine;
+      }
+
+      std::mutex mutex_;
+      collector::Engine *engine_ = nullptr;
+    };
 
     /// What the session events mean for the run: messages on standard error, the
     /// reconnects and withdrawals counted, a first session given up.
@@ -73,6 +109,7 @@ namespace client
           case Kind::logged_out:
             if (!e.detail.empty ())
               say (e.detail);
+            goodbyes_done_ = e.done;
             break;
           case Kind::given_up:
             // A target that cannot be read is a usage error, told as such at the end.
@@ -92,6 +129,7 @@ namespace client
       bool broken_since () const { return locked (lost_since_); }
       SessionEvent::Failure given_up () const { return locked (given_up_); }
       std::string given_up_text () const { return locked (given_up_text_); }
+      std::string goodbyes_done () const { return locked (goodbyes_done_); }
 
     private:
       template <typename T> T locked (const T &value) const
@@ -108,13 +146,14 @@ namespace client
       mutable std::mutex mutex_;
       bool lost_since_ = false;
       long reconnects_ = 0, withdrawals_ = 0;
-      std::string last_failure_, given_up_text_;
+      std::string last_failure_, given_up_text_, goodbyes_done_;
       SessionEvent::Failure given_up_ = SessionEvent::Failure::none;
     };
 
-    void summary (const WatchFeed::Counts &c, long reconnects, long withdrawals,
-                  const std::string &reason)
+    void
+    summary (const WatchFeed::Counts &c, const SessionWatch &session, const std::string &reason)
     {
+      const long reconnects = session.reconnects (), withdrawals = session.withdrawals ();
       std::cerr << "tovufm-client: watch: " << plural (c.events, "event", "events") << " received, "
                 << plural (c.printed, "line", "lines") << " written, "
                 << plural (c.resyncs, "resync", "resyncs") << ", "
@@ -125,7 +164,14 @@ namespace client
       if (c.found_by_resync > 0)
         std::cerr << ", " << plural (c.found_by_resync, "alarm", "alarms")
                   << " found only by a resync";
-      std::cerr << (reason.empty () ? "" : "; stopped by " + reason) << '\n';
+      std::cerr << (reason.empty () ? "" : "; stopped by " + reason);
+      // After a signal, what was ended (what was not is said on a line of its own before).
+      if (interrupted ())
+        {
+          const std::string done = session.goodbyes_done ();
+          std::cerr << ": " << (done.empty () ? "no goodbye made" : done);
+        }
+      std::cerr << '\n';
     }
 
     int status_of (const CollectorSettings &settings, const WatchFeed::Counts &c,
@@ -134,19 +180,24 @@ namespace client
       switch (session.given_up ())
         {
         case SessionEvent::Failure::not_fault_manager:
-          return kCorbaFailure;
+          return corba_failure;
         case SessionEvent::Failure::refused:
-          return kServerResult;
+          return server_result;
         default:
           break;
         }
-      // Lines were lost: the run did not do its job.
-      if (c.output_failed)
-        return kLocalFailure;
+      // Lines were lost: the run did not do its job. After a signal the reader may have
+      // gone with the same Ctrl-C: the signal is the status then.
+      if (c.output_failed && !interrupted ())
+        return local_failure;
+      // A gap outranks the signal that ended the run: a collector is always ended by one,
+      // and what it missed is what its supervisor must learn.
       const bool unbridged =
         !settings.server.resync
         && (session.reconnects () > 0 || session.withdrawals () > 0 || session.broken_since ());
-      return c.found_by_resync > 0 || unbridged ? kGap : 0;
+      if (c.found_by_resync > 0 || unbridged)
+        return missed_alarms;
+      return interrupted () ? interrupted_status () : ok;
     }
 
   } // namespace
@@ -157,24 +208,27 @@ namespace client
     // flush first): the output may be the very thing that is blocked.
     std::cerr.tie (nullptr);
     WatchWakeups wakeups;
-    // Before any other thread starts, so that every one of them leaves the signals alone.
-    SignalThread signals (wakeups);
+    // The engine a signal stops, from its start until its goodbyes have ended.
+    EngineSlot interruptible;
+    SignalThread signals (
+      [&] {
+        wakeups.request_stop (interrupted_status () == by_sigterm ? "SIGTERM" : "SIGINT");
+        interruptible.with (
+          [&] (collector::Engine &e) { e.interrupt_all (settings.goodbye_deadline); });
+      },
+      [&] { interruptible.with ([] (collector::Engine &e) { e.hurry_all (); }); });
     SessionWatch session (wakeups);
     WatchPrinter printer (std::cout, settings.json, settings.headers, settings.columns);
-    collector::Engine *engine_ = nullptr;
-    std::mutex engine_mutex;
+    // The engine the writer asks for a new subscription, until the goodbyes begin.
+    EngineSlot subscribing;
     WatchFeed feed (
       printer, settings.queue_limit, settings.count,
       [&wakeups] (const char *reason) { wakeups.request_stop (reason); },
       [&] (const std::string &server) {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        if (engine_)
-          engine_->room_again (server);
+        subscribing.with ([&] (collector::Engine &e) { e.room_again (server); });
       },
       [&] (const std::string &server) {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        if (engine_)
-          engine_->renew (server);
+        subscribing.with ([&] (collector::Engine &e) { e.renew (server); });
       });
     feed.observe ([&session] (const SessionEvent &e) { session.seen (e); });
     {
@@ -188,10 +242,8 @@ namespace client
           throw UsageError (e.what ());
         }
       collector::Engine &engine = *started;
-      {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        engine_ = &engine;
-      }
+      const EngineSlot::Held interruptible_now (interruptible, engine);
+      const EngineSlot::Held subscribing_now (subscribing, engine);
       engine.start (settings.server);
       if (!settings.ior_file.empty ())
         write_reference (engine.consumer_reference (settings.server.name), settings.ior_file);
@@ -199,11 +251,13 @@ namespace client
                                                       : Clock::time_point::max ();
       if (wakeups.wait_until (end) == WatchWakeups::Wake::deadline)
         wakeups.request_stop ("duration");
+      // A signal that came before the engine could hear of it.
+      if (interrupted ())
+        engine.interrupt_all (settings.goodbye_deadline);
+      if (hurried ())
+        engine.hurry_all ();
       feed.stop_waiting ();
-      {
-        std::lock_guard<std::mutex> lock (engine_mutex);
-        engine_ = nullptr;
-      }
+      subscribing.clear ();
       engine.stop_all ();
     }
     // Everything received before the goodbyes is printed before the summary.
@@ -211,7 +265,7 @@ namespace client
     if (session.given_up () == SessionEvent::Failure::unreadable_target)
       throw UsageError (session.given_up_text ());
     const WatchFeed::Counts counts = feed.counts ();
-    summary (counts, session.reconnects (), session.withdrawals (), wakeups.stop_reason ());
+    summary (counts, session, wakeups.stop_reason ());
     return status_of (settings, counts, session);
   }
 

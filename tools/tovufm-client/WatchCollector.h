@@ -22,12 +22,16 @@ namespace client
     std::size_t queue_limit = 64u << 20; // octets waiting to be printed
     long count = 0;                      // pushed events to take; 0 for no limit
     std::chrono::milliseconds duration{ 0 }; // 0 for no limit
+    /// After a signal, each goodbye (disconnectSupplier, logout) waits this long at most.
+    std::chrono::milliseconds goodbye_deadline{ 2000 };
     bool json = false;
     bool headers = true; // table: the header row
     std::vector<std::string> columns;
   };
 
-  /// Runs the collector; returns the exit status: 0 after a stop; 1 when a write to the output
+  /// Runs the collector; returns the exit status: 0 after a stop; 130 or 143 after SIGINT
+  /// or SIGTERM (the calls in flight given up, then the goodbyes with goodbye_deadline
+  /// each; a second signal skips those still to come); 1 when a write to the output
   /// failed; 3 when the target is not a fault manager, 4 when the server refuses the very
   /// first session (its login, supplier, subscription or query); 5 when pushes were missed:
   /// a resynchronisation after a gap brought alarms no push did (or, without

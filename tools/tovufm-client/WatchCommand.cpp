@@ -2,7 +2,6 @@
 // collector itself is in WatchCollector.
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 #include "Commands.h"
@@ -80,7 +79,7 @@ namespace client
       server.name = "watch";
       server.target = target_of (a);
       server.op = ctx.op;
-      server.login = !a.has ("--no-login");
+      server.login = ctx.logs_in ();
       const auto conditions = a.values ("--condition");
       server.conditions.length (static_cast<CORBA::ULong> (conditions.size ()));
       for (std::size_t i = 0; i < conditions.size (); ++i)
@@ -134,6 +133,7 @@ namespace client
         }
       if (a.has ("--duration"))
         s.duration = parse_seconds (a.value ("--duration"), "--duration");
+      s.goodbye_deadline = std::chrono::seconds (Context::goodbye_seconds);
       s.json = json_output (a);
       s.headers = !a.has ("--no-headers");
       s.columns = columns (ctx, watch_columns, to_value (Tovufm::AlmRecord ()));
@@ -143,11 +143,9 @@ namespace client
     void run_watch (Context &ctx)
     {
       const CollectorSettings settings = settings_of (ctx);
-      const int status = run_collector (settings);
-      // The collector has written everything, lines and summary: the run ends here, without
-      // the document other commands write at their end.
-      std::cout.flush ();
-      std::exit (status);
+      // The collector has written everything, lines and summary, and ended its session
+      // itself: the run ends with its status, without the document other commands write.
+      ctx.end_with (run_collector (settings));
     }
 
   } // namespace
@@ -197,10 +195,12 @@ namespace client
         "shakeHandWithSupplier and getAlarmSupplier; every --resync-every it resynchronises. When\n"
         "a call fails, the server forgets the session, calls disconnectConsumer or goes away, it\n"
         "tries again after 1 s, doubling the pause up to 60 s: login, withdrawal of the old\n"
-        "subscription, subscribe and resynchronisation anew. SIGINT, SIGTERM, --count or\n"
-        "--duration end it: disconnectSupplier, logout, the rest of the queue, a summary line on\n"
-        "standard error, exit status 0, or 5 when a resynchronisation found alarms the pushes had\n"
-        "missed.",
+        "subscription, subscribe and resynchronisation anew. --count or --duration end it:\n"
+        "disconnectSupplier, logout, the rest of the queue, a summary line on standard error,\n"
+        "exit status 0. SIGINT or SIGTERM gives up the call in flight, then makes the same\n"
+        "goodbyes with 2 s each at most and exits 130 or 143 (a second signal skips the goodbyes\n"
+        "still to come). Exit status 5 when a resynchronisation found alarms the pushes had\n"
+        "missed, however the run ended.",
         options, SessionUse::job, run_watch, Command::records_with_ids });
   }
 

@@ -29,6 +29,16 @@ namespace client
       return compact.str ();
     }
 
+    std::string longest_name (const std::string &column)
+    {
+      std::string longest;
+      if (const CodeTable *table = alarm_field_codes (column))
+        for (const auto &n : table->names)
+          if (display_width (n.name) > display_width (longest))
+            longest = n.name;
+      return longest;
+    }
+
   } // namespace
 
   WatchPrinter::WatchPrinter (std::ostream &out, bool json, bool headers,
@@ -101,13 +111,16 @@ namespace client
         std::vector<std::string> headers = { "source", "eventId" };
         headers.insert (headers.end (), columns_.begin (), columns_.end ());
         table_ = std::make_unique<StreamedTable> (out_, std::move (headers), headers_, 1);
+        // Rows are written one by one: a coded column is made as wide as its longest name
+        // at once, so that later rows stay aligned.
+        std::vector<std::string> widest = { "", "" };
+        for (const auto &column : columns_)
+          widest.push_back (longest_name (column));
+        table_->reserve (widest);
       }
     std::vector<std::string> row = { source, push ? std::to_string (event_id) : "" };
     for (const auto &column : columns_)
-      {
-        const Value *cell = record.find_path (column);
-        row.push_back (cell ? cell_text (*cell) : "");
-      }
+      row.push_back (column_text (record, column));
     table_->add (std::move (row));
   }
 

@@ -1,13 +1,5 @@
 #include "WatchSignals.h"
 
-#include <pthread.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-
 #include "Interrupt.h"
 
 namespace client
@@ -44,27 +36,10 @@ namespace client
     return reason_;
   }
 
-  namespace
+  SignalThread::SignalThread (std::function<void ()> on_first, std::function<void ()> on_second)
+    : on_first_ (std::move (on_first)), on_second_ (std::move (on_second))
   {
-
-    sigset_t stop_signals ()
-    {
-      sigset_t set;
-      sigemptyset (&set);
-      sigaddset (&set, SIGINT);
-      sigaddset (&set, SIGTERM);
-      return set;
-    }
-
-  } // namespace
-
-  SignalThread::SignalThread (WatchWakeups &wakeups)
-  {
-    const sigset_t set = stop_signals ();
-    pthread_sigmask (SIG_BLOCK, &set, nullptr);
-    // A closed output is a failed write the collector answers, not the end of the process.
-    std::signal (SIGPIPE, SIG_IGN);
-    thread_ = std::thread ([this, &wakeups] { run (wakeups); });
+    thread_ = std::thread ([this] { run (); });
   }
 
   SignalThread::~SignalThread ()
@@ -74,27 +49,22 @@ namespace client
       thread_.join ();
   }
 
-  void SignalThread::run (WatchWakeups &wakeups)
+  void SignalThread::run ()
   {
-    const sigset_t set = stop_signals ();
-    // A short time-out lets the thread see that the collector is done.
-    const timespec tick = { 0, 100 * 1000 * 1000 };
-    bool stopping = false;
-    while (!done_)
+    bool first_told = false, second_told = false;
+    while (!done_ && !second_told)
       {
-        const int signal_number = sigtimedwait (&set, nullptr, &tick);
-        // One that came before the signals were blocked went to the client's handler.
-        if (signal_number < 0 && !stopping && interrupted ())
+        if (!first_told && interrupted ())
           {
-            stopping = true;
-            wakeups.request_stop ("a signal");
+            first_told = true;
+            on_first_ ();
           }
-        if (signal_number < 0)
-          continue; // EAGAIN (time-out) or EINTR
-        if (stopping)
-          std::_Exit (130); // asked twice: the user will not wait for the goodbyes
-        stopping = true;
-        wakeups.request_stop (signal_number == SIGINT ? "SIGINT" : "SIGTERM");
+        if (first_told && hurried ())
+          {
+            second_told = true;
+            on_second_ ();
+          }
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
       }
   }
 

@@ -1,7 +1,8 @@
 // What wakes the collector: a request to stop (SIGINT, SIGTERM, --count, --duration, a
-// failed write, a first session given up). Signals are taken by a thread of
-// their own with sigtimedwait, so no signal handler runs and no CORBA call is ever made
-// from one: the thread only records the stop.
+// failed write, a first session given up). SIGINT and SIGTERM are noted by the client's
+// handler (Interrupt.h: two within 100 ms are one), which makes no call; a thread of their
+// own looks at what it noted and tells the collector, which gives up its calls and says
+// its goodbyes in order.
 #ifndef TOVUFM_CLIENT_WATCH_SIGNALS_H
 #define TOVUFM_CLIENT_WATCH_SIGNALS_H
 
@@ -44,17 +45,17 @@ namespace client
   class SignalThread
   {
   public:
-    /// Blocks SIGINT and SIGTERM in the calling thread, and so in every thread it starts
-    /// later, then takes them on a thread of its own: the first asks @a wakeups to stop, a
-    /// second ends the process at once with status 130.
-    explicit SignalThread (WatchWakeups &wakeups);
+    /// Looks every few milliseconds at the signals the client's handler noted: at the
+    /// first, @a on_first (the stop); at a second one, @a on_second (the goodbyes skipped).
+    SignalThread (std::function<void ()> on_first, std::function<void ()> on_second);
     ~SignalThread ();
     SignalThread (const SignalThread &) = delete;
     SignalThread &operator= (const SignalThread &) = delete;
 
   private:
-    void run (WatchWakeups &wakeups);
+    void run ();
 
+    std::function<void ()> on_first_, on_second_;
     std::atomic<bool> done_{ false };
     std::thread thread_;
   };

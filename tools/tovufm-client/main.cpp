@@ -393,28 +393,18 @@ namespace client
       for (const auto *list : { &common_options (), &operator_options (), &command.options })
         for (const auto &o : *list)
           specs.push_back (&o);
-      ParsedArgs args = parse_arguments (rest, specs);
+      const ParsedArgs args = parse_arguments (rest, specs);
       choose_profile (args);
       if (command.session == SessionUse::none)
         return run_local (command, args);
 
-      bool no_login = args.has ("--no-login");
+      const bool no_login = args.has ("--no-login");
       if (no_login && command.session != SessionUse::job)
         throw UsageError (std::string ("--no-login does not apply to ") + command.name);
       const OutputSettings settings = output_settings (args, command);
       const std::string target = target_of (args);
       const bool quiet = args.has ("--quiet");
-      SessionChoice session = choose_session (command, args, target, no_login, quiet);
-      if (session.remembered && runs_its_own_session (command))
-        {
-          // watch is given the remembered session as if named: it uses it and leaves it open.
-          std::vector<std::string> named = { "--no-login", "--wsid",
-                                             std::to_string (session.kept.wsid) };
-          named.insert (named.end (), rest.begin (), rest.end ());
-          args = parse_arguments (named, specs);
-          no_login = true;
-          session.remembered = false;
-        }
+      const SessionChoice session = choose_session (command, args, target, no_login, quiet);
       Tovufm::OpInfo op = make_op_info (args, (command.session != SessionUse::job || no_login)
                                                 && !session.remembered);
       if (session.remembered)
@@ -435,6 +425,11 @@ namespace client
       try
         {
           command.run (ctx);
+          if (ctx.own_status ())
+            {
+              std::cout.flush ();
+              return *ctx.own_status ();
+            }
           ctx.finish ();
         }
       catch (const LoginRefused &e)
