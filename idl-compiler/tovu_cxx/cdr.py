@@ -26,6 +26,9 @@ def declare(ctx, qualified, by_value=False):
 def write_item(strm, expr, t):
     """The expression that writes `expr` of IDL type `t`; an expression ending in "()" is
     an accessor's result, a plain pointer for strings and references."""
+    declarator = names.array_alias(t)
+    if declarator is not None:
+        return write_array(strm, expr, names.qualified(declarator))
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -48,7 +51,19 @@ def string_bound(t):
     return 0
 
 
+def write_array(strm, expr, q):
+    """Writes the array `expr` of C++ type `q` through its forany."""
+    return "(%s << %s_forany (const_cast< %s_slice *> (%s)))" % (strm, q, q, expr)
+
+
+def read_array(strm, expr, q):
+    return "::TAO::demarshal_array< %s_forany> (%s, %s)" % (q, strm, expr)
+
+
 def read_item(strm, expr, t):
+    declarator = names.array_alias(t)
+    if declarator is not None:
+        return read_array(strm, expr, names.qualified(declarator))
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -63,7 +78,10 @@ def read_item(strm, expr, t):
 
 
 def members_of(decl):
-    return [(names.name_of(d), m.memberType()) for m in decl.members() for d in m.declarators()]
+    """(name, type, C++ array type of an anonymous array member or None) of each member."""
+    return [(names.name_of(d), m.memberType(),
+             "%s::%s" % (names.qualified(decl), names.member_array(d)) if d.sizes() else None)
+            for m in decl.members() for d in m.declarators()]
 
 
 def chain(items):
@@ -71,11 +89,13 @@ def chain(items):
 
 
 def member_writes(strm, value, decl):
-    return chain(write_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+    return chain(write_array(strm, "%s.%s" % (value, n), a) if a else
+                 write_item(strm, "%s.%s" % (value, n), t) for n, t, a in members_of(decl))
 
 
 def member_reads(strm, value, decl):
-    return chain(read_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+    return chain(read_array(strm, "%s.%s" % (value, n), a) if a else
+                 read_item(strm, "%s.%s" % (value, n), t) for n, t, a in members_of(decl))
 
 
 def define(ctx, signature, body):
