@@ -351,6 +351,12 @@ def _traits_of(decl):
         n = scoped(decl.scopedName())
         size = "Var" if names.is_variable_decl(decl) else "Fixed"
         return n, "%s_Size_Arg_Traits_T< %s, TAO::Any_Insert_Policy_Stream>" % (size, n)
+    if isinstance(decl, idlast.Declarator) and decl.sizes():
+        n = scoped(decl.scopedName())
+        if names.is_variable(decl.alias().aliasType()):
+            return n + "_tag", ("Var_Array_Arg_Traits_T< %s_out, %s_forany, "
+                                "TAO::Any_Insert_Policy_Stream>" % (n, n))
+        return n + "_tag", "Fixed_Array_Arg_Traits_T< %s_forany, TAO::Any_Insert_Policy_Stream>" % n
     if isinstance(decl, idlast.Declarator) and not decl.sizes():
         target = decl.alias().aliasType()
         if target.kind() == idltype.tk_sequence:
@@ -390,6 +396,8 @@ def emit_end(ctx):
         return
     for header in _TRAITS_INCLUDES:
         ctx.need_c_h(header)
+    if any(key.endswith("_tag") for key, _ in traits):
+        ctx.need_c_h("tao/Array_Argument_T.h")
     body = "".join("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
                    % (key, base) for key, base in traits)
     _write(ctx.c_h, "// The argument classes of this file's types in operations.\nnamespace TAO\n{"

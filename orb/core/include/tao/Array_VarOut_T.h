@@ -15,6 +15,7 @@
 #include "tao/Basic_Types.h"
 
 #include <memory>
+#include <new>
 #include <type_traits>
 
 class TAO_InputCDR;
@@ -28,8 +29,9 @@ namespace TAO
     /// The number of innermost elements of one array.
     static constexpr CORBA::ULong count = sizeof (T) / sizeof (element_type);
 
-    /// A new array with value-initialised elements (zeros, empty strings, nil references).
-    static T_slice *alloc () { return new T_slice[std::extent<T>::value](); }
+    /// A new array with value-initialised elements (zeros, empty strings, nil references),
+    /// or null when memory is short.
+    static T_slice *alloc () { return new (std::nothrow) T_slice[std::extent<T>::value](); }
 
     static void free (T_slice *s) { delete[] s; }
 
@@ -41,13 +43,15 @@ namespace TAO
         t[i] = f[i];
     }
 
-    /// A new copy of @a from; nothing is left behind when copying an element throws.
+    /// A new copy of @a from, or null when memory is short; nothing is left behind when
+    /// copying an element throws.
     static T_slice *dup (const T_slice *from)
     {
       if (from == nullptr)
         return nullptr;
       std::unique_ptr<T_slice[]> to (alloc ());
-      copy (to.get (), from);
+      if (to)
+        copy (to.get (), from);
       return to.release ();
     }
 
@@ -212,6 +216,15 @@ private:
   T_slice *ptr_ = nullptr;
   CORBA::Boolean nocopy_ = false;
 };
+
+/// Reads into a forany made for the occasion (`cdr >> A_forany (member)`) through the
+/// array's own operator.
+template <typename T, typename T_slice, typename TAG>
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, TAO_Array_Forany_T<T, T_slice, TAG> &&array)
+{
+  return cdr >> array;
+}
 
 namespace TAO
 {

@@ -75,13 +75,22 @@ namespace TAO
       Impl::insert (any, &Box::destroy, tc, box);
     }
 
-    /// A copy of the array, or the array itself when @a value was made with nocopy.
+    /// A copy of the array, or the array itself when @a value was made with nocopy. When
+    /// memory for the copy is short, the Any stays as it was and errno is ENOMEM.
     static void insert_forany (CORBA::Any &any, CORBA::TypeCode_ptr tc, const T_forany &value)
     {
-      if (value.nocopy ())
-        insert (any, tc, value.ptr ());
-      else
-        insert (any, tc, T_forany::TRAITS::dup (value.in ()));
+      if (value.nocopy () || value.in () == nullptr)
+        {
+          insert (any, tc, value.ptr ());
+          return;
+        }
+      T_slice *copy = T_forany::TRAITS::dup (value.in ());
+      if (copy == nullptr)
+        {
+          errno = ENOMEM;
+          return;
+        }
+      insert (any, tc, copy);
     }
 
     /// The array @a any holds (the Any keeps it); false, with @a value null, as
