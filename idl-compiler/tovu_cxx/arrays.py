@@ -8,13 +8,14 @@ from omniidl import idltype
 
 from tovu_cxx import cdr, names, typecodes
 
-# Basic element kinds that ACE writes and reads as one array: `write_<name>_array`.
+# Basic element kinds that ACE writes and reads as one array: `write_<name>_array`. A wchar
+# goes one by one, as its encoding follows the stream's GIOP version and code set.
 ARRAY_CALLS = {
     idltype.tk_short: "short", idltype.tk_ushort: "ushort", idltype.tk_long: "long",
     idltype.tk_ulong: "ulong", idltype.tk_longlong: "longlong",
     idltype.tk_ulonglong: "ulonglong", idltype.tk_float: "float",
     idltype.tk_double: "double", idltype.tk_longdouble: "longdouble",
-    idltype.tk_char: "char", idltype.tk_wchar: "wchar", idltype.tk_octet: "octet",
+    idltype.tk_char: "char", idltype.tk_octet: "octet",
     idltype.tk_boolean: "boolean",
 }
 

@@ -206,7 +206,7 @@ def unbounded_sequence_base(ctx, seq_type):
         if plain.bound():
             raise checks.Unsupported("sequence of bounded wide strings", ctx.current_decl)
         return "::TAO::unbounded_basic_string_sequence< ::CORBA::WChar>", "::CORBA::WChar *"
-    if kind in (idltype.tk_objref, idltype.tk_TypeCode, idltype.tk_wchar):
+    if kind in (idltype.tk_objref, idltype.tk_TypeCode):
         raise checks.Unsupported("sequence of %s" % names.BASIC_TC.get(kind, "references"),
                                  ctx.current_decl)
     if kind == idltype.tk_alias and plain.decl().sizes():

@@ -244,3 +244,15 @@ TEST (ArrayMembers, ExceptionsCopyTheirArrays)
   EXPECT_EQ (5, back.where[1][1]);
   EXPECT_EQ (7, back.codes[0]);
 }
+
+TEST (ArrayCdr, WideCharactersGoOneByOne)
+{
+  // A wide character's encoding follows the stream's GIOP version (here 1.2: a length octet,
+  // then big-endian UTF-16), which a wchar array call does not.
+  Arrays::Initials initials = { 'a', 0x263a };
+  EXPECT_EQ (hex ("02 00 61 02 26 3a"), encode (Arrays::Initials_forany (initials)));
+  Arrays::Initials back = {};
+  Arrays::Initials_forany into (back);
+  ASSERT_TRUE (decode (hex ("02 00 61 02 26 3a"), little_endian, into));
+  EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), back[1]);
+}

@@ -357,3 +357,42 @@ TEST (DataExceptions, AnExceptionInAnAnyCarriesItsId)
   EXPECT_EQ (3, r->code);
   EXPECT_STREQ ("r", r->reason.in ());
 }
+
+TEST (DataCdr, SequencesOfWideCharactersGoAsOneArray)
+{
+  const CORBA::WChar text[] = { 'a', 0x3b1, 0x263a };
+  Data::WideLetters letters;
+  letters.length (3);
+  for (CORBA::ULong i = 0; i < 3; ++i)
+    letters[i] = text[i];
+  Data::WideLetters back = round_trip (letters);
+  ASSERT_EQ (3U, back.length ());
+  EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), back[2]);
+  Data::FewWideLetters few;
+  few.length (3);
+  for (CORBA::ULong i = 0; i < 3; ++i)
+    few[i] = text[i];
+  Data::FewWideLetters few_back = round_trip (few);
+  EXPECT_EQ (static_cast<CORBA::WChar> (0x3b1), few_back[1]);
+
+  // The count, then each character as a single wchar is written on this stream.
+  TAO_OutputCDR one_by_one;
+  ASSERT_TRUE (one_by_one << CORBA::ULong (3));
+  for (CORBA::WChar c : text)
+    ASSERT_TRUE (one_by_one << ACE_OutputCDR::from_wchar (c));
+  EXPECT_EQ (tovufm_test::octets_of (one_by_one), encode (letters));
+
+  const Encoded cases[] = {
+    { "big endian", big_endian, hex ("00 00 00 02 | 02 00 61 | 02 26 3a") },
+    // A wide character without a byte order mark is big-endian in either byte order.
+    { "little endian", little_endian, hex ("02 00 00 00 | 02 00 61 | 02 26 3a") },
+  };
+  expect_decoded<Data::WideLetters> (cases, [] (const Data::WideLetters &w) {
+    ASSERT_EQ (2U, w.length ());
+    EXPECT_EQ (static_cast<CORBA::WChar> ('a'), w[0]);
+    EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), w[1]);
+  });
+  Data::FewWideLetters too_many;
+  EXPECT_FALSE (decode (hex ("00 00 00 04 | 02 00 61 02 00 61 02 00 61 02 00 61"), big_endian,
+                        too_many));
+}

@@ -48,6 +48,28 @@ namespace TAO
     TAO_CDR_ARRAY_TRAITS (CORBA::Double, double, 8)
 #undef TAO_CDR_ARRAY_TRAITS
 
+    /// Wide characters go through the same calls, one by one: their encoding follows the
+    /// stream's GIOP version and code set, which ACE's wchar array call does not.
+    template <> struct cdr_array_traits<CORBA::WChar>
+    {
+      static constexpr bool is_array = true;
+      static constexpr CORBA::ULong octets = 1;
+      static bool write (TAO_OutputCDR &s, const CORBA::WChar *b, CORBA::ULong n)
+      {
+        for (CORBA::ULong i = 0; i != n; ++i)
+          if (!(s << ACE_OutputCDR::from_wchar (b[i])))
+            return false;
+        return true;
+      }
+      static bool read (TAO_InputCDR &s, CORBA::WChar *b, CORBA::ULong n)
+      {
+        for (CORBA::ULong i = 0; i != n; ++i)
+          if (!(s >> ACE_InputCDR::to_wchar (b[i])))
+            return false;
+        return true;
+      }
+    };
+
     /// A sequence buffer may take up to this many times the octets left, plus this many
     /// octets, before its count is checked by reading the elements first.
     constexpr unsigned long long max_unproven_buffer_ratio = 4;
