@@ -206,9 +206,13 @@ def unbounded_sequence_base(ctx, seq_type):
         if plain.bound():
             raise checks.Unsupported("sequence of bounded wide strings", ctx.current_decl)
         return "::TAO::unbounded_basic_string_sequence< ::CORBA::WChar>", "::CORBA::WChar *"
-    if kind in (idltype.tk_objref, idltype.tk_TypeCode):
-        raise checks.Unsupported("sequence of %s" % names.BASIC_TC.get(kind, "references"),
-                                 ctx.current_decl)
+    if kind == idltype.tk_objref:
+        ctx.need_c_h("tao/Unbounded_Object_Reference_Sequence_T.h")
+        target = names.objref_name(element)
+        return ("::TAO::unbounded_object_reference_sequence< %s, %s_var>" % (target, target),
+                target + "_ptr")
+    if kind == idltype.tk_TypeCode:
+        raise checks.Unsupported("sequence of TypeCode", ctx.current_decl)
     if kind == idltype.tk_alias and plain.decl().sizes():
         raise checks.Unsupported("sequence of arrays", ctx.current_decl)
     note_needs(ctx, element)

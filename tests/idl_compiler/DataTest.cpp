@@ -396,3 +396,67 @@ TEST (DataCdr, SequencesOfWideCharactersGoAsOneArray)
   EXPECT_FALSE (decode (hex ("00 00 00 04 | 02 00 61 02 00 61 02 00 61 02 00 61"), big_endian,
                         too_many));
 }
+
+namespace
+{
+  /// An object of this process, whose count the tests can watch.
+  struct Counted : CORBA::Object
+  {
+    Counted () : CORBA::Object (0) {}
+  };
+}
+
+TEST (DataReferenceSequences, ElementsHoldOneCountEach)
+{
+  CORBA::Object_var object = new Counted;
+  {
+    Data::Objects objects;
+    objects.length (3);
+    EXPECT_TRUE (CORBA::is_nil (objects[2]));
+    objects[0] = CORBA::Object::_duplicate (object.in ()); // a _ptr is adopted
+    objects[1] = object;                                   // a _var is duplicated
+    EXPECT_EQ (3U, object->_refcount_value ());
+    Data::Objects copy (objects);
+    EXPECT_EQ (5U, object->_refcount_value ());
+    copy[1] = copy[0];
+    EXPECT_EQ (5U, object->_refcount_value ()) << "the old reference was released";
+    copy.length (1);
+    EXPECT_EQ (4U, object->_refcount_value ()) << "a dropped slot is released";
+    objects = copy;
+    EXPECT_EQ (3U, object->_refcount_value ());
+    objects.length (4);
+    EXPECT_EQ (object.in (), objects[0].in ());
+    EXPECT_TRUE (CORBA::is_nil (objects[3]));
+  }
+  EXPECT_EQ (1U, object->_refcount_value ());
+}
+
+TEST (DataReferenceSequences, NilReferencesTravelAndTheBoundHolds)
+{
+  Data::Objects nils;
+  nils.length (2);
+  // The count, then each nil reference: an empty type id and no profiles.
+  EXPECT_EQ (hex ("02 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00"
+                  "| 01 00 00 00 00 00 00 00 00 00 00 00"),
+             encode (nils));
+  const Encoded cases[] = {
+    { "big endian", big_endian,
+      hex ("00 00 00 01 | 00 00 00 01 00 00 00 00 00 00 00 00") },
+    { "little endian", little_endian,
+      hex ("01 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00") },
+  };
+  expect_decoded<Data::FewObjects> (cases, [] (const Data::FewObjects &o) {
+    ASSERT_EQ (1U, o.length ());
+    EXPECT_TRUE (CORBA::is_nil (o[0]));
+  });
+  Data::FewObjects few;
+  EXPECT_THROW (few.length (3), CORBA::BAD_PARAM);
+  EXPECT_FALSE (decode (hex ("00 00 00 03 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
+                        few))
+    << "beyond the bound";
+  Data::Objects cut;
+  EXPECT_FALSE (decode (hex ("00 00 00 02 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
+                        cut))
+    << "one reference short";
+  EXPECT_EQ (0U, cut.length ());
+}
