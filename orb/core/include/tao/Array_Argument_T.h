@@ -18,68 +18,62 @@
 
 namespace TAO
 {
+  namespace details
+  {
+    /// An argument that refers to the caller's array: @a Base is InArgument, OutArgument
+    /// or InoutArgument, and the named classes add the marshal and demarshal they need.
+    template <typename F, template <typename> class Insert_Policy, class Base>
+    class Array_Ref_Argument_T : public Base
+    {
+    public:
+      typedef typename F::_slice_type slice_type;
+
+      explicit Array_Ref_Argument_T (const slice_type *x) : x_ (const_cast<slice_type *> (x)) {}
+      void interceptor_value (CORBA::Any *any) const override
+      {
+        Insert_Policy<F>::any_insert (any, F (this->x_));
+      }
+      slice_type *arg () const { return this->x_; }
+
+    protected:
+      CORBA::Boolean write (TAO_OutputCDR &cdr) { return cdr << F (this->x_); }
+      CORBA::Boolean read (TAO_InputCDR &cdr)
+      {
+        F array (this->x_);
+        return cdr >> array;
+      }
+
+    private:
+      slice_type *x_;
+    };
+  }
+
   template <typename F, template <typename> class Insert_Policy>
-  class In_Array_Argument_T : public InArgument
+  class In_Array_Argument_T : public details::Array_Ref_Argument_T<F, Insert_Policy, InArgument>
   {
   public:
-    typedef typename F::_slice_type slice_type;
-
-    explicit In_Array_Argument_T (const slice_type *x) : x_ (const_cast<slice_type *> (x)) {}
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << F (this->x_); }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<F>::any_insert (any, F (this->x_));
-    }
-    const slice_type *arg () const { return this->x_; }
-
-  private:
-    slice_type *x_;
+    using details::Array_Ref_Argument_T<F, Insert_Policy, InArgument>::Array_Ref_Argument_T;
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return this->write (cdr); }
   };
 
   template <typename F, template <typename> class Insert_Policy>
-  class Inout_Array_Argument_T : public InoutArgument
+  class Inout_Array_Argument_T
+    : public details::Array_Ref_Argument_T<F, Insert_Policy, InoutArgument>
   {
   public:
-    typedef typename F::_slice_type slice_type;
-
-    explicit Inout_Array_Argument_T (slice_type *x) : x_ (x) {}
-    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << F (this->x_); }
-    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
-    {
-      F array (this->x_);
-      return cdr >> array;
-    }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<F>::any_insert (any, F (this->x_));
-    }
-    slice_type *arg () { return this->x_; }
-
-  private:
-    slice_type *x_;
+    using details::Array_Ref_Argument_T<F, Insert_Policy, InoutArgument>::Array_Ref_Argument_T;
+    CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return this->write (cdr); }
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return this->read (cdr); }
   };
 
   /// A fixed-size out value is decoded straight into the caller's array.
   template <typename F, template <typename> class Insert_Policy>
-  class Out_Fixed_Array_Argument_T : public OutArgument
+  class Out_Fixed_Array_Argument_T
+    : public details::Array_Ref_Argument_T<F, Insert_Policy, OutArgument>
   {
   public:
-    typedef typename F::_slice_type slice_type;
-
-    explicit Out_Fixed_Array_Argument_T (slice_type *x) : x_ (x) {}
-    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
-    {
-      F array (this->x_);
-      return cdr >> array;
-    }
-    void interceptor_value (CORBA::Any *any) const override
-    {
-      Insert_Policy<F>::any_insert (any, F (this->x_));
-    }
-    slice_type *arg () { return this->x_; }
-
-  private:
-    slice_type *x_;
+    using details::Array_Ref_Argument_T<F, Insert_Policy, OutArgument>::Array_Ref_Argument_T;
+    CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return this->read (cdr); }
   };
 
   template <typename T_out, typename F, template <typename> class Insert_Policy>
