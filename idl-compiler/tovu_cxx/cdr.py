@@ -29,6 +29,9 @@ def write_item(strm, expr, t):
     declarator = names.array_alias(t)
     if declarator is not None:
         return write_array(strm, expr, names.qualified(declarator))
+    if t.kind() == idltype.tk_sequence:
+        # An anonymous sequence member: TAO's template, without operators of its own.
+        return "::TAO::marshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -41,6 +44,10 @@ def write_item(strm, expr, t):
     if kind in (idltype.tk_string, idltype.tk_wstring, idltype.tk_objref, idltype.tk_TypeCode):
         return "(%s << %s.in ())" % (strm, expr)
     return "(%s << %s)" % (strm, expr)
+
+
+def sequence_kind(t):
+    return "bounded_sequence" if t.bound() else "sequence"
 
 
 def string_bound(t):
@@ -64,6 +71,8 @@ def read_item(strm, expr, t):
     declarator = names.array_alias(t)
     if declarator is not None:
         return read_array(strm, expr, names.qualified(declarator))
+    if t.kind() == idltype.tk_sequence:
+        return "::TAO::demarshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)

@@ -112,6 +112,7 @@ def emit_struct(ctx, decl):
     h.blank()
     h("static void _tao_any_destructor (void *);")
     h.blank()
+    declare_member_sequences(ctx, decl)
     member_arrays = declare_member_arrays(ctx, decl)
     for member in decl.members():
         for d in member.declarators():
@@ -174,14 +175,28 @@ def anonymous_sequence_name(member, declarator):
 
 
 def emit_member_sequences(ctx, decl):
-    """A member declared as an anonymous sequence gets a class of its own beside the struct,
-    named after the member; this is also how a struct holds a sequence of itself."""
+    """Checks the members declared as anonymous sequences before anything is written; their
+    types are declared in the record's class (declare_member_sequences)."""
+    ctx.current_decl = decl
     for member in decl.members():
-        if member.memberType().kind() != idltype.tk_sequence:
+        if member.memberType().kind() == idltype.tk_sequence:
+            sequence_base(ctx, member.memberType())
+
+
+def declare_member_sequences(ctx, decl):
+    """A member declared as an anonymous sequence, `sequence<E> m;`, has the type `_m_seq`
+    of the record's class, TAO's sequence template itself; this is also how a struct holds
+    a sequence of itself."""
+    ctx.current_decl = decl
+    for member in decl.members():
+        t = member.memberType()
+        if t.kind() != idltype.tk_sequence:
             continue
+        base, _ = sequence_base(ctx, t)
         for d in member.declarators():
-            cls = "%s::%s" % (names.qualified(decl), anonymous_sequence_name(member, d))
-            raise checks.Unsupported("anonymous sequence member '%s'" % d.identifier(), d)
+            if not d.sizes():
+                ctx.c_h("typedef %s %s;" % (base, anonymous_sequence_name(member, d)))
+                ctx.c_h.blank()
 
 
 def sequence_base(ctx, seq_type):
@@ -401,6 +416,7 @@ def emit_exception(ctx, decl):
     h("{")
     h("public:")
     h.indent()
+    declare_member_sequences(ctx, decl)
     member_arrays = declare_member_arrays(ctx, decl)
     for cxx, member, _ in members:
         h("%s %s;" % (cxx, member))
@@ -440,6 +456,8 @@ def member_arg(t, declarator):
         return "const %s_slice *" % names.member_array(declarator)
     if names.array_alias(t) is not None:
         return "const %s_slice *" % names.declared_name(t)
+    if t.kind() == idltype.tk_sequence:
+        return "const %s &" % anonymous_sequence_name(None, declarator)
     return names.in_member_arg(t)
 
 

@@ -460,3 +460,75 @@ TEST (DataReferenceSequences, NilReferencesTravelAndTheBoundHolds)
     << "one reference short";
   EXPECT_EQ (0U, cut.length ());
 }
+
+namespace
+{
+  Data::Tree tree ()
+  {
+    Data::Tree t;
+    t.value = 1;
+    t.children.length (1);
+    t.children[0].value = 2;
+    t.children[0].tags.length (1);
+    t.children[0].tags[0] = "a";
+    t.tags.length (2);
+    t.tags[1] = "b";
+    return t;
+  }
+
+  // The value, one child (value 2, no children, the tag "a"), then the tags "" and "b".
+  const char *const tree_be = "00 01 00 00 | 00 00 00 01 | 00 02 00 00 00 00 00 00"
+                              "  00 00 00 01 00 00 00 02 61 00 00 00"
+                              "| 00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 02 62 00";
+  const char *const tree_le = "01 00 00 00 | 01 00 00 00 | 02 00 00 00 00 00 00 00"
+                              "  01 00 00 00 02 00 00 00 61 00 00 00"
+                              "| 02 00 00 00 01 00 00 00 00 00 00 00 02 00 00 00 62 00";
+}
+
+TEST (DataAnonymousSequences, ARecursiveStructTravelsInBothByteOrders)
+{
+  EXPECT_EQ (hex (tree_le), encode (tree ()));
+  const Encoded cases[] = {
+    { "big endian", big_endian, hex (tree_be) },
+    { "little endian", little_endian, hex (tree_le) },
+  };
+  expect_decoded<Data::Tree> (cases, [] (const Data::Tree &t) {
+    EXPECT_EQ (1, t.value);
+    ASSERT_EQ (1U, t.children.length ());
+    EXPECT_EQ (2, t.children[0].value);
+    EXPECT_STREQ ("a", t.children[0].tags[0]);
+    EXPECT_EQ (0U, t.children[0].children.length ());
+    EXPECT_STREQ ("b", t.tags[1]);
+  });
+}
+
+TEST (DataAnonymousSequences, TheBoundHoldsAndTheTypeCodeRecurses)
+{
+  Data::Tree t = tree ();
+  EXPECT_THROW (t.tags.length (3), CORBA::BAD_PARAM);
+  Data::Tree back = t;
+  // Three tags where two are allowed: refused before anything is read into the tags.
+  EXPECT_FALSE (decode (hex ("00 07 00 00 | 00 00 00 00 | 00 00 00 03"), big_endian, back));
+  ASSERT_EQ (2U, back.tags.length ());
+  EXPECT_STREQ ("b", back.tags[1]);
+  CORBA::TypeCode_var children = Data::_tc_Tree->member_type (1);
+  EXPECT_EQ (CORBA::tk_sequence, children->kind ());
+  CORBA::TypeCode_var element = children->content_type ();
+  EXPECT_TRUE (element->equal (Data::_tc_Tree));
+  CORBA::TypeCode_var tags = Data::_tc_Tree->member_type (2);
+  EXPECT_EQ (2U, tags->length ());
+
+  Data::Coded::_codes_seq codes;
+  codes.length (2);
+  codes[1] = 9;
+  Data::Coded e (codes);
+  EXPECT_EQ (9, e.codes[1]);
+  TAO_OutputCDR out;
+  e._tao_encode (out);
+  TAO_InputCDR in (out);
+  CORBA::String_var id;
+  ASSERT_TRUE (in >> id.out ());
+  Data::Coded decoded;
+  decoded._tao_decode (in);
+  EXPECT_EQ (9, decoded.codes[1]);
+}
