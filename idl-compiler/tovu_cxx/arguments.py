@@ -66,7 +66,7 @@ is_variable = names.is_variable
 
 class Passing:
     """The texts of one type in operations. Attributes:
-      category  basic, special, string, objref, fixed, var
+      category  basic, special, string, objref, fixed, var, array
       key       the Arg_Traits<> argument
       name      the C++ type (for locals and class names)
       in_, inout, out, ret   the parameter and result types of the mapping
@@ -112,12 +112,16 @@ def passing(t, where, where_node):
     if kind == idltype.tk_enum:
         n = scoped(t.decl().scopedName())
         return Passing("basic", n, n, n, n + " &", n + "_out", n)
+    if kind == idltype.tk_alias and t.decl().sizes():
+        n = scoped(t.decl().scopedName())
+        out = n + "_out" if is_variable(t) else n
+        return Passing("array", n + "_tag", n, "const " + n, n, out, n + "_slice *")
     if kind in (idltype.tk_struct, idltype.tk_union) or (
             kind == idltype.tk_alias and not t.decl().sizes()):
         n = scoped(t.decl().scopedName())
         if is_variable(t):
             return Passing("var", n, n, "const %s &" % n, n + " &", n + "_out", n + " *")
         return Passing("fixed", n, n, "const %s &" % n, n + " &", n + "_out", n)
-    kinds = {idltype.tk_alias: "array", idltype.tk_TypeCode: "TypeCode"}
+    kinds = {idltype.tk_TypeCode: "TypeCode"}
     raise checks.Unsupported("%s of type %s" % (where, kinds.get(kind, idltype.kind_map.get(kind))),
                              where_node)

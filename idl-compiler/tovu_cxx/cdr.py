@@ -26,6 +26,12 @@ def declare(ctx, qualified, by_value=False):
 def write_item(strm, expr, t):
     """The expression that writes `expr` of IDL type `t`; an expression ending in "()" is
     an accessor's result, a plain pointer for strings and references."""
+    declarator = names.array_alias(t)
+    if declarator is not None:
+        return write_array(strm, expr, names.qualified(declarator))
+    if t.kind() == idltype.tk_sequence:
+        # An anonymous sequence member: TAO's template, without operators of its own.
+        return "::TAO::marshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -40,6 +46,10 @@ def write_item(strm, expr, t):
     return "(%s << %s)" % (strm, expr)
 
 
+def sequence_kind(t):
+    return "bounded_sequence" if t.bound() else "sequence"
+
+
 def string_bound(t):
     """The bound of a bounded string or wide string type, else 0."""
     plain = names.unalias(t)
@@ -48,7 +58,21 @@ def string_bound(t):
     return 0
 
 
+def write_array(strm, expr, q):
+    """Writes the array `expr` of C++ type `q` through its forany."""
+    return "(%s << %s_forany (const_cast< %s_slice *> (%s)))" % (strm, q, q, expr)
+
+
+def read_array(strm, expr, q):
+    return "::TAO::demarshal_array< %s_forany> (%s, %s)" % (q, strm, expr)
+
+
 def read_item(strm, expr, t):
+    declarator = names.array_alias(t)
+    if declarator is not None:
+        return read_array(strm, expr, names.qualified(declarator))
+    if t.kind() == idltype.tk_sequence:
+        return "::TAO::demarshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -63,7 +87,10 @@ def read_item(strm, expr, t):
 
 
 def members_of(decl):
-    return [(names.name_of(d), m.memberType()) for m in decl.members() for d in m.declarators()]
+    """(name, type, C++ array type of an anonymous array member or None) of each member."""
+    return [(names.name_of(d), m.memberType(),
+             "%s::%s" % (names.qualified(decl), names.member_array(d)) if d.sizes() else None)
+            for m in decl.members() for d in m.declarators()]
 
 
 def chain(items):
@@ -71,11 +98,13 @@ def chain(items):
 
 
 def member_writes(strm, value, decl):
-    return chain(write_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+    return chain(write_array(strm, "%s.%s" % (value, n), a) if a else
+                 write_item(strm, "%s.%s" % (value, n), t) for n, t, a in members_of(decl))
 
 
 def member_reads(strm, value, decl):
-    return chain(read_item(strm, "%s.%s" % (value, n), t) for n, t in members_of(decl))
+    return chain(read_array(strm, "%s.%s" % (value, n), a) if a else
+                 read_item(strm, "%s.%s" % (value, n), t) for n, t, a in members_of(decl))
 
 
 def define(ctx, signature, body):

@@ -21,7 +21,7 @@ def declare(ctx, members):
 
 
 def define(ctx, head, members):
-    """`members` are (C++ type, C++ member name, IDL type) of the exception."""
+    """`members` are (C++ type, C++ member name, (IDL type, declarator)) of the exception."""
     if not members:
         return
     ctx.need_c_cpp("<string>")
@@ -31,9 +31,13 @@ def define(ctx, head, members):
     c("%s::_info () const" % head)
     c("{")
     c("  ACE_CString info = ::CORBA::UserException::_info ();")
-    for i, (_, member, t) in enumerate(members):
+    for i, (_, member, typed) in enumerate(members):
+        t, declarator = typed
         c('  info += "%s%s = ";' % (": " if i == 0 else ", ", member))
-        for line in _value_lines(member, t):
+        # An array member is shown as a value, as records are.
+        lines = ['info += "(value)";'] if declarator is not None and declarator.sizes() \
+            else _value_lines(member, t)
+        for line in lines:
             c("  " + line)
     c("  return info;")
     c("}")

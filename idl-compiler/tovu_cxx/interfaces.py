@@ -357,6 +357,12 @@ def _traits_of(decl, policy):
         n = scoped(decl.scopedName())
         size = "Var" if names.is_variable_decl(decl) else "Fixed"
         return n, "%s_Size_Arg_Traits_T< %s, %s>" % (size, n, policy)
+    if isinstance(decl, idlast.Declarator) and decl.sizes():
+        n = scoped(decl.scopedName())
+        if names.is_variable(decl.alias().aliasType()):
+            return n + "_tag", ("Var_Array_Arg_Traits_T< %s_out, %s_forany, "
+                                "%s>" % (n, n, policy))
+        return n + "_tag", "Fixed_Array_Arg_Traits_T< %s_forany, %s>" % (n, policy)
     if isinstance(decl, idlast.Declarator) and not decl.sizes():
         target = decl.alias().aliasType()
         if target.kind() == idltype.tk_sequence:
@@ -400,6 +406,8 @@ def emit_end(ctx):
         return
     for header in _TRAITS_INCLUDES + (_ANY_TRAITS_INCLUDES if ctx.any_ops else []):
         ctx.need_c_h(header)
+    if any(key.endswith("_tag") for key, _ in traits):
+        ctx.need_c_h("tao/Array_Argument_T.h")
     body = "".join("\n  template <>\n  class Arg_Traits< %s>\n    : public %s\n  {\n  };\n"
                    % (key, base) for key, base in traits)
     _write(ctx.c_h, "// The argument classes of this file's types in operations.\nnamespace TAO\n{"

@@ -71,10 +71,21 @@ BASIC_TC = {
 
 
 def unalias(t):
-    """The type behind any typedef chain."""
-    while t.kind() == idltype.tk_alias:
+    """The type behind a typedef chain; an array typedef stays, as it is a type of its own."""
+    while t.kind() == idltype.tk_alias and not t.decl().sizes():
         t = t.decl().alias().aliasType()
     return t
+
+
+def member_array(declarator):
+    """The C++ type of a member declared as an array, `_m` for member `m`, in its record."""
+    return "_" + declarator.identifier()
+
+
+def array_alias(t):
+    """The array declarator behind a typedef chain of `t`, or None."""
+    t = unalias(t)
+    return t.decl() if t.kind() == idltype.tk_alias else None
 
 
 def is_string(t):

@@ -17,6 +17,9 @@ def _export(ctx):
 
 def _local_type(param_or_result, direction):
     p = param_or_result
+    if p.category == "array":
+        # A result, and a variable-size out value, is a heap array the servant gives.
+        return p.name + "_var" if _heap_array(p, direction) else p.name
     if p.category in ("string", "objref"):
         return p.name  # the _var
     if p.category == "var" and direction in (operations.OUT, "result"):
@@ -24,8 +27,14 @@ def _local_type(param_or_result, direction):
     return p.name
 
 
+def _heap_array(p, direction):
+    return direction == "result" or (direction == operations.OUT and p.out.endswith("_out"))
+
+
 def _read_expr(param):
     p = param.passing
+    if p.category == "array":
+        return "%s_forany (%s)" % (p.name, param.name)
     if p.category == "special":
         return "::ACE_InputCDR::to_%s (%s)" % (p.wrapper, param.name)
     if p.category in ("string", "objref"):
@@ -38,13 +47,15 @@ def _call_expr(param):
     if p.category in ("string", "objref"):
         return param.name + {operations.IN: ".in ()", operations.INOUT: ".inout ()",
                              operations.OUT: ".out ()"}[param.direction]
-    if p.category == "var" and param.direction == operations.OUT:
+    if p.category in ("var", "array") and _heap_array(p, param.direction):
         return param.name + ".out ()"
     return param.name
 
 
 def _write_expr(passing, name, direction):
     p = passing
+    if p.category == "array":
+        return "%s_forany (%s%s)" % (p.name, name, ".ptr ()" if _heap_array(p, direction) else "")
     if p.category == "special":
         return "::ACE_OutputCDR::from_%s (%s)" % (p.wrapper, name)
     if p.category in ("string", "objref"):
@@ -65,7 +76,8 @@ def _upcall_text(node, call):
     lines = ["void", head, "{"]
     for p in call.params:
         t = _local_type(p.passing, p.direction)
-        init = " {}" if p.passing.category in ("basic", "special") else ""
+        init = " {}" if p.passing.category in ("basic", "special") or (
+            p.passing.category == "array" and not _heap_array(p.passing, p.direction)) else ""
         lines.append("  %s %s%s;" % (t, p.name, init))
     reads = [_read_expr(p) for p in call.params if p.direction != operations.OUT]
     if reads:

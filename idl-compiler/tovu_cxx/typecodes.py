@@ -58,6 +58,13 @@ def reference(ctx, t):
     raise checks.Unsupported("type code of kind %d" % kind, ctx.current_decl)
 
 
+def member_reference(ctx, t, declarator):
+    """The type code of a member, an anonymous array for a declarator with sizes."""
+    if declarator.sizes():
+        return "&" + anonymous_array(ctx, declarator.sizes(), t)
+    return reference(ctx, t)
+
+
 def anonymous_sequence(ctx, t):
     """A sequence type code without a name, and the constant pointer through which others
     refer to it; returns the pointer's name."""
@@ -65,6 +72,25 @@ def anonymous_sequence(ctx, t):
     element = reference(ctx, t.seqType())
     return anonymous(ctx, "sequence", "::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, %s>"
                      % POLICY, "::CORBA::tk_sequence, %s, %dU" % (element, t.bound()))
+
+
+def anonymous_array(ctx, sizes, element):
+    """Nested tk_array type codes, the outermost dimension first; returns the pointer's name
+    of the outermost."""
+    need(ctx, "Sequence_TypeCode_Static.h")
+    content = reference(ctx, element)
+    cls = "::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, %s>" % POLICY
+    for size in reversed(sizes):
+        content = "&" + anonymous(ctx, "array", cls, "::CORBA::tk_array, %s, %dU"
+                                  % (content, size))
+    return content[1:]
+
+
+def emit_array_alias(ctx, declarator, element):
+    ctx.current_decl = declarator
+    need(ctx, "Alias_TypeCode_Static.h")
+    content = anonymous_array(ctx, declarator.sizes(), element)
+    alias(ctx, declarator, "&" + content)
 
 
 def anonymous_string(ctx, t):
@@ -102,7 +128,7 @@ def emit_struct(ctx, decl):
         return
     need(ctx, "Struct_TypeCode_Static.h", "TypeCode_Struct_Field.h")
     ctx.current_decl = decl
-    fields = [(d.identifier(), reference(ctx, m.memberType()))
+    fields = [(d.identifier(), member_reference(ctx, m.memberType(), d))
               for m in decl.members() for d in m.declarators()]
     obj = object_name(decl)
     c = ctx.c_cpp

@@ -4,7 +4,7 @@ written by cdr.py, typecodes.py and anys.py, called from here in IDL order."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, constants, exception_info, names, typecodes, unions
+from tovu_cxx import anys, arrays, cdr, checks, constants, exception_info, names, typecodes, unions
 
 
 def emit(ctx, decl):
@@ -112,6 +112,8 @@ def emit_struct(ctx, decl):
     h.blank()
     h("static void _tao_any_destructor (void *);")
     h.blank()
+    declare_member_sequences(ctx, decl)
+    member_arrays = declare_member_arrays(ctx, decl)
     for member in decl.members():
         for d in member.declarators():
             h("%s %s;" % (member_type(ctx, member, d), names.name_of(d)))
@@ -119,6 +121,8 @@ def emit_struct(ctx, decl):
     h("};")
     typecodes.declare(ctx, decl)
     any_destructor_definition(ctx, names.qualified(decl), names.qualified(decl))
+    for array in member_arrays:
+        arrays.emit_cdr(ctx, array)
     cdr.emit_struct(ctx, decl)
     typecodes.emit_struct(ctx, decl)
     anys.emit_dual(ctx, decl)
@@ -129,10 +133,27 @@ def forward_declared(decl):
     return getattr(decl, "_tovu_forward_seen", False)
 
 
+def declare_member_arrays(ctx, decl):
+    """The forms of each member declared as an array, in the struct or exception's class:
+    member `m` has type `_m`."""
+    found = []
+    for member in decl.members():
+        for d in member.declarators():
+            if d.sizes():
+                if member.memberType().kind() == idltype.tk_sequence:
+                    raise checks.Unsupported("array of anonymous sequences '%s'"
+                                             % d.identifier(), d)
+                note_needs(ctx, member.memberType())
+                found.append(arrays.of_member(decl, d, member.memberType()))
+                arrays.declare_forms(ctx, ctx.c_h, found[-1])
+                ctx.c_h.blank()
+    return found
+
+
 def member_type(ctx, member, declarator):
     t = member.memberType()
     if declarator.sizes():
-        raise checks.Unsupported("array member '%s'" % declarator.identifier(), declarator)
+        return names.member_array(declarator)
     if t.kind() == idltype.tk_sequence:
         return anonymous_sequence_name(member, declarator)
     note_needs(ctx, t)
@@ -154,14 +175,28 @@ def anonymous_sequence_name(member, declarator):
 
 
 def emit_member_sequences(ctx, decl):
-    """A member declared as an anonymous sequence gets a class of its own beside the struct,
-    named after the member; this is also how a struct holds a sequence of itself."""
+    """Checks the members declared as anonymous sequences before anything is written; their
+    types are declared in the record's class (declare_member_sequences)."""
+    ctx.current_decl = decl
     for member in decl.members():
-        if member.memberType().kind() != idltype.tk_sequence:
+        if member.memberType().kind() == idltype.tk_sequence:
+            sequence_base(ctx, member.memberType())
+
+
+def declare_member_sequences(ctx, decl):
+    """A member declared as an anonymous sequence, `sequence<E> m;`, has the type `_m_seq`
+    of the record's class, TAO's sequence template itself; this is also how a struct holds
+    a sequence of itself."""
+    ctx.current_decl = decl
+    for member in decl.members():
+        t = member.memberType()
+        if t.kind() != idltype.tk_sequence:
             continue
+        base, _ = sequence_base(ctx, t)
         for d in member.declarators():
-            cls = "%s::%s" % (names.qualified(decl), anonymous_sequence_name(member, d))
-            raise checks.Unsupported("anonymous sequence member '%s'" % d.identifier(), d)
+            if not d.sizes():
+                ctx.c_h("typedef %s %s;" % (base, anonymous_sequence_name(member, d)))
+                ctx.c_h.blank()
 
 
 def sequence_base(ctx, seq_type):
@@ -186,9 +221,13 @@ def unbounded_sequence_base(ctx, seq_type):
         if plain.bound():
             raise checks.Unsupported("sequence of bounded wide strings", ctx.current_decl)
         return "::TAO::unbounded_basic_string_sequence< ::CORBA::WChar>", "::CORBA::WChar *"
-    if kind in (idltype.tk_objref, idltype.tk_TypeCode, idltype.tk_wchar):
-        raise checks.Unsupported("sequence of %s" % names.BASIC_TC.get(kind, "references"),
-                                 ctx.current_decl)
+    if kind == idltype.tk_objref:
+        ctx.need_c_h("tao/Unbounded_Object_Reference_Sequence_T.h")
+        target = names.objref_name(element)
+        return ("::TAO::unbounded_object_reference_sequence< %s, %s_var>" % (target, target),
+                target + "_ptr")
+    if kind == idltype.tk_TypeCode:
+        raise checks.Unsupported("sequence of TypeCode", ctx.current_decl)
     if kind == idltype.tk_alias and plain.decl().sizes():
         raise checks.Unsupported("sequence of arrays", ctx.current_decl)
     note_needs(ctx, element)
@@ -315,8 +354,11 @@ def emit_typedef(ctx, decl):
         emit(ctx, t.decl())
     for d in decl.declarators():
         if d.sizes():
-            raise checks.Unsupported("array typedef '%s'" % d.identifier(), d)
-        if t.kind() == idltype.tk_sequence:
+            if t.kind() == idltype.tk_sequence:
+                raise checks.Unsupported("array of anonymous sequences '%s'" % d.identifier(), d)
+            note_needs(ctx, t)
+            arrays.emit_typedef(ctx, d, t)
+        elif t.kind() == idltype.tk_sequence:
             emit_sequence_class(ctx, decl, d, t)
         else:
             emit_alias(ctx, d, t)
@@ -337,6 +379,12 @@ def emit_alias(ctx, declarator, t):
     elif kind in names.BASIC and kind not in (idltype.tk_any, idltype.tk_TypeCode):
         h("typedef %s %s;" % (names.BASIC[kind], name))
         h("typedef %s_out %s_out;" % (names.BASIC[kind], name))
+    elif names.array_alias(t) is not None:
+        target = names.declared_name(t)
+        h("typedef %s %s;" % (target, name))
+        for suffix in ("_slice", "_tag", "_var", "_out", "_forany"):
+            h("typedef %s%s %s%s;" % (target, suffix, name, suffix))
+        arrays.alias_functions(h, name, target)
     elif kind == idltype.tk_objref:
         target = names.objref_name(t)
         h("typedef %s %s;" % (target, name))
@@ -361,20 +409,22 @@ def emit_exception(ctx, decl):
     ctx.need_c_h("tao/UserException.h")
     h.enter(names.scope_of(decl))
     name = names.name_of(decl)
-    members = [(member_type(ctx, m, d), names.name_of(d), m.memberType())
+    members = [(member_type(ctx, m, d), names.name_of(d), (m.memberType(), d))
                for m in decl.members() for d in m.declarators()]
     h.blank()
     h("class %s%s : public ::CORBA::UserException" % (ctx.export, name))
     h("{")
     h("public:")
     h.indent()
+    declare_member_sequences(ctx, decl)
+    member_arrays = declare_member_arrays(ctx, decl)
     for cxx, member, _ in members:
         h("%s %s;" % (cxx, member))
     if members:
         h.blank()
     h("%s ();" % name)
     if members:
-        h("%s (%s);" % (name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
+        h("%s (%s);" % (name, ", ".join("%s _tao_%s" % (member_arg(*t), m)
                                          for _, m, t in members)))
     h("%s (const %s &) = default;" % (name, name))
     h("%s &operator= (const %s &) = default;" % (name, name))
@@ -395,9 +445,31 @@ def emit_exception(ctx, decl):
     h("};")
     typecodes.declare(ctx, decl)
     emit_exception_members(ctx, decl, members)
+    for array in member_arrays:
+        arrays.emit_cdr(ctx, array)
     cdr.emit_exception(ctx, decl)
     typecodes.emit_struct(ctx, decl)
     anys.emit_dual(ctx, decl)
+
+
+def member_arg(t, declarator):
+    """The constructor parameter of a member: arrays are passed as their slice pointer."""
+    if declarator.sizes():
+        return "const %s_slice *" % names.member_array(declarator)
+    if names.array_alias(t) is not None:
+        return "const %s_slice *" % names.declared_name(t)
+    if t.kind() == idltype.tk_sequence:
+        return "const %s &" % anonymous_sequence_name(None, declarator)
+    return names.in_member_arg(t)
+
+
+def member_store(t, declarator, member, arg):
+    """The statement that stores the constructor parameter @a arg into @a member."""
+    if declarator.sizes():
+        return "%s_copy (this->%s, %s);" % (names.member_array(declarator), member, arg)
+    if names.array_alias(t) is not None:
+        return "%s_copy (this->%s, %s);" % (names.declared_name(t), member, arg)
+    return "this->%s = %s;" % (member, names.member_assign_from_in(t, arg))
 
 
 def emit_exception_members(ctx, decl, members):
@@ -411,12 +483,12 @@ def emit_exception_members(ctx, decl, members):
     c("%s::%s () : %s {}" % (head, name, base))
     if members:
         c.blank()
-        c("%s::%s (%s)" % (head, name, ", ".join("%s _tao_%s" % (names.in_member_arg(t), m)
+        c("%s::%s (%s)" % (head, name, ", ".join("%s _tao_%s" % (member_arg(*t), m)
                                                for _, m, t in members)))
         c("  : %s" % base)
         c("{")
-        for _, m, t in members:
-            c("  this->%s = %s;" % (m, names.member_assign_from_in(t, "_tao_" + m)))
+        for _, m, (t, d) in members:
+            c("  " + member_store(t, d, m, "_tao_" + m))
         c("}")
     c.blank()
     c("%s::~%s () {}" % (head, name))

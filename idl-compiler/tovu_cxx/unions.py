@@ -100,7 +100,7 @@ def emit_union(ctx, decl):
         raise checks.Unsupported("union discriminator of kind %d" % disc_kind, decl)
     members = [Member(case, i) for i, case in enumerate(decl.cases())]
     for m in members:
-        if m.case.declarator().sizes():
+        if m.case.declarator().sizes() or names.array_alias(m.type) is not None:
             raise checks.Unsupported("array union member '%s'" % m.name, m.case)
         if m.kind == idltype.tk_sequence and m.type.kind() == idltype.tk_sequence:
             raise checks.Unsupported("anonymous sequence union member '%s'" % m.name, m.case)

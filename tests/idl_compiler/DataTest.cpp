@@ -385,3 +385,178 @@ TEST (DataExceptions, AnExceptionInAnAnyCarriesItsId)
   EXPECT_EQ (3, r->code);
   EXPECT_STREQ ("r", r->reason.in ());
 }
+
+TEST (DataCdr, SequencesOfWideCharactersGoAsOneArray)
+{
+  const CORBA::WChar text[] = { 'a', 0x3b1, 0x263a };
+  Data::WideLetters letters;
+  letters.length (3);
+  for (CORBA::ULong i = 0; i < 3; ++i)
+    letters[i] = text[i];
+  Data::WideLetters back = round_trip (letters);
+  ASSERT_EQ (3U, back.length ());
+  EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), back[2]);
+  Data::FewWideLetters few;
+  few.length (3);
+  for (CORBA::ULong i = 0; i < 3; ++i)
+    few[i] = text[i];
+  Data::FewWideLetters few_back = round_trip (few);
+  EXPECT_EQ (static_cast<CORBA::WChar> (0x3b1), few_back[1]);
+
+  // The count, then each character as a single wchar is written on this stream.
+  TAO_OutputCDR one_by_one;
+  ASSERT_TRUE (one_by_one << CORBA::ULong (3));
+  for (CORBA::WChar c : text)
+    ASSERT_TRUE (one_by_one << ACE_OutputCDR::from_wchar (c));
+  EXPECT_EQ (tovufm_test::octets_of (one_by_one), encode (letters));
+
+  const Encoded cases[] = {
+    { "big endian", big_endian, hex ("00 00 00 02 | 02 00 61 | 02 26 3a") },
+    // A wide character without a byte order mark is big-endian in either byte order.
+    { "little endian", little_endian, hex ("02 00 00 00 | 02 00 61 | 02 26 3a") },
+  };
+  expect_decoded<Data::WideLetters> (cases, [] (const Data::WideLetters &w) {
+    ASSERT_EQ (2U, w.length ());
+    EXPECT_EQ (static_cast<CORBA::WChar> ('a'), w[0]);
+    EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), w[1]);
+  });
+  Data::FewWideLetters too_many;
+  EXPECT_FALSE (decode (hex ("00 00 00 04 | 02 00 61 02 00 61 02 00 61 02 00 61"), big_endian,
+                        too_many));
+}
+
+namespace
+{
+  /// An object of this process, whose count the tests can watch.
+  struct Counted : CORBA::Object
+  {
+    Counted () : CORBA::Object (0) {}
+  };
+}
+
+TEST (DataReferenceSequences, ElementsHoldOneCountEach)
+{
+  CORBA::Object_var object = new Counted;
+  {
+    Data::Objects objects;
+    objects.length (3);
+    EXPECT_TRUE (CORBA::is_nil (objects[2]));
+    objects[0] = CORBA::Object::_duplicate (object.in ()); // a _ptr is adopted
+    objects[1] = object;                                   // a _var is duplicated
+    EXPECT_EQ (3U, object->_refcount_value ());
+    Data::Objects copy (objects);
+    EXPECT_EQ (5U, object->_refcount_value ());
+    copy[1] = copy[0];
+    EXPECT_EQ (5U, object->_refcount_value ()) << "the old reference was released";
+    copy.length (1);
+    EXPECT_EQ (4U, object->_refcount_value ()) << "a dropped slot is released";
+    objects = copy;
+    EXPECT_EQ (3U, object->_refcount_value ());
+    objects.length (4);
+    EXPECT_EQ (object.in (), objects[0].in ());
+    EXPECT_TRUE (CORBA::is_nil (objects[3]));
+  }
+  EXPECT_EQ (1U, object->_refcount_value ());
+}
+
+TEST (DataReferenceSequences, NilReferencesTravelAndTheBoundHolds)
+{
+  Data::Objects nils;
+  nils.length (2);
+  // The count, then each nil reference: an empty type id and no profiles.
+  EXPECT_EQ (hex ("02 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00"
+                  "| 01 00 00 00 00 00 00 00 00 00 00 00"),
+             encode (nils));
+  const Encoded cases[] = {
+    { "big endian", big_endian,
+      hex ("00 00 00 01 | 00 00 00 01 00 00 00 00 00 00 00 00") },
+    { "little endian", little_endian,
+      hex ("01 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00") },
+  };
+  expect_decoded<Data::FewObjects> (cases, [] (const Data::FewObjects &o) {
+    ASSERT_EQ (1U, o.length ());
+    EXPECT_TRUE (CORBA::is_nil (o[0]));
+  });
+  Data::FewObjects few;
+  EXPECT_THROW (few.length (3), CORBA::BAD_PARAM);
+  EXPECT_FALSE (decode (hex ("00 00 00 03 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
+                        few))
+    << "beyond the bound";
+  Data::Objects cut;
+  EXPECT_FALSE (decode (hex ("00 00 00 02 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
+                        cut))
+    << "one reference short";
+  EXPECT_EQ (0U, cut.length ());
+}
+
+namespace
+{
+  Data::Tree tree ()
+  {
+    Data::Tree t;
+    t.value = 1;
+    t.children.length (1);
+    t.children[0].value = 2;
+    t.children[0].tags.length (1);
+    t.children[0].tags[0] = "a";
+    t.tags.length (2);
+    t.tags[1] = "b";
+    return t;
+  }
+
+  // The value, one child (value 2, no children, the tag "a"), then the tags "" and "b".
+  const char *const tree_be = "00 01 00 00 | 00 00 00 01 | 00 02 00 00 00 00 00 00"
+                              "  00 00 00 01 00 00 00 02 61 00 00 00"
+                              "| 00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 02 62 00";
+  const char *const tree_le = "01 00 00 00 | 01 00 00 00 | 02 00 00 00 00 00 00 00"
+                              "  01 00 00 00 02 00 00 00 61 00 00 00"
+                              "| 02 00 00 00 01 00 00 00 00 00 00 00 02 00 00 00 62 00";
+}
+
+TEST (DataAnonymousSequences, ARecursiveStructTravelsInBothByteOrders)
+{
+  EXPECT_EQ (hex (tree_le), encode (tree ()));
+  const Encoded cases[] = {
+    { "big endian", big_endian, hex (tree_be) },
+    { "little endian", little_endian, hex (tree_le) },
+  };
+  expect_decoded<Data::Tree> (cases, [] (const Data::Tree &t) {
+    EXPECT_EQ (1, t.value);
+    ASSERT_EQ (1U, t.children.length ());
+    EXPECT_EQ (2, t.children[0].value);
+    EXPECT_STREQ ("a", t.children[0].tags[0]);
+    EXPECT_EQ (0U, t.children[0].children.length ());
+    EXPECT_STREQ ("b", t.tags[1]);
+  });
+}
+
+TEST (DataAnonymousSequences, TheBoundHoldsAndTheTypeCodeRecurses)
+{
+  Data::Tree t = tree ();
+  EXPECT_THROW (t.tags.length (3), CORBA::BAD_PARAM);
+  Data::Tree back = t;
+  // Three tags where two are allowed: refused before anything is read into the tags.
+  EXPECT_FALSE (decode (hex ("00 07 00 00 | 00 00 00 00 | 00 00 00 03"), big_endian, back));
+  ASSERT_EQ (2U, back.tags.length ());
+  EXPECT_STREQ ("b", back.tags[1]);
+  CORBA::TypeCode_var children = Data::_tc_Tree->member_type (1);
+  EXPECT_EQ (CORBA::tk_sequence, children->kind ());
+  CORBA::TypeCode_var element = children->content_type ();
+  EXPECT_TRUE (element->equal (Data::_tc_Tree));
+  CORBA::TypeCode_var tags = Data::_tc_Tree->member_type (2);
+  EXPECT_EQ (2U, tags->length ());
+
+  Data::Coded::_codes_seq codes;
+  codes.length (2);
+  codes[1] = 9;
+  Data::Coded e (codes);
+  EXPECT_EQ (9, e.codes[1]);
+  TAO_OutputCDR out;
+  e._tao_encode (out);
+  TAO_InputCDR in (out);
+  CORBA::String_var id;
+  ASSERT_TRUE (in >> id.out ());
+  Data::Coded decoded;
+  decoded._tao_decode (in);
+  EXPECT_EQ (9, decoded.codes[1]);
+}

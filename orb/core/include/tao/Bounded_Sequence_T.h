@@ -1,5 +1,7 @@
-// Bounded sequences: TAO::bounded_value_sequence<T, MAX> and
-// TAO::bounded_basic_string_sequence<charT, MAX>, the bases of `sequence<T, MAX>` classes.
+// Bounded sequences: TAO::bounded_value_sequence<T, MAX>,
+// TAO::bounded_basic_string_sequence<charT, MAX> and
+// TAO::bounded_object_reference_sequence<object_t, object_t_var, MAX>, the bases of
+// `sequence<T, MAX>` classes.
 //
 // They keep the unbounded templates' state and buffer handling and add the bound: the
 // maximum is always MAX, growing past it raises CORBA::BAD_PARAM, and their CDR operators
@@ -65,6 +67,19 @@ namespace TAO
     : public details::bounded_sequence<unbounded_basic_string_sequence<charT>, MAX>
   {
     typedef details::bounded_sequence<unbounded_basic_string_sequence<charT>, MAX> base;
+
+  public:
+    using base::base;
+  };
+
+  template <typename object_t, typename object_t_var, CORBA::ULong MAX>
+  class bounded_object_reference_sequence
+    : public details::bounded_sequence<unbounded_object_reference_sequence<object_t, object_t_var>,
+                                       MAX>
+  {
+    typedef details::bounded_sequence<unbounded_object_reference_sequence<object_t, object_t_var>,
+                                      MAX>
+      base;
 
   public:
     using base::base;

@@ -14,6 +14,7 @@
 
 #include "tao/CDR.h"
 #include "tao/Sequence_T.h"
+#include "tao/Unbounded_Object_Reference_Sequence_T.h"
 
 #include <type_traits>
 #include <utility>
@@ -48,6 +49,28 @@ namespace TAO
     TAO_CDR_ARRAY_TRAITS (CORBA::Double, double, 8)
 #undef TAO_CDR_ARRAY_TRAITS
 
+    /// Wide characters go through the same calls, one by one: their encoding follows the
+    /// stream's GIOP version and code set, which ACE's wchar array call does not.
+    template <> struct cdr_array_traits<CORBA::WChar>
+    {
+      static constexpr bool is_array = true;
+      static constexpr CORBA::ULong octets = 1;
+      static bool write (TAO_OutputCDR &s, const CORBA::WChar *b, CORBA::ULong n)
+      {
+        for (CORBA::ULong i = 0; i != n; ++i)
+          if (!(s << ACE_OutputCDR::from_wchar (b[i])))
+            return false;
+        return true;
+      }
+      static bool read (TAO_InputCDR &s, CORBA::WChar *b, CORBA::ULong n)
+      {
+        for (CORBA::ULong i = 0; i != n; ++i)
+          if (!(s >> ACE_InputCDR::to_wchar (b[i])))
+            return false;
+        return true;
+      }
+    };
+
     /// A sequence buffer may take up to this many times the octets left, plus this many
     /// octets, before its count is checked by reading the elements first.
     constexpr unsigned long long max_unproven_buffer_ratio = 4;
@@ -65,6 +88,15 @@ namespace TAO
     /// Sequences of strings, narrow or wide: their elements are owned string pointers.
     template <typename S>
     constexpr bool is_string_sequence = is_narrow_string_sequence<S> || is_wide_string_sequence<S>;
+
+    template <typename S, typename = void>
+    constexpr bool is_object_reference_sequence = false;
+    /// Sequences of references: their elements are owned reference pointers, nil at first.
+    template <typename S>
+    constexpr bool is_object_reference_sequence<S, std::void_t<typename S::object_type_var>> =
+      std::is_base_of<unbounded_object_reference_sequence<typename S::object_type,
+                                                          typename S::object_type_var>,
+                      S>::value;
   }
 
   template <typename S>
@@ -101,7 +133,7 @@ namespace TAO
     bool read_element (TAO_InputCDR &strm, S &seq, CORBA::ULong i)
     {
       typedef typename S::element_type E;
-      if constexpr (is_string_sequence<S>)
+      if constexpr (is_string_sequence<S> || is_object_reference_sequence<S>)
         return static_cast<bool> (strm >> seq.get_buffer (false)[i]);
       else if constexpr (cdr_array_traits<E>::is_array)
         return cdr_array_traits<E>::read (strm, seq.get_buffer (false) + i, 1);
@@ -169,12 +201,23 @@ namespace TAO
   {
     /// The base that holds a sequence class's state, without its virtual table: the
     /// temporary of an extraction.
+    template <typename S, typename = void> struct plain_sequence_of
+    {
+      typedef std::conditional_t<
+        is_narrow_string_sequence<S>, unbounded_basic_string_sequence<char>,
+        std::conditional_t<is_wide_string_sequence<S>,
+                           unbounded_basic_string_sequence<CORBA::WChar>,
+                           unbounded_value_sequence<typename S::element_type>>>
+        type;
+    };
     template <typename S>
-    using plain_sequence =
-      std::conditional_t<is_narrow_string_sequence<S>, unbounded_basic_string_sequence<char>,
-                         std::conditional_t<is_wide_string_sequence<S>,
-                                            unbounded_basic_string_sequence<CORBA::WChar>,
-                                            unbounded_value_sequence<typename S::element_type>>>;
+    struct plain_sequence_of<S, std::void_t<typename S::object_type_var>>
+    {
+      typedef unbounded_object_reference_sequence<typename S::object_type,
+                                                  typename S::object_type_var>
+        type;
+    };
+    template <typename S> using plain_sequence = typename plain_sequence_of<S>::type;
 
     /// True when @a n elements may be read into a buffer of n without a further check:
     /// the window holds at least n octets (all of them for basic elements) and the buffer
