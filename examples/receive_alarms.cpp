@@ -44,8 +44,8 @@ namespace
         {
           const Tovufm::AlmRecord &a = alarmEvents[i].alarm;
           std::printf ("event %d: alarm %d level %c %s %s\n",
-                       static_cast<int> (alarmEvents[i].eventId), static_cast<int> (a.Csn),
-                       a.Level, a.Restore == '1' ? "cleared" : "active", a.FDN.in ());
+                       static_cast<int> (alarmEvents[i].eventId), static_cast<int> (a.Csn), a.Level,
+                       a.Restore == '1' ? "cleared" : "active", a.FDN.in ());
         }
       std::fflush (stdout);
       if (this->limit_ != 0 && (this->received_ += alarmEvents.length ()) >= this->limit_)
@@ -69,12 +69,11 @@ namespace
 
   private:
     const unsigned long limit_;
-    std::atomic<unsigned long> received_ { 0 };
-    std::atomic<bool> done_ { false };
+    std::atomic<unsigned long> received_{ 0 };
+    std::atomic<bool> done_{ false };
   };
 
-  Tovufm::OpInfo
-  operator_info ()
+  Tovufm::OpInfo operator_info ()
   {
     Tovufm::OpInfo op;
     op.Wsid = 4713;
@@ -113,8 +112,10 @@ main (int argc, char *argv[])
         }
       if (argc < 2)
         {
-          std::fprintf (stderr, "usage: %s REFERENCE [--events N] [CONDITION...] "
-                                "[-ORB... options]\n", argv[0]);
+          std::fprintf (stderr,
+                        "usage: %s REFERENCE [--events N] [CONDITION...] "
+                        "[-ORB... options]\n",
+                        argv[0]);
           return 2;
         }
       CORBA::Object_var obj = orb->string_to_object (argv[1]);

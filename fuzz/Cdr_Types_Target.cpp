@@ -12,8 +12,7 @@
 
 namespace
 {
-  template <class T>
-  void decode (TAO_InputCDR &in)
+  template <class T> void decode (TAO_InputCDR &in)
   {
     T value;
     if (in >> value)
@@ -23,8 +22,7 @@ namespace
       }
   }
 
-  template <class Ref>
-  void decode_reference (TAO_InputCDR &in)
+  template <class Ref> void decode_reference (TAO_InputCDR &in)
   {
     typename Ref::_ptr_type p = Ref::_nil ();
     if (in >> p)
@@ -35,8 +33,7 @@ namespace
     CORBA::release (p);
   }
 
-  template <class T>
-  void take_out (const CORBA::Any &any)
+  template <class T> void take_out (const CORBA::Any &any)
   {
     const T *p = nullptr;
     any >>= p;
@@ -58,10 +55,9 @@ namespace
 
   const Decoder decoders[] = {
 #define TOVUFM_FUZZ_DECODER(T) &decode<T>,
-    TOVUFM_FUZZ_MODULE_TYPES (TOVUFM_FUZZ_DECODER)
-    TOVUFM_FUZZ_SIBLING_TYPES (TOVUFM_FUZZ_DECODER)
+    TOVUFM_FUZZ_MODULE_TYPES (TOVUFM_FUZZ_DECODER) TOVUFM_FUZZ_SIBLING_TYPES (TOVUFM_FUZZ_DECODER)
 #undef TOVUFM_FUZZ_DECODER
-    &decode_reference<Tovufm::NorthboundFaultManager>,
+      & decode_reference<Tovufm::NorthboundFaultManager>,
     &decode_reference<Tovufm::AlarmSupplier>,
     &decode_reference<Tovufm::AlarmConsumer>,
     &decode_any,
@@ -87,6 +83,6 @@ LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
   if (!tovufm_fuzz::Input::usable (size))
     return 0;
   tovufm_fuzz::Input input (data, size);
-  decoders[input.selector () % (sizeof decoders / sizeof decoders[0])] (input.cdr ());
+  decoders[input.selector () % (sizeof decoders / sizeof decoders[0])](input.cdr ());
   return 0;
 }

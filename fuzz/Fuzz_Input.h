@@ -23,17 +23,16 @@ namespace tovufm_fuzz
     static bool usable (std::size_t size) { return size >= 2; }
 
     Input (const std::uint8_t *data, std::size_t size)
-      : selector_ (data[0]),
-        buffer_ (new std::uint64_t[(size - 2) / 8 + 1] ())
+      : selector_ (data[0]), buffer_ (new std::uint64_t[(size - 2) / 8 + 1]())
     {
       std::size_t const n = size - 2;
       if (n != 0)
         std::memcpy (this->buffer_.get (), data + 2, n);
-      int const order = (data[1] & 1) != 0 ? ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN
-                                           : ACE_CDR::BYTE_ORDER_BIG_ENDIAN;
+      int const order =
+        (data[1] & 1) != 0 ? ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN : ACE_CDR::BYTE_ORDER_BIG_ENDIAN;
       CORBA::Octet const minor = static_cast<CORBA::Octet> (((data[1] >> 1) & 3) % 3);
-      this->cdr_.reset (new TAO_InputCDR (reinterpret_cast<const char *> (this->buffer_.get ()),
-                                          n, order, 1, minor));
+      this->cdr_.reset (new TAO_InputCDR (reinterpret_cast<const char *> (this->buffer_.get ()), n,
+                                          order, 1, minor));
     }
 
     std::uint8_t selector () const { return this->selector_; }

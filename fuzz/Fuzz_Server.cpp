@@ -33,8 +33,10 @@ tovufm_fuzz::Fuzz_Server::Fuzz_Server (bool run)
   policies[1] = root->create_id_assignment_policy (PortableServer::USER_ID);
   this->poa_ = root->create_POA ("fuzz", manager.in (), policies);
   const std::pair<const char *, PortableServer::Servant> servants[] = {
-    { "manager", &this->manager_ }, { "supplier", &this->supplier_ },
-    { "consumer", &this->consumer_ } };
+    { "manager", &this->manager_ },
+    { "supplier", &this->supplier_ },
+    { "consumer", &this->consumer_ }
+  };
   for (const auto &s : servants)
     {
       PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId (s.first);

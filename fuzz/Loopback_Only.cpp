@@ -42,8 +42,7 @@ namespace
     return a->sa_family == AF_UNIX;
   }
 
-  template <typename F>
-  F next (const char *name)
+  template <typename F> F next (const char *name)
   {
     return reinterpret_cast<F> (dlsym (RTLD_NEXT, name));
   }

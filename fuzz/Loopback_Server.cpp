@@ -29,11 +29,10 @@ namespace
 
   std::uint32_t ulong_at (const std::uint8_t *p, bool little_endian)
   {
-    return little_endian
-      ? std::uint32_t (p[0]) | std::uint32_t (p[1]) << 8 | std::uint32_t (p[2]) << 16
-          | std::uint32_t (p[3]) << 24
-      : std::uint32_t (p[3]) | std::uint32_t (p[2]) << 8 | std::uint32_t (p[1]) << 16
-          | std::uint32_t (p[0]) << 24;
+    return little_endian ? std::uint32_t (p[0]) | std::uint32_t (p[1]) << 8
+                             | std::uint32_t (p[2]) << 16 | std::uint32_t (p[3]) << 24
+                         : std::uint32_t (p[3]) | std::uint32_t (p[2]) << 8
+                             | std::uint32_t (p[1]) << 16 | std::uint32_t (p[0]) << 24;
   }
 
   void put_ulong (std::uint8_t *p, std::uint32_t v, bool little_endian)
@@ -44,8 +43,8 @@ namespace
 
   bool is_giop_1_2 (const std::vector<std::uint8_t> &m)
   {
-    return m.size () >= header_size + 4 && std::memcmp (m.data (), "GIOP", 4) == 0
-      && m[4] == 1 && m[5] == 2;
+    return m.size () >= header_size + 4 && std::memcmp (m.data (), "GIOP", 4) == 0 && m[4] == 1
+           && m[5] == 2;
   }
 }
 
@@ -149,8 +148,8 @@ tovufm_fuzz::Loopback_Server::answer_for (const std::vector<std::uint8_t> &reque
   }
   // Request (0) and LocateRequest (3) of GIOP 1.2 start their body with the request id;
   // Reply (1) and LocateReply (4) too.
-  if (is_giop_1_2 (request) && is_giop_1_2 (reply)
-      && (request[7] == 0 || request[7] == 3) && (reply[7] == 1 || reply[7] == 4))
+  if (is_giop_1_2 (request) && is_giop_1_2 (reply) && (request[7] == 0 || request[7] == 3)
+      && (reply[7] == 1 || reply[7] == 4))
     put_ulong (&reply[header_size], ulong_at (&request[header_size], (request[6] & 1) != 0),
                (reply[6] & 1) != 0);
   return reply;

@@ -5,6 +5,7 @@
 
 #include "TovufmC.h"
 
+// clang-format off
 #define TOVUFM_FUZZ_MODULE_TYPES(X) \
   X (Tovufm::AlarmEvent) X (Tovufm::AlarmOperateErrInfo) X (Tovufm::AlmEfdCond) \
   X (Tovufm::AlmInfo) X (Tovufm::AlmRecord) X (Tovufm::BufferInfo) \
@@ -24,13 +25,14 @@
   X (Tovufm::NBAlmKnowlgSeq) X (Tovufm::NBFMNameValueSeq) X (Tovufm::NBReasonSeq) \
   X (Tovufm::NeInfoSeq) X (Tovufm::SHSeq) X (Tovufm::SeqParamList) X (Tovufm::StrSeq) \
   X (Tovufm::StrSeqSeq) X (Tovufm::stCommonFailInfoSeq)
+// clang-format on
 
 /// The sibling modules' types, which have no Any operators.
 #define TOVUFM_FUZZ_SIBLING_TYPES(X) X (Tovusm::SecurityToken) X (Tovucommon::StringSeq)
 
 namespace tovufm_fuzz
 {
-#define TOVUFM_FUZZ_COUNT(T) + 1
+#define TOVUFM_FUZZ_COUNT(T) +1
   constexpr unsigned module_type_count =
     0 TOVUFM_FUZZ_MODULE_TYPES (TOVUFM_FUZZ_COUNT) TOVUFM_FUZZ_SIBLING_TYPES (TOVUFM_FUZZ_COUNT);
 #undef TOVUFM_FUZZ_COUNT

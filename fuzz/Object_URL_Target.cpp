@@ -23,15 +23,14 @@
 namespace
 {
   CORBA::ORB_ptr orb = nullptr;
-  std::string closed_address;           // "127.0.0.1:port", where nothing listens
-  std::string content_file;             // holds a "file:" input's content
+  std::string closed_address; // "127.0.0.1:port", where nothing listens
+  std::string content_file;   // holds a "file:" input's content
 
   bool starts_with (const std::string &s, const char *prefix)
   {
     std::size_t i = 0;
     for (; prefix[i] != '\0'; ++i)
-      if (i == s.size ()
-          || std::tolower (static_cast<unsigned char> (s[i])) != prefix[i])
+      if (i == s.size () || std::tolower (static_cast<unsigned char> (s[i])) != prefix[i])
         return false;
     return true;
   }
@@ -48,7 +47,7 @@ namespace
         || ::getsockname (fd, reinterpret_cast<struct sockaddr *> (&a), &len) != 0)
       std::abort ();
     port = ntohs (a.sin_port);
-    return "127.0.0.1:" + std::to_string (port);   // fd stays open
+    return "127.0.0.1:" + std::to_string (port); // fd stays open
   }
 
   /// The URL to resolve for @a input; empty to skip it.
@@ -68,7 +67,7 @@ namespace
         // The addresses give way to the closed local port; key and name stay fuzzed.
         std::size_t const rest = input.find_first_of ("/#", 10);
         return "corbaname::" + closed_address
-          + (rest == std::string::npos ? std::string () : input.substr (rest));
+               + (rest == std::string::npos ? std::string () : input.substr (rest));
       }
     return input;
   }
@@ -89,8 +88,8 @@ LLVMFuzzerInitialize (int *, char ***)
   std::atexit ([] { std::remove (content_file.c_str ()); });
 
   std::string const init_ref = "NameService=corbaloc::" + closed_address + "/NameService";
-  char a0[] = "fuzz_object_url", a1[] = "-ORBInitRef", a3[] = "-ORBConnectTimeout",
-       a4[] = "200", a5[] = "-ORBRoundTripTimeout", a6[] = "200";
+  char a0[] = "fuzz_object_url", a1[] = "-ORBInitRef", a3[] = "-ORBConnectTimeout", a4[] = "200",
+       a5[] = "-ORBRoundTripTimeout", a6[] = "200";
   std::string a2 (init_ref);
   char *argv[] = { a0, a1, &a2[0], a3, a4, a5, a6, nullptr };
   int argc = 7;
@@ -104,7 +103,7 @@ LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
   std::string const input (reinterpret_cast<const char *> (data), size);
   std::string const url = url_of (input);
   if (url.find ('\0') != std::string::npos)
-    return 0;                   // a C string cannot hold it
+    return 0; // a C string cannot hold it
   try
     {
       CORBA::Object_var obj = orb->string_to_object (url.c_str ());

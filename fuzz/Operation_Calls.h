@@ -17,14 +17,16 @@ namespace tovufm_fuzz
     using namespace Tovufm;
 
     /// A value-initialised in value: zeros, empty strings, empty sequences.
-    template <class T>
-    const T &blank ()
+    template <class T> const T &blank ()
     {
-      static const T value {};
+      static const T value{};
       return value;
     }
 
-    inline const OpInfo &op () { return blank<OpInfo> (); }
+    inline const OpInfo &op ()
+    {
+      return blank<OpInfo> ();
+    }
   }
 
   struct Targets

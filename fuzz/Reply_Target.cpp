@@ -34,7 +34,8 @@ LLVMFuzzerInitialize (int *, char ***)
   char *argv[] = { a0, a1, a2, a3, a4, nullptr };
   int argc = 5;
   CORBA::ORB_var orb = CORBA::ORB_init (argc, argv);
-  std::string const url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server->port ()) + "/fuzz";
+  std::string const url =
+    "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server->port ()) + "/fuzz";
   CORBA::Object_var obj = orb->string_to_object (url.c_str ());
   targets = new Targets;
   targets->manager = Tovufm::NorthboundFaultManager::_unchecked_narrow (obj.in ());
@@ -52,7 +53,7 @@ LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
   server->answer (data + 1, size - 1);
   try
     {
-      tovufm_fuzz::calls[data[0] % tovufm_fuzz::call_count] (*targets);
+      tovufm_fuzz::calls[data[0] % tovufm_fuzz::call_count](*targets);
     }
   catch (const CORBA::Exception &)
     {

@@ -26,13 +26,13 @@ namespace bench_counters
   /// counts of threads that ended stay in the sum.
   struct Thread_Slot
   {
-    std::atomic<unsigned long long> count {0};
+    std::atomic<unsigned long long> count{ 0 };
     Thread_Slot *next = nullptr;
   };
 
   inline std::atomic<Thread_Slot *> &slots ()
   {
-    static std::atomic<Thread_Slot *> head {nullptr};
+    static std::atomic<Thread_Slot *> head{ nullptr };
     return head;
   }
 
@@ -55,8 +55,7 @@ namespace bench_counters
   inline void count_allocation () noexcept
   {
     static thread_local Thread_Slot *const slot = register_slot ();
-    slot->count.store (slot->count.load (std::memory_order_relaxed) + 1,
-                       std::memory_order_relaxed);
+    slot->count.store (slot->count.load (std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   }
 
   /// The allocations of every thread so far.
@@ -69,7 +68,7 @@ namespace bench_counters
   }
   inline std::atomic<unsigned long long> &calls ()
   {
-    static std::atomic<unsigned long long> n {0};
+    static std::atomic<unsigned long long> n{ 0 };
     return n;
   }
 
@@ -96,25 +95,63 @@ namespace bench_counters
     std::FILE *f = std::fopen (path, "w");
     if (f == nullptr)
       return;
-    rusage u {};
+    rusage u{};
     getrusage (RUSAGE_SELF, &u);
-    std::fprintf (f, "calls %llu\nallocations %llu\nmax_rss_kb %ld\n",
-                  calls ().load (), allocations (), u.ru_maxrss);
+    std::fprintf (f, "calls %llu\nallocations %llu\nmax_rss_kb %ld\n", calls ().load (),
+                  allocations (), u.ru_maxrss);
     std::fclose (f);
   }
 }
 
-void *operator new (std::size_t n) { return bench_counters::allocate_or_throw (n); }
-void *operator new[] (std::size_t n) { return bench_counters::allocate_or_throw (n); }
-void *operator new (std::size_t n, const std::nothrow_t &) noexcept
-{ return bench_counters::allocate (n); }
-void *operator new[] (std::size_t n, const std::nothrow_t &) noexcept
-{ return bench_counters::allocate (n); }
-void operator delete (void *p) noexcept { std::free (p); }
-void operator delete[] (void *p) noexcept { std::free (p); }
-void operator delete (void *p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void *p, std::size_t) noexcept { std::free (p); }
-void operator delete (void *p, const std::nothrow_t &) noexcept { std::free (p); }
-void operator delete[] (void *p, const std::nothrow_t &) noexcept { std::free (p); }
+void *
+operator new (std::size_t n)
+{
+  return bench_counters::allocate_or_throw (n);
+}
+void *
+operator new[] (std::size_t n)
+{
+  return bench_counters::allocate_or_throw (n);
+}
+void *
+operator new (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return bench_counters::allocate (n);
+}
+void *
+operator new[] (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return bench_counters::allocate (n);
+}
+void
+operator delete (void *p) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p) noexcept
+{
+  std::free (p);
+}
+void
+operator delete (void *p, std::size_t) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p, std::size_t) noexcept
+{
+  std::free (p);
+}
+void
+operator delete (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
 
 #endif /* TOVUFM_BENCH_COUNTERS_H */

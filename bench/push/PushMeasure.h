@@ -46,8 +46,8 @@ parse_push_options (int argc, char **argv, PushOptions &options)
 /// Bumped by the consumer's pushAlarm, read by the measuring thread.
 struct PushCounts
 {
-  std::atomic<unsigned long long> pushes { 0 };
-  std::atomic<unsigned long long> events { 0 };
+  std::atomic<unsigned long long> pushes{ 0 };
+  std::atomic<unsigned long long> events{ 0 };
 
   void received (unsigned long length)
   {
@@ -80,9 +80,9 @@ measure (const PushCounts &counts, const PushOptions &options)
   PushRates r;
   r.pushes_per_second = static_cast<double> (pushes1 - pushes0) / elapsed;
   r.events_per_second = static_cast<double> (events1 - events0) / elapsed;
-  r.events_per_push = pushes1 > pushes0
-    ? static_cast<double> (events1 - events0) / static_cast<double> (pushes1 - pushes0)
-    : 0;
+  r.events_per_push = pushes1 > pushes0 ? static_cast<double> (events1 - events0)
+                                            / static_cast<double> (pushes1 - pushes0)
+                                        : 0;
   return r;
 }
 
@@ -90,8 +90,8 @@ measure (const PushCounts &counts, const PushOptions &options)
 inline void
 print_rates (const char *consumer, const PushRates &r)
 {
-  std::printf ("%s events_per_push %.1f pushes_per_second %.0f events_per_second %.0f\n",
-               consumer, r.events_per_push, r.pushes_per_second, r.events_per_second);
+  std::printf ("%s events_per_push %.1f pushes_per_second %.0f events_per_second %.0f\n", consumer,
+               r.events_per_push, r.pushes_per_second, r.events_per_second);
   std::fflush (stdout);
 }
 

@@ -50,16 +50,18 @@ main (int argc, char **argv)
       static char max_size_option[] = "-ORBgiopMaxMsgSize";
       static char max_size[] = "67108864";
       std::vector<char *> args (argv, argv + argc);
-      args.insert (args.begin () + 1, { endpoint_option, endpoint, transport_option,
-                                        loopback_only, max_size_option, max_size });
+      args.insert (args.begin () + 1, { endpoint_option, endpoint, transport_option, loopback_only,
+                                        max_size_option, max_size });
       int orb_argc = static_cast<int> (args.size ());
       args.push_back (nullptr);
       CORBA::ORB_var orb = CORBA::ORB_init (orb_argc, args.data ());
       PushOptions options;
       if (!parse_push_options (orb_argc, args.data (), options))
         {
-          std::fprintf (stderr, "usage: %s --peer-ior-dir DIR [--warmup S] [--seconds S] "
-                                "[--wsid N] [-ORB...]\n", argv[0]);
+          std::fprintf (stderr,
+                        "usage: %s --peer-ior-dir DIR [--warmup S] [--seconds S] "
+                        "[--wsid N] [-ORB...]\n",
+                        argv[0]);
           return 2;
         }
 

@@ -47,8 +47,10 @@ main (int argc, char **argv)
       PushOptions options;
       if (!parse_push_options (orb_argc, args.data (), options))
         {
-          std::fprintf (stderr, "usage: %s --peer-ior-dir DIR [--warmup S] [--seconds S] "
-                                "[--wsid N] [-ORB...]\n", argv[0]);
+          std::fprintf (stderr,
+                        "usage: %s --peer-ior-dir DIR [--warmup S] [--seconds S] "
+                        "[--wsid N] [-ORB...]\n",
+                        argv[0]);
           return 2;
         }
 
@@ -67,7 +69,7 @@ main (int argc, char **argv)
       CORBA::Object_var manager_object = orb->string_to_object (manager_ior.c_str ());
       Tovufm::NorthboundFaultManager_var manager =
         Tovufm::NorthboundFaultManager::_narrow (manager_object.in ());
-      Tovufm::OpInfo op {};
+      Tovufm::OpInfo op{};
       op.Wsid = static_cast<CORBA::Long> (options.wsid);
       op.Username = "bench";
       Tovufm::AlarmSupplier_var supplier;

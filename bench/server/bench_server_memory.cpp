@@ -62,8 +62,7 @@ namespace
   /// The child: serves until killed, after writing its port to @a out.
   [[noreturn]] void serve (const Settings &s, int out)
   {
-    std::vector<std::string> args = { "bench_server", "-ORBListenEndpoints",
-                                      "iiop://127.0.0.1:0" };
+    std::vector<std::string> args = { "bench_server", "-ORBListenEndpoints", "iiop://127.0.0.1:0" };
     args.insert (args.end (), s.orb_options.begin (), s.orb_options.end ());
     std::vector<char *> argv;
     for (std::string &a : args)
@@ -104,7 +103,7 @@ namespace
     const char header[8] = { 'G', 'I', 'O', 'P', 1, 2, 1, 0 };
     std::memcpy (m.data (), header, sizeof header);
     std::uint32_t const body = static_cast<std::uint32_t> (size - 12);
-    std::memcpy (m.data () + 8, &body, sizeof body);   // little-endian, as flagged
+    std::memcpy (m.data () + 8, &body, sizeof body); // little-endian, as flagged
     return m;
   }
 
@@ -130,7 +129,7 @@ namespace
       {
         ssize_t const n = ::send (fd, m.data () + sent, m.size () - sent, MSG_NOSIGNAL);
         if (n <= 0)
-          return;   // the server closed the connection
+          return; // the server closed the connection
         sent += static_cast<std::size_t> (n);
       }
   }

@@ -50,8 +50,7 @@ namespace
     CORBA::ORB_var orb_;
   };
 
-  template <class T>
-  typename T::_ptr_type resolve (CORBA::ORB_ptr o, const std::string &ref)
+  template <class T> typename T::_ptr_type resolve (CORBA::ORB_ptr o, const std::string &ref)
   {
     CORBA::Object_var obj = o->string_to_object (ref.c_str ());
     return T::_unchecked_narrow (obj.in ());
@@ -60,7 +59,7 @@ namespace
   void empty_two_way (benchmark::State &state, const std::string &ref)
   {
     Tovufm::AlarmSupplier_var s = resolve<Tovufm::AlarmSupplier> (orb, ref);
-    s->shakeHandWithSupplier ();   // connected (and handshaken) before the clock runs
+    s->shakeHandWithSupplier (); // connected (and handshaken) before the clock runs
     for (auto _ : state)
       s->shakeHandWithSupplier ();
     state.counters["calls_per_second"] =
@@ -94,7 +93,8 @@ namespace
       }
     double const records = static_cast<double> (state.iterations ()) * asked;
     state.SetItemsProcessed (static_cast<int64_t> (records));
-    state.counters["records_per_second"] = benchmark::Counter (records, benchmark::Counter::kIsRate);
+    state.counters["records_per_second"] =
+      benchmark::Counter (records, benchmark::Counter::kIsRate);
   }
 
   /// ORB_init, the first call (connecting, for TLS the handshake) and ORB::destroy.
@@ -110,12 +110,30 @@ namespace
       benchmark::Counter (static_cast<double> (state.iterations ()), benchmark::Counter::kIsRate);
   }
 
-  void BM_TlsEmptyTwoWay (benchmark::State &s) { empty_two_way (s, tls_supplier_ior); }
-  void BM_PlainEmptyTwoWay (benchmark::State &s) { empty_two_way (s, plain_supplier_url); }
-  void BM_TlsGetQueryAlarmData (benchmark::State &s) { page (s, tls_manager_ior); }
-  void BM_PlainGetQueryAlarmData (benchmark::State &s) { page (s, plain_manager_url); }
-  void BM_TlsFirstCall (benchmark::State &s) { first_call (s, tls_supplier_ior); }
-  void BM_PlainFirstCall (benchmark::State &s) { first_call (s, plain_supplier_url); }
+  void BM_TlsEmptyTwoWay (benchmark::State &s)
+  {
+    empty_two_way (s, tls_supplier_ior);
+  }
+  void BM_PlainEmptyTwoWay (benchmark::State &s)
+  {
+    empty_two_way (s, plain_supplier_url);
+  }
+  void BM_TlsGetQueryAlarmData (benchmark::State &s)
+  {
+    page (s, tls_manager_ior);
+  }
+  void BM_PlainGetQueryAlarmData (benchmark::State &s)
+  {
+    page (s, plain_manager_url);
+  }
+  void BM_TlsFirstCall (benchmark::State &s)
+  {
+    first_call (s, tls_supplier_ior);
+  }
+  void BM_PlainFirstCall (benchmark::State &s)
+  {
+    first_call (s, plain_supplier_url);
+  }
 
   BENCHMARK (BM_TlsEmptyTwoWay)->UseRealTime ();
   BENCHMARK (BM_PlainEmptyTwoWay)->UseRealTime ();
@@ -148,8 +166,7 @@ namespace
     CORBA::Object_var obj = orb->string_to_object (ior.c_str ());
     CORBA::Object::tao_object_initialize (obj.in ());
     const TAO::IIOP_Profile &p = obj->_stubobj ()->iiop_profiles ().at (0);
-    std::string url = "corbaloc::" + p.endpoint.host + ":" + std::to_string (p.endpoint.port)
-                      + "/";
+    std::string url = "corbaloc::" + p.endpoint.host + ":" + std::to_string (p.endpoint.port) + "/";
     for (unsigned char c : p.object_key)
       {
         char esc[4];
@@ -160,7 +177,8 @@ namespace
   }
 }
 
-int main (int argc, char **argv)
+int
+main (int argc, char **argv)
 {
   std::string const dir = take_option (argc, argv, "peer-ior-dir");
   ca_file = take_option (argc, argv, "ca");

@@ -32,8 +32,8 @@ namespace
   using bench_counters::allocations;
 
   /// Allocations per @a units of work since @a before, as a counter of the run.
-  void count_allocations (benchmark::State &state, const char *name,
-                          unsigned long long before, double units)
+  void count_allocations (benchmark::State &state, const char *name, unsigned long long before,
+                          double units)
   {
     if (state.thread_index () == 0 && state.threads () == 1 && units > 0)
       state.counters[name] = static_cast<double> (allocations () - before) / units;
@@ -47,8 +47,7 @@ namespace
     for (auto _ : state)
       supplier->shakeHandWithSupplier ();
     bench_counters::calls () += state.iterations ();
-    count_allocations (state, "allocs_per_call", before,
-                       static_cast<double> (state.iterations ()));
+    count_allocations (state, "allocs_per_call", before, static_cast<double> (state.iterations ()));
     state.counters["calls_per_second"] =
       benchmark::Counter (static_cast<double> (state.iterations ()), benchmark::Counter::kIsRate);
   }
@@ -89,18 +88,22 @@ namespace
       {
         Tovufm::AlmRecordSeq_var records;
         Tovufm::BufferInfo buffer;
-        const CORBA::Long result =
-          manager->getQueryAlarmData (request.info, request.code, records_asked,
-                                      request.number2, records, buffer);
+        const CORBA::Long result = manager->getQueryAlarmData (
+          request.info, request.code, records_asked, request.number2, records, buffer);
         benchmark::DoNotOptimize (result);
         benchmark::DoNotOptimize (records->length ());
       }
     const double records = static_cast<double> (state.iterations ()) * records_asked;
     count_allocations (state, "allocs_per_record", before, records);
     state.SetItemsProcessed (static_cast<int64_t> (records));
-    state.counters["records_per_second"] = benchmark::Counter (records, benchmark::Counter::kIsRate);
+    state.counters["records_per_second"] =
+      benchmark::Counter (records, benchmark::Counter::kIsRate);
   }
-  BENCHMARK (BM_GetQueryAlarmData)->Arg (1000)->Arg (10000)->Arg (100000)->UseRealTime ()
+  BENCHMARK (BM_GetQueryAlarmData)
+    ->Arg (1000)
+    ->Arg (10000)
+    ->Arg (100000)
+    ->UseRealTime ()
     ->Unit (benchmark::kMicrosecond);
 
   // (c) The same 1,000 records encoded and decoded in memory, without the transport.
@@ -153,7 +156,8 @@ namespace
   using bench_options::take_option;
 }
 
-int main (int argc, char **argv)
+int
+main (int argc, char **argv)
 {
   std::string ior_dir = take_option (argc, argv, "peer-ior-dir");
   std::string peer_path = take_option (argc, argv, "peer");

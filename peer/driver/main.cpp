@@ -29,9 +29,8 @@ namespace
 {
   void usage ()
   {
-    std::fprintf (stderr,
-                  "usage: tovufm_peer_driver --ior-dir DIR [--operation NAME]... "
-                  "[-ORB... options]\n");
+    std::fprintf (stderr, "usage: tovufm_peer_driver --ior-dir DIR [--operation NAME]... "
+                          "[-ORB... options]\n");
   }
 
   std::string read_ior (const std::string &dir, const char *name)
@@ -42,8 +41,7 @@ namespace
     return ior;
   }
 
-  template <class T>
-  typename T::_ptr_type narrow (CORBA::ORB_ptr orb, const std::string &ior)
+  template <class T> typename T::_ptr_type narrow (CORBA::ORB_ptr orb, const std::string &ior)
   {
     CORBA::Object_var object = orb->string_to_object (ior.c_str ());
     return T::_narrow (object);
@@ -65,9 +63,8 @@ namespace
       }
     catch (const CORBA::SystemException &e)
       {
-        std::printf ("FAIL %s: raised %s minor 0x%08lx completed %d\n", call.operation,
-                     e._name (), static_cast<unsigned long> (e.minor ()),
-                     static_cast<int> (e.completed ()));
+        std::printf ("FAIL %s: raised %s minor 0x%08lx completed %d\n", call.operation, e._name (),
+                     static_cast<unsigned long> (e.minor ()), static_cast<int> (e.completed ()));
       }
     catch (const CORBA::Exception &e)
       {
@@ -90,9 +87,10 @@ main (int argc, char **argv)
   static char call_timeout[] = "10000";
   static char max_size_option[] = "-ORBgiopMaxMsgSize";
   static char max_size[] = "67108864";
-  std::vector<char *> orb_args = { argv[0], transport_option, loopback_only,
-                                   call_timeout_option, call_timeout,
-                                   max_size_option, max_size };
+  std::vector<char *> orb_args = { argv[0],       transport_option,
+                                   loopback_only, call_timeout_option,
+                                   call_timeout,  max_size_option,
+                                   max_size };
 
   for (int i = 1; i < argc; ++i)
     {
@@ -139,7 +137,8 @@ main (int argc, char **argv)
       CORBA::ORB_var orb = CORBA::ORB_init (orb_argc, orb_args.data ());
       {
         driver::Targets targets;
-        targets.manager = narrow<Tovufm::NorthboundFaultManager> (orb, read_ior (ior_dir, "manager.ior"));
+        targets.manager =
+          narrow<Tovufm::NorthboundFaultManager> (orb, read_ior (ior_dir, "manager.ior"));
         targets.supplier = narrow<Tovufm::AlarmSupplier> (orb, read_ior (ior_dir, "supplier.ior"));
         targets.consumer = narrow<Tovufm::AlarmConsumer> (orb, read_ior (ior_dir, "consumer.ior"));
         for (const driver::OperationCall &call : driver::operation_calls ())

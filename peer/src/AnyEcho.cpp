@@ -96,50 +96,84 @@ namespace peer
                     CORBA::Object_ptr consumer)
   {
     using namespace Tovufm;
-#define RECORD_OR_SEQUENCE(T) kinds_.emplace (#T, value_kind<T> (_tc_##T));
-#define RECORD_ALIAS(A, T) kinds_.emplace (#A, value_kind<T> (_tc_##A, _tc_##T));
+#define RECORD_OR_SEQUENCE(T) kinds_.emplace (#T, value_kind<T> (_tc_##T))
+#define RECORD_ALIAS(A, T) kinds_.emplace (#A, value_kind<T> (_tc_##A, _tc_##T))
     // Records.
-    RECORD_OR_SEQUENCE (NBFMNameValue)
-    RECORD_OR_SEQUENCE (NeInfo) RECORD_OR_SEQUENCE (OpInfo) RECORD_OR_SEQUENCE (AlmInfo)
-      RECORD_OR_SEQUENCE (NBReason) RECORD_OR_SEQUENCE (NBAlmExp) RECORD_OR_SEQUENCE (FdnQry)
-        RECORD_OR_SEQUENCE (QueryCond) RECORD_OR_SEQUENCE (AlmRecord)
-          RECORD_OR_SEQUENCE (AlarmEvent) RECORD_OR_SEQUENCE (ExternalAlarmRecord)
-            RECORD_OR_SEQUENCE (AlmEfdCond) RECORD_OR_SEQUENCE (BufferInfo)
-              RECORD_OR_SEQUENCE (FailReason) RECORD_OR_SEQUENCE (AlarmOperateErrInfo)
-                RECORD_OR_SEQUENCE (NBAlmKnowlg) RECORD_OR_SEQUENCE (NBStatFilter)
-                  RECORD_OR_SEQUENCE (StatItem) RECORD_OR_SEQUENCE (NBStatResult)
-                    RECORD_OR_SEQUENCE (StatItemNode) RECORD_OR_SEQUENCE (ItemResult)
-                      RECORD_OR_SEQUENCE (ITFieldSortItem) RECORD_OR_SEQUENCE (MOInfo)
-                        RECORD_OR_SEQUENCE (FieldIDValue) RECORD_OR_SEQUENCE (FMIDMAPs)
-                          RECORD_OR_SEQUENCE (Param) RECORD_OR_SEQUENCE (FilterCond)
-                            RECORD_OR_SEQUENCE (stCommonFailInfo) RECORD_OR_SEQUENCE (GroupReason)
-                              RECORD_OR_SEQUENCE (GroupReasonExp)
-      // Sequences.
-      RECORD_OR_SEQUENCE (CHSeq) RECORD_OR_SEQUENCE (LGSeq) RECORD_OR_SEQUENCE (SHSeq)
-        RECORD_OR_SEQUENCE (ASSeq) RECORD_OR_SEQUENCE (IntSeq) RECORD_OR_SEQUENCE (IntSeqSeq)
-          RECORD_OR_SEQUENCE (StrSeq) RECORD_OR_SEQUENCE (StrSeqSeq)
-            RECORD_OR_SEQUENCE (NBFMNameValueSeq) RECORD_OR_SEQUENCE (NeInfoSeq)
-              RECORD_OR_SEQUENCE (AlmInfoSeq) RECORD_OR_SEQUENCE (NBReasonSeq)
-                RECORD_OR_SEQUENCE (NBAlmExpSeq) RECORD_OR_SEQUENCE (FdnQrySeq)
-                  RECORD_OR_SEQUENCE (AlmRecordSeq) RECORD_OR_SEQUENCE (AlarmEventSeq)
-                    RECORD_OR_SEQUENCE (ExternalAlarmRecordSeq) RECORD_OR_SEQUENCE (CONDSeq)
-                      RECORD_OR_SEQUENCE (FailReasonSeq) RECORD_OR_SEQUENCE (AlarmOperateErrInfoSeq)
-                        RECORD_OR_SEQUENCE (NBAlmKnowlgSeq) RECORD_OR_SEQUENCE (ITFieldSortItemSeq)
-                          RECORD_OR_SEQUENCE (FieldIDValueSeq) RECORD_OR_SEQUENCE (FMIDMapsSeq)
-                            RECORD_OR_SEQUENCE (SeqParamList) RECORD_OR_SEQUENCE (FilterCondSeq)
-                              RECORD_OR_SEQUENCE (stCommonFailInfoSeq)
-                                RECORD_OR_SEQUENCE (GroupReasonSeq)
-                                  RECORD_OR_SEQUENCE (GroupReasonExpSeq)
-      // Record aliases.
-      RECORD_ALIAS (stNBReason, NBReason) RECORD_ALIAS (stNBAlmExp, NBAlmExp)
-        RECORD_ALIAS (stNBAlmKnowlg, NBAlmKnowlg) RECORD_ALIAS (stNBStatFilter, NBStatFilter)
-          RECORD_ALIAS (stStatItem, StatItem) RECORD_ALIAS (stNBStatResult, NBStatResult)
-            RECORD_ALIAS (stStatItemNode, StatItemNode) RECORD_ALIAS (stItemResult, ItemResult)
-              RECORD_ALIAS (stFieldSortItem, ITFieldSortItem) RECORD_ALIAS (stMOInfo, MOInfo)
-                RECORD_ALIAS (stFilterCond, FilterCond)
+    RECORD_OR_SEQUENCE (NBFMNameValue);
+    RECORD_OR_SEQUENCE (NeInfo);
+    RECORD_OR_SEQUENCE (OpInfo);
+    RECORD_OR_SEQUENCE (AlmInfo);
+    RECORD_OR_SEQUENCE (NBReason);
+    RECORD_OR_SEQUENCE (NBAlmExp);
+    RECORD_OR_SEQUENCE (FdnQry);
+    RECORD_OR_SEQUENCE (QueryCond);
+    RECORD_OR_SEQUENCE (AlmRecord);
+    RECORD_OR_SEQUENCE (AlarmEvent);
+    RECORD_OR_SEQUENCE (ExternalAlarmRecord);
+    RECORD_OR_SEQUENCE (AlmEfdCond);
+    RECORD_OR_SEQUENCE (BufferInfo);
+    RECORD_OR_SEQUENCE (FailReason);
+    RECORD_OR_SEQUENCE (AlarmOperateErrInfo);
+    RECORD_OR_SEQUENCE (NBAlmKnowlg);
+    RECORD_OR_SEQUENCE (NBStatFilter);
+    RECORD_OR_SEQUENCE (StatItem);
+    RECORD_OR_SEQUENCE (NBStatResult);
+    RECORD_OR_SEQUENCE (StatItemNode);
+    RECORD_OR_SEQUENCE (ItemResult);
+    RECORD_OR_SEQUENCE (ITFieldSortItem);
+    RECORD_OR_SEQUENCE (MOInfo);
+    RECORD_OR_SEQUENCE (FieldIDValue);
+    RECORD_OR_SEQUENCE (FMIDMAPs);
+    RECORD_OR_SEQUENCE (Param);
+    RECORD_OR_SEQUENCE (FilterCond);
+    RECORD_OR_SEQUENCE (stCommonFailInfo);
+    RECORD_OR_SEQUENCE (GroupReason);
+    RECORD_OR_SEQUENCE (GroupReasonExp);
+    // Sequences.
+    RECORD_OR_SEQUENCE (CHSeq);
+    RECORD_OR_SEQUENCE (LGSeq);
+    RECORD_OR_SEQUENCE (SHSeq);
+    RECORD_OR_SEQUENCE (ASSeq);
+    RECORD_OR_SEQUENCE (IntSeq);
+    RECORD_OR_SEQUENCE (IntSeqSeq);
+    RECORD_OR_SEQUENCE (StrSeq);
+    RECORD_OR_SEQUENCE (StrSeqSeq);
+    RECORD_OR_SEQUENCE (NBFMNameValueSeq);
+    RECORD_OR_SEQUENCE (NeInfoSeq);
+    RECORD_OR_SEQUENCE (AlmInfoSeq);
+    RECORD_OR_SEQUENCE (NBReasonSeq);
+    RECORD_OR_SEQUENCE (NBAlmExpSeq);
+    RECORD_OR_SEQUENCE (FdnQrySeq);
+    RECORD_OR_SEQUENCE (AlmRecordSeq);
+    RECORD_OR_SEQUENCE (AlarmEventSeq);
+    RECORD_OR_SEQUENCE (ExternalAlarmRecordSeq);
+    RECORD_OR_SEQUENCE (CONDSeq);
+    RECORD_OR_SEQUENCE (FailReasonSeq);
+    RECORD_OR_SEQUENCE (AlarmOperateErrInfoSeq);
+    RECORD_OR_SEQUENCE (NBAlmKnowlgSeq);
+    RECORD_OR_SEQUENCE (ITFieldSortItemSeq);
+    RECORD_OR_SEQUENCE (FieldIDValueSeq);
+    RECORD_OR_SEQUENCE (FMIDMapsSeq);
+    RECORD_OR_SEQUENCE (SeqParamList);
+    RECORD_OR_SEQUENCE (FilterCondSeq);
+    RECORD_OR_SEQUENCE (stCommonFailInfoSeq);
+    RECORD_OR_SEQUENCE (GroupReasonSeq);
+    RECORD_OR_SEQUENCE (GroupReasonExpSeq);
+    // Record aliases.
+    RECORD_ALIAS (stNBReason, NBReason);
+    RECORD_ALIAS (stNBAlmExp, NBAlmExp);
+    RECORD_ALIAS (stNBAlmKnowlg, NBAlmKnowlg);
+    RECORD_ALIAS (stNBStatFilter, NBStatFilter);
+    RECORD_ALIAS (stStatItem, StatItem);
+    RECORD_ALIAS (stNBStatResult, NBStatResult);
+    RECORD_ALIAS (stStatItemNode, StatItemNode);
+    RECORD_ALIAS (stItemResult, ItemResult);
+    RECORD_ALIAS (stFieldSortItem, ITFieldSortItem);
+    RECORD_ALIAS (stMOInfo, MOInfo);
+    RECORD_ALIAS (stFilterCond, FilterCond);
 #undef RECORD_ALIAS
 #undef RECORD_OR_SEQUENCE
-                  kinds_.emplace ("CONDString", cond_string_kind ());
+    kinds_.emplace ("CONDString", cond_string_kind ());
     // The sibling modules' types.
     kinds_.emplace ("Tovusm::SecurityToken",
                     value_kind<Tovusm::SecurityToken> (Tovusm::_tc_SecurityToken));

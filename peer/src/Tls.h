@@ -16,28 +16,30 @@
 #include <string>
 #include <vector>
 
-namespace peer {
+namespace peer
+{
 
-struct TlsOptions {
-  std::string key_file;
-  std::string key_password_file;
-  std::string ca_file;
-  std::string verify = "none";
-  std::string port = "0";
-  bool only = false;
+  struct TlsOptions
+  {
+    std::string key_file;
+    std::string key_password_file;
+    std::string ca_file;
+    std::string verify = "none";
+    std::string port = "0";
+    bool only = false;
 
-  bool enabled() const { return !key_file.empty(); }
-};
+    bool enabled () const { return !key_file.empty (); }
+  };
 
-// Reads the TLS option at argv[i], moving i past its value. 1: read; 0: not a TLS
-// option; -1: a TLS option with a missing or wrong value.
-int parse_tls_option(int argc, char **argv, int &i, TlsOptions &options);
+  // Reads the TLS option at argv[i], moving i past its value. 1: read; 0: not a TLS
+  // option; -1: a TLS option with a missing or wrong value.
+  int parse_tls_option (int argc, char **argv, int &i, TlsOptions &options);
 
-// Configures omniORB's SSL transport and adds its endpoint to the ORB arguments; with
-// --tls-only the plain endpoint (the two arguments at plain_endpoint) goes. False, with a
-// message on stderr, when the options are incomplete.
-bool apply_tls(const TlsOptions &options, std::vector<char *> &orb_args, size_t plain_endpoint);
+  // Configures omniORB's SSL transport and adds its endpoint to the ORB arguments; with
+  // --tls-only the plain endpoint (the two arguments at plain_endpoint) goes. False, with a
+  // message on stderr, when the options are incomplete.
+  bool apply_tls (const TlsOptions &options, std::vector<char *> &orb_args, size_t plain_endpoint);
 
-}  // namespace peer
+} // namespace peer
 
 #endif

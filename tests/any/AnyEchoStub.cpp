@@ -54,9 +54,7 @@ TovufmTest::AnyEcho::AnyEcho (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated
 {
 }
 
-TovufmTest::AnyEcho::~AnyEcho ()
-{
-}
+TovufmTest::AnyEcho::~AnyEcho () {}
 
 // ---------------------------------------------------------------------- identity
 
@@ -90,24 +88,14 @@ TovufmTest::AnyEcho::echo (const ::CORBA::Any &value)
   if (!this->is_evaluated ())
     ::CORBA::Object::tao_object_initialize (this);
 
-  TAO::Arg_Traits< ::CORBA::Any>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::CORBA::Any>::in_arg_val _tao_value (value);
+  TAO::Arg_Traits<::CORBA::Any>::ret_val _tao_retval;
+  TAO::Arg_Traits<::CORBA::Any>::in_arg_val _tao_value (value);
 
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_value
-    };
+  TAO::Argument *_the_tao_operation_signature[] = { &_tao_retval, &_tao_value };
 
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      2,
-      "echo",
-      4,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
+  TAO::Invocation_Adapter _tao_call (this, _the_tao_operation_signature, 2, "echo", 4,
+                                     TAO::TAO_CO_THRU_POA_STRATEGY, TAO::TAO_TWOWAY_INVOCATION,
+                                     TAO::TAO_SYNCHRONOUS_INVOCATION);
 
   _tao_call.invoke (nullptr, 0);
   return _tao_retval.retn ();
@@ -119,24 +107,14 @@ TovufmTest::AnyEcho::make (const char *which)
   if (!this->is_evaluated ())
     ::CORBA::Object::tao_object_initialize (this);
 
-  TAO::Arg_Traits< ::CORBA::Any>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::CORBA::Char *>::in_arg_val _tao_which (which);
+  TAO::Arg_Traits<::CORBA::Any>::ret_val _tao_retval;
+  TAO::Arg_Traits<::CORBA::Char *>::in_arg_val _tao_which (which);
 
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_which
-    };
+  TAO::Argument *_the_tao_operation_signature[] = { &_tao_retval, &_tao_which };
 
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      2,
-      "make",
-      4,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
+  TAO::Invocation_Adapter _tao_call (this, _the_tao_operation_signature, 2, "make", 4,
+                                     TAO::TAO_CO_THRU_POA_STRATEGY, TAO::TAO_TWOWAY_INVOCATION,
+                                     TAO::TAO_SYNCHRONOUS_INVOCATION);
 
   _tao_call.invoke (nullptr, 0);
   return _tao_retval.retn ();
@@ -148,26 +126,15 @@ TovufmTest::AnyEcho::check (const ::CORBA::Any &value, const char *which)
   if (!this->is_evaluated ())
     ::CORBA::Object::tao_object_initialize (this);
 
-  TAO::Arg_Traits< ::ACE_InputCDR::to_boolean>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::CORBA::Any>::in_arg_val _tao_value (value);
-  TAO::Arg_Traits< ::CORBA::Char *>::in_arg_val _tao_which (which);
+  TAO::Arg_Traits<::ACE_InputCDR::to_boolean>::ret_val _tao_retval;
+  TAO::Arg_Traits<::CORBA::Any>::in_arg_val _tao_value (value);
+  TAO::Arg_Traits<::CORBA::Char *>::in_arg_val _tao_which (which);
 
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_value,
-      &_tao_which
-    };
+  TAO::Argument *_the_tao_operation_signature[] = { &_tao_retval, &_tao_value, &_tao_which };
 
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "check",
-      5,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
+  TAO::Invocation_Adapter _tao_call (this, _the_tao_operation_signature, 3, "check", 5,
+                                     TAO::TAO_CO_THRU_POA_STRATEGY, TAO::TAO_TWOWAY_INVOCATION,
+                                     TAO::TAO_SYNCHRONOUS_INVOCATION);
 
   _tao_call.invoke (nullptr, 0);
   return _tao_retval.retn ();
@@ -176,25 +143,25 @@ TovufmTest::AnyEcho::check (const ::CORBA::Any &value, const char *which)
 // ---------------------------------------------------------------------- traits
 
 TovufmTest::AnyEcho_ptr
-TAO::Objref_Traits< ::TovufmTest::AnyEcho>::duplicate (::TovufmTest::AnyEcho_ptr p)
+TAO::Objref_Traits<::TovufmTest::AnyEcho>::duplicate (::TovufmTest::AnyEcho_ptr p)
 {
   return ::TovufmTest::AnyEcho::_duplicate (p);
 }
 
 void
-TAO::Objref_Traits< ::TovufmTest::AnyEcho>::release (::TovufmTest::AnyEcho_ptr p)
+TAO::Objref_Traits<::TovufmTest::AnyEcho>::release (::TovufmTest::AnyEcho_ptr p)
 {
   ::TovufmTest::AnyEcho::_tao_release (p);
 }
 
 TovufmTest::AnyEcho_ptr
-TAO::Objref_Traits< ::TovufmTest::AnyEcho>::nil ()
+TAO::Objref_Traits<::TovufmTest::AnyEcho>::nil ()
 {
   return ::TovufmTest::AnyEcho::_nil ();
 }
 
 ::CORBA::Boolean
-TAO::Objref_Traits< ::TovufmTest::AnyEcho>::marshal (const ::TovufmTest::AnyEcho_ptr p,
+TAO::Objref_Traits<::TovufmTest::AnyEcho>::marshal (const ::TovufmTest::AnyEcho_ptr p,
                                                     TAO_OutputCDR &cdr)
 {
   return ::CORBA::Object::marshal (p, cdr);

@@ -23,8 +23,7 @@ namespace TovufmTest
 
 namespace TAO
 {
-  template <>
-  struct Objref_Traits< ::TovufmTest::AnyEcho>
+  template <> struct Objref_Traits<::TovufmTest::AnyEcho>
   {
     static ::TovufmTest::AnyEcho_ptr duplicate (::TovufmTest::AnyEcho_ptr p);
     static void release (::TovufmTest::AnyEcho_ptr p);

@@ -61,8 +61,7 @@ namespace
 
     /// The peer's Any for @a which, decoded as a T and compared with its fixture; the
     /// type code must be @a tc (names included).
-    template <class T>
-    static void from_peer (const char *which, CORBA::TypeCode_ptr tc)
+    template <class T> static void from_peer (const char *which, CORBA::TypeCode_ptr tc)
     {
       SCOPED_TRACE (which);
       try
@@ -80,8 +79,7 @@ namespace
     }
 
     /// Our Any of the fixture for @a which, under the type code @a alias when given.
-    template <class T>
-    static void to_peer (const char *which, CORBA::TypeCode_ptr alias = nullptr)
+    template <class T> static void to_peer (const char *which, CORBA::TypeCode_ptr alias = nullptr)
     {
       SCOPED_TRACE (which);
       CORBA::Any any;
@@ -104,8 +102,7 @@ namespace
         }
     }
 
-    template <class T>
-    static void both_ways (const char *which, CORBA::TypeCode_ptr tc)
+    template <class T> static void both_ways (const char *which, CORBA::TypeCode_ptr tc)
     {
       from_peer<T> (which, tc);
       to_peer<T> (which);
@@ -123,7 +120,13 @@ namespace
   Tovufm::AlarmConsumer_ptr AnyInteropTest::consumer_ = nullptr;
 
   // What the peer puts into the Any of a statistics node, by the node's field name.
-  enum class NodeContent { stat_item, long_seq, alm_info, nothing };
+  enum class NodeContent
+  {
+    stat_item,
+    long_seq,
+    alm_info,
+    nothing
+  };
 
   void fill_node (Tovufm::StatItemNode &node, const std::string &path, NodeContent content)
   {
@@ -131,15 +134,21 @@ namespace
     const std::string inner = field (path, "statItem");
     switch (content)
       {
-      case NodeContent::stat_item: node.statItem <<= make<Tovufm::StatItem> (inner); break;
-      case NodeContent::long_seq: node.statItem <<= make<Tovufm::LGSeq> (inner); break;
-      case NodeContent::alm_info: node.statItem <<= make<Tovufm::AlmInfo> (inner); break;
-      case NodeContent::nothing: break;
+      case NodeContent::stat_item:
+        node.statItem <<= make<Tovufm::StatItem> (inner);
+        break;
+      case NodeContent::long_seq:
+        node.statItem <<= make<Tovufm::LGSeq> (inner);
+        break;
+      case NodeContent::alm_info:
+        node.statItem <<= make<Tovufm::AlmInfo> (inner);
+        break;
+      case NodeContent::nothing:
+        break;
       }
   }
 
-  void expect_node (const Tovufm::StatItemNode &node, const std::string &path,
-                    NodeContent content)
+  void expect_node (const Tovufm::StatItemNode &node, const std::string &path, NodeContent content)
   {
     SCOPED_TRACE (path);
     EXPECT_EQ (node.type, peer_fixture::fixture_char (field (path, "type")));
@@ -384,7 +393,7 @@ TEST_F (AnyInteropTest, References)
     }
   CORBA::Any_var nil_supplier = echo_->make ("AlarmSupplier:nil");
   Tovufm::AlarmSupplier_ptr supplier =
-    reinterpret_cast<Tovufm::AlarmSupplier_ptr> (echo_);  // not nil
+    reinterpret_cast<Tovufm::AlarmSupplier_ptr> (echo_); // not nil
   ASSERT_TRUE (nil_supplier.in () >>= supplier);
   EXPECT_TRUE (CORBA::is_nil (supplier));
 

@@ -11,9 +11,9 @@
 
 using fixture_values::make;
 using fixture_values::mismatch;
-using tovufm_test::Octets;
 using tovufm_test::chars;
 using tovufm_test::hex;
+using tovufm_test::Octets;
 using tovufm_test::operator+;
 
 namespace
@@ -35,8 +35,7 @@ namespace
   }
 
   /// The four operators of T, each with T's own type code, and the value through a stream.
-  template <class T>
-  void round_trip (CORBA::TypeCode_ptr tc, const std::string &which)
+  template <class T> void round_trip (CORBA::TypeCode_ptr tc, const std::string &which)
   {
     SCOPED_TRACE (which);
     const std::string path = "any." + which;
@@ -205,15 +204,15 @@ TEST (AnyStreamTest, AnyOfALongSequenceIsReadInEitherByteOrder)
 {
   // Type code LGSeq (an alias of sequence<long>), then the value { 7, -2 }.
   const Octets little_endian =
-    hex ("15 00 00 00 | 40 00 00 00 | 01 00 00 00")
-    + hex ("15 00 00 00") + chars ("IDL:Tovufm/LGSeq:1.0") + hex ("00 | 00 00 00")
-    + hex ("06 00 00 00") + chars ("LGSeq") + hex ("00 | 00 00")
+    hex ("15 00 00 00 | 40 00 00 00 | 01 00 00 00") + hex ("15 00 00 00")
+    + chars ("IDL:Tovufm/LGSeq:1.0") + hex ("00 | 00 00 00") + hex ("06 00 00 00") + chars ("LGSeq")
+    + hex ("00 | 00 00")
     + hex ("13 00 00 00 | 0C 00 00 00 | 01 00 00 00 | 03 00 00 00 | 00 00 00 00")
     + hex ("02 00 00 00 | 07 00 00 00 | FE FF FF FF");
   const Octets big_endian =
-    hex ("00 00 00 15 | 00 00 00 40 | 00 00 00 00")
-    + hex ("00 00 00 15") + chars ("IDL:Tovufm/LGSeq:1.0") + hex ("00 | 00 00 00")
-    + hex ("00 00 00 06") + chars ("LGSeq") + hex ("00 | 00 00")
+    hex ("00 00 00 15 | 00 00 00 40 | 00 00 00 00") + hex ("00 00 00 15")
+    + chars ("IDL:Tovufm/LGSeq:1.0") + hex ("00 | 00 00 00") + hex ("00 00 00 06") + chars ("LGSeq")
+    + hex ("00 | 00 00")
     + hex ("00 00 00 13 | 00 00 00 0C | 00 00 00 00 | 00 00 00 03 | 00 00 00 00")
     + hex ("00 00 00 02 | 00 00 00 07 | FF FF FF FE");
 

@@ -11,10 +11,9 @@ using fixture_values::mismatch;
 namespace
 {
   /// Extraction of a T from @a any fails with a null pointer in both forms.
-  template <class T>
-  void expect_refused (const CORBA::Any &any, const char *what)
+  template <class T> void expect_refused (const CORBA::Any &any, const char *what)
   {
-    static T elsewhere;  // any pointer but null, to see it cleared
+    static T elsewhere; // any pointer but null, to see it cleared
     const T *value = &elsewhere;
     EXPECT_FALSE (any >>= value) << what;
     EXPECT_EQ (value, nullptr) << what;

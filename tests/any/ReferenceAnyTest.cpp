@@ -91,7 +91,7 @@ TEST_F (ReferenceAnyTest, AnotherInterfaceIsRefused)
   CORBA::Any any;
   any <<= this->consumer_.in ();
   Tovufm::AlarmSupplier_ptr supplier =
-    reinterpret_cast<Tovufm::AlarmSupplier_ptr> (this->consumer_.in ());  // not nil
+    reinterpret_cast<Tovufm::AlarmSupplier_ptr> (this->consumer_.in ()); // not nil
   EXPECT_FALSE (any >>= supplier);
   EXPECT_TRUE (CORBA::is_nil (supplier));
   Tovufm::NorthboundFaultManager_ptr manager = Tovufm::NorthboundFaultManager::_nil ();
@@ -150,7 +150,8 @@ TEST_F (ReferenceAnyTest, NilReferenceTravelsWithItsInterfacesTypeCode)
     { Tovufm::_tc_AlarmConsumer, [] (CORBA::Any &a) { a <<= Tovufm::AlarmConsumer::_nil (); } },
     { Tovufm::_tc_AlarmSupplier, [] (CORBA::Any &a) { a <<= Tovufm::AlarmSupplier::_nil (); } },
     { Tovufm::_tc_NorthboundFaultManager,
-      [] (CORBA::Any &a) { a <<= Tovufm::NorthboundFaultManager::_nil (); } } };
+      [] (CORBA::Any &a) { a <<= Tovufm::NorthboundFaultManager::_nil (); } }
+  };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.tc->name ());
@@ -167,7 +168,7 @@ TEST_F (ReferenceAnyTest, NilReferenceTravelsWithItsInterfacesTypeCode)
   CORBA::Any arrived;
   through_stream (any, arrived);
   Tovufm::NorthboundFaultManager_ptr manager =
-    reinterpret_cast<Tovufm::NorthboundFaultManager_ptr> (&any);  // not nil
+    reinterpret_cast<Tovufm::NorthboundFaultManager_ptr> (&any); // not nil
   ASSERT_TRUE (arrived >>= manager);
   EXPECT_TRUE (CORBA::is_nil (manager));
 }

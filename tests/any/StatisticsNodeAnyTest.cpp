@@ -11,15 +11,14 @@
 
 using fixture_values::make;
 using fixture_values::mismatch;
-using tovufm_test::Octets;
 using tovufm_test::chars;
 using tovufm_test::hex;
+using tovufm_test::Octets;
 using tovufm_test::operator+;
 
 namespace
 {
-  template <class T>
-  Octets encode (const T &value)
+  template <class T> Octets encode (const T &value)
   {
     std::vector<std::uint64_t> storage (256, 0);
     TAO_OutputCDR cdr (reinterpret_cast<char *> (storage.data ()),
@@ -28,8 +27,7 @@ namespace
     return tovufm_test::octets_of (cdr);
   }
 
-  template <class T>
-  void write_and_read (const T &in, T &out)
+  template <class T> void write_and_read (const T &in, T &out)
   {
     TAO_OutputCDR cdr;
     ASSERT_TRUE (cdr << in);
@@ -41,9 +39,18 @@ namespace
   Tovufm::StatItem letters ()
   {
     Tovufm::StatItem item;
-    item.NEFDN = 'a'; item.FDN = 'b'; item.NEType = 'c'; item.AlarmName = 'd';
-    item.AlarmLevel = 'e'; item.AlarmType = 'f'; item.Category = 'g'; item.Status = 'h';
-    item.Day = 'i'; item.Hour = 'j'; item.LinkFDN = 'k'; item.LinkType = 'l';
+    item.NEFDN = 'a';
+    item.FDN = 'b';
+    item.NEType = 'c';
+    item.AlarmName = 'd';
+    item.AlarmLevel = 'e';
+    item.AlarmType = 'f';
+    item.Category = 'g';
+    item.Status = 'h';
+    item.Day = 'i';
+    item.Hour = 'j';
+    item.LinkFDN = 'k';
+    item.LinkType = 'l';
     return item;
   }
 }
@@ -55,24 +62,22 @@ TEST (StatisticsNodeAnyTest, NodeWithAStatItemIsItsCharacterTheTypeCodeAndTwelve
   node.statItem <<= letters ();
 
   const Octets expected =
-    hex ("01 | 00 00 00")                                    // type, alignment
-    + hex ("0F 00 00 00 | 00 01 00 00 | 01 00 00 00")         // struct, 256 octets, LE
-    + hex ("18 00 00 00") + chars ("IDL:Tovufm/StatItem:1.0") + hex ("00")
-    + hex ("09 00 00 00") + chars ("StatItem") + hex ("00 | 00 00 00")
-    + hex ("0C 00 00 00")                                    // twelve members, each char (9)
-    + hex ("06 00 00 00") + chars ("NEFDN") + hex ("00 | 00 00 | 09 00 00 00")
-    + hex ("04 00 00 00") + chars ("FDN") + hex ("00 | 09 00 00 00")
-    + hex ("07 00 00 00") + chars ("NEType") + hex ("00 | 00 | 09 00 00 00")
-    + hex ("0A 00 00 00") + chars ("AlarmName") + hex ("00 | 00 00 | 09 00 00 00")
-    + hex ("0B 00 00 00") + chars ("AlarmLevel") + hex ("00 | 00 | 09 00 00 00")
-    + hex ("0A 00 00 00") + chars ("AlarmType") + hex ("00 | 00 00 | 09 00 00 00")
-    + hex ("09 00 00 00") + chars ("Category") + hex ("00 | 00 00 00 | 09 00 00 00")
-    + hex ("07 00 00 00") + chars ("Status") + hex ("00 | 00 | 09 00 00 00")
-    + hex ("04 00 00 00") + chars ("Day") + hex ("00 | 09 00 00 00")
+    hex ("01 | 00 00 00")                             // type, alignment
+    + hex ("0F 00 00 00 | 00 01 00 00 | 01 00 00 00") // struct, 256 octets, LE
+    + hex ("18 00 00 00") + chars ("IDL:Tovufm/StatItem:1.0") + hex ("00") + hex ("09 00 00 00")
+    + chars ("StatItem") + hex ("00 | 00 00 00")
+    + hex ("0C 00 00 00") // twelve members, each char (9)
+    + hex ("06 00 00 00") + chars ("NEFDN") + hex ("00 | 00 00 | 09 00 00 00") + hex ("04 00 00 00")
+    + chars ("FDN") + hex ("00 | 09 00 00 00") + hex ("07 00 00 00") + chars ("NEType")
+    + hex ("00 | 00 | 09 00 00 00") + hex ("0A 00 00 00") + chars ("AlarmName")
+    + hex ("00 | 00 00 | 09 00 00 00") + hex ("0B 00 00 00") + chars ("AlarmLevel")
+    + hex ("00 | 00 | 09 00 00 00") + hex ("0A 00 00 00") + chars ("AlarmType")
+    + hex ("00 | 00 00 | 09 00 00 00") + hex ("09 00 00 00") + chars ("Category")
+    + hex ("00 | 00 00 00 | 09 00 00 00") + hex ("07 00 00 00") + chars ("Status")
+    + hex ("00 | 00 | 09 00 00 00") + hex ("04 00 00 00") + chars ("Day") + hex ("00 | 09 00 00 00")
     + hex ("05 00 00 00") + chars ("Hour") + hex ("00 | 00 00 00 | 09 00 00 00")
-    + hex ("08 00 00 00") + chars ("LinkFDN") + hex ("00 | 09 00 00 00")
-    + hex ("09 00 00 00") + chars ("LinkType") + hex ("00 | 00 00 00 | 09 00 00 00")
-    + chars ("abcdefghijkl");
+    + hex ("08 00 00 00") + chars ("LinkFDN") + hex ("00 | 09 00 00 00") + hex ("09 00 00 00")
+    + chars ("LinkType") + hex ("00 | 00 00 00 | 09 00 00 00") + chars ("abcdefghijkl");
   ASSERT_EQ (expected.size (), 280u);
   ASSERT_EQ (ACE_CDR_BYTE_ORDER, 1) << "the literal is the little-endian one";
   EXPECT_EQ (encode (node), expected);
@@ -116,9 +121,9 @@ TEST (StatisticsNodeAnyTest, ItemResultCarriesFourKindsOfContent)
   const Tovufm::ItemResult *back = nullptr;
   ASSERT_TRUE (arrived >>= back);
 
-  EXPECT_EQ (std::string ({ back->Item1s.type, back->Item2s.type, back->Item3s.type,
-                            back->Item4s.type }),
-             "1234");
+  EXPECT_EQ (
+    std::string ({ back->Item1s.type, back->Item2s.type, back->Item3s.type, back->Item4s.type }),
+    "1234");
   const Tovufm::StatItem *item = nullptr;
   ASSERT_TRUE (back->Item1s.statItem >>= item);
   EXPECT_EQ (std::string (&item->NEFDN, 12), "abcdefghijkl");

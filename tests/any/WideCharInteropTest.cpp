@@ -68,8 +68,8 @@ namespace
 
 TEST_F (WideCharInteropTest, WideCharactersComeBackUnchanged)
 {
-  for (CORBA::WChar c : { CORBA::WChar (L'A'), CORBA::WChar (0x20ac), CORBA::WChar (0xfffd),
-                          CORBA::WChar (0) })
+  for (CORBA::WChar c :
+       { CORBA::WChar (L'A'), CORBA::WChar (0x20ac), CORBA::WChar (0xfffd), CORBA::WChar (0) })
     {
       CORBA::Any sent;
       sent <<= CORBA::Any::from_wchar (c);
@@ -98,7 +98,8 @@ namespace
   using tovufm_test::ScriptedGiopServer;
 
   /// A GIOP 1.2 little-endian Reply (NO_EXCEPTION) to @a request_id carrying @a body.
-  ScriptedGiopServer::Octets reply (std::uint32_t request_id, const ScriptedGiopServer::Octets &body)
+  ScriptedGiopServer::Octets
+  reply (std::uint32_t request_id, const ScriptedGiopServer::Octets &body)
   {
     ScriptedGiopServer::Octets m = { 'G', 'I', 'O', 'P', 1, 2, 1, 1, 0, 0, 0, 0 };
     auto ulong = [&m] (std::uint32_t v) {
@@ -106,8 +107,8 @@ namespace
         m.push_back (static_cast<std::uint8_t> (v >> (8 * i)));
     };
     ulong (request_id);
-    ulong (0);   // NO_EXCEPTION
-    ulong (0);   // no service context
+    ulong (0); // NO_EXCEPTION
+    ulong (0); // no service context
     m.insert (m.end (), body.begin (), body.end ());
     std::uint32_t const size = static_cast<std::uint32_t> (m.size () - 12);
     for (int i = 0; i < 4; ++i)
@@ -118,22 +119,27 @@ namespace
 
 TEST (WideCharReply, AnAnyOfAWideCharOfAnIllegalLengthIsMarshal)
 {
-  struct Case { const char *what; std::uint8_t length; };
+  struct Case
+  {
+    const char *what;
+    std::uint8_t length;
+  };
   const Case cases[] = { { "length 0", 0 }, { "length 5", 5 }, { "length 255", 255 } };
   for (const Case &c : cases)
     {
       ScriptedGiopServer server;
-      ScriptedGiopServer::Octets body = { 0x1a, 0x00, 0x00, 0x00 };     // tk_wchar
+      ScriptedGiopServer::Octets body = { 0x1a, 0x00, 0x00, 0x00 }; // tk_wchar
       body.push_back (c.length);
       body.insert (body.end (), c.length, 0x41);
       server.then ([body] (const ScriptedGiopServer::Received &r) {
-        return ScriptedGiopServer::Answer { { reply (r.request_id, body) } };
+        return ScriptedGiopServer::Answer{ { reply (r.request_id, body) } };
       });
       int argc = 1;
       char arg0[] = "wide_char_reply_test";
       char *argv[] = { arg0, nullptr };
       CORBA::ORB_var orb = CORBA::ORB_init (argc, argv, "wide_char_reply_test");
-      std::string const url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server.port ()) + "/echo";
+      std::string const url =
+        "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (server.port ()) + "/echo";
       CORBA::Object_var object = orb->string_to_object (url.c_str ());
       TovufmTest::AnyEcho_var echo = TovufmTest::AnyEcho::_unchecked_narrow (object.in ());
       CORBA::Any sent;

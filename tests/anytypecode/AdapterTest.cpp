@@ -15,8 +15,8 @@ TEST (AnyTypeCodeAdapter, IsFoundByItsServiceName)
   TAO_AnyTypeCode_Adapter *adapter =
     ACE_Dynamic_Service<TAO_AnyTypeCode_Adapter>::instance ("AnyTypeCode_Adapter");
   ASSERT_NE (nullptr, adapter);
-  EXPECT_EQ (adapter,
-             ACE_Dynamic_Service<TAO_AnyTypeCode_Adapter>::instance (TAO_AnyTypeCode_Adapter::service_name ()));
+  EXPECT_EQ (adapter, ACE_Dynamic_Service<TAO_AnyTypeCode_Adapter>::instance (
+                        TAO_AnyTypeCode_Adapter::service_name ()));
 }
 
 TEST (AnyTypeCodeAdapter, InsertsBasicValuesAndStringsWithTheirTypeCodes)

@@ -8,10 +8,10 @@
 
 namespace
 {
-  std::atomic<long> live {0};
-  std::atomic<long> countdown {0};   // 0: no failure armed
-  std::atomic<bool> failure_happened {false};
-  std::atomic<std::size_t> largest {0};
+  std::atomic<long> live{ 0 };
+  std::atomic<long> countdown{ 0 }; // 0: no failure armed
+  std::atomic<bool> failure_happened{ false };
+  std::atomic<std::size_t> largest{ 0 };
 
   void *allocate (std::size_t n)
   {
@@ -41,11 +41,23 @@ namespace
   }
 }
 
-long tovufm_test::live_allocations () { return live.load (); }
+long
+tovufm_test::live_allocations ()
+{
+  return live.load ();
+}
 
-std::size_t tovufm_test::largest_allocation () { return largest.load (); }
+std::size_t
+tovufm_test::largest_allocation ()
+{
+  return largest.load ();
+}
 
-void tovufm_test::reset_largest_allocation () { largest = 0; }
+void
+tovufm_test::reset_largest_allocation ()
+{
+  largest = 0;
+}
 
 tovufm_test::FailingAllocation::FailingAllocation (long n)
 {
@@ -53,23 +65,67 @@ tovufm_test::FailingAllocation::FailingAllocation (long n)
   countdown = n;
 }
 
-tovufm_test::FailingAllocation::~FailingAllocation () { countdown = 0; }
+tovufm_test::FailingAllocation::~FailingAllocation ()
+{
+  countdown = 0;
+}
 
-bool tovufm_test::FailingAllocation::failed () const { return failure_happened.load (); }
+bool
+tovufm_test::FailingAllocation::failed () const
+{
+  return failure_happened.load ();
+}
 
-void *operator new (std::size_t n)
+void *
+operator new (std::size_t n)
 {
   void *p = allocate (n);
   if (p == nullptr)
     throw std::bad_alloc ();
   return p;
 }
-void *operator new[] (std::size_t n) { return operator new (n); }
-void *operator new (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
-void *operator new[] (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
-void operator delete (void *p) noexcept { release (p); }
-void operator delete[] (void *p) noexcept { release (p); }
-void operator delete (void *p, std::size_t) noexcept { release (p); }
-void operator delete[] (void *p, std::size_t) noexcept { release (p); }
-void operator delete (void *p, const std::nothrow_t &) noexcept { release (p); }
-void operator delete[] (void *p, const std::nothrow_t &) noexcept { release (p); }
+void *
+operator new[] (std::size_t n)
+{
+  return operator new (n);
+}
+void *
+operator new (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return allocate (n);
+}
+void *
+operator new[] (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return allocate (n);
+}
+void
+operator delete (void *p) noexcept
+{
+  release (p);
+}
+void
+operator delete[] (void *p) noexcept
+{
+  release (p);
+}
+void
+operator delete (void *p, std::size_t) noexcept
+{
+  release (p);
+}
+void
+operator delete[] (void *p, std::size_t) noexcept
+{
+  release (p);
+}
+void
+operator delete (void *p, const std::nothrow_t &) noexcept
+{
+  release (p);
+}
+void
+operator delete[] (void *p, const std::nothrow_t &) noexcept
+{
+  release (p);
+}

@@ -52,7 +52,7 @@ namespace
     return any.impl () != nullptr && any.impl ()->encoded ();
   }
 
-  const Geo::Point some_point {};
+  const Geo::Point some_point{};
 
   Geo::Point point (CORBA::Long x, const char *label)
   {
@@ -73,53 +73,117 @@ TEST (Any, BasicValuesAreWrittenAsTypeCodeThenValueAndReadBackFromTheStream)
     std::function<bool (const CORBA::Any &)> holds_the_value;
   };
   const Case cases[] = {
-    { "empty", [] (CORBA::Any &) {}, { 0, 0, 0, 0 },
+    { "empty",
+      [] (CORBA::Any &) {},
+      { 0, 0, 0, 0 },
       [] (const CORBA::Any &a) { return a._tao_get_typecode ()->kind () == CORBA::tk_null; } },
-    { "short", [] (CORBA::Any &a) { a <<= CORBA::Short (-2); }, { 2, 0, 0, 0, 0xfe, 0xff },
-      [] (const CORBA::Any &a) { CORBA::Short v = 0; return (a >>= v) && v == -2; } },
-    { "unsigned short", [] (CORBA::Any &a) { a <<= CORBA::UShort (0xabcd); }, { 4, 0, 0, 0, 0xcd, 0xab },
-      [] (const CORBA::Any &a) { CORBA::UShort v = 0; return (a >>= v) && v == 0xabcd; } },
-    { "long", [] (CORBA::Any &a) { a <<= CORBA::Long (7); }, { 3, 0, 0, 0, 7, 0, 0, 0 },
-      [] (const CORBA::Any &a) { CORBA::Long v = 0; return (a >>= v) && v == 7; } },
-    { "unsigned long", [] (CORBA::Any &a) { a <<= CORBA::ULong (0x01020304); }, { 5, 0, 0, 0, 4, 3, 2, 1 },
-      [] (const CORBA::Any &a) { CORBA::ULong v = 0; return (a >>= v) && v == 0x01020304; } },
-    { "long long", [] (CORBA::Any &a) { a <<= CORBA::LongLong (-1); },
+    { "short",
+      [] (CORBA::Any &a) { a <<= CORBA::Short (-2); },
+      { 2, 0, 0, 0, 0xfe, 0xff },
+      [] (const CORBA::Any &a) {
+        CORBA::Short v = 0;
+        return (a >>= v) && v == -2;
+      } },
+    { "unsigned short",
+      [] (CORBA::Any &a) { a <<= CORBA::UShort (0xabcd); },
+      { 4, 0, 0, 0, 0xcd, 0xab },
+      [] (const CORBA::Any &a) {
+        CORBA::UShort v = 0;
+        return (a >>= v) && v == 0xabcd;
+      } },
+    { "long",
+      [] (CORBA::Any &a) { a <<= CORBA::Long (7); },
+      { 3, 0, 0, 0, 7, 0, 0, 0 },
+      [] (const CORBA::Any &a) {
+        CORBA::Long v = 0;
+        return (a >>= v) && v == 7;
+      } },
+    { "unsigned long",
+      [] (CORBA::Any &a) { a <<= CORBA::ULong (0x01020304); },
+      { 5, 0, 0, 0, 4, 3, 2, 1 },
+      [] (const CORBA::Any &a) {
+        CORBA::ULong v = 0;
+        return (a >>= v) && v == 0x01020304;
+      } },
+    { "long long",
+      [] (CORBA::Any &a) { a <<= CORBA::LongLong (-1); },
       { 0x17, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff },
-      [] (const CORBA::Any &a) { CORBA::LongLong v = 0; return (a >>= v) && v == -1; } },
-    { "unsigned long long", [] (CORBA::Any &a) { a <<= CORBA::ULongLong (0x0102030405060708ULL); },
+      [] (const CORBA::Any &a) {
+        CORBA::LongLong v = 0;
+        return (a >>= v) && v == -1;
+      } },
+    { "unsigned long long",
+      [] (CORBA::Any &a) { a <<= CORBA::ULongLong (0x0102030405060708ULL); },
       { 0x18, 0, 0, 0, 0, 0, 0, 0, 8, 7, 6, 5, 4, 3, 2, 1 },
-      [] (const CORBA::Any &a) { CORBA::ULongLong v = 0; return (a >>= v) && v == 0x0102030405060708ULL; } },
-    { "float", [] (CORBA::Any &a) { a <<= CORBA::Float (1.5f); }, { 6, 0, 0, 0, 0, 0, 0xc0, 0x3f },
-      [] (const CORBA::Any &a) { CORBA::Float v = 0; return (a >>= v) && v == 1.5f; } },
-    { "double", [] (CORBA::Any &a) { a <<= CORBA::Double (2.0); },
+      [] (const CORBA::Any &a) {
+        CORBA::ULongLong v = 0;
+        return (a >>= v) && v == 0x0102030405060708ULL;
+      } },
+    { "float",
+      [] (CORBA::Any &a) { a <<= CORBA::Float (1.5f); },
+      { 6, 0, 0, 0, 0, 0, 0xc0, 0x3f },
+      [] (const CORBA::Any &a) {
+        CORBA::Float v = 0;
+        return (a >>= v) && v == 1.5f;
+      } },
+    { "double",
+      [] (CORBA::Any &a) { a <<= CORBA::Double (2.0); },
       { 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40 },
-      [] (const CORBA::Any &a) { CORBA::Double v = 0; return (a >>= v) && v == 2.0; } },
-    { "boolean", [] (CORBA::Any &a) { a <<= CORBA::Any::from_boolean (true); }, { 8, 0, 0, 0, 1 },
-      [] (const CORBA::Any &a) { CORBA::Boolean v = false; return (a >>= CORBA::Any::to_boolean (v)) && v; } },
-    { "char", [] (CORBA::Any &a) { a <<= CORBA::Any::from_char ('q'); }, { 9, 0, 0, 0, 'q' },
-      [] (const CORBA::Any &a) { CORBA::Char v = 0; return (a >>= CORBA::Any::to_char (v)) && v == 'q'; } },
-    { "octet", [] (CORBA::Any &a) { a <<= CORBA::Any::from_octet (0xa5); }, { 10, 0, 0, 0, 0xa5 },
-      [] (const CORBA::Any &a) { CORBA::Octet v = 0; return (a >>= CORBA::Any::to_octet (v)) && v == 0xa5; } },
-    { "string", [] (CORBA::Any &a) { a <<= "hi"; }, { 18, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 'h', 'i', 0 },
-      [] (const CORBA::Any &a) { const char *v = nullptr; return (a >>= v) && std::strcmp (v, "hi") == 0; } },
-    { "bounded string", [] (CORBA::Any &a) { a <<= CORBA::Any::from_string ("hi", 4); },
+      [] (const CORBA::Any &a) {
+        CORBA::Double v = 0;
+        return (a >>= v) && v == 2.0;
+      } },
+    { "boolean",
+      [] (CORBA::Any &a) { a <<= CORBA::Any::from_boolean (true); },
+      { 8, 0, 0, 0, 1 },
+      [] (const CORBA::Any &a) {
+        CORBA::Boolean v = false;
+        return (a >>= CORBA::Any::to_boolean (v)) && v;
+      } },
+    { "char",
+      [] (CORBA::Any &a) { a <<= CORBA::Any::from_char ('q'); },
+      { 9, 0, 0, 0, 'q' },
+      [] (const CORBA::Any &a) {
+        CORBA::Char v = 0;
+        return (a >>= CORBA::Any::to_char (v)) && v == 'q';
+      } },
+    { "octet",
+      [] (CORBA::Any &a) { a <<= CORBA::Any::from_octet (0xa5); },
+      { 10, 0, 0, 0, 0xa5 },
+      [] (const CORBA::Any &a) {
+        CORBA::Octet v = 0;
+        return (a >>= CORBA::Any::to_octet (v)) && v == 0xa5;
+      } },
+    { "string",
+      [] (CORBA::Any &a) { a <<= "hi"; },
+      { 18, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 'h', 'i', 0 },
+      [] (const CORBA::Any &a) {
+        const char *v = nullptr;
+        return (a >>= v) && std::strcmp (v, "hi") == 0;
+      } },
+    { "bounded string",
+      [] (CORBA::Any &a) { a <<= CORBA::Any::from_string ("hi", 4); },
       { 18, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0, 'h', 'i', 0 },
-      [] (const CORBA::Any &a)
-      {
+      [] (const CORBA::Any &a) {
         const char *v = nullptr;
         return !(a >>= v) && (a >>= CORBA::Any::to_string (v, 4)) && std::strcmp (v, "hi") == 0;
       } },
-    { "Any of a long", [] (CORBA::Any &a) { CORBA::Any inner; inner <<= CORBA::Long (7); a <<= inner; },
+    { "Any of a long",
+      [] (CORBA::Any &a) {
+        CORBA::Any inner;
+        inner <<= CORBA::Long (7);
+        a <<= inner;
+      },
       { 11, 0, 0, 0, 3, 0, 0, 0, 7, 0, 0, 0 },
-      [] (const CORBA::Any &a)
-      {
+      [] (const CORBA::Any &a) {
         const CORBA::Any *inner = nullptr;
         CORBA::Long v = 0;
         return (a >>= inner) && (*inner >>= v) && v == 7;
       } },
-    { "TypeCode", [] (CORBA::Any &a) { a <<= CORBA::_tc_long; }, { 12, 0, 0, 0, 3, 0, 0, 0 },
-      [] (const CORBA::Any &a)
-      {
+    { "TypeCode",
+      [] (CORBA::Any &a) { a <<= CORBA::_tc_long; },
+      { 12, 0, 0, 0, 3, 0, 0, 0 },
+      [] (const CORBA::Any &a) {
         CORBA::TypeCode_ptr v = nullptr;
         return (a >>= v) && v->equal (CORBA::_tc_long);
       } },
@@ -177,7 +241,7 @@ TEST (Any, AValueReadUnderAnAliasIsExtractedAsTheTypeAndKeepsTheAliasTypeCode)
   heights[1] = 20;
   CORBA::Any sent;
   sent <<= heights;
-  sent._tao_set_typecode (Geo::_tc_Levels);   // alias of Heights
+  sent._tao_set_typecode (Geo::_tc_Levels); // alias of Heights
 
   CORBA::Any received = read_back (sent);
   const Geo::Heights *h = nullptr;
@@ -243,14 +307,30 @@ TEST (Any, ANullValueGivesTheTypeCodeWithoutAValue)
 
 TEST (Any, ExtractionOfAnotherTypeOrFromAnEmptyAnyFailsAndLeavesTheAnyAsItWas)
 {
-  struct Case { const char *what; std::function<void (CORBA::Any &)> fill; };
+  struct Case
+  {
+    const char *what;
+    std::function<void (CORBA::Any &)> fill;
+  };
   const Case cases[] = {
     { "empty", [] (CORBA::Any &) {} },
-    { "another record", [] (CORBA::Any &a) { a <<= Geo::Extent { 1, 2 }; } },
-    { "another record, encoded", [] (CORBA::Any &a) { a <<= Geo::Extent { 1, 2 }; a = read_back (a); } },
+    { "another record",
+      [] (CORBA::Any &a) {
+        a <<= Geo::Extent{ 1, 2 };
+      } },
+    { "another record, encoded",
+      [] (CORBA::Any &a) {
+        a <<= Geo::Extent{ 1, 2 };
+        a = read_back (a);
+      } },
     { "a long", [] (CORBA::Any &a) { a <<= CORBA::Long (4); } },
     { "a sequence of records, encoded",
-      [] (CORBA::Any &a) { Geo::PointSeq s; s.length (1); a <<= s; a = read_back (a); } },
+      [] (CORBA::Any &a) {
+        Geo::PointSeq s;
+        s.length (1);
+        a <<= s;
+        a = read_back (a);
+      } },
   };
   for (const Case &c : cases)
     {
@@ -270,7 +350,7 @@ TEST (Any, OctetsThatDoNotDecodeAsTheTypeFailAndTheAnyKeepsThem)
 {
   CORBA::Any any;
   ASSERT_TRUE (read_into (any, { 3, 0, 0, 0, 7, 0, 0, 0 }));
-  any._tao_set_typecode (Geo::_tc_Point);       // a long's octets, said to be a Point
+  any._tao_set_typecode (Geo::_tc_Point); // a long's octets, said to be a Point
   TAO::Any_Impl *before = any.impl ();
   const Geo::Point *p = nullptr;
   EXPECT_FALSE (any >>= p);
@@ -280,9 +360,8 @@ TEST (Any, OctetsThatDoNotDecodeAsTheTypeFailAndTheAnyKeepsThem)
 
 TEST (Any, DecodingInPlaceRaisesMarshalWhenTheOctetsDoNotDecode)
 {
-  TAO::Any_Dual_Impl_T<Geo::Point> *content =
-    new TAO::Any_Dual_Impl_T<Geo::Point> (Geo::Point::_tao_any_destructor, Geo::_tc_Point,
-                                          new Geo::Point);
+  TAO::Any_Dual_Impl_T<Geo::Point> *content = new TAO::Any_Dual_Impl_T<Geo::Point> (
+    Geo::Point::_tao_any_destructor, Geo::_tc_Point, new Geo::Point);
   InputOver in ({ 7, 0, 0, 0 }, little_endian);
   EXPECT_THROW (content->_tao_decode (in.cdr ()), CORBA::MARSHAL);
   content->_remove_ref ();
@@ -296,90 +375,97 @@ TEST (Any, DecodingInPlaceRaisesMarshalWhenTheOctetsDoNotDecode)
 TEST (Any, AValueOfAnUnknownTypeIsWrittenAgainUnchangedInNativeOrder)
 {
   const Octets big = {
-    0x00, 0x00, 0x00, 0x0f,  // tk_struct
-    0x00, 0x00, 0x00, 0x78,  // encapsulation length 120
-    0x00,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x14,  // string length
-    'I', 'D', 'L', ':', 'F', 'a', 'r', '/', 'R', 'e', 'a', 'd', 'i', 'n', 'g', ':', '1', '.', '0', 0,  // "IDL:Far/Reading:1.0"
-    0x00, 0x00, 0x00, 0x08,  // string length
-    'R', 'e', 'a', 'd', 'i', 'n', 'g', 0,  // "Reading"
-    0x00, 0x00, 0x00, 0x04,  // member count
-    0x00, 0x00, 0x00, 0x02,  // string length
-    's', 0,  // "s"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x02,  // tk_short
-    0x00, 0x00, 0x00, 0x02,  // string length
-    'd', 0,  // "d"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x07,  // tk_double
-    0x00, 0x00, 0x00, 0x05,  // string length
-    'n', 'a', 'm', 'e', 0,  // "name"
-    0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x12,  // tk_string
-    0x00, 0x00, 0x00, 0x00,  // bound
-    0x00, 0x00, 0x00, 0x07,  // string length
-    'v', 'a', 'l', 'u', 'e', 's', 0,  // "values"
-    0x00,  // padding
-    0x00, 0x00, 0x00, 0x13,  // tk_sequence
-    0x00, 0x00, 0x00, 0x0c,  // encapsulation length 12
-    0x00,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x03,  // tk_long
-    0x00, 0x00, 0x00, 0x00,  // bound
-    0x01, 0x02,  // s = 0x0102
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // padding
-    0x3f, 0xf0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // d = 1.0
-    0x00, 0x00, 0x00, 0x04,  // string length
-    'f', 'a', 'r', 0,  // "far"
-    0x00, 0x00, 0x00, 0x02,  // values: 2 elements
-    0x00, 0x00, 0x00, 0x01,  // 1
-    0xff, 0xff, 0xff, 0xfe,  // -2
+    0x00, 0x00, 0x00, 0x0f, // tk_struct
+    0x00, 0x00, 0x00, 0x78, // encapsulation length 120
+    0x00,                   // byte order
+    0x00, 0x00, 0x00,       // padding
+    0x00, 0x00, 0x00, 0x14, // string length
+    'I',  'D',  'L',  ':',  'F',  'a',  'r',  '/',  'R', 'e',
+    'a',  'd',  'i',  'n',  'g',  ':',  '1',  '.',  '0', 0, // "IDL:Far/Reading:1.0"
+    0x00, 0x00, 0x00, 0x08,                                 // string length
+    'R',  'e',  'a',  'd',  'i',  'n',  'g',  0,            // "Reading"
+    0x00, 0x00, 0x00, 0x04,                                 // member count
+    0x00, 0x00, 0x00, 0x02,                                 // string length
+    's',  0,                                                // "s"
+    0x00, 0x00,                                             // padding
+    0x00, 0x00, 0x00, 0x02,                                 // tk_short
+    0x00, 0x00, 0x00, 0x02,                                 // string length
+    'd',  0,                                                // "d"
+    0x00, 0x00,                                             // padding
+    0x00, 0x00, 0x00, 0x07,                                 // tk_double
+    0x00, 0x00, 0x00, 0x05,                                 // string length
+    'n',  'a',  'm',  'e',  0,                              // "name"
+    0x00, 0x00, 0x00,                                       // padding
+    0x00, 0x00, 0x00, 0x12,                                 // tk_string
+    0x00, 0x00, 0x00, 0x00,                                 // bound
+    0x00, 0x00, 0x00, 0x07,                                 // string length
+    'v',  'a',  'l',  'u',  'e',  's',  0,                  // "values"
+    0x00,                                                   // padding
+    0x00, 0x00, 0x00, 0x13,                                 // tk_sequence
+    0x00, 0x00, 0x00, 0x0c,                                 // encapsulation length 12
+    0x00,                                                   // byte order
+    0x00, 0x00, 0x00,                                       // padding
+    0x00, 0x00, 0x00, 0x03,                                 // tk_long
+    0x00, 0x00, 0x00, 0x00,                                 // bound
+    0x01, 0x02,                                             // s = 0x0102
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                     // padding
+    0x3f, 0xf0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,         // d = 1.0
+    0x00, 0x00, 0x00, 0x04,                                 // string length
+    'f',  'a',  'r',  0,                                    // "far"
+    0x00, 0x00, 0x00, 0x02,                                 // values: 2 elements
+    0x00, 0x00, 0x00, 0x01,                                 // 1
+    0xff, 0xff, 0xff, 0xfe,                                 // -2
 
   };
   const Octets little = {
-    0x0f, 0x00, 0x00, 0x00,  // tk_struct
-    0x78, 0x00, 0x00, 0x00,  // encapsulation length 120
-    0x01,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x14, 0x00, 0x00, 0x00,  // string length
-    'I', 'D', 'L', ':', 'F', 'a', 'r', '/', 'R', 'e', 'a', 'd', 'i', 'n', 'g', ':', '1', '.', '0', 0,  // "IDL:Far/Reading:1.0"
-    0x08, 0x00, 0x00, 0x00,  // string length
-    'R', 'e', 'a', 'd', 'i', 'n', 'g', 0,  // "Reading"
-    0x04, 0x00, 0x00, 0x00,  // member count
-    0x02, 0x00, 0x00, 0x00,  // string length
-    's', 0,  // "s"
-    0x00, 0x00,  // padding
-    0x02, 0x00, 0x00, 0x00,  // tk_short
-    0x02, 0x00, 0x00, 0x00,  // string length
-    'd', 0,  // "d"
-    0x00, 0x00,  // padding
-    0x07, 0x00, 0x00, 0x00,  // tk_double
-    0x05, 0x00, 0x00, 0x00,  // string length
-    'n', 'a', 'm', 'e', 0,  // "name"
-    0x00, 0x00, 0x00,  // padding
-    0x12, 0x00, 0x00, 0x00,  // tk_string
-    0x00, 0x00, 0x00, 0x00,  // bound
-    0x07, 0x00, 0x00, 0x00,  // string length
-    'v', 'a', 'l', 'u', 'e', 's', 0,  // "values"
-    0x00,  // padding
-    0x13, 0x00, 0x00, 0x00,  // tk_sequence
-    0x0c, 0x00, 0x00, 0x00,  // encapsulation length 12
-    0x01,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x03, 0x00, 0x00, 0x00,  // tk_long
-    0x00, 0x00, 0x00, 0x00,  // bound
-    0x02, 0x01,  // s = 0x0102
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf0, 0x3f,  // d = 1.0
-    0x04, 0x00, 0x00, 0x00,  // string length
-    'f', 'a', 'r', 0,  // "far"
-    0x02, 0x00, 0x00, 0x00,  // values: 2 elements
-    0x01, 0x00, 0x00, 0x00,  // 1
-    0xfe, 0xff, 0xff, 0xff,  // -2
+    0x0f, 0x00, 0x00, 0x00, // tk_struct
+    0x78, 0x00, 0x00, 0x00, // encapsulation length 120
+    0x01,                   // byte order
+    0x00, 0x00, 0x00,       // padding
+    0x14, 0x00, 0x00, 0x00, // string length
+    'I',  'D',  'L',  ':',  'F',  'a',  'r',  '/',  'R', 'e',
+    'a',  'd',  'i',  'n',  'g',  ':',  '1',  '.',  '0', 0, // "IDL:Far/Reading:1.0"
+    0x08, 0x00, 0x00, 0x00,                                 // string length
+    'R',  'e',  'a',  'd',  'i',  'n',  'g',  0,            // "Reading"
+    0x04, 0x00, 0x00, 0x00,                                 // member count
+    0x02, 0x00, 0x00, 0x00,                                 // string length
+    's',  0,                                                // "s"
+    0x00, 0x00,                                             // padding
+    0x02, 0x00, 0x00, 0x00,                                 // tk_short
+    0x02, 0x00, 0x00, 0x00,                                 // string length
+    'd',  0,                                                // "d"
+    0x00, 0x00,                                             // padding
+    0x07, 0x00, 0x00, 0x00,                                 // tk_double
+    0x05, 0x00, 0x00, 0x00,                                 // string length
+    'n',  'a',  'm',  'e',  0,                              // "name"
+    0x00, 0x00, 0x00,                                       // padding
+    0x12, 0x00, 0x00, 0x00,                                 // tk_string
+    0x00, 0x00, 0x00, 0x00,                                 // bound
+    0x07, 0x00, 0x00, 0x00,                                 // string length
+    'v',  'a',  'l',  'u',  'e',  's',  0,                  // "values"
+    0x00,                                                   // padding
+    0x13, 0x00, 0x00, 0x00,                                 // tk_sequence
+    0x0c, 0x00, 0x00, 0x00,                                 // encapsulation length 12
+    0x01,                                                   // byte order
+    0x00, 0x00, 0x00,                                       // padding
+    0x03, 0x00, 0x00, 0x00,                                 // tk_long
+    0x00, 0x00, 0x00, 0x00,                                 // bound
+    0x02, 0x01,                                             // s = 0x0102
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00,                     // padding
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf0, 0x3f,         // d = 1.0
+    0x04, 0x00, 0x00, 0x00,                                 // string length
+    'f',  'a',  'r',  0,                                    // "far"
+    0x02, 0x00, 0x00, 0x00,                                 // values: 2 elements
+    0x01, 0x00, 0x00, 0x00,                                 // 1
+    0xfe, 0xff, 0xff, 0xff,                                 // -2
 
   };
-  struct Case { const char *what; const Octets *input; int order; };
+  struct Case
+  {
+    const char *what;
+    const Octets *input;
+    int order;
+  };
   const Case cases[] = { { "big-endian input", &big, big_endian },
                          { "little-endian input", &little, little_endian } };
   for (const Case &c : cases)
@@ -396,7 +482,8 @@ TEST (Any, AnUnknownValueIsRealignedForWhereItLands)
 {
   // Received with padding before the double; written where it needs none.
   CORBA::Any any;
-  ASSERT_TRUE (read_into (any, { 0, 0, 0, 7, 0, 0, 0, 0, 0x3f, 0xf0, 0, 0, 0, 0, 0, 0 }, big_endian));
+  ASSERT_TRUE (
+    read_into (any, { 0, 0, 0, 7, 0, 0, 0, 0, 0x3f, 0xf0, 0, 0, 0, 0, 0, 0 }, big_endian));
   tovufm_test::ZeroedOutput out;
   TAO_OutputCDR &cdr = out.cdr ();
   ASSERT_TRUE (cdr << CORBA::ULong (0xddccbbaa));
@@ -432,8 +519,9 @@ TEST (Any, StringsAreCopiedOrAdoptedAndStayTheAnys)
 TEST (Any, ObjectReferencesAreCountedHeldAndDecodedOnce)
 {
   // An IOR with one profile of a tag the core does not interpret.
-  const Octets ior = { 16, 0, 0, 0, 'I', 'D', 'L', ':', 'G', 'e', 'o', '/', 'M', 'a', 'p', ':',
-                       '1', '.', '0', 0, 1, 0, 0, 0, 0x99, 0, 0, 0, 4, 0, 0, 0, 1, 2, 3, 4 };
+  const Octets ior = { 16,   0,   0,   0,   'I', 'D', 'L', ':', 'G', 'e', 'o', '/',
+                       'M',  'a', 'p', ':', '1', '.', '0', 0,   1,   0,   0,   0,
+                       0x99, 0,   0,   0,   4,   0,   0,   0,   1,   2,   3,   4 };
   CORBA::Object_ptr obj = nullptr;
   {
     InputOver in (ior, little_endian);
@@ -487,7 +575,7 @@ TEST (Any, ExhaustedMemoryDuringInsertionSetsErrnoAndLeavesTheAnyAsItWas)
       bool failed = false;
       {
         tovufm_test::FailingAllocation fail (n);
-        any <<= Geo::Extent { 3, 4 };
+        any <<= Geo::Extent{ 3, 4 };
         failed = fail.failed ();
       }
       if (!failed)
@@ -507,7 +595,7 @@ TEST (Any, ExhaustedMemoryDuringInsertionSetsErrnoAndLeavesTheAnyAsItWas)
 TEST (Any, ExhaustedMemoryDuringExtractionSetsErrnoAndKeepsTheOctets)
 {
   CORBA::Any sent;
-  sent <<= Geo::Extent { 5, 6 };
+  sent <<= Geo::Extent{ 5, 6 };
   for (long n = 1;; ++n)
     {
       CORBA::Any received = read_back (sent);

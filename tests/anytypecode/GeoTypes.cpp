@@ -15,9 +15,12 @@ namespace
 {
   typedef TAO::TypeCode::Struct_Field<char const *, CORBA::TypeCode_ptr const *> Field;
   typedef TAO::TypeCode::Struct<char const *, CORBA::TypeCode_ptr const *, Field const *,
-                                TAO::Null_RefCount_Policy> Struct_TC;
-  typedef TAO::TypeCode::Sequence<CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy> Sequence_TC;
-  typedef TAO::TypeCode::Alias<char const *, CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy> Alias_TC;
+                                TAO::Null_RefCount_Policy>
+    Struct_TC;
+  typedef TAO::TypeCode::Sequence<CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy>
+    Sequence_TC;
+  typedef TAO::TypeCode::Alias<char const *, CORBA::TypeCode_ptr const *, TAO::Null_RefCount_Policy>
+    Alias_TC;
   typedef TAO::TypeCode::Objref<char const *, TAO::Null_RefCount_Policy> Objref_TC;
 
   Objref_TC tc_Map (CORBA::tk_objref, "IDL:Geo/Map:1.0", "Map");
@@ -60,58 +63,155 @@ CORBA::TypeCode_ptr const Geo::_tc_Levels = &tc_Levels;
 CORBA::TypeCode_ptr const Geo::_tc_Node = &tc_Node;
 CORBA::TypeCode_ptr const Geo::_tc_Line = &tc_Line;
 
-void Geo::Point::_tao_any_destructor (void *p) { delete static_cast<Point *> (p); }
-void Geo::Extent::_tao_any_destructor (void *p) { delete static_cast<Extent *> (p); }
-void Geo::PointSeq::_tao_any_destructor (void *p) { delete static_cast<PointSeq *> (p); }
-void Geo::Heights::_tao_any_destructor (void *p) { delete static_cast<Heights *> (p); }
-void Geo::Depths::_tao_any_destructor (void *p) { delete static_cast<Depths *> (p); }
+void
+Geo::Point::_tao_any_destructor (void *p)
+{
+  delete static_cast<Point *> (p);
+}
+void
+Geo::Extent::_tao_any_destructor (void *p)
+{
+  delete static_cast<Extent *> (p);
+}
+void
+Geo::PointSeq::_tao_any_destructor (void *p)
+{
+  delete static_cast<PointSeq *> (p);
+}
+void
+Geo::Heights::_tao_any_destructor (void *p)
+{
+  delete static_cast<Heights *> (p);
+}
+void
+Geo::Depths::_tao_any_destructor (void *p)
+{
+  delete static_cast<Depths *> (p);
+}
 
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const Geo::Point &p)
-{ return (cdr << p.x) && (cdr << p.label.in ()); }
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, Geo::Point &p)
-{ return (cdr >> p.x) && (cdr >> p.label.out ()); }
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const Geo::Extent &e)
-{ return (cdr << e.width) && (cdr << e.height); }
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, Geo::Extent &e)
-{ return (cdr >> e.width) && (cdr >> e.height); }
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const Geo::PointSeq &s)
-{ return TAO::marshal_sequence (cdr, s); }
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, Geo::PointSeq &s)
-{ return TAO::demarshal_sequence (cdr, s); }
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const Geo::Heights &s)
-{ return TAO::marshal_sequence (cdr, s); }
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, Geo::Heights &s)
-{ return TAO::demarshal_sequence (cdr, s); }
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const Geo::Depths &s)
-{ return TAO::marshal_sequence (cdr, s); }
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, Geo::Depths &s)
-{ return TAO::demarshal_sequence (cdr, s); }
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const Geo::Point &p)
+{
+  return (cdr << p.x) && (cdr << p.label.in ());
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, Geo::Point &p)
+{
+  return (cdr >> p.x) && (cdr >> p.label.out ());
+}
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const Geo::Extent &e)
+{
+  return (cdr << e.width) && (cdr << e.height);
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, Geo::Extent &e)
+{
+  return (cdr >> e.width) && (cdr >> e.height);
+}
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const Geo::PointSeq &s)
+{
+  return TAO::marshal_sequence (cdr, s);
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, Geo::PointSeq &s)
+{
+  return TAO::demarshal_sequence (cdr, s);
+}
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const Geo::Heights &s)
+{
+  return TAO::marshal_sequence (cdr, s);
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, Geo::Heights &s)
+{
+  return TAO::demarshal_sequence (cdr, s);
+}
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const Geo::Depths &s)
+{
+  return TAO::marshal_sequence (cdr, s);
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, Geo::Depths &s)
+{
+  return TAO::demarshal_sequence (cdr, s);
+}
 
-void operator<<= (CORBA::Any &a, const Geo::Point &v)
-{ TAO::Any_Dual_Impl_T<Geo::Point>::insert_copy (a, Geo::Point::_tao_any_destructor, Geo::_tc_Point, v); }
-void operator<<= (CORBA::Any &a, Geo::Point *v)
-{ TAO::Any_Dual_Impl_T<Geo::Point>::insert (a, Geo::Point::_tao_any_destructor, Geo::_tc_Point, v); }
-CORBA::Boolean operator>>= (const CORBA::Any &a, const Geo::Point *&v)
-{ return TAO::Any_Dual_Impl_T<Geo::Point>::extract (a, Geo::Point::_tao_any_destructor, Geo::_tc_Point, v); }
+void
+operator<<= (CORBA::Any &a, const Geo::Point &v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Point>::insert_copy (a, Geo::Point::_tao_any_destructor, Geo::_tc_Point,
+                                                 v);
+}
+void
+operator<<= (CORBA::Any &a, Geo::Point *v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Point>::insert (a, Geo::Point::_tao_any_destructor, Geo::_tc_Point, v);
+}
+CORBA::Boolean
+operator>>= (const CORBA::Any &a, const Geo::Point *&v)
+{
+  return TAO::Any_Dual_Impl_T<Geo::Point>::extract (a, Geo::Point::_tao_any_destructor,
+                                                    Geo::_tc_Point, v);
+}
 
-void operator<<= (CORBA::Any &a, const Geo::Extent &v)
-{ TAO::Any_Dual_Impl_T<Geo::Extent>::insert_copy (a, Geo::Extent::_tao_any_destructor, Geo::_tc_Extent, v); }
-void operator<<= (CORBA::Any &a, Geo::Extent *v)
-{ TAO::Any_Dual_Impl_T<Geo::Extent>::insert (a, Geo::Extent::_tao_any_destructor, Geo::_tc_Extent, v); }
-CORBA::Boolean operator>>= (const CORBA::Any &a, const Geo::Extent *&v)
-{ return TAO::Any_Dual_Impl_T<Geo::Extent>::extract (a, Geo::Extent::_tao_any_destructor, Geo::_tc_Extent, v); }
+void
+operator<<= (CORBA::Any &a, const Geo::Extent &v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Extent>::insert_copy (a, Geo::Extent::_tao_any_destructor,
+                                                  Geo::_tc_Extent, v);
+}
+void
+operator<<= (CORBA::Any &a, Geo::Extent *v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Extent>::insert (a, Geo::Extent::_tao_any_destructor, Geo::_tc_Extent,
+                                             v);
+}
+CORBA::Boolean
+operator>>= (const CORBA::Any &a, const Geo::Extent *&v)
+{
+  return TAO::Any_Dual_Impl_T<Geo::Extent>::extract (a, Geo::Extent::_tao_any_destructor,
+                                                     Geo::_tc_Extent, v);
+}
 
-void operator<<= (CORBA::Any &a, const Geo::PointSeq &v)
-{ TAO::Any_Dual_Impl_T<Geo::PointSeq>::insert_copy (a, Geo::PointSeq::_tao_any_destructor, Geo::_tc_PointSeq, v); }
-CORBA::Boolean operator>>= (const CORBA::Any &a, const Geo::PointSeq *&v)
-{ return TAO::Any_Dual_Impl_T<Geo::PointSeq>::extract (a, Geo::PointSeq::_tao_any_destructor, Geo::_tc_PointSeq, v); }
+void
+operator<<= (CORBA::Any &a, const Geo::PointSeq &v)
+{
+  TAO::Any_Dual_Impl_T<Geo::PointSeq>::insert_copy (a, Geo::PointSeq::_tao_any_destructor,
+                                                    Geo::_tc_PointSeq, v);
+}
+CORBA::Boolean
+operator>>= (const CORBA::Any &a, const Geo::PointSeq *&v)
+{
+  return TAO::Any_Dual_Impl_T<Geo::PointSeq>::extract (a, Geo::PointSeq::_tao_any_destructor,
+                                                       Geo::_tc_PointSeq, v);
+}
 
-void operator<<= (CORBA::Any &a, const Geo::Heights &v)
-{ TAO::Any_Dual_Impl_T<Geo::Heights>::insert_copy (a, Geo::Heights::_tao_any_destructor, Geo::_tc_Heights, v); }
-CORBA::Boolean operator>>= (const CORBA::Any &a, const Geo::Heights *&v)
-{ return TAO::Any_Dual_Impl_T<Geo::Heights>::extract (a, Geo::Heights::_tao_any_destructor, Geo::_tc_Heights, v); }
+void
+operator<<= (CORBA::Any &a, const Geo::Heights &v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Heights>::insert_copy (a, Geo::Heights::_tao_any_destructor,
+                                                   Geo::_tc_Heights, v);
+}
+CORBA::Boolean
+operator>>= (const CORBA::Any &a, const Geo::Heights *&v)
+{
+  return TAO::Any_Dual_Impl_T<Geo::Heights>::extract (a, Geo::Heights::_tao_any_destructor,
+                                                      Geo::_tc_Heights, v);
+}
 
-void operator<<= (CORBA::Any &a, const Geo::Depths &v)
-{ TAO::Any_Dual_Impl_T<Geo::Depths>::insert_copy (a, Geo::Depths::_tao_any_destructor, Geo::_tc_Depths, v); }
-CORBA::Boolean operator>>= (const CORBA::Any &a, const Geo::Depths *&v)
-{ return TAO::Any_Dual_Impl_T<Geo::Depths>::extract (a, Geo::Depths::_tao_any_destructor, Geo::_tc_Depths, v); }
+void
+operator<<= (CORBA::Any &a, const Geo::Depths &v)
+{
+  TAO::Any_Dual_Impl_T<Geo::Depths>::insert_copy (a, Geo::Depths::_tao_any_destructor,
+                                                  Geo::_tc_Depths, v);
+}
+CORBA::Boolean
+operator>>= (const CORBA::Any &a, const Geo::Depths *&v)
+{
+  return TAO::Any_Dual_Impl_T<Geo::Depths>::extract (a, Geo::Depths::_tao_any_destructor,
+                                                     Geo::_tc_Depths, v);
+}

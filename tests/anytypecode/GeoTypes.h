@@ -42,7 +42,9 @@ namespace Geo
   public:
     PointSeq () = default;
     PointSeq (CORBA::ULong max, CORBA::ULong length, Point *buffer, CORBA::Boolean release)
-      : TAO::unbounded_value_sequence<Point> (max, length, buffer, release) {}
+      : TAO::unbounded_value_sequence<Point> (max, length, buffer, release)
+    {
+    }
     virtual ~PointSeq () = default;
     static void _tao_any_destructor (void *p);
   };
@@ -52,7 +54,9 @@ namespace Geo
   public:
     Heights () = default;
     Heights (CORBA::ULong max, CORBA::ULong length, CORBA::Long *buffer, CORBA::Boolean release)
-      : TAO::unbounded_value_sequence<CORBA::Long> (max, length, buffer, release) {}
+      : TAO::unbounded_value_sequence<CORBA::Long> (max, length, buffer, release)
+    {
+    }
     virtual ~Heights () = default;
     static void _tao_any_destructor (void *p);
   };
@@ -63,7 +67,9 @@ namespace Geo
   public:
     Depths () = default;
     Depths (CORBA::ULong max, CORBA::ULong length, CORBA::Long *buffer, CORBA::Boolean release)
-      : TAO::unbounded_value_sequence<CORBA::Long> (max, length, buffer, release) {}
+      : TAO::unbounded_value_sequence<CORBA::Long> (max, length, buffer, release)
+    {
+    }
     virtual ~Depths () = default;
     static void _tao_any_destructor (void *p);
   };

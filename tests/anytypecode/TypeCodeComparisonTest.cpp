@@ -18,12 +18,16 @@ TEST (TypeCodeComparison, EqualNeedsEveryParameterEquivalentLooksThroughAliasesA
   };
   const Case cases[] = {
     { "a type code and itself", &Geo::_tc_Point, &Geo::_tc_Point, true, true },
-    { "two anonymous sequences of long", &Geo::_tc_long_sequence, &Geo::_tc_long_sequence, true, true },
-    { "aliases of equal sequences under other names", &Geo::_tc_Heights, &Geo::_tc_Depths, false, true },
-    { "an alias of an alias and the sequence", &Geo::_tc_Levels, &Geo::_tc_long_sequence, false, true },
+    { "two anonymous sequences of long", &Geo::_tc_long_sequence, &Geo::_tc_long_sequence, true,
+      true },
+    { "aliases of equal sequences under other names", &Geo::_tc_Heights, &Geo::_tc_Depths, false,
+      true },
+    { "an alias of an alias and the sequence", &Geo::_tc_Levels, &Geo::_tc_long_sequence, false,
+      true },
     { "an alias chain and another alias", &Geo::_tc_Levels, &Geo::_tc_Depths, false, true },
     { "an alias and its sequence", &Geo::_tc_Heights, &Geo::_tc_long_sequence, false, true },
-    { "structs with members of the same types but other ids", &Geo::_tc_Point, &Geo::_tc_Extent, false, false },
+    { "structs with members of the same types but other ids", &Geo::_tc_Point, &Geo::_tc_Extent,
+      false, false },
     { "a sequence of long and a long", &Geo::_tc_long_sequence, &CORBA::_tc_long, false, false },
     { "a sequence of points and of longs", &Geo::_tc_PointSeq, &Geo::_tc_Heights, false, false },
     { "string and wstring", &CORBA::_tc_string, &CORBA::_tc_wstring, false, false },
@@ -89,18 +93,32 @@ TEST (TypeCodeComparison, StaticTypeCodesSurviveAnyNumberOfReleases)
 
 TEST (TypeCodeComparison, TheBasicConstantsHaveTheirKinds)
 {
-  struct Case { CORBA::TypeCode_ptr const *tc; CORBA::TCKind kind; };
+  struct Case
+  {
+    CORBA::TypeCode_ptr const *tc;
+    CORBA::TCKind kind;
+  };
   const Case cases[] = {
-    { &CORBA::_tc_null, CORBA::tk_null }, { &CORBA::_tc_void, CORBA::tk_void },
-    { &CORBA::_tc_short, CORBA::tk_short }, { &CORBA::_tc_long, CORBA::tk_long },
-    { &CORBA::_tc_ushort, CORBA::tk_ushort }, { &CORBA::_tc_ulong, CORBA::tk_ulong },
-    { &CORBA::_tc_longlong, CORBA::tk_longlong }, { &CORBA::_tc_ulonglong, CORBA::tk_ulonglong },
-    { &CORBA::_tc_float, CORBA::tk_float }, { &CORBA::_tc_double, CORBA::tk_double },
-    { &CORBA::_tc_longdouble, CORBA::tk_longdouble }, { &CORBA::_tc_boolean, CORBA::tk_boolean },
-    { &CORBA::_tc_char, CORBA::tk_char }, { &CORBA::_tc_wchar, CORBA::tk_wchar },
-    { &CORBA::_tc_octet, CORBA::tk_octet }, { &CORBA::_tc_any, CORBA::tk_any },
-    { &CORBA::_tc_TypeCode, CORBA::tk_TypeCode }, { &CORBA::_tc_string, CORBA::tk_string },
-    { &CORBA::_tc_wstring, CORBA::tk_wstring }, { &CORBA::_tc_Object, CORBA::tk_objref },
+    { &CORBA::_tc_null, CORBA::tk_null },
+    { &CORBA::_tc_void, CORBA::tk_void },
+    { &CORBA::_tc_short, CORBA::tk_short },
+    { &CORBA::_tc_long, CORBA::tk_long },
+    { &CORBA::_tc_ushort, CORBA::tk_ushort },
+    { &CORBA::_tc_ulong, CORBA::tk_ulong },
+    { &CORBA::_tc_longlong, CORBA::tk_longlong },
+    { &CORBA::_tc_ulonglong, CORBA::tk_ulonglong },
+    { &CORBA::_tc_float, CORBA::tk_float },
+    { &CORBA::_tc_double, CORBA::tk_double },
+    { &CORBA::_tc_longdouble, CORBA::tk_longdouble },
+    { &CORBA::_tc_boolean, CORBA::tk_boolean },
+    { &CORBA::_tc_char, CORBA::tk_char },
+    { &CORBA::_tc_wchar, CORBA::tk_wchar },
+    { &CORBA::_tc_octet, CORBA::tk_octet },
+    { &CORBA::_tc_any, CORBA::tk_any },
+    { &CORBA::_tc_TypeCode, CORBA::tk_TypeCode },
+    { &CORBA::_tc_string, CORBA::tk_string },
+    { &CORBA::_tc_wstring, CORBA::tk_wstring },
+    { &CORBA::_tc_Object, CORBA::tk_objref },
   };
   for (const Case &c : cases)
     EXPECT_EQ (c.kind, (*c.tc)->kind ());

@@ -39,7 +39,7 @@ namespace
   struct Char_Case
   {
     const char *what;
-    CORBA::Octet minor;        // GIOP 1.minor
+    CORBA::Octet minor; // GIOP 1.minor
     int order;
     Octets octets;
     bool read;
@@ -48,14 +48,24 @@ namespace
 
   const Char_Case char_cases[] = {
     { "1.2 one code unit", 2, big_endian, { 0x02, 0x00, 0x41 }, true, L'A' },
-    { "1.2 one code unit, little-endian stream", 2, little_endian, { 0x02, 0x20, 0xac }, true, 0x20ac },
+    { "1.2 one code unit, little-endian stream",
+      2,
+      little_endian,
+      { 0x02, 0x20, 0xac },
+      true,
+      0x20ac },
     { "1.2 big-endian mark", 2, little_endian, { 0x04, 0xfe, 0xff, 0x20, 0xac }, true, 0x20ac },
     { "1.2 little-endian mark", 2, big_endian, { 0x04, 0xff, 0xfe, 0xac, 0x20 }, true, 0x20ac },
     { "1.2 surrogate pair", 2, big_endian, { 0x04, 0xd8, 0x3d, 0xde, 0x00 }, true, 0x1f600 },
     { "1.2 length 0", 2, big_endian, { 0x00 }, false, 0 },
     { "1.2 length 1", 2, little_endian, { 0x01, 0x41 }, false, 0 },
     { "1.2 length 3", 2, big_endian, { 0x03, 0x00, 0x41, 0x00 }, false, 0 },
-    { "1.2 length 4, neither mark nor pair", 2, big_endian, { 0x04, 0x00, 0x41, 0x00, 0x42 }, false, 0 },
+    { "1.2 length 4, neither mark nor pair",
+      2,
+      big_endian,
+      { 0x04, 0x00, 0x41, 0x00, 0x42 },
+      false,
+      0 },
     { "1.2 length 5", 2, big_endian, counted (5, 0x41), false, 0 },
     { "1.2 length 255", 2, big_endian, counted (255, 0x41), false, 0 },
     { "1.2 length 255, little-endian stream", 2, little_endian, counted (255, 0xff), false, 0 },
@@ -72,7 +82,7 @@ namespace
   Octets kind_octets (CORBA::ULong kind, int order)
   {
     std::uint8_t const k = static_cast<std::uint8_t> (kind);
-    return order == big_endian ? Octets { 0, 0, 0, k } : Octets { k, 0, 0, 0 };
+    return order == big_endian ? Octets{ 0, 0, 0, k } : Octets{ k, 0, 0, 0 };
   }
 
   void expect_refused (TAO_InputCDR &cdr, bool read, const std::string &what)
@@ -174,32 +184,80 @@ namespace
   };
 
   const String_Case string_cases[] = {
-    { "1.2 big-endian units", 2, big_endian,
-      { 0x00, 0x00, 0x00, 0x04, 0x00, 0x41, 0x20, 0xac }, true, L"A\x20ac" },
-    { "1.2 big-endian units, little-endian stream", 2, little_endian,
-      { 0x04, 0x00, 0x00, 0x00, 0x00, 0x41, 0x20, 0xac }, true, L"A\x20ac" },
-    { "1.2 little-endian mark", 2, big_endian,
-      { 0x00, 0x00, 0x00, 0x06, 0xff, 0xfe, 0x41, 0x00, 0xac, 0x20 }, true, L"A\x20ac" },
-    { "1.2 big-endian mark", 2, little_endian,
-      { 0x06, 0x00, 0x00, 0x00, 0xfe, 0xff, 0x00, 0x41, 0x20, 0xac }, true, L"A\x20ac" },
-    { "1.2 a surrogate pair", 2, big_endian,
-      { 0x00, 0x00, 0x00, 0x04, 0xd8, 0x3d, 0xde, 0x00 }, true, L"\x1f600" },
+    { "1.2 big-endian units",
+      2,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x04, 0x00, 0x41, 0x20, 0xac },
+      true,
+      L"A\x20ac" },
+    { "1.2 big-endian units, little-endian stream",
+      2,
+      little_endian,
+      { 0x04, 0x00, 0x00, 0x00, 0x00, 0x41, 0x20, 0xac },
+      true,
+      L"A\x20ac" },
+    { "1.2 little-endian mark",
+      2,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x06, 0xff, 0xfe, 0x41, 0x00, 0xac, 0x20 },
+      true,
+      L"A\x20ac" },
+    { "1.2 big-endian mark",
+      2,
+      little_endian,
+      { 0x06, 0x00, 0x00, 0x00, 0xfe, 0xff, 0x00, 0x41, 0x20, 0xac },
+      true,
+      L"A\x20ac" },
+    { "1.2 a surrogate pair",
+      2,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x04, 0xd8, 0x3d, 0xde, 0x00 },
+      true,
+      L"\x1f600" },
     { "1.2 empty", 2, big_endian, { 0x00, 0x00, 0x00, 0x00 }, true, L"" },
-    { "1.2 an odd octet count", 2, big_endian,
-      { 0x00, 0x00, 0x00, 0x05, 0x00, 0x41, 0x00, 0x42, 0x00 }, false, nullptr },
-    { "1.2 a count beyond the octets", 2, little_endian,
-      { 0xfe, 0xff, 0xff, 0xff, 0x00, 0x41 }, false, nullptr },
-    { "1.1 units and NUL", 1, big_endian,
-      { 0x00, 0x00, 0x00, 0x03, 0x00, 0x41, 0x20, 0xac, 0x00, 0x00 }, true, L"A\x20ac" },
-    { "1.1 units and NUL, little-endian", 1, little_endian,
-      { 0x03, 0x00, 0x00, 0x00, 0x41, 0x00, 0xac, 0x20, 0x00, 0x00 }, true, L"A\x20ac" },
-    { "1.0 units and NUL", 0, little_endian,
-      { 0x02, 0x00, 0x00, 0x00, 0x41, 0x00, 0x00, 0x00 }, true, L"A" },
+    { "1.2 an odd octet count",
+      2,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x05, 0x00, 0x41, 0x00, 0x42, 0x00 },
+      false,
+      nullptr },
+    { "1.2 a count beyond the octets",
+      2,
+      little_endian,
+      { 0xfe, 0xff, 0xff, 0xff, 0x00, 0x41 },
+      false,
+      nullptr },
+    { "1.1 units and NUL",
+      1,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x03, 0x00, 0x41, 0x20, 0xac, 0x00, 0x00 },
+      true,
+      L"A\x20ac" },
+    { "1.1 units and NUL, little-endian",
+      1,
+      little_endian,
+      { 0x03, 0x00, 0x00, 0x00, 0x41, 0x00, 0xac, 0x20, 0x00, 0x00 },
+      true,
+      L"A\x20ac" },
+    { "1.0 units and NUL",
+      0,
+      little_endian,
+      { 0x02, 0x00, 0x00, 0x00, 0x41, 0x00, 0x00, 0x00 },
+      true,
+      L"A" },
     { "1.1 length 0", 1, big_endian, { 0x00, 0x00, 0x00, 0x00 }, true, L"" },
-    { "1.1 without its NUL", 1, little_endian,
-      { 0x02, 0x00, 0x00, 0x00, 0x41, 0x00, 0x42, 0x00 }, false, nullptr },
-    { "1.1 a count beyond the octets", 1, big_endian,
-      { 0x80, 0x00, 0x00, 0x01, 0x00, 0x41, 0x00, 0x00 }, false, nullptr },
+    { "1.1 without its NUL",
+      1,
+      little_endian,
+      { 0x02, 0x00, 0x00, 0x00, 0x41, 0x00, 0x42, 0x00 },
+      false,
+      nullptr },
+    { "1.1 a count beyond the octets",
+      1,
+      big_endian,
+      { 0x80, 0x00, 0x00, 0x01, 0x00, 0x41, 0x00, 0x00 },
+      false,
+      nullptr },
   };
 }
 
@@ -271,9 +329,13 @@ TEST (WideChars, WritingGivesUtf16AsAPeerReadsIt)
   };
   // Native order is little-endian on the build machines; GIOP 1.2 units are big-endian.
   const Written cases[] = {
-    { "1.2", 2, { 0x02, 0x20, 0xac },
+    { "1.2",
+      2,
+      { 0x02, 0x20, 0xac },
       { 0x06, 0x00, 0x00, 0x00, 0x00, 0x41, 0xd8, 0x3d, 0xde, 0x00 } },
-    { "1.1", 1, { 0xac, 0x20 },
+    { "1.1",
+      1,
+      { 0xac, 0x20 },
       { 0x04, 0x00, 0x00, 0x00, 0x41, 0x00, 0x3d, 0xd8, 0x00, 0xde, 0x00, 0x00 } },
   };
   if (ACE_CDR_BYTE_ORDER != ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN)
@@ -293,8 +355,9 @@ TEST (WideChars, WritingGivesUtf16AsAPeerReadsIt)
 
   // A first character that reads as a byte-order mark goes behind a real one.
   tovufm_test::ZeroedOutput marked;
-  EXPECT_TRUE (marked.cdr () << L"\xfeff" L"A");
-  EXPECT_EQ ((Octets { 0x06, 0x00, 0x00, 0x00, 0xfe, 0xff, 0xfe, 0xff, 0x00, 0x41 }),
+  EXPECT_TRUE (marked.cdr () << L"\xfeff"
+                                L"A");
+  EXPECT_EQ ((Octets{ 0x06, 0x00, 0x00, 0x00, 0xfe, 0xff, 0xfe, 0xff, 0x00, 0x41 }),
              tovufm_test::octets_of (marked.cdr ()));
 
   tovufm_test::ZeroedOutput refused;
@@ -335,48 +398,48 @@ namespace
   /// union W switch (wchar) { case L'A': long a; }, big-endian, its label as GIOP 1.2
   /// writes it.
   const Octets tc_wchar_union_1_2 = {
-    0x00, 0x00, 0x00, 0x10,  // tk_union
-    0x00, 0x00, 0x00, 0x3c,  // encapsulation length 60
-    0x00,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x0e,  // string length
-    'I', 'D', 'L', ':', 'F', 'a', 'r', '/', 'W', ':', '1', '.', '0', 0,  // "IDL:Far/W:1.0"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x02,  // string length
-    'W', 0,  // "W"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x1a,  // discriminator tk_wchar
-    0xff, 0xff, 0xff, 0xff,  // no default
-    0x00, 0x00, 0x00, 0x01,  // member count
-    0x02, 0x00, 0x41,  // label L'A'
-    0x00,  // padding
-    0x00, 0x00, 0x00, 0x02,  // string length
-    'a', 0,  // "a"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x03,  // tk_long
+    0x00, 0x00, 0x00, 0x10, // tk_union
+    0x00, 0x00, 0x00, 0x3c, // encapsulation length 60
+    0x00,                   // byte order
+    0x00, 0x00, 0x00,       // padding
+    0x00, 0x00, 0x00, 0x0e, // string length
+    'I',  'D',  'L',  ':',  'F', 'a', 'r', '/', 'W', ':', '1', '.', '0', 0, // "IDL:Far/W:1.0"
+    0x00, 0x00,                                                             // padding
+    0x00, 0x00, 0x00, 0x02,                                                 // string length
+    'W',  0,                                                                // "W"
+    0x00, 0x00,                                                             // padding
+    0x00, 0x00, 0x00, 0x1a, // discriminator tk_wchar
+    0xff, 0xff, 0xff, 0xff, // no default
+    0x00, 0x00, 0x00, 0x01, // member count
+    0x02, 0x00, 0x41,       // label L'A'
+    0x00,                   // padding
+    0x00, 0x00, 0x00, 0x02, // string length
+    'a',  0,                // "a"
+    0x00, 0x00,             // padding
+    0x00, 0x00, 0x00, 0x03, // tk_long
   };
 
   /// The same union as GIOP 1.1 writes it: the label is a ushort.
   const Octets tc_wchar_union_1_1 = {
-    0x00, 0x00, 0x00, 0x10,  // tk_union
-    0x00, 0x00, 0x00, 0x3c,  // encapsulation length 60
-    0x00,  // byte order
-    0x00, 0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x0e,  // string length
-    'I', 'D', 'L', ':', 'F', 'a', 'r', '/', 'W', ':', '1', '.', '0', 0,  // "IDL:Far/W:1.0"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x02,  // string length
-    'W', 0,  // "W"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x1a,  // discriminator tk_wchar
-    0xff, 0xff, 0xff, 0xff,  // no default
-    0x00, 0x00, 0x00, 0x01,  // member count
-    0x00, 0x41,  // label L'A'
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x02,  // string length
-    'a', 0,  // "a"
-    0x00, 0x00,  // padding
-    0x00, 0x00, 0x00, 0x03,  // tk_long
+    0x00, 0x00, 0x00, 0x10, // tk_union
+    0x00, 0x00, 0x00, 0x3c, // encapsulation length 60
+    0x00,                   // byte order
+    0x00, 0x00, 0x00,       // padding
+    0x00, 0x00, 0x00, 0x0e, // string length
+    'I',  'D',  'L',  ':',  'F', 'a', 'r', '/', 'W', ':', '1', '.', '0', 0, // "IDL:Far/W:1.0"
+    0x00, 0x00,                                                             // padding
+    0x00, 0x00, 0x00, 0x02,                                                 // string length
+    'W',  0,                                                                // "W"
+    0x00, 0x00,                                                             // padding
+    0x00, 0x00, 0x00, 0x1a, // discriminator tk_wchar
+    0xff, 0xff, 0xff, 0xff, // no default
+    0x00, 0x00, 0x00, 0x01, // member count
+    0x00, 0x41,             // label L'A'
+    0x00, 0x00,             // padding
+    0x00, 0x00, 0x00, 0x02, // string length
+    'a',  0,                // "a"
+    0x00, 0x00,             // padding
+    0x00, 0x00, 0x00, 0x03, // tk_long
   };
 
   struct Union_Case
@@ -396,22 +459,43 @@ namespace
   }
 
   const Union_Case union_cases[] = {
-    { "1.2 the member of L'A'", 2, big_endian,
-      { 0x02, 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x07 }, true },
-    { "1.2 the member of L'A', little-endian", 2, little_endian,
-      { 0x02, 0x00, 0x41, 0x00, 0x07, 0x00, 0x00, 0x00 }, true },
+    { "1.2 the member of L'A'",
+      2,
+      big_endian,
+      { 0x02, 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x07 },
+      true },
+    { "1.2 the member of L'A', little-endian",
+      2,
+      little_endian,
+      { 0x02, 0x00, 0x41, 0x00, 0x07, 0x00, 0x00, 0x00 },
+      true },
     { "1.2 no member for L'B'", 2, big_endian, { 0x02, 0x00, 0x42 }, true },
-    { "1.2 a discriminator of length 0", 2, big_endian,
-      { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 }, false },
-    { "1.2 a discriminator of length 5", 2, big_endian,
-      { 0x05, 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x07 }, false },
+    { "1.2 a discriminator of length 0",
+      2,
+      big_endian,
+      { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 },
+      false },
+    { "1.2 a discriminator of length 5",
+      2,
+      big_endian,
+      { 0x05, 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x07 },
+      false },
     { "1.2 a discriminator of length 255", 2, little_endian, discriminator_255 (), false },
-    { "1.1 the member of L'A'", 1, big_endian,
-      { 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 }, true },
-    { "1.1 the member of L'A', little-endian", 1, little_endian,
-      { 0x41, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00 }, true },
-    { "1.1 a surrogate discriminator", 1, big_endian,
-      { 0xd8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 }, false },
+    { "1.1 the member of L'A'",
+      1,
+      big_endian,
+      { 0x00, 0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 },
+      true },
+    { "1.1 the member of L'A', little-endian",
+      1,
+      little_endian,
+      { 0x41, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00 },
+      true },
+    { "1.1 a surrogate discriminator",
+      1,
+      big_endian,
+      { 0xd8, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07 },
+      false },
   };
 }
 
@@ -448,7 +532,7 @@ TEST (WideChars, UnionLabelsOfIllegalLengthsMakeNoTypeCode)
   for (std::uint8_t n : { 0, 1, 3, 5, 255 })
     {
       Octets tc = tc_wchar_union_1_2;
-      tc[44 + 8] = n;     // the label's length octet (encapsulation starts at 8)
+      tc[44 + 8] = n; // the label's length octet (encapsulation starts at 8)
       InputOver t (tc, big_endian);
       CORBA::TypeCode_var decoded;
       EXPECT_FALSE (t.cdr () >> decoded.out ()) << "label length " << int (n);

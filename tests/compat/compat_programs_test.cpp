@@ -21,7 +21,7 @@ namespace
         {
           PeerProcess::Options options;
           options.mode = "sim";
-          options.extra_args = {"--quiet", "--sim-alarms", "40", "--sim-new-alarm-ms", "0"};
+          options.extra_args = { "--quiet", "--sim-alarms", "40", "--sim-new-alarm-ms", "0" };
           peer_ = std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, options);
         }
       catch (const std::exception &e)
@@ -65,7 +65,7 @@ namespace
 
 TEST_F (CompatPrograms, ASessionLogsInQueriesAndLogsOut)
 {
-  const ClientRun run = run_client (COMPAT_FM_SESSION_PATH, {"-k", peer_->manager_ior ()});
+  const ClientRun run = run_client (COMPAT_FM_SESSION_PATH, { "-k", peer_->manager_ior () });
   EXPECT_EQ (run.status, 0) << run.out << run.err;
   EXPECT_TRUE (has (run, "login: 0\n")) << run.out;
   EXPECT_TRUE (has (run, "getQueryAlarmData: 0, 5 records, 5 with an FDN\n")) << run.out;
@@ -79,11 +79,11 @@ TEST_F (CompatPrograms, NamingBindsResolvesListsAndTellsMissingFromNotAContext)
   const std::string port = std::to_string (names_->port ());
   // Once through -ORBInitRef, once through -ORBDefaultInitRef.
   for (const std::vector<std::string> &options :
-       {std::vector<std::string> {"-ORBInitRef", "NameService=" + names_->root_url ()},
-        std::vector<std::string> {"-ORBDefaultInitRef", "corbaloc::127.0.0.1:" + port}})
+       { std::vector<std::string>{ "-ORBInitRef", "NameService=" + names_->root_url () },
+         std::vector<std::string>{ "-ORBDefaultInitRef", "corbaloc::127.0.0.1:" + port } })
     {
       SCOPED_TRACE (options[0]);
-      std::vector<std::string> args = {"-k", peer_->manager_ior ()};
+      std::vector<std::string> args = { "-k", peer_->manager_ior () };
       args.insert (args.end (), options.begin (), options.end ());
       const ClientRun run = run_client (COMPAT_NAMING_PATH, args);
       EXPECT_EQ (run.status, 0) << run.out << run.err;
@@ -91,16 +91,18 @@ TEST_F (CompatPrograms, NamingBindsResolvesListsAndTellsMissingFromNotAContext)
       EXPECT_TRUE (has (run, "binding: manager.fm (object)\n")) << run.out;
       EXPECT_TRUE (has (run, "Compat/nothing: NotFound, missing_node\n")) << run.out;
       EXPECT_TRUE (has (run, "Compat/manager.fm/deeper: NotFound, not_context\n")
-                   || has (run, "Compat/manager.fm/deeper: CannotProceed\n")) << run.out;
+                   || has (run, "Compat/manager.fm/deeper: CannotProceed\n"))
+        << run.out;
       EXPECT_TRUE (has (run, "url: corbaname::127.0.0.1:1#Compat/manager.fm\n")) << run.out;
     }
 }
 
 TEST_F (CompatPrograms, TimeOutsOfTheThreeLevels)
 {
-  tovufm_test::ScriptedGiopServer silent;   // accepts, reads and never answers
+  tovufm_test::ScriptedGiopServer silent; // accepts, reads and never answers
   const std::string url = "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/silent";
-  const ClientRun run = run_client (COMPAT_TIMEOUTS_PATH, {"-k", peer_->manager_ior (), "-s", url});
+  const ClientRun run =
+    run_client (COMPAT_TIMEOUTS_PATH, { "-k", peer_->manager_ior (), "-s", url });
   EXPECT_EQ (run.status, 0) << run.out << run.err;
   EXPECT_TRUE (has (run, "in force: manager 5000 ms, silent server 200 ms\n")) << run.out;
   EXPECT_TRUE (has (run, "silent server: ") && has (run, "TIMEOUT")) << run.out;
@@ -111,9 +113,9 @@ TEST_F (CompatPrograms, TimeOutsOfTheThreeLevels)
 TEST_F (CompatPrograms, FailuresArePrintedAsTaoProgramsPrintThem)
 {
   const std::string url = "corbaloc::127.0.0.1:" + std::to_string (free_loopback_port ()) + "/x";
-  const ClientRun run = run_client (COMPAT_FAILURES_PATH,
-                                    {"-u", url, "-ORBSvcConf", "svc.conf", "-ORBDottedDecimalAddresses",
-                                     "1", "-ORBInitRef", "Extra=corbaloc::127.0.0.1:1/x"});
+  const ClientRun run = run_client (
+    COMPAT_FAILURES_PATH, { "-u", url, "-ORBSvcConf", "svc.conf", "-ORBDottedDecimalAddresses", "1",
+                            "-ORBInitRef", "Extra=corbaloc::127.0.0.1:1/x" });
   EXPECT_EQ (run.status, 0) << run.out << run.err;
   EXPECT_TRUE (has (run, "debug level 0\n")) << run.out;
   EXPECT_TRUE (has (run, "initial service: Extra\n")) << run.out;
@@ -127,8 +129,9 @@ TEST_F (CompatPrograms, FailuresArePrintedAsTaoProgramsPrintThem)
 
 TEST_F (CompatPrograms, AnUnknownOrbOptionIsNamed)
 {
-  const ClientRun run = run_client (COMPAT_FAILURES_PATH, {"-ORBNoSuchThing", "1"});
+  const ClientRun run = run_client (COMPAT_FAILURES_PATH, { "-ORBNoSuchThing", "1" });
   EXPECT_EQ (run.status, 1);
   EXPECT_TRUE (run.err.find ("BAD_PARAM") != std::string::npos
-               || run.out.find ("BAD_PARAM") != std::string::npos) << run.out << run.err;
+               || run.out.find ("BAD_PARAM") != std::string::npos)
+    << run.out << run.err;
 }

@@ -58,10 +58,11 @@ TEST (ExceptionIdioms, InfoIsAnAceStringAsTaoProgramsKeepAndLogIt)
   {
     const CORBA::Exception &e;
     const char *holds;
-  } cases[] = {{transient, "system exception TRANSIENT, minor code 0x4f4d0002"},
-               {invalid_name, "user exception InvalidName (IDL:omg.org/CORBA/ORB/InvalidName:1.0)"},
-               {policy_error, "user exception PolicyError (IDL:omg.org/CORBA/PolicyError:1.0): "
-                              "BAD_POLICY_TYPE"}};
+  } cases[] = { { transient, "system exception TRANSIENT, minor code 0x4f4d0002" },
+                { invalid_name,
+                  "user exception InvalidName (IDL:omg.org/CORBA/ORB/InvalidName:1.0)" },
+                { policy_error, "user exception PolicyError (IDL:omg.org/CORBA/PolicyError:1.0): "
+                                "BAD_POLICY_TYPE" } };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.holds);
@@ -70,7 +71,7 @@ TEST (ExceptionIdioms, InfoIsAnAceStringAsTaoProgramsKeepAndLogIt)
       ACE_CString line = "failed: " + info;
       EXPECT_EQ (line.length (), info.length () + 8);
       std::ostringstream os;
-      os << c.e._info ();   // ACE's operator<< for ACE_CString
+      os << c.e._info (); // ACE's operator<< for ACE_CString
       EXPECT_EQ (os.str (), info.c_str ());
     }
 }
@@ -79,7 +80,7 @@ TEST (ExceptionIdioms, UserAndSystemExceptionsAreCaughtByTheirBases)
 {
   int argc = 1;
   char name[] = "exception_idioms";
-  char *argv[] = {name, nullptr};
+  char *argv[] = { name, nullptr };
   CORBA::ORB_var orb = CORBA::ORB_init (argc, argv, "exception_idioms");
   bool as_user = false;
   try
@@ -116,10 +117,10 @@ TEST (ExceptionIdioms, SystemExceptionTypeCodesDescribeMinorAndCompletion)
   {
     CORBA::TypeCode_ptr tc;
     const char *id;
-  } cases[] = {{CORBA::_tc_TRANSIENT, "IDL:omg.org/CORBA/TRANSIENT:1.0"},
-               {CORBA::_tc_TIMEOUT, "IDL:omg.org/CORBA/TIMEOUT:1.0"},
-               {CORBA::_tc_OBJECT_NOT_EXIST, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0"},
-               {CORBA::_tc_THREAD_CANCELLED, "IDL:omg.org/CORBA/THREAD_CANCELLED:1.0"}};
+  } cases[] = { { CORBA::_tc_TRANSIENT, "IDL:omg.org/CORBA/TRANSIENT:1.0" },
+                { CORBA::_tc_TIMEOUT, "IDL:omg.org/CORBA/TIMEOUT:1.0" },
+                { CORBA::_tc_OBJECT_NOT_EXIST, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0" },
+                { CORBA::_tc_THREAD_CANCELLED, "IDL:omg.org/CORBA/THREAD_CANCELLED:1.0" } };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.id);

@@ -44,10 +44,9 @@ TEST (NamingExceptionDecoding, NotFoundReadsItsReasonAndRestOfNameInEitherByteOr
     int order;
     const char *octets;
   } cases[] = {
-    {ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN,
-     "01000000 | 01000000 | 03000000 666d00 00 | 02000000 7800"},
-    {ACE_CDR::BYTE_ORDER_BIG_ENDIAN,
-     "00000001 | 00000001 | 00000003 666d00 00 | 00000002 7800"},
+    { ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN,
+      "01000000 | 01000000 | 03000000 666d00 00 | 02000000 7800" },
+    { ACE_CDR::BYTE_ORDER_BIG_ENDIAN, "00000001 | 00000001 | 00000003 666d00 00 | 00000002 7800" },
   };
   for (const auto &c : cases)
     {
@@ -65,7 +64,7 @@ TEST (NamingExceptionDecoding, NotFoundReadsItsReasonAndRestOfNameInEitherByteOr
 
 TEST (NamingExceptionDecoding, AReasonBeyondTheEnumOrACutNameIsMarshal)
 {
-  for (const char *octets : {"03000000 00000000", "00000000 02000000 01000000 00"})
+  for (const char *octets : { "03000000 00000000", "00000000 02000000 01000000 00" })
     {
       SCOPED_TRACE (octets);
       InputOver in (hex (octets), ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN);
@@ -77,11 +76,11 @@ TEST (NamingExceptionDecoding, AReasonBeyondTheEnumOrACutNameIsMarshal)
 TEST (NamingExceptionDecoding, EncodingWritesTheIdThenTheMembers)
 {
   CosNaming::NamingContext::NotFound e (CosNaming::NamingContext::missing_node,
-                                        name_of ({{"a", ""}}));
+                                        name_of ({ { "a", "" } }));
   TAO_OutputCDR out;
   e._tao_encode (out);
   const std::string id = "IDL:omg.org/CosNaming/NamingContext/NotFound:1.0";
-  tovufm_test::Octets expected = {static_cast<std::uint8_t> (id.size () + 1), 0, 0, 0};
+  tovufm_test::Octets expected = { static_cast<std::uint8_t> (id.size () + 1), 0, 0, 0 };
   expected.insert (expected.end (), id.begin (), id.end ());
   expected.push_back (0);
   while (expected.size () % 4 != 0)
@@ -113,7 +112,7 @@ protected:
       }
     int argc = 1;
     char name[] = "naming_stubs_test";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     orb_ = CORBA::ORB_init (argc, argv, "naming_stubs_test");
   }
 
@@ -145,8 +144,8 @@ CORBA::ORB_var NamingStubs::orb_;
 
 TEST_F (NamingStubs, BindResolveRebindAndUnbind)
 {
-  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"bind", ""}}));
-  const CosNaming::Name entry = name_of ({{"bind", ""}, {"entry", "obj"}});
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({ { "bind", "" } }));
+  const CosNaming::Name entry = name_of ({ { "bind", "" }, { "entry", "obj" } });
   this->root->bind (entry, dir.in ());
   EXPECT_THROW (this->root->bind (entry, dir.in ()), CosNaming::NamingContext::AlreadyBound);
 
@@ -171,20 +170,20 @@ TEST_F (NamingStubs, BindResolveRebindAndUnbind)
       ASSERT_EQ (e.rest_of_name.length (), 1u);
       EXPECT_STREQ (e.rest_of_name[0].id.in (), "entry");
     }
-  this->root->unbind (name_of ({{"bind", ""}}));
+  this->root->unbind (name_of ({ { "bind", "" } }));
   dir->destroy ();
 }
 
 TEST_F (NamingStubs, APathThroughAnObjectIsNotContextAndAMissingOneMissingNode)
 {
-  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"path", ""}}));
-  dir->rebind (name_of ({{"leaf", ""}}), this->root.in ());
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({ { "path", "" } }));
+  dir->rebind (name_of ({ { "leaf", "" } }), this->root.in ());
   const struct
   {
     const char *name;
     CosNaming::NamingContext::NotFoundReason why;
-  } cases[] = {{"path/nothing", CosNaming::NamingContext::missing_node},
-               {"nowhere/leaf", CosNaming::NamingContext::missing_node}};
+  } cases[] = { { "path/nothing", CosNaming::NamingContext::missing_node },
+                { "nowhere/leaf", CosNaming::NamingContext::missing_node } };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.name);
@@ -212,8 +211,8 @@ TEST_F (NamingStubs, APathThroughAnObjectIsNotContextAndAMissingOneMissingNode)
     {
       EXPECT_GE (e.rest_of_name.length (), 1u);
     }
-  dir->unbind (name_of ({{"leaf", ""}}));
-  this->root->unbind (name_of ({{"path", ""}}));
+  dir->unbind (name_of ({ { "leaf", "" } }));
+  this->root->unbind (name_of ({ { "path", "" } }));
   dir->destroy ();
 }
 
@@ -221,25 +220,25 @@ TEST_F (NamingStubs, EmptyNamesAreInvalidAndAFullContextCannotBeDestroyed)
 {
   EXPECT_THROW (CORBA::Object_var (this->root->resolve (CosNaming::Name ())),
                 CosNaming::NamingContext::InvalidName);
-  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"full", ""}}));
-  dir->bind (name_of ({{"x", ""}}), this->root.in ());
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({ { "full", "" } }));
+  dir->bind (name_of ({ { "x", "" } }), this->root.in ());
   EXPECT_THROW (dir->destroy (), CosNaming::NamingContext::NotEmpty);
-  dir->unbind (name_of ({{"x", ""}}));
+  dir->unbind (name_of ({ { "x", "" } }));
   dir->destroy ();
-  this->root->unbind (name_of ({{"full", ""}}));
+  this->root->unbind (name_of ({ { "full", "" } }));
 }
 
 TEST_F (NamingStubs, ListGivesSomeBindingsAndTheIteratorTheRest)
 {
-  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"many", ""}}));
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({ { "many", "" } }));
   std::set<std::string> bound;
   for (int i = 0; i != 5; ++i)
     {
       const std::string id = "e" + std::to_string (i);
-      dir->bind (name_of ({{id.c_str (), "k"}}), this->root.in ());
+      dir->bind (name_of ({ { id.c_str (), "k" } }), this->root.in ());
       bound.insert (id);
     }
-  dir->bind_context (name_of ({{"sub", ""}}), this->root.in ());
+  dir->bind_context (name_of ({ { "sub", "" } }), this->root.in ());
 
   CosNaming::BindingList_var first;
   CosNaming::BindingIterator_var rest;
@@ -268,9 +267,9 @@ TEST_F (NamingStubs, ListGivesSomeBindingsAndTheIteratorTheRest)
   EXPECT_TRUE (saw_context);
 
   for (int i = 0; i != 5; ++i)
-    dir->unbind (name_of ({{("e" + std::to_string (i)).c_str (), "k"}}));
-  dir->unbind (name_of ({{"sub", ""}}));
-  this->root->unbind (name_of ({{"many", ""}}));
+    dir->unbind (name_of ({ { ("e" + std::to_string (i)).c_str (), "k" } }));
+  dir->unbind (name_of ({ { "sub", "" } }));
+  this->root->unbind (name_of ({ { "many", "" } }));
   dir->destroy ();
 }
 
@@ -303,18 +302,18 @@ TEST_F (NamingStubs, NarrowingAskTheServiceOnlyForTheBaseInterfaces)
 
 TEST_F (NamingStubs, CorbanameTellsAMissingNameFromAPathThroughAnObject)
 {
-  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({{"url", ""}}));
-  dir->rebind (name_of ({{"leaf", "obj"}}), this->root.in ());
+  CosNaming::NamingContext_var dir = this->root->bind_new_context (name_of ({ { "url", "" } }));
+  dir->rebind (name_of ({ { "leaf", "obj" } }), this->root.in ());
   const std::string base = "corbaname::127.0.0.1:" + std::to_string (names_->port ()) + "#";
   const struct
   {
     const char *name;
     const char *where;
   } cases[] = {
-    {"url/none", "name \"url/none\": nothing is bound to \"none\""},
-    {"nowhere/leaf.obj", "name \"nowhere/leaf.obj\": nothing is bound to \"nowhere\""},
-    {"url/leaf.obj/deeper",
-     "name \"url/leaf.obj/deeper\": \"leaf.obj\" is bound to an object, not to a naming context"},
+    { "url/none", "name \"url/none\": nothing is bound to \"none\"" },
+    { "nowhere/leaf.obj", "name \"nowhere/leaf.obj\": nothing is bound to \"nowhere\"" },
+    { "url/leaf.obj/deeper",
+      "name \"url/leaf.obj/deeper\": \"leaf.obj\" is bound to an object, not to a naming context" },
   };
   for (const auto &c : cases)
     {
@@ -330,7 +329,7 @@ TEST_F (NamingStubs, CorbanameTellsAMissingNameFromAPathThroughAnObject)
           EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
         }
     }
-  dir->unbind (name_of ({{"leaf", "obj"}}));
-  this->root->unbind (name_of ({{"url", ""}}));
+  dir->unbind (name_of ({ { "leaf", "obj" } }));
+  this->root->unbind (name_of ({ { "url", "" } }));
   dir->destroy ();
 }

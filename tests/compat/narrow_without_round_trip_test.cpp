@@ -18,11 +18,11 @@ namespace
   /// A GIOP 1.2 little-endian NO_EXCEPTION reply with a boolean true.
   Server::Answer says_yes (const Server::Received &r)
   {
-    Server::Octets m = {'G', 'I', 'O', 'P', 1, 2, 1, 1, 13, 0, 0, 0};
+    Server::Octets m = { 'G', 'I', 'O', 'P', 1, 2, 1, 1, 13, 0, 0, 0 };
     for (int i = 0; i < 4; ++i)
       m.push_back (static_cast<std::uint8_t> (r.request_id >> (8 * i)));
-    m.insert (m.end (), {0, 0, 0, 0, 0, 0, 0, 0, 1});
-    return Server::Answer {{m}};
+    m.insert (m.end (), { 0, 0, 0, 0, 0, 0, 0, 0, 1 });
+    return Server::Answer{ { m } };
   }
 
   /// An IOR of type @a type_id for key "k" at the server, as a string.
@@ -54,7 +54,7 @@ TEST (NarrowWithoutRoundTrip, TheIorsOwnTypeIsAnsweredLocallyOthersByTheObject)
 {
   int argc = 1;
   char name[] = "narrow_test";
-  char *argv[] = {name, nullptr};
+  char *argv[] = { name, nullptr };
   CORBA::ORB_var orb = CORBA::ORB_init (argc, argv, "narrow_test");
   Server server;
   server.otherwise (says_yes);

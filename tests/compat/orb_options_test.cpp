@@ -46,50 +46,67 @@ namespace
   {
     std::vector<std::string> line;
     std::function<bool (const TAO::ORB_Options &)> holds;
-    size_t rest;   // arguments left, argv[0] included
+    size_t rest; // arguments left, argv[0] included
   };
 
   const Accepted_Case accepted[] = {
-    {{"p", "-ORBDottedDecimalAddresses", "1"},
-     [] (const TAO::ORB_Options &o) { return o.dotted_decimal_addresses; }, 1},
-    {{"p", "-ORBDefaultInitRef", "corbaloc::h:2809"},
-     [] (const TAO::ORB_Options &o) { return o.default_init_ref == "corbaloc::h:2809"; }, 1},
-    {{"p", "-ORBListenEndpoints", "iiop://127.0.0.1:0", "-ORBEndpoint", "iiop://:0"},
-     [] (const TAO::ORB_Options &o) {
-       return o.listen_endpoints == std::vector<std::string> {"iiop://127.0.0.1:0", "iiop://:0"};
-     }, 1},
-    {{"p", "-ORBLogFile", "/tmp/x.log"},
-     [] (const TAO::ORB_Options &o) { return o.log_file == "/tmp/x.log"; }, 1},
-    {{"p", "-ORBVerboseLogging", "2"},
-     [] (const TAO::ORB_Options &o) { return o.verbose_logging == 2; }, 1},
-    {{"p", "-ORBSvcConf", "svc.conf", "-ORBSvcConfDirective", "static Resource_Factory \"\""},
-     [] (const TAO::ORB_Options &o) { return o.service_configuration.size () == 2; }, 1},
-    {{"p", "-ORBObjRefStyle", "url"},
-     [] (const TAO::ORB_Options &o) { return o.obj_ref_style == "url"; }, 1},
-    {{"p", "-k", "IOR:00", "-orbdebuglevel", "3", "x"},
-     [] (const TAO::ORB_Options &o) { return o.debug_level == 3; }, 4},
-    {{"p", "-ORBInitRef", "NameService=corbaloc::h/NameService", "-ORBInitRef", "A=corbaloc::h/A"},
-     [] (const TAO::ORB_Options &o) { return o.init_refs.size () == 2; }, 1},
-    {{"p", "-ORBNodelay", "1"}, [] (const TAO::ORB_Options &o) { return o.nodelay; }, 1},
-    {{"p", "-ORBNodelay", "0"}, [] (const TAO::ORB_Options &o) { return !o.nodelay; }, 1},
-    {{"p", "-ORBUseSharedProfile", "1"},
-     [] (const TAO::ORB_Options &o) { return o.use_shared_profile; }, 1},
-    {{"p", "-ORBUseSharedProfile", "0"},
-     [] (const TAO::ORB_Options &o) { return !o.use_shared_profile; }, 1},
-    {{"p", "-ORBCollocation", "per-orb"},
-     [] (const TAO::ORB_Options &o) { return o.collocation == "per-orb"; }, 1},
-    {{"p", "-ORBCollocation", "NO", "arg"},
-     [] (const TAO::ORB_Options &o) { return o.collocation == "NO"; }, 2},
-    {{"p", "-ORBServerReadTimeout", "2500", "-ORBMaxServerBufferedBytes", "1048576"},
-     [] (const TAO::ORB_Options &o) {
-       return o.server_read_timeout_ms == 2500 && o.max_server_buffered_bytes == 1048576;
-     }, 1},
-    {{"p", "-ORBServerReadTimeout", "0"},
-     [] (const TAO::ORB_Options &o) { return o.server_read_timeout_ms == 0; }, 1},
-    {{"p", "x"},   // the defaults
-     [] (const TAO::ORB_Options &o) {
-       return o.server_read_timeout_ms == 30000 && o.max_server_buffered_bytes == 64u << 20;
-     }, 2},
+    { { "p", "-ORBDottedDecimalAddresses", "1" },
+      [] (const TAO::ORB_Options &o) { return o.dotted_decimal_addresses; },
+      1 },
+    { { "p", "-ORBDefaultInitRef", "corbaloc::h:2809" },
+      [] (const TAO::ORB_Options &o) { return o.default_init_ref == "corbaloc::h:2809"; },
+      1 },
+    { { "p", "-ORBListenEndpoints", "iiop://127.0.0.1:0", "-ORBEndpoint", "iiop://:0" },
+      [] (const TAO::ORB_Options &o) {
+        return o.listen_endpoints == std::vector<std::string>{ "iiop://127.0.0.1:0", "iiop://:0" };
+      },
+      1 },
+    { { "p", "-ORBLogFile", "/tmp/x.log" },
+      [] (const TAO::ORB_Options &o) { return o.log_file == "/tmp/x.log"; },
+      1 },
+    { { "p", "-ORBVerboseLogging", "2" },
+      [] (const TAO::ORB_Options &o) { return o.verbose_logging == 2; },
+      1 },
+    { { "p", "-ORBSvcConf", "svc.conf", "-ORBSvcConfDirective", "static Resource_Factory \"\"" },
+      [] (const TAO::ORB_Options &o) { return o.service_configuration.size () == 2; },
+      1 },
+    { { "p", "-ORBObjRefStyle", "url" },
+      [] (const TAO::ORB_Options &o) { return o.obj_ref_style == "url"; },
+      1 },
+    { { "p", "-k", "IOR:00", "-orbdebuglevel", "3", "x" },
+      [] (const TAO::ORB_Options &o) { return o.debug_level == 3; },
+      4 },
+    { { "p", "-ORBInitRef", "NameService=corbaloc::h/NameService", "-ORBInitRef",
+        "A=corbaloc::h/A" },
+      [] (const TAO::ORB_Options &o) { return o.init_refs.size () == 2; },
+      1 },
+    { { "p", "-ORBNodelay", "1" }, [] (const TAO::ORB_Options &o) { return o.nodelay; }, 1 },
+    { { "p", "-ORBNodelay", "0" }, [] (const TAO::ORB_Options &o) { return !o.nodelay; }, 1 },
+    { { "p", "-ORBUseSharedProfile", "1" },
+      [] (const TAO::ORB_Options &o) { return o.use_shared_profile; },
+      1 },
+    { { "p", "-ORBUseSharedProfile", "0" },
+      [] (const TAO::ORB_Options &o) { return !o.use_shared_profile; },
+      1 },
+    { { "p", "-ORBCollocation", "per-orb" },
+      [] (const TAO::ORB_Options &o) { return o.collocation == "per-orb"; },
+      1 },
+    { { "p", "-ORBCollocation", "NO", "arg" },
+      [] (const TAO::ORB_Options &o) { return o.collocation == "NO"; },
+      2 },
+    { { "p", "-ORBServerReadTimeout", "2500", "-ORBMaxServerBufferedBytes", "1048576" },
+      [] (const TAO::ORB_Options &o) {
+        return o.server_read_timeout_ms == 2500 && o.max_server_buffered_bytes == 1048576;
+      },
+      1 },
+    { { "p", "-ORBServerReadTimeout", "0" },
+      [] (const TAO::ORB_Options &o) { return o.server_read_timeout_ms == 0; },
+      1 },
+    { { "p", "x" }, // the defaults
+      [] (const TAO::ORB_Options &o) {
+        return o.server_read_timeout_ms == 30000 && o.max_server_buffered_bytes == 64u << 20;
+      },
+      2 },
   };
 
   struct Refused_Case
@@ -99,20 +116,20 @@ namespace
   };
 
   const Refused_Case refused[] = {
-    {{"p", "-ORBNoSuchOption", "1"}, "-ORBNoSuchOption"},
-    {{"p", "-ORBSvcConf"}, "-ORBSvcConf"},
-    {{"p", "-ORBDottedDecimalAddresses", "yes"}, "-ORBDottedDecimalAddresses yes"},
-    {{"p", "-ORBVerboseLogging", "3"}, "-ORBVerboseLogging 3"},
-    {{"p", "-ORBObjRefStyle", "XML"}, "-ORBObjRefStyle XML"},
-    {{"p", "-ORBDefaultInitRef", ""}, "-ORBDefaultInitRef "},
-    {{"p", "-ORBConnectTimeout", "0"}, "-ORBConnectTimeout 0"},
-    {{"p", "-ORBInitRef", "NoUrl"}, "-ORBInitRef NoUrl"},
-    {{"p", "-ORBNodelay", "yes"}, "-ORBNodelay yes"},
-    {{"p", "-ORBUseSharedProfile", "2"}, "-ORBUseSharedProfile 2"},
-    {{"p", "-ORBCollocation", "thru_poa"}, "-ORBCollocation thru_poa"},
-    {{"p", "-ORBCollocation"}, "-ORBCollocation"},
-    {{"p", "-ORBMaxServerBufferedBytes", "0"}, "-ORBMaxServerBufferedBytes 0"},
-    {{"p", "-ORBServerReadTimeout", "-1"}, "-ORBServerReadTimeout -1"},
+    { { "p", "-ORBNoSuchOption", "1" }, "-ORBNoSuchOption" },
+    { { "p", "-ORBSvcConf" }, "-ORBSvcConf" },
+    { { "p", "-ORBDottedDecimalAddresses", "yes" }, "-ORBDottedDecimalAddresses yes" },
+    { { "p", "-ORBVerboseLogging", "3" }, "-ORBVerboseLogging 3" },
+    { { "p", "-ORBObjRefStyle", "XML" }, "-ORBObjRefStyle XML" },
+    { { "p", "-ORBDefaultInitRef", "" }, "-ORBDefaultInitRef " },
+    { { "p", "-ORBConnectTimeout", "0" }, "-ORBConnectTimeout 0" },
+    { { "p", "-ORBInitRef", "NoUrl" }, "-ORBInitRef NoUrl" },
+    { { "p", "-ORBNodelay", "yes" }, "-ORBNodelay yes" },
+    { { "p", "-ORBUseSharedProfile", "2" }, "-ORBUseSharedProfile 2" },
+    { { "p", "-ORBCollocation", "thru_poa" }, "-ORBCollocation thru_poa" },
+    { { "p", "-ORBCollocation" }, "-ORBCollocation" },
+    { { "p", "-ORBMaxServerBufferedBytes", "0" }, "-ORBMaxServerBufferedBytes 0" },
+    { { "p", "-ORBServerReadTimeout", "-1" }, "-ORBServerReadTimeout -1" },
   };
 }
 
@@ -153,8 +170,8 @@ TEST (OrbOptions, WhatStaysUnknownOrWrongIsBadParamNamingTheOption)
 
 TEST (OrbOptions, DefaultInitRefServesIdsWithoutAnInitRef)
 {
-  Args a ({"p", "-ORBDefaultInitRef", "corbaloc::127.0.0.1:2809", "-ORBInitRef",
-           "Mine=corbaloc::127.0.0.1:2810/Other"});
+  Args a ({ "p", "-ORBDefaultInitRef", "corbaloc::127.0.0.1:2809", "-ORBInitRef",
+            "Mine=corbaloc::127.0.0.1:2810/Other" });
   CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "default_init_ref");
   CORBA::Object_var fallback = orb->resolve_initial_references ("NameService");
   CORBA::Object_var expected = orb->string_to_object ("corbaloc::127.0.0.1:2809/NameService");
@@ -172,13 +189,13 @@ TEST (OrbOptions, DefaultInitRefServesIdsWithoutAnInitRef)
   EXPECT_NE (std::find (listed.begin (), listed.end (), "PolicyCurrent"), listed.end ());
   orb->destroy ();
 
-  Args b ({"p", "-ORBDefaultInitRef", "corbaname::127.0.0.1:2809"});
+  Args b ({ "p", "-ORBDefaultInitRef", "corbaname::127.0.0.1:2809" });
   CORBA::ORB_var named = CORBA::ORB_init (b.argc (), b.argv (), "default_init_ref_name");
   // corbaname:...#Id would ask a naming service; none listens on the port.
   EXPECT_THROW (CORBA::Object_var (named->resolve_initial_references ("Thing")), CORBA::TRANSIENT);
   named->destroy ();
 
-  Args c ({"p"});
+  Args c ({ "p" });
   CORBA::ORB_var plain = CORBA::ORB_init (c.argc (), c.argv (), "no_default_init_ref");
   EXPECT_THROW (CORBA::Object_var (plain->resolve_initial_references ("NameService")),
                 CORBA::ORB::InvalidName);
@@ -192,7 +209,7 @@ TEST (OrbOptions, LogFileTakesTheTracesOfTheOrb)
   ASSERT_GE (fd, 0);
   ::close (fd);
   const u_long flags_before = ACE_LOG_MSG->flags ();
-  Args a ({"p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBSvcConf", "svc.conf"});
+  Args a ({ "p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBSvcConf", "svc.conf" });
   CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "log_file");
   orb->destroy ();
   // Back to the log of the other tests.
@@ -215,12 +232,12 @@ TEST (OrbOptions, OptionsWithoutEffectHereAreTraced)
   ASSERT_GE (fd, 0);
   ::close (fd);
   const u_long flags_before = ACE_LOG_MSG->flags ();
-  Args a ({"p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "0",
-           "-ORBUseSharedProfile", "1", "-ORBCollocation", "global"});
+  Args a ({ "p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "0",
+            "-ORBUseSharedProfile", "1", "-ORBCollocation", "global" });
   CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "unused_options");
   orb->destroy ();
-  Args b ({"p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "1",
-           "-ORBUseSharedProfile", "0", "-ORBCollocation", "no"});
+  Args b ({ "p", "-ORBLogFile", path, "-ORBDebugLevel", "1", "-ORBNodelay", "1",
+            "-ORBUseSharedProfile", "0", "-ORBCollocation", "no" });
   CORBA::ORB_var followed = CORBA::ORB_init (b.argc (), b.argv (), "followed_options");
   followed->destroy ();
   ACE_LOG_MSG->clr_flags (ACE_LOG_MSG->flags ());
@@ -247,11 +264,11 @@ TEST (OrbOptions, OptionsWithoutEffectHereAreTraced)
 TEST (OrbOptions, DebugLevelSetByTheProgramIsTheDefaultOfNewOrbs)
 {
   TAO_debug_level = 2;
-  Args a ({"p"});
+  Args a ({ "p" });
   CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "debug_default");
   EXPECT_EQ (orb->orb_core ()->debug_level (), 2);
   orb->destroy ();
-  Args b ({"p", "-ORBDebugLevel", "0"});
+  Args b ({ "p", "-ORBDebugLevel", "0" });
   CORBA::ORB_var quiet = CORBA::ORB_init (b.argc (), b.argv (), "debug_option");
   EXPECT_EQ (quiet->orb_core ()->debug_level (), 0);
   EXPECT_EQ (TAO_debug_level, 2u);

@@ -19,7 +19,10 @@
 namespace
 {
   /// Milliseconds as TimeBase::TimeT (100 ns units).
-  TimeBase::TimeT ms (unsigned long long n) { return n * 10000u; }
+  TimeBase::TimeT ms (unsigned long long n)
+  {
+    return n * 10000u;
+  }
 
   CORBA::Policy_ptr policy (CORBA::ORB_ptr orb, CORBA::PolicyType type, TimeBase::TimeT value)
   {
@@ -50,7 +53,7 @@ namespace
       int argc = 5;
       char prog[] = "policy_test", c[] = "-ORBConnectTimeout", cv[] = "4000",
            r[] = "-ORBRoundTripTimeout", rv[] = "5000";
-      char *argv[] = {prog, c, cv, r, rv, nullptr};
+      char *argv[] = { prog, c, cv, r, rv, nullptr };
       this->orb = CORBA::ORB_init (argc, argv, id.c_str ());
       CORBA::Object_var obj = this->orb->resolve_initial_references ("ORBPolicyManager");
       this->manager = CORBA::PolicyManager::_narrow (obj.in ());
@@ -75,7 +78,7 @@ namespace
       CORBA::Object::tao_object_initialize (obj);
       TAO::giop::Call_Settings s;
       TAO::details::fill_call_timeouts (*obj->_stubobj (), *this->orb->orb_core (), s);
-      return {s.connect_timeout_ms, s.roundtrip_timeout_ms};
+      return { s.connect_timeout_ms, s.roundtrip_timeout_ms };
     }
 
     CORBA::ORB_var orb;
@@ -94,17 +97,18 @@ namespace
   };
 
   const Level_Case level_cases[] = {
-    {"options_only", 0, 0, 0, 0, 0, 0, 4000, 5000},
-    {"orb_over_options", 300, 0, 0, 0, 0, 0, 4000, 300},
-    {"thread_over_orb", 300, 200, 0, 0, 0, 0, 4000, 200},
-    {"object_over_thread", 300, 200, 100, 0, 0, 0, 4000, 100},
-    {"object_over_orb", 300, 0, 100, 0, 0, 0, 4000, 100},
-    {"each_time_out_on_its_own", 300, 0, 0, 0, 0, 50, 50, 300},
-    {"connect_from_thread_round_trip_from_object", 0, 0, 100, 700, 60, 0, 60, 100},
+    { "options_only", 0, 0, 0, 0, 0, 0, 4000, 5000 },
+    { "orb_over_options", 300, 0, 0, 0, 0, 0, 4000, 300 },
+    { "thread_over_orb", 300, 200, 0, 0, 0, 0, 4000, 200 },
+    { "object_over_thread", 300, 200, 100, 0, 0, 0, 4000, 100 },
+    { "object_over_orb", 300, 0, 100, 0, 0, 0, 4000, 100 },
+    { "each_time_out_on_its_own", 300, 0, 0, 0, 0, 50, 50, 300 },
+    { "connect_from_thread_round_trip_from_object", 0, 0, 100, 700, 60, 0, 60, 100 },
   };
 
   class Policy_Levels : public Policies, public ::testing::WithParamInterface<Level_Case>
-  {};
+  {
+  };
 }
 
 TEST_P (Policy_Levels, TheMostSpecificLevelWins)
@@ -122,12 +126,11 @@ TEST_P (Policy_Levels, TheMostSpecificLevelWins)
   set_at (this->current.in (), c.thread_rt, c.thread_connect);
   CORBA::Object_var obj = CORBA::Object::_duplicate (this->target.in ());
   if (c.object_rt != 0)
-    obj = obj->_set_policy_overrides (one (policy (this->orb.in (), roundtrip_type, ms (c.object_rt))),
-                                      CORBA::ADD_OVERRIDE);
+    obj = obj->_set_policy_overrides (
+      one (policy (this->orb.in (), roundtrip_type, ms (c.object_rt))), CORBA::ADD_OVERRIDE);
   if (c.object_connect != 0)
-    obj = obj->_set_policy_overrides (one (policy (this->orb.in (), connect_type,
-                                                   ms (c.object_connect))),
-                                      CORBA::ADD_OVERRIDE);
+    obj = obj->_set_policy_overrides (
+      one (policy (this->orb.in (), connect_type, ms (c.object_connect))), CORBA::ADD_OVERRIDE);
   const auto t = this->timeouts (obj.in ());
   EXPECT_EQ (t.first, c.expect_connect);
   EXPECT_EQ (t.second, c.expect_rt);
@@ -191,8 +194,12 @@ TEST_F (Policies, ShortAndHugeValuesAreClampedNotLost)
   {
     TimeBase::TimeT value;
     unsigned long ms;
-  } cases[] = {{0, 1}, {1, 1}, {10000, 1}, {10001, 2}, {ms (1500), 1500},
-               {~static_cast<TimeBase::TimeT> (0), 2147483647ul}};
+  } cases[] = { { 0, 1 },
+                { 1, 1 },
+                { 10000, 1 },
+                { 10001, 2 },
+                { ms (1500), 1500 },
+                { ~static_cast<TimeBase::TimeT> (0), 2147483647ul } };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.value);
@@ -234,7 +241,7 @@ TEST_F (Policies, CreatePolicyRefusesOtherTypesAndOtherValues)
 
 TEST_F (Policies, ASilentServerGivesTimeoutAtTheObjectsLimit)
 {
-  tovufm_test::ScriptedGiopServer silent;   // reads requests and never answers
+  tovufm_test::ScriptedGiopServer silent; // reads requests and never answers
   const std::string url = "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/k";
   CORBA::Object_var obj = this->orb->string_to_object (url.c_str ());
   CORBA::Object_var limited = obj->_set_policy_overrides (

@@ -19,7 +19,7 @@ TEST (SequenceIdioms, GetBufferWithoutAnArgumentIsTheWritableBuffer)
   for (CORBA::Long i = 0; i != 3; ++i)
     buffer[i] = 10 + i;
   EXPECT_EQ (ids[2], 12);
-  EXPECT_TRUE (ids.release ());   // still the sequence's own
+  EXPECT_TRUE (ids.release ()); // still the sequence's own
 
   const Tovufm::LGSeq &read_only = ids;
   EXPECT_EQ (read_only.get_buffer (), buffer);
@@ -47,10 +47,9 @@ namespace
   {
     ASSERT_EQ (seq.length (), 2u);
     const charT *in = seq[0].in ();
-    EXPECT_EQ (in, seq.get_buffer ()[0]);   // the slot itself, not a copy
-    EXPECT_EQ (std::char_traits<charT>::compare (in, first,
-                                                 std::char_traits<charT>::length (first) + 1),
-               0);
+    EXPECT_EQ (in, seq.get_buffer ()[0]); // the slot itself, not a copy
+    EXPECT_EQ (
+      std::char_traits<charT>::compare (in, first, std::char_traits<charT>::length (first) + 1), 0);
     const charT *converted = seq[1];
     EXPECT_EQ (std::char_traits<charT>::compare (converted, second,
                                                  std::char_traits<charT>::length (second) + 1),
@@ -100,10 +99,10 @@ TEST (SequenceIdioms, CorbaStringSeqIsAStringListOnTheWire)
   {
     const char *octets;
     int byte_order;
-  } encodings[] = {
-    {"00 00 00 02 | 00 00 00 03 61 62 00 | 00 | 00 00 00 01 00", ACE_CDR::BYTE_ORDER_BIG_ENDIAN},
-    {"02 00 00 00 | 03 00 00 00 61 62 00 | 00 | 01 00 00 00 00",
-     ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN}};
+  } encodings[] = { { "00 00 00 02 | 00 00 00 03 61 62 00 | 00 | 00 00 00 01 00",
+                      ACE_CDR::BYTE_ORDER_BIG_ENDIAN },
+                    { "02 00 00 00 | 03 00 00 00 61 62 00 | 00 | 01 00 00 00 00",
+                      ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN } };
   for (const auto &e : encodings)
     {
       SCOPED_TRACE (e.byte_order);

@@ -54,17 +54,17 @@ namespace
     static CORBA::Exception *_alloc () { return new Empty; }
   };
 
-  TAO::Exception_Data declared[] = {{refused_id, Refused::_alloc, nullptr},
-                                    {empty_id, Empty::_alloc, nullptr}};
+  TAO::Exception_Data declared[] = { { refused_id, Refused::_alloc, nullptr },
+                                     { empty_id, Empty::_alloc, nullptr } };
 
   CORBA::ORB_ptr orb ()
   {
     static CORBA::ORB_ptr the_orb = [] {
       int argc = 1;
       static char name[] = "user_exception_test";
-      char *argv[] = {name, nullptr};
+      char *argv[] = { name, nullptr };
       return CORBA::ORB_init (argc, argv, "user_exception_test");
-    } ();
+    }();
     return the_orb;
   }
 
@@ -72,21 +72,21 @@ namespace
   void call (const Server &server, TAO::Exception_Data *table, unsigned long count,
              const char *version = "1.2")
   {
-    const std::string url = std::string ("corbaloc:iiop:") + version + "@127.0.0.1:"
-                            + std::to_string (server.port ()) + "/k";
+    const std::string url = std::string ("corbaloc:iiop:") + version
+                            + "@127.0.0.1:" + std::to_string (server.port ()) + "/k";
     CORBA::Object_var target = orb ()->string_to_object (url.c_str ());
     TAO::RetArgument result;
-    TAO::Argument *args[] = {&result};
+    TAO::Argument *args[] = { &result };
     TAO::Invocation_Adapter adapter (target.in (), args, 1, "op", 2, TAO::TAO_CO_NONE);
     adapter.invoke (table, count);
   }
 
-  Server::Script user_exception (std::uint8_t minor, bool big,
-                                 const std::function<void (Writer &)> &body)
+  Server::Script
+  user_exception (std::uint8_t minor, bool big, const std::function<void (Writer &)> &body)
   {
     return [=] (const Server::Received &r) {
-      return Server::Answer {{giop_test::reply (minor, big, r.request_id,
-                                                giop_test::USER_EXCEPTION, body)}};
+      return Server::Answer{ { giop_test::reply (minor, big, r.request_id,
+                                                 giop_test::USER_EXCEPTION, body) } };
     };
   }
 
@@ -135,32 +135,33 @@ namespace
   }
 
   const Reply_Case reply_cases[] = {
-    {"listed_1_2_little", 2, false,
-     [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }, "Refused 7 closed"},
-    {"listed_1_2_big", 2, true,
-     [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }, "Refused 7 closed"},
-    {"listed_1_0_big", 0, true,
-     [] (Writer &w) { w.string (refused_id).ulong (0x01020304).string (""); },
-     "Refused 16909060 "},
-    {"listed_1_1_little", 1, false,
-     [] (Writer &w) { w.string (refused_id).ulong (0xffffffff).string ("x"); }, "Refused -1 x"},
-    {"second_entry_without_members", 2, false, [] (Writer &w) { w.string (empty_id); }, "Empty"},
-    {"unlisted_id", 2, false,
-     [] (Writer &w) { w.string ("IDL:Test/Other:1.0").ulong (7); }, "UNKNOWN"},
-    {"id_of_a_listed_one_with_another_version", 2, true,
-     [] (Writer &w) { w.string ("IDL:Test/Refused:1.1").ulong (7).string ("c"); }, "UNKNOWN"},
-    {"members_cut_short", 2, false, [] (Writer &w) { w.string (refused_id).ulong (7); },
-     "MARSHAL"},
-    {"reason_longer_than_the_body", 2, true,
-     [] (Writer &w) { w.string (refused_id).ulong (7).ulong (1000).raw (std::string ("ab")); },
-     "MARSHAL"},
-    {"no_id_at_all", 2, false, nullptr, "MARSHAL"},
-    {"id_without_its_nul", 2, false,
-     [] (Writer &w) { w.ulong (4).raw (std::string ("IDL:")); }, "MARSHAL"},
+    { "listed_1_2_little", 2, false,
+      [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }, "Refused 7 closed" },
+    { "listed_1_2_big", 2, true,
+      [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }, "Refused 7 closed" },
+    { "listed_1_0_big", 0, true,
+      [] (Writer &w) { w.string (refused_id).ulong (0x01020304).string (""); },
+      "Refused 16909060 " },
+    { "listed_1_1_little", 1, false,
+      [] (Writer &w) { w.string (refused_id).ulong (0xffffffff).string ("x"); }, "Refused -1 x" },
+    { "second_entry_without_members", 2, false, [] (Writer &w) { w.string (empty_id); }, "Empty" },
+    { "unlisted_id", 2, false, [] (Writer &w) { w.string ("IDL:Test/Other:1.0").ulong (7); },
+      "UNKNOWN" },
+    { "id_of_a_listed_one_with_another_version", 2, true,
+      [] (Writer &w) { w.string ("IDL:Test/Refused:1.1").ulong (7).string ("c"); }, "UNKNOWN" },
+    { "members_cut_short", 2, false, [] (Writer &w) { w.string (refused_id).ulong (7); },
+      "MARSHAL" },
+    { "reason_longer_than_the_body", 2, true,
+      [] (Writer &w) { w.string (refused_id).ulong (7).ulong (1000).raw (std::string ("ab")); },
+      "MARSHAL" },
+    { "no_id_at_all", 2, false, nullptr, "MARSHAL" },
+    { "id_without_its_nul", 2, false, [] (Writer &w) { w.ulong (4).raw (std::string ("IDL:")); },
+      "MARSHAL" },
   };
 
   class User_Exception_Replies : public ::testing::TestWithParam<Reply_Case>
-  {};
+  {
+  };
 }
 
 TEST_P (User_Exception_Replies, RaiseTheListedExceptionOrASystemException)
@@ -180,9 +181,8 @@ INSTANTIATE_TEST_SUITE_P (Table, User_Exception_Replies, ::testing::ValuesIn (re
 TEST (UserExceptions, WithoutATableEveryOneIsUnknownCompletedYes)
 {
   Server server;
-  server.then (user_exception (2, false, [] (Writer &w) {
-    w.string (refused_id).ulong (7).string ("closed");
-  }));
+  server.then (user_exception (
+    2, false, [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }));
   try
     {
       call (server, nullptr, 0);
@@ -198,12 +198,11 @@ TEST (UserExceptions, WithoutATableEveryOneIsUnknownCompletedYes)
 TEST (UserExceptions, AreCaughtAsUserExceptionAndTheConnectionServesTheNextCall)
 {
   Server server;
-  server.then (user_exception (2, false, [] (Writer &w) {
-    w.string (refused_id).ulong (7).string ("closed");
-  }));
+  server.then (user_exception (
+    2, false, [] (Writer &w) { w.string (refused_id).ulong (7).string ("closed"); }));
   server.then ([] (const Server::Received &r) {
-    return Server::Answer {{giop_test::reply (2, false, r.request_id, giop_test::NO_EXCEPTION,
-                                              nullptr)}};
+    return Server::Answer{ { giop_test::reply (2, false, r.request_id, giop_test::NO_EXCEPTION,
+                                               nullptr) } };
   });
   try
     {

@@ -17,11 +17,9 @@
 
 #include <string>
 
-
 namespace core_test
 {
   using tovufm_test::Octets;
-
 
   /// The ORB of the default id, made on first use and destroyed by no test.
   inline CORBA::ORB_ptr orb ()
@@ -29,9 +27,9 @@ namespace core_test
     static CORBA::ORB_ptr the_orb = [] {
       int argc = 1;
       static char name[] = "core_test";
-      char *argv[] = {name, nullptr};
+      char *argv[] = { name, nullptr };
       return CORBA::ORB_init (argc, argv);
-    } ();
+    }();
     return the_orb;
   }
 
@@ -41,8 +39,8 @@ namespace core_test
     return orb ()->string_to_object (s.c_str ());
   }
 
-  using tovufm_test::Lazy_Reference;
   using tovufm_test::lazy;
+  using tovufm_test::Lazy_Reference;
 
   /// A reference holding only the IOR in @a octets.
   inline CORBA::Object_var lazy (const Octets &octets, int byte_order)

@@ -42,12 +42,14 @@ namespace sample
   };
 }
 
-CORBA::Boolean operator<< (TAO_OutputCDR &cdr, const sample::Pair &p)
+CORBA::Boolean
+operator<< (TAO_OutputCDR &cdr, const sample::Pair &p)
 {
   return (cdr << p.first) && (cdr << p.second);
 }
 
-CORBA::Boolean operator>> (TAO_InputCDR &cdr, sample::Pair &p)
+CORBA::Boolean
+operator>> (TAO_InputCDR &cdr, sample::Pair &p)
 {
   return (cdr >> p.first) && (cdr >> p.second);
 }
@@ -58,7 +60,8 @@ namespace
 }
 
 // Declared after the policy's header, as the module's Any operators are.
-void operator<<= (CORBA::Any &, const sample::Pair &p)
+void
+operator<<= (CORBA::Any &, const sample::Pair &p)
 {
   any_insertions.push_back ("Pair " + std::to_string (p.first) + "," + std::to_string (p.second));
 }
@@ -68,10 +71,19 @@ namespace
   typedef TAO::In_Var_Size_Argument_T<sample::Pair, TAO::Any_Insert_Policy_Stream> In_Pair;
   typedef TAO::Out_Var_Size_Argument_T<sample::Pair, TAO::Any_Insert_Policy_Stream> Out_Pair;
   typedef TAO::In_Fixed_Size_Argument_T<sample::Pair, TAO::Any_Insert_Policy_Stream> In_Fixed_Pair;
-  typedef TAO::Out_Fixed_Size_Argument_T<sample::Pair, TAO::Any_Insert_Policy_Stream> Out_Fixed_Pair;
+  typedef TAO::Out_Fixed_Size_Argument_T<sample::Pair, TAO::Any_Insert_Policy_Stream>
+    Out_Fixed_Pair;
 
-  Octets be32 (std::uint32_t x) { return {Octets::value_type (x >> 24), Octets::value_type (x >> 16), Octets::value_type (x >> 8), Octets::value_type (x)}; }
-  Octets le32 (std::uint32_t x) { return {Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16), Octets::value_type (x >> 24)}; }
+  Octets be32 (std::uint32_t x)
+  {
+    return { Octets::value_type (x >> 24), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 8), Octets::value_type (x) };
+  }
+  Octets le32 (std::uint32_t x)
+  {
+    return { Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 24) };
+  }
 
   /// Records the fragmentation points the stream is offered.
   struct Recording_Strategy : TAO_GIOP_Fragmentation_Strategy
@@ -99,7 +111,7 @@ namespace
     Recording_Strategy strategy;
     out.fragmentation_strategy (&strategy);
     EXPECT_TRUE (arg.marshal (out));
-    return Written {tovufm_test::octets_of (out), strategy.points};
+    return Written{ tovufm_test::octets_of (out), strategy.points };
   }
 
   /// An Any that is never looked into: the core only passes its address on.
@@ -121,21 +133,66 @@ namespace
       adapter_string_seen = v;
       adapter_calls.push_back (std::string ("string ") + v);
     }
-    void insert_into_any (CORBA::Any *, const CORBA::WChar *) override { adapter_calls.push_back ("wstring"); }
-    void insert_into_any (CORBA::Any *, CORBA::Short v) override { adapter_calls.push_back ("short " + std::to_string (v)); }
-    void insert_into_any (CORBA::Any *, CORBA::UShort v) override { adapter_calls.push_back ("ushort " + std::to_string (v)); }
-    void insert_into_any (CORBA::Any *, CORBA::Long v) override { adapter_calls.push_back ("long " + std::to_string (v)); }
-    void insert_into_any (CORBA::Any *, CORBA::ULong v) override { adapter_calls.push_back ("ulong " + std::to_string (v)); }
-    void insert_into_any (CORBA::Any *, CORBA::LongLong) override { adapter_calls.push_back ("longlong"); }
-    void insert_into_any (CORBA::Any *, CORBA::ULongLong) override { adapter_calls.push_back ("ulonglong"); }
-    void insert_into_any (CORBA::Any *, CORBA::Float) override { adapter_calls.push_back ("float"); }
-    void insert_into_any (CORBA::Any *, CORBA::Double) override { adapter_calls.push_back ("double"); }
-    void insert_into_any (CORBA::Any *, const CORBA::LongDouble &) override { adapter_calls.push_back ("longdouble"); }
-    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_boolean v) override { adapter_calls.push_back (std::string ("boolean ") + (v.val_ ? "1" : "0")); }
-    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_octet) override { adapter_calls.push_back ("octet"); }
-    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_char v) override { adapter_calls.push_back (std::string ("char ") + v.val_); }
-    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_wchar) override { adapter_calls.push_back ("wchar"); }
-    void insert_into_any (CORBA::Any *, CORBA::Object *v) override { adapter_calls.push_back (v == nullptr ? "object nil" : "object"); }
+    void insert_into_any (CORBA::Any *, const CORBA::WChar *) override
+    {
+      adapter_calls.push_back ("wstring");
+    }
+    void insert_into_any (CORBA::Any *, CORBA::Short v) override
+    {
+      adapter_calls.push_back ("short " + std::to_string (v));
+    }
+    void insert_into_any (CORBA::Any *, CORBA::UShort v) override
+    {
+      adapter_calls.push_back ("ushort " + std::to_string (v));
+    }
+    void insert_into_any (CORBA::Any *, CORBA::Long v) override
+    {
+      adapter_calls.push_back ("long " + std::to_string (v));
+    }
+    void insert_into_any (CORBA::Any *, CORBA::ULong v) override
+    {
+      adapter_calls.push_back ("ulong " + std::to_string (v));
+    }
+    void insert_into_any (CORBA::Any *, CORBA::LongLong) override
+    {
+      adapter_calls.push_back ("longlong");
+    }
+    void insert_into_any (CORBA::Any *, CORBA::ULongLong) override
+    {
+      adapter_calls.push_back ("ulonglong");
+    }
+    void insert_into_any (CORBA::Any *, CORBA::Float) override
+    {
+      adapter_calls.push_back ("float");
+    }
+    void insert_into_any (CORBA::Any *, CORBA::Double) override
+    {
+      adapter_calls.push_back ("double");
+    }
+    void insert_into_any (CORBA::Any *, const CORBA::LongDouble &) override
+    {
+      adapter_calls.push_back ("longdouble");
+    }
+    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_boolean v) override
+    {
+      adapter_calls.push_back (std::string ("boolean ") + (v.val_ ? "1" : "0"));
+    }
+    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_octet) override
+    {
+      adapter_calls.push_back ("octet");
+    }
+    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_char v) override
+    {
+      adapter_calls.push_back (std::string ("char ") + v.val_);
+    }
+    void insert_into_any (CORBA::Any *, ACE_OutputCDR::from_wchar) override
+    {
+      adapter_calls.push_back ("wchar");
+    }
+    void insert_into_any (CORBA::Any *, CORBA::Object *v) override
+    {
+      adapter_calls.push_back (v == nullptr ? "object nil" : "object");
+    }
   };
 
   void destroy_recording_adapter (void *p)
@@ -158,7 +215,8 @@ namespace
     {
       static ACE_Static_Svc_Descriptor descriptor = {
         ACE_TEXT ("AnyTypeCode_Adapter"), ACE_SVC_OBJ_T, &make_recording_adapter,
-        ACE_Service_Type::DELETE_THIS | ACE_Service_Type::DELETE_OBJ, 1};
+        ACE_Service_Type::DELETE_THIS | ACE_Service_Type::DELETE_OBJ, 1
+      };
       EXPECT_EQ (ACE_Service_Config::process_directive (descriptor), 0);
       adapter_calls.clear ();
     }
@@ -198,52 +256,52 @@ TEST (Arguments, InArgumentsWriteTheirValueAndOfferFragmentationPointsAsCdrDoes)
   const CORBA::Long l = 0x01020304;
   TAO::Arg_Traits<CORBA::Long>::in_arg_val in_long (l);
   Written w = write_after_one_octet (in_long);
-  EXPECT_EQ (w.octets, (Octets {0xaa, 0, 0, 0, 4, 3, 2, 1}));
-  EXPECT_EQ (w.points, (decltype (w.points) {{4, 4}}));
+  EXPECT_EQ (w.octets, (Octets{ 0xaa, 0, 0, 0, 4, 3, 2, 1 }));
+  EXPECT_EQ (w.points, (decltype (w.points){ { 4, 4 } }));
 
   const CORBA::Char c = 'x';
   TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val in_char (c);
   w = write_after_one_octet (in_char);
-  EXPECT_EQ (w.octets, (Octets {0xaa, 'x'}));
+  EXPECT_EQ (w.octets, (Octets{ 0xaa, 'x' }));
   EXPECT_TRUE (w.points.empty ());
   TAO::Arg_Traits<CORBA::Char>::in_arg_val in_char_too (c);
-  EXPECT_EQ (write_after_one_octet (in_char_too).octets, (Octets {0xaa, 'x'}));
+  EXPECT_EQ (write_after_one_octet (in_char_too).octets, (Octets{ 0xaa, 'x' }));
 
   TAO::Arg_Traits<CORBA::Char *>::in_arg_val in_string ("ab");
   w = write_after_one_octet (in_string);
-  EXPECT_EQ (w.octets, (Octets {0xaa, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0}));
-  EXPECT_EQ (w.points, (decltype (w.points) {{1, 1}}));
+  EXPECT_EQ (w.octets, (Octets{ 0xaa, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0 }));
+  EXPECT_EQ (w.points, (decltype (w.points){ { 1, 1 } }));
 
-  const sample::Pair pair {7, -2};
+  const sample::Pair pair{ 7, -2 };
   In_Pair in_pair (pair);
   EXPECT_EQ (write_after_one_octet (in_pair).octets,
-             (Octets {0xaa, 0, 0, 0, 7, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff}));
+             (Octets{ 0xaa, 0, 0, 0, 7, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff }));
   In_Fixed_Pair in_fixed (pair);
   EXPECT_EQ (write_after_one_octet (in_fixed).octets,
-             (Octets {0xaa, 0, 0, 0, 7, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff}));
+             (Octets{ 0xaa, 0, 0, 0, 7, 0, 0, 0, 0xfe, 0xff, 0xff, 0xff }));
 
   TAO::Arg_Traits<CORBA::Object>::in_arg_val in_nil (nullptr);
   EXPECT_EQ (write_after_one_octet (in_nil).octets,
-             (Octets {0xaa, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+             (Octets{ 0xaa, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
 
   // Out values and results write nothing.
   CORBA::Long out_long = 0;
   TAO::Arg_Traits<CORBA::Long>::out_arg_val out (out_long);
   TAO::Arg_Traits<CORBA::Long>::ret_val ret;
   TAO::RetArgument void_ret;
-  for (TAO::Argument *a : std::initializer_list<TAO::Argument *> {&out, &ret, &void_ret})
-    EXPECT_EQ (write_after_one_octet (*a).octets, Octets {0xaa});
+  for (TAO::Argument *a : std::initializer_list<TAO::Argument *>{ &out, &ret, &void_ret })
+    EXPECT_EQ (write_after_one_octet (*a).octets, Octets{ 0xaa });
 }
 
 TEST (Arguments, OutArgumentsAndResultsReadBothByteOrdersIntoTheCallersStorage)
 {
-  for (int order : {tovufm_test::big_endian, tovufm_test::little_endian})
+  for (int order : { tovufm_test::big_endian, tovufm_test::little_endian })
     {
       SCOPED_TRACE (order == tovufm_test::big_endian ? "big-endian" : "little-endian");
       auto u32 = order == tovufm_test::big_endian ? be32 : le32;
       // result long, out long, out string "hi", out char, out Pair, out fixed Pair
-      const Octets body = u32 (0xfffffff6) + u32 (42) + u32 (3) + Octets {'h', 'i', 0, 'q'}
-        + u32 (5) + u32 (6) + u32 (8) + u32 (9);
+      const Octets body = u32 (0xfffffff6) + u32 (42) + u32 (3) + Octets{ 'h', 'i', 0, 'q' }
+                          + u32 (5) + u32 (6) + u32 (8) + u32 (9);
       InputOver in (body, order);
 
       TAO::Arg_Traits<CORBA::Long>::ret_val result;
@@ -258,7 +316,7 @@ TEST (Arguments, OutArgumentsAndResultsReadBothByteOrdersIntoTheCallersStorage)
       sample::Pair fixed;
       Out_Fixed_Pair out_fixed (fixed);
 
-      TAO::Argument *args[] = {&result, &out_number, &out_text, &out_char, &out_pair, &out_fixed};
+      TAO::Argument *args[] = { &result, &out_number, &out_text, &out_char, &out_pair, &out_fixed };
       for (TAO::Argument *a : args)
         ASSERT_TRUE (a->demarshal (in.cdr ()));
       EXPECT_EQ (result.retn (), -10);
@@ -284,10 +342,10 @@ TEST (Arguments, AVariableSizeOutValueBelongsToTheCallerEvenWhenDecodingFails)
   ASSERT_NE (holder.ptr (), nullptr);
   EXPECT_EQ (holder->first, 5);
 
-  InputOver truncated_string (le32 (10) + Octets {'a', 'b'}, tovufm_test::little_endian);
+  InputOver truncated_string (le32 (10) + Octets{ 'a', 'b' }, tovufm_test::little_endian);
   char marker = 0;
   char *s = &marker;
-  TAO::Arg_Traits<CORBA::Char *>::out_arg_val out_s (s);   // clears the pointer, frees nothing
+  TAO::Arg_Traits<CORBA::Char *>::out_arg_val out_s (s); // clears the pointer, frees nothing
   EXPECT_FALSE (out_s.demarshal (truncated_string.cdr ()));
   EXPECT_EQ (s, nullptr);
 }
@@ -327,7 +385,7 @@ TEST (Arguments, DirectionsAndBaseBehaviour)
   EXPECT_EQ (ret.mode (), CORBA::PARAM_OUT);
   EXPECT_EQ (void_ret.mode (), CORBA::PARAM_OUT);
   EXPECT_EQ (void_ret.clone (), nullptr);
-  InputOver empty (Octets {}, tovufm_test::little_endian);
+  InputOver empty (Octets{}, tovufm_test::little_endian);
   EXPECT_TRUE (void_ret.demarshal (empty.cdr ()));
   EXPECT_TRUE (in.demarshal (empty.cdr ()));
   void_ret.interceptor_value (placeholder_any ());
@@ -346,10 +404,11 @@ TEST (Arguments, BasicValuesReachInterceptorsThroughTheAdapterService)
   TAO::Arg_Traits<CORBA::Char *>::in_arg_val in_string (text);
   TAO::Arg_Traits<CORBA::Object>::in_arg_val in_nil (nullptr);
   TAO::Arg_Traits<CORBA::Boolean>::ret_val ret_bool;
-  for (TAO::Argument *a : std::initializer_list<TAO::Argument *> {&in_long, &out, &in_char, &in_string, &in_nil, &ret_bool})
+  for (TAO::Argument *a : std::initializer_list<TAO::Argument *>{ &in_long, &out, &in_char,
+                                                                  &in_string, &in_nil, &ret_bool })
     a->interceptor_value (placeholder_any ());
-  EXPECT_EQ (adapter_calls, (std::vector<std::string> {"long -7", "long 12", "char z", "string text",
-                                                      "object nil", "boolean 0"}));
+  EXPECT_EQ (adapter_calls, (std::vector<std::string>{ "long -7", "long 12", "char z",
+                                                       "string text", "object nil", "boolean 0" }));
   // The adapter was handed a copy of the in string, not the caller's.
   EXPECT_NE (adapter_string_seen, text);
 }
@@ -378,14 +437,14 @@ TEST (Arguments, WithoutTheAdapterServiceTheValueIsLoggedAsMissingAndTheCallGoes
 TEST (Arguments, ModuleValuesReachInterceptorsThroughTheirOwnAnyOperator)
 {
   any_insertions.clear ();
-  const sample::Pair p {3, 4};
+  const sample::Pair p{ 3, 4 };
   In_Pair in (p);
   in.interceptor_value (placeholder_any ());
   sample::Pair *none = nullptr;
   Out_Pair out_before_reply (none);
-  out_before_reply.interceptor_value (placeholder_any ());   // nothing decoded yet
-  sample::Pair fixed {5, 6};
+  out_before_reply.interceptor_value (placeholder_any ()); // nothing decoded yet
+  sample::Pair fixed{ 5, 6 };
   Out_Fixed_Pair out_fixed (fixed);
   out_fixed.interceptor_value (placeholder_any ());
-  EXPECT_EQ (any_insertions, (std::vector<std::string> {"Pair 3,4", "Pair 5,6"}));
+  EXPECT_EQ (any_insertions, (std::vector<std::string>{ "Pair 3,4", "Pair 5,6" }));
 }

@@ -30,7 +30,7 @@ namespace
   /// A GIOP 1.2 little-endian Reply without service contexts or body.
   Octets empty_reply (const Server::Received &r)
   {
-    Octets m { 'G', 'I', 'O', 'P', 1, 2, 1, 1, 12, 0, 0, 0 };
+    Octets m{ 'G', 'I', 'O', 'P', 1, 2, 1, 1, 12, 0, 0, 0 };
     for (std::uint32_t x : { r.request_id, 0u, 0u })
       for (Octets::value_type o : le32 (x))
         m.push_back (o);
@@ -42,7 +42,7 @@ namespace
   {
     return [delay] (const Server::Received &r) {
       std::this_thread::sleep_for (delay);
-      return Server::Answer { { empty_reply (r) } };
+      return Server::Answer{ { empty_reply (r) } };
     };
   }
 
@@ -138,7 +138,7 @@ TEST (CallPath, AReferenceOutlivesItsDestroyedOrbAndTheEntryItRemembers)
   server.otherwise (answer_after (std::chrono::milliseconds (0)));
   CORBA::ORB_var orb = make_orb ("destroyed");
   CORBA::Object_var kept = orb->string_to_object (url (server, "k").c_str ());
-  call_ping (kept.in ());   // its endpoint now remembers the ORB's cache entry
+  call_ping (kept.in ()); // its endpoint now remembers the ORB's cache entry
   orb->destroy ();
   try
     {

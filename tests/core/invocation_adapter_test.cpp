@@ -31,18 +31,25 @@ namespace
 {
   enum : std::uint32_t
   {
-    NO_EXCEPTION = 0, SYSTEM_EXCEPTION = 2, LOCATION_FORWARD = 3, LOCATION_FORWARD_PERM = 4
+    NO_EXCEPTION = 0,
+    SYSTEM_EXCEPTION = 2,
+    LOCATION_FORWARD = 3,
+    LOCATION_FORWARD_PERM = 4
   };
 
-  Octets le32 (std::uint32_t x) { return {Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16), Octets::value_type (x >> 24)}; }
+  Octets le32 (std::uint32_t x)
+  {
+    return { Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 24) };
+  }
 
   /// A GIOP 1.2 little-endian Reply: 12 octets of header, 12 of reply header (no service
   /// context), so the body starts at offset 24, aligned on 8.
   Octets reply (const Server::Received &r, std::uint32_t status, const Octets &body = {})
   {
-    Octets m = Octets {'G', 'I', 'O', 'P', 1, 2, 1, 1}
-      + le32 (static_cast<std::uint32_t> (12 + body.size ()))
-      + le32 (r.request_id) + le32 (status) + le32 (0) + body;
+    Octets m = Octets{ 'G', 'I', 'O', 'P', 1, 2, 1, 1 }
+               + le32 (static_cast<std::uint32_t> (12 + body.size ())) + le32 (r.request_id)
+               + le32 (status) + le32 (0) + body;
     return m;
   }
 
@@ -72,7 +79,7 @@ namespace
   Server::Script answer (std::uint32_t status, const Octets &body = {})
   {
     return [status, body] (const Server::Received &r) {
-      return Server::Answer {{reply (r, status, body)}};
+      return Server::Answer{ { reply (r, status, body) } };
     };
   }
 
@@ -84,8 +91,9 @@ namespace
   using tovufm_test::closed_port;
 
   /// A reference with one IIOP 1.2 profile per (port, key), in order.
-  CORBA::Object_var multi_profile (CORBA::ORB_ptr orb,
-                                   const std::vector<std::pair<unsigned short, std::string>> &targets)
+  CORBA::Object_var
+  multi_profile (CORBA::ORB_ptr orb,
+                 const std::vector<std::pair<unsigned short, std::string>> &targets)
   {
     IOP::IOR ior;
     ior.type_id = "IDL:Test:1.0";
@@ -110,7 +118,7 @@ namespace
     TAO::Arg_Traits<CORBA::Long>::ret_val result;
     TAO::Arg_Traits<CORBA::Long>::in_arg_val in_x (x);
     TAO::Arg_Traits<CORBA::Char *>::in_arg_val in_label (label);
-    TAO::Argument *args[] = {&result, &in_x, &in_label};
+    TAO::Argument *args[] = { &result, &in_x, &in_label };
     TAO::Invocation_Adapter call (target, args, 3, "twice", 5, TAO::TAO_CO_THRU_POA_STRATEGY,
                                   TAO::TAO_TWOWAY_INVOCATION, TAO::TAO_SYNCHRONOUS_INVOCATION);
     call.invoke (nullptr, 0);
@@ -118,12 +126,11 @@ namespace
   }
 
   /// void ping ()
-  void call_ping (CORBA::Object_ptr target,
-                  TAO::Invocation_Type type = TAO::TAO_TWOWAY_INVOCATION,
+  void call_ping (CORBA::Object_ptr target, TAO::Invocation_Type type = TAO::TAO_TWOWAY_INVOCATION,
                   TAO::Invocation_Mode mode = TAO::TAO_SYNCHRONOUS_INVOCATION)
   {
     TAO::RetArgument result;
-    TAO::Argument *args[] = {&result};
+    TAO::Argument *args[] = { &result };
     TAO::Invocation_Adapter call (target, args, 1, "ping", 4, 1, type, mode);
     call.invoke (nullptr, 0);
   }
@@ -138,7 +145,7 @@ namespace
       static char timeout[] = "5000";
       static char connect_option[] = "-ORBConnectTimeout";
       static char connect[] = "2000";
-      char *argv[] = {name, timeout_option, timeout, connect_option, connect, nullptr};
+      char *argv[] = { name, timeout_option, timeout, connect_option, connect, nullptr };
       int argc = 5;
       orb_ = CORBA::ORB_init (argc, argv, "adapter");
     }
@@ -211,13 +218,13 @@ TEST_F (InvocationAdapter, ATemporaryForwardHoldsUntilItsTargetFailsThenTheOrigi
   CORBA::Object_var obj = ref (url (origin, "Here"));
 
   EXPECT_EQ (call_twice (obj.in (), 1, "a"), 7);
-  EXPECT_EQ (call_twice (obj.in (), 2, "b"), 7);   // straight to the forwarded target
+  EXPECT_EQ (call_twice (obj.in (), 2, "b"), 7); // straight to the forwarded target
   ASSERT_EQ (origin.requests ().size (), 1u);
   ASSERT_EQ (forwarded->requests ().size (), 2u);
   EXPECT_EQ (forwarded->requests ()[0].object_key, "There");
   EXPECT_EQ (forwarded->requests ()[1].operation, "twice");
 
-  forwarded.reset ();   // the forwarded target goes away
+  forwarded.reset (); // the forwarded target goes away
   origin.otherwise (answer (NO_EXCEPTION, le32 (9)));
   EXPECT_EQ (call_twice (obj.in (), 3, "c"), 9);
   EXPECT_EQ (call_twice (obj.in (), 4, "d"), 9);
@@ -262,14 +269,14 @@ TEST_F (InvocationAdapter, EndlessForwardingEndsInTransient)
     {
       EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
     }
-  EXPECT_EQ (server.requests ().size (), 11u);   // the call and ten forwards
+  EXPECT_EQ (server.requests ().size (), 11u); // the call and ten forwards
 }
 
 TEST_F (InvocationAdapter, AForwardThatCarriesNoReferenceFails)
 {
   Server server;
-  server.then (answer (LOCATION_FORWARD, le32 (1) + Octets {0, 0, 0, 0} + le32 (0)));   // nil
-  server.then (answer (LOCATION_FORWARD, le32 (0x7fffffff)));                           // garbage
+  server.then (answer (LOCATION_FORWARD, le32 (1) + Octets{ 0, 0, 0, 0 } + le32 (0))); // nil
+  server.then (answer (LOCATION_FORWARD, le32 (0x7fffffff)));                          // garbage
   CORBA::Object_var obj = ref (url (server, "k"));
   EXPECT_THROW (call_ping (obj.in ()), CORBA::SystemException);
   EXPECT_THROW (call_ping (obj.in ()), CORBA::SystemException);
@@ -279,12 +286,14 @@ TEST_F (InvocationAdapter, AnUnreachableProfileIsFollowedByTheNext)
 {
   Server server;
   server.otherwise (answer (NO_EXCEPTION, le32 (5)));
-  CORBA::Object_var obj = multi_profile (orb_, {{closed_port (), "First"}, {server.port (), "Second"}});
+  CORBA::Object_var obj =
+    multi_profile (orb_, { { closed_port (), "First" }, { server.port (), "Second" } });
   EXPECT_EQ (call_twice (obj.in (), 0, ""), 5);
   ASSERT_EQ (server.requests ().size (), 1u);
   EXPECT_EQ (server.requests ()[0].object_key, "Second");
 
-  CORBA::Object_var dead = multi_profile (orb_, {{closed_port (), "A"}, {closed_port (), "B"}});
+  CORBA::Object_var dead =
+    multi_profile (orb_, { { closed_port (), "A" }, { closed_port (), "B" } });
   EXPECT_THROW (call_ping (dead.in ()), CORBA::TRANSIENT);
 }
 
@@ -297,15 +306,15 @@ TEST_F (InvocationAdapter, OnewayCallsExpectNoReplyAndOtherModesAreRefused)
   for (int i = 0; i < 500 && server.requests ().empty (); ++i)
     std::this_thread::sleep_for (std::chrono::milliseconds (10));
   server.then (answer (NO_EXCEPTION));
-  call_ping (obj.in ());   // the oneway went before, on the same connection
+  call_ping (obj.in ()); // the oneway went before, on the same connection
   const auto requests = server.requests ();
   ASSERT_EQ (requests.size (), 2u);
   EXPECT_FALSE (requests[0].response_expected);
   EXPECT_TRUE (requests[1].response_expected);
 
-  EXPECT_THROW (call_ping (obj.in (), TAO::TAO_TWOWAY_INVOCATION,
-                           TAO::TAO_ASYNCHRONOUS_CALLBACK_INVOCATION),
-                CORBA::NO_IMPLEMENT);
+  EXPECT_THROW (
+    call_ping (obj.in (), TAO::TAO_TWOWAY_INVOCATION, TAO::TAO_ASYNCHRONOUS_CALLBACK_INVOCATION),
+    CORBA::NO_IMPLEMENT);
   EXPECT_THROW (call_ping (nullptr), CORBA::INV_OBJREF);
   EXPECT_EQ (server.requests ().size (), 2u);
 }
@@ -313,9 +322,9 @@ TEST_F (InvocationAdapter, OnewayCallsExpectNoReplyAndOtherModesAreRefused)
 TEST_F (InvocationAdapter, IsAAndNonExistentAskTheObject)
 {
   Server server;
-  server.then (answer (NO_EXCEPTION, Octets {1}));
-  server.then (answer (NO_EXCEPTION, Octets {0}));
-  server.then (answer (NO_EXCEPTION, Octets {0}));
+  server.then (answer (NO_EXCEPTION, Octets{ 1 }));
+  server.then (answer (NO_EXCEPTION, Octets{ 0 }));
+  server.then (answer (NO_EXCEPTION, Octets{ 0 }));
   server.then (answer (SYSTEM_EXCEPTION, system_exception ("OBJECT_NOT_EXIST", 0, 1)));
   server.then (answer (SYSTEM_EXCEPTION, system_exception ("TRANSIENT", 0, 1)));
   CORBA::Object_var obj = ref (url (server, "k"));
@@ -325,7 +334,7 @@ TEST_F (InvocationAdapter, IsAAndNonExistentAskTheObject)
   EXPECT_FALSE (obj->_non_existent ());
   EXPECT_TRUE (obj->_non_existent ());
   EXPECT_THROW (obj->_non_existent (), CORBA::TRANSIENT);
-  EXPECT_TRUE (obj->_is_a ("IDL:omg.org/CORBA/Object:1.0"));   // answered locally
+  EXPECT_TRUE (obj->_is_a ("IDL:omg.org/CORBA/Object:1.0")); // answered locally
 
   const auto requests = server.requests ();
   ASSERT_EQ (requests.size (), 5u);

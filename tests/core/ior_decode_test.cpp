@@ -16,55 +16,68 @@ using tovufm_test::InputOver;
 namespace
 {
   // Number writers for the tables below: the octets of a value in one byte order.
-  Octets be32 (std::uint32_t x) { return {Octets::value_type (x >> 24), Octets::value_type (x >> 16), Octets::value_type (x >> 8), Octets::value_type (x)}; }
-  Octets le32 (std::uint32_t x) { return {Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16), Octets::value_type (x >> 24)}; }
-  Octets text (const std::string &s) { return Octets (s.begin (), s.end ()); }
-  Octets zeros (size_t n) { return Octets (n, 0); }
+  Octets be32 (std::uint32_t x)
+  {
+    return { Octets::value_type (x >> 24), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 8), Octets::value_type (x) };
+  }
+  Octets le32 (std::uint32_t x)
+  {
+    return { Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 24) };
+  }
+  Octets text (const std::string &s)
+  {
+    return Octets (s.begin (), s.end ());
+  }
+  Octets zeros (size_t n)
+  {
+    return Octets (n, 0);
+  }
 
-  const char type_id[] = "IDL:Tovufm/AlarmConsumer:1.0";   // 28 characters
+  const char type_id[] = "IDL:Tovufm/AlarmConsumer:1.0"; // 28 characters
 
   /// IIOP 1.2, big-endian encapsulation, 124 octets: host "peer.example", port 8080, key
   /// "KEY\x01", four components: ORB type, code sets, an unknown one, an alternate address.
   Octets iiop_1_2_be ()
   {
-    return Octets {0x00, 0x01, 0x02, 0x00}                        // order, 1.2, pad
-      + be32 (13) + text ("peer.example") + zeros (1)              // host  -> 21
-      + zeros (1) + Octets {0x1f, 0x90}                            // port 8080 -> 24
-      + be32 (4) + text ("KEY") + Octets {0x01}                    // key -> 32
-      + be32 (4)                                                   // components -> 36
-      + be32 (0) + be32 (8) + Octets {0, 0, 0, 0} + be32 (0x54414f00)   // ORB type -> 52
-      + be32 (1) + be32 (24) + Octets {0, 0, 0, 0}                 // code sets
-      + be32 (0x00010001) + be32 (1) + be32 (0x05010001)           //   char: 8859-1, UTF-8
-      + be32 (0x00010109) + be32 (0)                               //   wchar: UTF-16 -> 84
-      + be32 (0x12345) + be32 (3) + Octets {0xab, 0xcd, 0xef}       // unknown -> 95
-      + zeros (1)                                                  // pad -> 96
-      + be32 (3) + be32 (20) + Octets {0, 0, 0, 0}                 // alternate address
-      + be32 (10) + text ("10.0.0.43") + zeros (1)                 //   host
-      + Octets {0x0b, 0xb9};                                       //   port 3001 -> 124
+    return Octets{ 0x00, 0x01, 0x02, 0x00 }                                 // order, 1.2, pad
+           + be32 (13) + text ("peer.example") + zeros (1)                  // host  -> 21
+           + zeros (1) + Octets{ 0x1f, 0x90 }                               // port 8080 -> 24
+           + be32 (4) + text ("KEY") + Octets{ 0x01 }                       // key -> 32
+           + be32 (4)                                                       // components -> 36
+           + be32 (0) + be32 (8) + Octets{ 0, 0, 0, 0 } + be32 (0x54414f00) // ORB type -> 52
+           + be32 (1) + be32 (24) + Octets{ 0, 0, 0, 0 }                    // code sets
+           + be32 (0x00010001) + be32 (1) + be32 (0x05010001)               //   char: 8859-1, UTF-8
+           + be32 (0x00010109) + be32 (0)                                   //   wchar: UTF-16 -> 84
+           + be32 (0x12345) + be32 (3) + Octets{ 0xab, 0xcd, 0xef }         // unknown -> 95
+           + zeros (1)                                                      // pad -> 96
+           + be32 (3) + be32 (20) + Octets{ 0, 0, 0, 0 }                    // alternate address
+           + be32 (10) + text ("10.0.0.43") + zeros (1)                     //   host
+           + Octets{ 0x0b, 0xb9 };                                          //   port 3001 -> 124
   }
 
   /// IIOP 1.0, little-endian encapsulation, 26 octets: "10.0.0.42", port 3000, key "k2".
   Octets iiop_1_0_le ()
   {
-    return Octets {0x01, 0x01, 0x00, 0x00}
-      + le32 (10) + text ("10.0.0.42") + zeros (1)                 // -> 18
-      + Octets {0xb8, 0x0b}                                        // port -> 20
-      + le32 (2) + text ("k2");                                    // key -> 26
+    return Octets{ 0x01, 0x01, 0x00, 0x00 } + le32 (10) + text ("10.0.0.42") + zeros (1) // -> 18
+           + Octets{ 0xb8, 0x0b }    // port -> 20
+           + le32 (2) + text ("k2"); // key -> 26
   }
 
-  const Octets unknown_profile_data = {1, 2, 3, 4, 5};
+  const Octets unknown_profile_data = { 1, 2, 3, 4, 5 };
   const std::uint32_t unknown_profile_tag = 0x54560001;
 
   /// The IOR: type id, then IIOP 1.2, an unknown profile, IIOP 1.0; in the order given.
   Octets ior (bool big_endian)
   {
     auto u32 = big_endian ? be32 : le32;
-    return u32 (29) + text (type_id) + zeros (1) + zeros (3)       // -> 36
-      + u32 (3)                                                    // profiles -> 40
-      + u32 (0) + u32 (124) + iiop_1_2_be ()                       // -> 172
-      + u32 (unknown_profile_tag) + u32 (5) + unknown_profile_data // -> 185
-      + zeros (3)                                                  // -> 188
-      + u32 (0) + u32 (26) + iiop_1_0_le ();                       // -> 222
+    return u32 (29) + text (type_id) + zeros (1) + zeros (3)            // -> 36
+           + u32 (3)                                                    // profiles -> 40
+           + u32 (0) + u32 (124) + iiop_1_2_be ()                       // -> 172
+           + u32 (unknown_profile_tag) + u32 (5) + unknown_profile_data // -> 185
+           + zeros (3)                                                  // -> 188
+           + u32 (0) + u32 (26) + iiop_1_0_le ();                       // -> 222
   }
 
   CORBA::Object_var read_reference (const Octets &octets, int byte_order)
@@ -92,7 +105,7 @@ namespace
 TEST (IorDecode, ProfilesOfBothByteOrdersDecodeAndUnknownOnesAreKept)
 {
   orb ();
-  for (int order : {tovufm_test::big_endian, tovufm_test::little_endian})
+  for (int order : { tovufm_test::big_endian, tovufm_test::little_endian })
     {
       SCOPED_TRACE (order == tovufm_test::big_endian ? "big-endian" : "little-endian");
       CORBA::Object_var obj = read_reference (ior (order == tovufm_test::big_endian), order);
@@ -113,10 +126,10 @@ TEST (IorDecode, ProfilesOfBothByteOrdersDecodeAndUnknownOnesAreKept)
       EXPECT_EQ (first.object_key, std::string ("KEY\x01"));
       ASSERT_EQ (first.components.length (), 4u);
       EXPECT_EQ (first.components[2].tag, 0x12345u);
-      EXPECT_EQ (octets_of (first.components[2].component_data), (Octets {0xab, 0xcd, 0xef}));
+      EXPECT_EQ (octets_of (first.components[2].component_data), (Octets{ 0xab, 0xcd, 0xef }));
       ASSERT_TRUE (first.has_code_sets);
       EXPECT_EQ (first.char_code_sets.native, 0x00010001u);
-      EXPECT_EQ (first.char_code_sets.conversions, std::vector<CORBA::ULong> {0x05010001});
+      EXPECT_EQ (first.char_code_sets.conversions, std::vector<CORBA::ULong>{ 0x05010001 });
       EXPECT_EQ (first.wchar_code_sets.native, 0x00010109u);
       EXPECT_TRUE (first.wchar_code_sets.conversions.empty ());
       ASSERT_EQ (first.alternates.size (), 1u);
@@ -165,15 +178,15 @@ TEST (IorDecode, NilReferenceEncodesAsEmptyTypeIdAndNoProfiles)
   ASSERT_TRUE (CORBA::Object::marshal (nullptr, via_static));
   EXPECT_EQ (tovufm_test::octets_of (via_static), nil_le);
 
-  for (int order : {tovufm_test::big_endian, tovufm_test::little_endian})
+  for (int order : { tovufm_test::big_endian, tovufm_test::little_endian })
     {
       auto u32 = order == tovufm_test::big_endian ? be32 : le32;
       // Some ORBs write the empty type id with length 0.
-      for (const Octets &nil : {u32 (1) + zeros (4) + u32 (0), u32 (0) + u32 (0)})
+      for (const Octets &nil : { u32 (1) + zeros (4) + u32 (0), u32 (0) + u32 (0) })
         {
           InputOver in (nil, order);
           CORBA::Object_var held = core_test::object ("corbaloc::h/k");
-          CORBA::Object_ptr obj = held.in ();   // overwritten, not released
+          CORBA::Object_ptr obj = held.in (); // overwritten, not released
           EXPECT_TRUE (in.cdr () >> obj) << hex (nil);
           EXPECT_EQ (obj, nullptr);
           EXPECT_EQ (held->_refcount_value (), 1u);
@@ -193,10 +206,10 @@ TEST (IorDecode, TruncatedOrAbsurdInputIsRefusedAndLeavesTheTargetAlone)
     }
 
   const Octets absurd[] = {
-    be32 (0xffffffff),                                          // type id length
-    be32 (1) + zeros (4) + be32 (0xffffffff),                   // profile count
-    be32 (1) + zeros (4) + be32 (0x10000000) + zeros (64),      // profile count vs. octets left
-    be32 (1) + zeros (4) + be32 (1) + be32 (0) + be32 (0xfffffff0),   // profile length
+    be32 (0xffffffff),                                              // type id length
+    be32 (1) + zeros (4) + be32 (0xffffffff),                       // profile count
+    be32 (1) + zeros (4) + be32 (0x10000000) + zeros (64),          // profile count vs. octets left
+    be32 (1) + zeros (4) + be32 (1) + be32 (0) + be32 (0xfffffff0), // profile length
   };
   for (const Octets &o : absurd)
     {
@@ -216,19 +229,19 @@ TEST (IorDecode, MalformedIiopProfilesAreKeptButNotUsed)
   };
   const Octets good = iiop_1_0_le ();
   const Case cases[] = {
-    {"empty encapsulation", {}},
-    {"byte order 2", Octets {0x02} + Octets (good.begin () + 1, good.end ())},
-    {"version 2.0", Octets {0x01, 0x02, 0x00} + Octets (good.begin () + 3, good.end ())},
-    {"cut in the key", Octets (good.begin (), good.end () - 1)},
-    {"host length beyond the end", Octets {0x01, 0x01, 0x00, 0x00} + le32 (1000)},
-    {"component count beyond the end",
-     Octets {0x01, 0x01, 0x02, 0x00} + le32 (2) + text ("h") + zeros (1) + Octets {1, 0}
-       + le32 (0) + le32 (0x7fffffff)},
+    { "empty encapsulation", {} },
+    { "byte order 2", Octets{ 0x02 } + Octets (good.begin () + 1, good.end ()) },
+    { "version 2.0", Octets{ 0x01, 0x02, 0x00 } + Octets (good.begin () + 3, good.end ()) },
+    { "cut in the key", Octets (good.begin (), good.end () - 1) },
+    { "host length beyond the end", Octets{ 0x01, 0x01, 0x00, 0x00 } + le32 (1000) },
+    { "component count beyond the end", Octets{ 0x01, 0x01, 0x02, 0x00 } + le32 (2) + text ("h")
+                                          + zeros (1) + Octets{ 1, 0 } + le32 (0)
+                                          + le32 (0x7fffffff) },
   };
   for (const Case &c : cases)
     {
       const Octets octets = le32 (1) + zeros (4) + le32 (1) + le32 (0)
-        + le32 (static_cast<std::uint32_t> (c.profile.size ())) + c.profile;
+                            + le32 (static_cast<std::uint32_t> (c.profile.size ())) + c.profile;
       CORBA::Object_var obj = read_reference (octets, tovufm_test::little_endian);
       ASSERT_NE (obj.in (), nullptr) << c.what;
       const TAO_Stub &stub = stub_of (obj.in ());
@@ -242,11 +255,11 @@ TEST (IorDecode, AReferenceWithoutUsableProfileCannotBeInvoked)
 {
   orb ();
   const Octets only_unknown = le32 (5) + text ("IDL:") + zeros (1) + zeros (3) + le32 (1)
-    + le32 (unknown_profile_tag) + le32 (5) + unknown_profile_data;
+                              + le32 (unknown_profile_tag) + le32 (5) + unknown_profile_data;
   const Octets port_zero = le32 (1) + zeros (4) + le32 (1) + le32 (0) + le32 (20)
-    + Octets {0x01, 0x01, 0x02, 0x00} + le32 (2) + text ("h") + zeros (1) + Octets {0, 0}
-    + le32 (0) + le32 (0);
-  for (const Octets &o : {only_unknown, port_zero})
+                           + Octets{ 0x01, 0x01, 0x02, 0x00 } + le32 (2) + text ("h") + zeros (1)
+                           + Octets{ 0, 0 } + le32 (0) + le32 (0);
+  for (const Octets &o : { only_unknown, port_zero })
     {
       CORBA::Object_var obj = read_reference (o, tovufm_test::little_endian);
       ASSERT_NE (obj.in (), nullptr);
@@ -265,7 +278,7 @@ TEST (IorDecode, AReferenceWithoutUsableProfileCannotBeInvoked)
 
 TEST (IorDecode, IiopProfilesEncodeAndDecodeInBothVersionFamilies)
 {
-  for (CORBA::Octet minor : {0, 1, 2, 3})
+  for (CORBA::Octet minor : { 0, 1, 2, 3 })
     {
       TAO::IIOP_Profile p;
       p.minor = minor;

@@ -50,13 +50,13 @@ TEST (Object, CountsFollowDuplicateReleaseAndTheHolders)
   EXPECT_EQ (CORBA::Object::_duplicate (p), p);
   EXPECT_EQ (p->_refcount_value (), 2u);
   {
-    CORBA::Object_var v (p);                       // adopts one count
-    CORBA::Object_var copy (v);                    // duplicates
+    CORBA::Object_var v (p);    // adopts one count
+    CORBA::Object_var copy (v); // duplicates
     EXPECT_EQ (p->_refcount_value (), 3u);
     CORBA::Object_var moved (std::move (copy));
     EXPECT_EQ (copy.in (), nullptr);
     EXPECT_EQ (p->_refcount_value (), 3u);
-    moved = CORBA::Object::_duplicate (moved.in ());   // the same pointer, one more count
+    moved = CORBA::Object::_duplicate (moved.in ()); // the same pointer, one more count
     EXPECT_EQ (p->_refcount_value (), 3u);
     CORBA::Object_ptr given = v._retn ();
     EXPECT_EQ (v.in (), nullptr);
@@ -64,7 +64,7 @@ TEST (Object, CountsFollowDuplicateReleaseAndTheHolders)
     EXPECT_EQ (p->_refcount_value (), 2u);
     CORBA::Object_var holder (CORBA::Object::_duplicate (p));
     {
-      CORBA::Object_out out (holder);              // releases what the _var held
+      CORBA::Object_out out (holder); // releases what the _var held
       EXPECT_EQ (holder.in (), nullptr);
       out = CORBA::Object::_duplicate (p);
     }
@@ -123,13 +123,13 @@ TEST (Object, EquivalenceAndHashGoByAddressAndKey)
     bool equivalent;
   };
   const Case cases[] = {
-    {"corbaloc::h:1/k", "corbaloc::h:1/k", true},
-    {"corbaloc::Host.Example:1/k", "corbaloc::host.example:1/k", true},
-    {"corbaloc::h:1/k", "corbaloc:iiop:1.0@h:1/k", true},    // version is not identity
-    {"corbaloc::h:1,:other:2/k", "corbaloc::h:1/k", true},
-    {"corbaloc::h:1/k", "corbaloc::h:1/K", false},
-    {"corbaloc::h:1/k", "corbaloc::h:2/k", false},
-    {"corbaloc::h:1/k", "corbaloc::g:1/k", false},
+    { "corbaloc::h:1/k", "corbaloc::h:1/k", true },
+    { "corbaloc::Host.Example:1/k", "corbaloc::host.example:1/k", true },
+    { "corbaloc::h:1/k", "corbaloc:iiop:1.0@h:1/k", true }, // version is not identity
+    { "corbaloc::h:1,:other:2/k", "corbaloc::h:1/k", true },
+    { "corbaloc::h:1/k", "corbaloc::h:1/K", false },
+    { "corbaloc::h:1/k", "corbaloc::h:2/k", false },
+    { "corbaloc::h:1/k", "corbaloc::g:1/k", false },
   };
   for (const Case &c : cases)
     {
@@ -139,7 +139,7 @@ TEST (Object, EquivalenceAndHashGoByAddressAndKey)
       EXPECT_EQ (b->_is_equivalent (a.in ()), c.equivalent) << c.b << " / " << c.a;
       if (c.equivalent)
         {
-          for (CORBA::ULong max : {1u, 7u, 1000u, 0xffffffffu})
+          for (CORBA::ULong max : { 1u, 7u, 1000u, 0xffffffffu })
             EXPECT_EQ (a->_hash (max), b->_hash (max)) << c.a << " max " << max;
         }
     }
@@ -161,8 +161,8 @@ TEST (Object, AReferenceReadFromAStreamIsEvaluatedAtOnce)
   EXPECT_TRUE (read->is_evaluated ());
   EXPECT_NE (read->_stubobj (), obj->_stubobj ());
   EXPECT_TRUE (read->_is_equivalent (obj.in ()));
-  EXPECT_EQ (read->steal_ior (), nullptr);   // nothing a narrowing could take away
-  CORBA::ORB_var o = read->_get_orb ();      // the default ORB: the stream knew none
+  EXPECT_EQ (read->steal_ior (), nullptr); // nothing a narrowing could take away
+  CORBA::ORB_var o = read->_get_orb ();    // the default ORB: the stream knew none
   EXPECT_EQ (o.in (), orb ());
 }
 
@@ -175,9 +175,9 @@ TEST (Object, AReferenceHoldingOnlyItsIorIsEvaluatedOnFirstUse)
   EXPECT_TRUE (obj->is_evaluated ());
   ASSERT_NE (obj->_stubobj (), nullptr);
   TAO_Stub *stub = obj->_stubobj ();
-  CORBA::Object::tao_object_initialize (obj.in ());   // at most once
+  CORBA::Object::tao_object_initialize (obj.in ()); // at most once
   EXPECT_EQ (obj->_stubobj (), stub);
-  EXPECT_EQ (obj->steal_ior (), nullptr);             // nothing left to steal
+  EXPECT_EQ (obj->steal_ior (), nullptr); // nothing left to steal
 
   std::unique_ptr<TAO::ObjectKey> key (obj->_key ());
   ASSERT_EQ (key->length (), 1u);

@@ -31,20 +31,21 @@ namespace
   const std::vector<Url_Case> &valid_urls ()
   {
     static const std::vector<Url_Case> cases = {
-      {"corbaloc::fm.example.org:1234/Manager", {{2, "fm.example.org", 1234, "Manager"}}},
-      {"corbaloc:iiop:10.1.2.3:2000/a/b", {{2, "10.1.2.3", 2000, "a/b"}}},
-      {"corbaloc:iiop:1.0@host/k", {{0, "host", 2809, "k"}}},
-      {"corbaloc:iiop:1.1@host:99/k", {{1, "host", 99, "k"}}},
-      {"corbaloc::host", {{2, "host", 2809, ""}}},
-      {"corbaloc::host:65535/", {{2, "host", 65535, ""}}},
-      {"corbaloc:iiop:[::1]:3000/k", {{2, "::1", 3000, "k"}}},
-      {"corbaloc:iiop:1.2@[fe80::1%eth0]/k", {{2, "fe80::1%eth0", 2809, "k"}}},
-      {"corbaloc:iiop:[::ffff:127.0.0.1]:7/k", {{2, "::ffff:127.0.0.1", 7, "k"}}},
-      {"CORBALOC:IIOP:Host:1/K", {{2, "Host", 1, "K"}}},
-      {"corbaloc::h/%00%ff%2F%25", {{2, "h", 2809, std::string ("\0\xff/%", 4)}}},
-      {"corbaloc::h1,:h2:99,iiop:1.1@[::1]:7/Fault%20Manager",
-       {{2, "h1", 2809, "Fault Manager"}, {2, "h2", 99, "Fault Manager"},
-        {1, "::1", 7, "Fault Manager"}}},
+      { "corbaloc::fm.example.org:1234/Manager", { { 2, "fm.example.org", 1234, "Manager" } } },
+      { "corbaloc:iiop:10.1.2.3:2000/a/b", { { 2, "10.1.2.3", 2000, "a/b" } } },
+      { "corbaloc:iiop:1.0@host/k", { { 0, "host", 2809, "k" } } },
+      { "corbaloc:iiop:1.1@host:99/k", { { 1, "host", 99, "k" } } },
+      { "corbaloc::host", { { 2, "host", 2809, "" } } },
+      { "corbaloc::host:65535/", { { 2, "host", 65535, "" } } },
+      { "corbaloc:iiop:[::1]:3000/k", { { 2, "::1", 3000, "k" } } },
+      { "corbaloc:iiop:1.2@[fe80::1%eth0]/k", { { 2, "fe80::1%eth0", 2809, "k" } } },
+      { "corbaloc:iiop:[::ffff:127.0.0.1]:7/k", { { 2, "::ffff:127.0.0.1", 7, "k" } } },
+      { "CORBALOC:IIOP:Host:1/K", { { 2, "Host", 1, "K" } } },
+      { "corbaloc::h/%00%ff%2F%25", { { 2, "h", 2809, std::string ("\0\xff/%", 4) } } },
+      { "corbaloc::h1,:h2:99,iiop:1.1@[::1]:7/Fault%20Manager",
+        { { 2, "h1", 2809, "Fault Manager" },
+          { 2, "h2", 99, "Fault Manager" },
+          { 1, "::1", 7, "Fault Manager" } } },
     };
     return cases;
   }
@@ -69,8 +70,7 @@ namespace
       }
   }
 
-  template <typename E>
-  void expect_raises (const std::string &s)
+  template <typename E> void expect_raises (const std::string &s)
   {
     try
       {
@@ -128,18 +128,51 @@ TEST (ObjectUrl, CorbalocKeyEscapesAreDecoded)
 TEST (ObjectUrl, MalformedStringsRaiseBadParam)
 {
   const char *const bad[] = {
-    "", "foo", "foo:bar", "iiop://host:1/k", "corbaloc", "corbaloc:", "corbaloc:iiop:",
-    "corbaloc::", "corbaloc::/k", "corbaloc::host:/k", "corbaloc::host:0/k",
-    "corbaloc::host:65536/k", "corbaloc::host:123456/k", "corbaloc::host:12ab/k",
-    "corbaloc::host:-1/k", "corbaloc::ho st/k", "corbaloc::host:1:2/k",
-    "corbaloc::[::1/k", "corbaloc::[::1]x/k", "corbaloc::[::1]:/k", "corbaloc::[]:1/k",
-    "corbaloc::[nothex]:1/k", "corbaloc::[::1%]:1/k", "corbaloc:iiop:2.0@host/k",
-    "corbaloc:iiop:1@host/k", "corbaloc:iiop:1.x@host/k", "corbaloc:iiop:1.256@host/k",
-    "corbaloc:iiop:@host/k", "corbaloc::host/k%", "corbaloc::host/k%4",
-    "corbaloc::host/k%zz", "corbaloc::host/k%g0", "corbaloc:rir:/NameService",
-    "corbaloc:ssliop:host:1/k", "corbaloc::h1,,h2/k", "corbaloc::h1,/k",
-    "IOR:", "IOR:0", "IOR:012", "IOR:0g", "IOR:zz", "IOR: 1", "IOR:0\n",
-    "file://", "file:///nonexistent/core_test/file.ior",
+    "",
+    "foo",
+    "foo:bar",
+    "iiop://host:1/k",
+    "corbaloc",
+    "corbaloc:",
+    "corbaloc:iiop:",
+    "corbaloc::",
+    "corbaloc::/k",
+    "corbaloc::host:/k",
+    "corbaloc::host:0/k",
+    "corbaloc::host:65536/k",
+    "corbaloc::host:123456/k",
+    "corbaloc::host:12ab/k",
+    "corbaloc::host:-1/k",
+    "corbaloc::ho st/k",
+    "corbaloc::host:1:2/k",
+    "corbaloc::[::1/k",
+    "corbaloc::[::1]x/k",
+    "corbaloc::[::1]:/k",
+    "corbaloc::[]:1/k",
+    "corbaloc::[nothex]:1/k",
+    "corbaloc::[::1%]:1/k",
+    "corbaloc:iiop:2.0@host/k",
+    "corbaloc:iiop:1@host/k",
+    "corbaloc:iiop:1.x@host/k",
+    "corbaloc:iiop:1.256@host/k",
+    "corbaloc:iiop:@host/k",
+    "corbaloc::host/k%",
+    "corbaloc::host/k%4",
+    "corbaloc::host/k%zz",
+    "corbaloc::host/k%g0",
+    "corbaloc:rir:/NameService",
+    "corbaloc:ssliop:host:1/k",
+    "corbaloc::h1,,h2/k",
+    "corbaloc::h1,/k",
+    "IOR:",
+    "IOR:0",
+    "IOR:012",
+    "IOR:0g",
+    "IOR:zz",
+    "IOR: 1",
+    "IOR:0\n",
+    "file://",
+    "file:///nonexistent/core_test/file.ior",
   };
   for (const char *s : bad)
     expect_raises<CORBA::BAD_PARAM> (s);
@@ -149,15 +182,15 @@ TEST (ObjectUrl, MalformedStringsRaiseBadParam)
 TEST (ObjectUrl, IorStringsWhoseOctetsDoNotDecodeRaiseInvObjref)
 {
   const char *const bad[] = {
-    "IOR:02",                                       // byte order octet neither 0 nor 1
-    "IOR:01",                                       // nothing after the byte order
-    "IOR:0100000005000000",                         // type id cut short
-    "IOR:01000000ffffffff",                         // absurd type id length
-    "IOR:010000000100000000000000",                 // no profile count
-    "IOR:0100000001000000000000000100000000",       // one profile announced, none there
-    "IOR:01000000010000000000000000ffffff",         // absurd profile count
-    "IOR:0100000001000000000000000100000000000000ffffff7f",  // absurd profile length
-    "IOR:00000000000000024142000000000000",         // big-endian type id without its NUL
+    "IOR:02",                                               // byte order octet neither 0 nor 1
+    "IOR:01",                                               // nothing after the byte order
+    "IOR:0100000005000000",                                 // type id cut short
+    "IOR:01000000ffffffff",                                 // absurd type id length
+    "IOR:010000000100000000000000",                         // no profile count
+    "IOR:0100000001000000000000000100000000",               // one profile announced, none there
+    "IOR:01000000010000000000000000ffffff",                 // absurd profile count
+    "IOR:0100000001000000000000000100000000000000ffffff7f", // absurd profile length
+    "IOR:00000000000000024142000000000000",                 // big-endian type id without its NUL
   };
   for (const char *s : bad)
     expect_raises<CORBA::INV_OBJREF> (s);
@@ -176,8 +209,10 @@ TEST (ObjectUrl, IorStringsRoundTripUnchanged)
   CORBA::Object_var from_url = object ("corbaloc::h1:5,iiop:1.0@h2:6/Key%00");
   CORBA::String_var first = orb ()->object_to_string (from_url.in ());
   CORBA::Object_var again = object (first.in ());
-  expect_profiles (again.in (), {{2, "h1", 5, std::string ("Key\0", 4)},
-                                 {0, "h2", 6, std::string ("Key\0", 4)}}, first.in ());
+  expect_profiles (
+    again.in (),
+    { { 2, "h1", 5, std::string ("Key\0", 4) }, { 0, "h2", 6, std::string ("Key\0", 4) } },
+    first.in ());
   CORBA::String_var second = orb ()->object_to_string (again.in ());
   EXPECT_STREQ (first.in (), second.in ());
 
@@ -198,11 +233,11 @@ TEST (ObjectUrl, FileReferencesHoldIorOrCorbaloc)
 
   Temp_File with_ior (std::string ("  ") + ior.in () + "\n");
   CORBA::Object_var a = object ("file://" + with_ior.path);
-  expect_profiles (a.in (), {{2, "filehost", 77, "FromFile"}}, with_ior.path);
+  expect_profiles (a.in (), { { 2, "filehost", 77, "FromFile" } }, with_ior.path);
 
   Temp_File with_url ("corbaloc::filehost:78/Other\r\n");
   CORBA::Object_var b = object ("file://" + with_url.path);
-  expect_profiles (b.in (), {{2, "filehost", 78, "Other"}}, with_url.path);
+  expect_profiles (b.in (), { { 2, "filehost", 78, "Other" } }, with_url.path);
 
   // A file names no further file, and holds something.
   Temp_File nested ("file://" + with_ior.path + "\n");

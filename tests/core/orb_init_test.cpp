@@ -45,7 +45,9 @@ namespace
   /// ORB_init of a fresh id, destroyed again at the end of the scope.
   struct Scoped_Orb
   {
-    Scoped_Orb (Args &args, const char *id) : orb (CORBA::ORB_init (args.argc (), args.argv (), id)) {}
+    Scoped_Orb (Args &args, const char *id) : orb (CORBA::ORB_init (args.argc (), args.argv (), id))
+    {
+    }
     ~Scoped_Orb ()
     {
       try
@@ -62,15 +64,26 @@ namespace
 
 TEST (OrbInit, OptionsAreReadAndTakenOutOfArgvTheRestStaysInOrder)
 {
-  Args args {"prog", "first", "-ORBDebugLevel", "2", "-x", "-orbconnecttimeout", "250",
-             "second", "-ORBRoundTripTimeout", "1500", "-ORBMaxMessageSize", "4096", "last"};
+  Args args{ "prog",
+             "first",
+             "-ORBDebugLevel",
+             "2",
+             "-x",
+             "-orbconnecttimeout",
+             "250",
+             "second",
+             "-ORBRoundTripTimeout",
+             "1500",
+             "-ORBMaxMessageSize",
+             "4096",
+             "last" };
   Scoped_Orb s (args, "options");
   const TAO::ORB_Options &o = s.orb->orb_core ()->options ();
   EXPECT_EQ (o.debug_level, 2);
   EXPECT_EQ (o.connect_timeout_ms, 250u);
   EXPECT_EQ (o.roundtrip_timeout_ms, 1500u);
   EXPECT_EQ (o.max_message_size, 4096u);
-  EXPECT_EQ (args.left (), (std::vector<std::string> {"prog", "first", "-x", "second", "last"}));
+  EXPECT_EQ (args.left (), (std::vector<std::string>{ "prog", "first", "-x", "second", "last" }));
   EXPECT_EQ (args.argv ()[args.argc ()], nullptr);
   CORBA::String_var id = s.orb->id ();
   EXPECT_STREQ (id.in (), "options");
@@ -78,14 +91,14 @@ TEST (OrbInit, OptionsAreReadAndTakenOutOfArgvTheRestStaysInOrder)
 
 TEST (OrbInit, DefaultsWithoutOptions)
 {
-  Args args {"prog", "arg"};
+  Args args{ "prog", "arg" };
   Scoped_Orb s (args, "defaults");
   const TAO::ORB_Options &o = s.orb->orb_core ()->options ();
   EXPECT_EQ (o.debug_level, 0);
   EXPECT_EQ (o.connect_timeout_ms, 10000u);
   EXPECT_EQ (o.roundtrip_timeout_ms, 0u);
   EXPECT_EQ (o.max_message_size, 64u * 1024 * 1024);
-  EXPECT_EQ (args.left (), (std::vector<std::string> {"prog", "arg"}));
+  EXPECT_EQ (args.left (), (std::vector<std::string>{ "prog", "arg" }));
 
   int zero = 0;
   CORBA::ORB_var without_argv = CORBA::ORB_init (zero, nullptr, "defaults");
@@ -95,20 +108,20 @@ TEST (OrbInit, DefaultsWithoutOptions)
 TEST (OrbInit, BadOptionsRaiseBadParamAndLeaveArgvAlone)
 {
   const std::vector<std::vector<const char *>> bad = {
-    {"prog", "-ORBUnknown", "1"},
-    {"prog", "-ORB", "1"},
-    {"prog", "-ORBDebugLevel"},
-    {"prog", "-ORBDebugLevel", "11"},
-    {"prog", "-ORBDebugLevel", "-1"},
-    {"prog", "-ORBDebugLevel", "two"},
-    {"prog", "-ORBDebugLevel", ""},
-    {"prog", "-ORBConnectTimeout", "0"},
-    {"prog", "-ORBConnectTimeout", "10ms"},
-    {"prog", "-ORBRoundTripTimeout", "99999999999999999999"},
-    {"prog", "-ORBRoundTripTimeout", "2147483648"},
-    {"prog", "-ORBMaxMessageSize", "11"},
-    {"prog", "-ORBMaxMessageSize", "4294967296"},
-    {"prog", "ok", "-ORBDebugLevel", "1", "-ORBFoo", "x"},
+    { "prog", "-ORBUnknown", "1" },
+    { "prog", "-ORB", "1" },
+    { "prog", "-ORBDebugLevel" },
+    { "prog", "-ORBDebugLevel", "11" },
+    { "prog", "-ORBDebugLevel", "-1" },
+    { "prog", "-ORBDebugLevel", "two" },
+    { "prog", "-ORBDebugLevel", "" },
+    { "prog", "-ORBConnectTimeout", "0" },
+    { "prog", "-ORBConnectTimeout", "10ms" },
+    { "prog", "-ORBRoundTripTimeout", "99999999999999999999" },
+    { "prog", "-ORBRoundTripTimeout", "2147483648" },
+    { "prog", "-ORBMaxMessageSize", "11" },
+    { "prog", "-ORBMaxMessageSize", "4294967296" },
+    { "prog", "ok", "-ORBDebugLevel", "1", "-ORBFoo", "x" },
   };
   for (const auto &argv : bad)
     {
@@ -130,15 +143,15 @@ TEST (OrbInit, BadOptionsRaiseBadParamAndLeaveArgvAlone)
 
 TEST (OrbInit, OneOrbPerIdUntilItIsDestroyed)
 {
-  Args a {"prog"};
+  Args a{ "prog" };
   CORBA::ORB_var first = CORBA::ORB_init (a.argc (), a.argv (), "shared");
-  Args b {"prog", "-ORBDebugLevel", "3"};
+  Args b{ "prog", "-ORBDebugLevel", "3" };
   CORBA::ORB_var again = CORBA::ORB_init (b.argc (), b.argv (), "shared");
   EXPECT_EQ (first.in (), again.in ());
-  EXPECT_EQ (again->orb_core ()->options ().debug_level, 0);   // the ORB that was there
-  EXPECT_EQ (b.left (), std::vector<std::string> {"prog"});   // still consumed
+  EXPECT_EQ (again->orb_core ()->options ().debug_level, 0); // the ORB that was there
+  EXPECT_EQ (b.left (), std::vector<std::string>{ "prog" }); // still consumed
 
-  Args c {"prog", "-ORBId", "other"};
+  Args c{ "prog", "-ORBId", "other" };
   CORBA::ORB_var other = CORBA::ORB_init (c.argc (), c.argv (), "shared");
   EXPECT_NE (other.in (), first.in ());
   CORBA::String_var other_id = other->id ();
@@ -146,7 +159,7 @@ TEST (OrbInit, OneOrbPerIdUntilItIsDestroyed)
   other->destroy ();
 
   first->destroy ();
-  Args d {"prog"};
+  Args d{ "prog" };
   CORBA::ORB_var fresh = CORBA::ORB_init (d.argc (), d.argv (), "shared");
   EXPECT_NE (fresh.in (), first.in ());
   fresh->destroy ();
@@ -154,7 +167,7 @@ TEST (OrbInit, OneOrbPerIdUntilItIsDestroyed)
 
 TEST (OrbInit, AfterDestroyEveryOperationRaisesBadInvOrder)
 {
-  Args a {"prog"};
+  Args a{ "prog" };
   CORBA::ORB_var orb = CORBA::ORB_init (a.argc (), a.argv (), "doomed");
   CORBA::Object_var ref = orb->string_to_object ("corbaloc::127.0.0.1:1/k");
   CORBA::Object_var read_later;
@@ -190,5 +203,5 @@ TEST (OrbInit, AfterDestroyEveryOperationRaisesBadInvOrder)
                         "object_to_string");
   expect_bad_inv_order ([&] { ref->_non_existent (); }, "an invocation");
   expect_bad_inv_order ([&] { read_later->_is_a ("IDL:x:1.0"); }, "an invocation after evaluation");
-  EXPECT_TRUE (ref->_is_a ("IDL:omg.org/CORBA/Object:1.0"));   // answered locally
+  EXPECT_TRUE (ref->_is_a ("IDL:omg.org/CORBA/Object:1.0")); // answered locally
 }

@@ -28,13 +28,21 @@ namespace giop_test
 
   enum : std::uint8_t
   {
-    REQUEST = 0, REPLY = 1, LOCATE_REPLY = 4, CLOSE_CONNECTION = 5, MESSAGE_ERROR = 6,
+    REQUEST = 0,
+    REPLY = 1,
+    LOCATE_REPLY = 4,
+    CLOSE_CONNECTION = 5,
+    MESSAGE_ERROR = 6,
     FRAGMENT = 7
   };
   enum : std::uint32_t
   {
-    NO_EXCEPTION = 0, USER_EXCEPTION = 1, SYSTEM_EXCEPTION = 2, LOCATION_FORWARD = 3,
-    LOCATION_FORWARD_PERM = 4, NEEDS_ADDRESSING_MODE = 5
+    NO_EXCEPTION = 0,
+    USER_EXCEPTION = 1,
+    SYSTEM_EXCEPTION = 2,
+    LOCATION_FORWARD = 3,
+    LOCATION_FORWARD_PERM = 4,
+    NEEDS_ADDRESSING_MODE = 5
   };
 
   /// Writes CDR in the byte order asked for, aligned relative to the message start.
@@ -53,7 +61,11 @@ namespace giop_test
         this->o_.push_back (0);
       return *this;
     }
-    Writer &octet (std::uint8_t x) { this->o_.push_back (x); return *this; }
+    Writer &octet (std::uint8_t x)
+    {
+      this->o_.push_back (x);
+      return *this;
+    }
     Writer &raw (const Octets &x)
     {
       this->o_.insert (this->o_.end (), x.begin (), x.end ());
@@ -91,8 +103,8 @@ namespace giop_test
     {
       std::uint32_t const body = static_cast<std::uint32_t> (this->o_.size () - 12);
       for (int i = 0; i < 4; ++i)
-        this->o_[8 + i] = this->big_ ? std::uint8_t (body >> (24 - 8 * i))
-                                     : std::uint8_t (body >> (8 * i));
+        this->o_[8 + i] =
+          this->big_ ? std::uint8_t (body >> (24 - 8 * i)) : std::uint8_t (body >> (8 * i));
       return this->o_;
     }
 
@@ -117,9 +129,7 @@ namespace giop_test
   {
     Writer w (big_endian);
     w.header (minor, REPLY);
-    auto contexts = [&w] {
-      w.ulong (1).ulong (0x54560001).sequence ("abc");
-    };
+    auto contexts = [&w] { w.ulong (1).ulong (0x54560001).sequence ("abc"); };
     if (minor <= 1)
       {
         contexts ();
@@ -136,13 +146,12 @@ namespace giop_test
     return w.finish ();
   }
 
-  inline Octets system_exception_reply (std::uint8_t minor, bool big_endian,
-                                        std::uint32_t request_id, const std::string &id,
-                                        std::uint32_t minor_code, std::uint32_t completed)
+  inline Octets
+  system_exception_reply (std::uint8_t minor, bool big_endian, std::uint32_t request_id,
+                          const std::string &id, std::uint32_t minor_code, std::uint32_t completed)
   {
-    return reply (minor, big_endian, request_id, SYSTEM_EXCEPTION, [&] (Writer &w) {
-      w.string (id).ulong (minor_code).ulong (completed);
-    });
+    return reply (minor, big_endian, request_id, SYSTEM_EXCEPTION,
+                  [&] (Writer &w) { w.string (id).ulong (minor_code).ulong (completed); });
   }
 
   inline Octets bodiless (std::uint8_t minor, std::uint8_t type, bool big_endian = false)
@@ -155,8 +164,8 @@ namespace giop_test
   /// Splits the whole message @a m into a first message and Fragment messages, giving
   /// the first message shares[0] octets of body, the next fragment shares[1], and the
   /// last fragment the rest.
-  inline Octets fragmented (const Octets &m, std::uint32_t request_id,
-                            const std::vector<size_t> &shares)
+  inline Octets
+  fragmented (const Octets &m, std::uint32_t request_id, const std::vector<size_t> &shares)
   {
     std::uint8_t const minor = m[5];
     bool const big = (m[6] & 1) == 0;
@@ -199,8 +208,7 @@ namespace giop_test
 
   // -------------------------------------------------------------- argument objects
 
-  template <typename T>
-  struct In : TAO::InArgument
+  template <typename T> struct In : TAO::InArgument
   {
     explicit In (T v) : value (v) {}
     CORBA::Boolean marshal (TAO_OutputCDR &cdr) override { return cdr << this->value; }
@@ -231,11 +239,10 @@ namespace giop_test
     CORBA::Boolean marshal (TAO_OutputCDR &) override { return false; }
   };
 
-  template <typename T>
-  struct Out : TAO::OutArgument
+  template <typename T> struct Out : TAO::OutArgument
   {
     CORBA::Boolean demarshal (TAO_InputCDR &cdr) override { return cdr >> this->value; }
-    T value {};
+    T value{};
   };
 
   struct String_Out : TAO::OutArgument
@@ -288,8 +295,8 @@ namespace giop_test
   class Transport : public ::testing::Test
   {
   protected:
-    static TAO::giop::Options options_with (unsigned long roundtrip_ms,
-                                            CORBA::ULong max_size = 1024 * 1024)
+    static TAO::giop::Options
+    options_with (unsigned long roundtrip_ms, CORBA::ULong max_size = 1024 * 1024)
     {
       TAO::giop::Options o;
       o.connect_timeout_ms = 2000;
@@ -337,7 +344,7 @@ namespace giop_test
     }
 
     Server server;
-    std::unique_ptr<TAO::giop::Client> client { new TAO::giop::Client (options_with (5000)) };
+    std::unique_ptr<TAO::giop::Client> client{ new TAO::giop::Client (options_with (5000)) };
     Recording_Forward forward;
   };
 

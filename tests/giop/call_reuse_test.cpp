@@ -17,8 +17,8 @@ namespace giop_test
       std::uint8_t minor;
       const char *key;
       const char *operation;
-      bool with_body;   // longs 0x11223344 and 0x55667788, an octet 0x7f, then after 3
-                        // octets of alignment a long 0x99aabbcc
+      bool with_body; // longs 0x11223344 and 0x55667788, an octet 0x7f, then after 3
+                      // octets of alignment a long 0x99aabbcc
       bool response_expected;
       Octets octets;
     };
@@ -26,64 +26,84 @@ namespace giop_test
     // One client, one connection, one call after the other (request ids 1, 2, ...): each
     // request must be exactly its own, whatever the one before it on the connection was.
     const Kept_Case kept_cases[] = {
-      { "first", 2, "ab", "ping", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          2, 0, 0, 0, 'a', 'b', 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "the same again", 2, "ab", "ping", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          2, 0, 0, 0, 'a', 'b', 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "another operation of the same length", 2, "ab", "pong", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          2, 0, 0, 0, 'a', 'b', 0, 0,
-          5, 0, 0, 0, 'p', 'o', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "another key of the same length", 2, "cd", "pong", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          4, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          2, 0, 0, 0, 'c', 'd', 0, 0,
-          5, 0, 0, 0, 'p', 'o', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "longer headers", 2, "objkey42", "shakeHandWithSupplier", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x38, 0, 0, 0,
-          5, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          8, 0, 0, 0, 'o', 'b', 'j', 'k', 'e', 'y', '4', '2',
-          0x16, 0, 0, 0, 's', 'h', 'a', 'k', 'e', 'H', 'a', 'n', 'd', 'W', 'i', 't', 'h',
-          'S', 'u', 'p', 'p', 'l', 'i', 'e', 'r', 0, 0, 0,
-          0, 0, 0, 0 } },
+      { "first",
+        2,
+        "ab",
+        "ping",
+        false,
+        true,
+        { 'G', 'I', 'O', 'P', 1,   2,   1,   0,   0x24, 0, 0, 0, 1,   0,   0, 0,
+          3,   0,   0,   0,   0,   0,   0,   0,   2,    0, 0, 0, 'a', 'b', 0, 0,
+          5,   0,   0,   0,   'p', 'i', 'n', 'g', 0,    0, 0, 0, 0,   0,   0, 0 } },
+      { "the same again", 2, "ab", "ping", false, true, { 'G',  'I', 'O', 'P', 1,   2,   1,   0,
+                                                          0x24, 0,   0,   0,   2,   0,   0,   0,
+                                                          3,    0,   0,   0,   0,   0,   0,   0,
+                                                          2,    0,   0,   0,   'a', 'b', 0,   0,
+                                                          5,    0,   0,   0,   'p', 'i', 'n', 'g',
+                                                          0,    0,   0,   0,   0,   0,   0,   0 } },
+      { "another operation of the same length",
+        2,
+        "ab",
+        "pong",
+        false,
+        true,
+        { 'G', 'I', 'O', 'P', 1,   2,   1,   0,   0x24, 0, 0, 0, 3,   0,   0, 0,
+          3,   0,   0,   0,   0,   0,   0,   0,   2,    0, 0, 0, 'a', 'b', 0, 0,
+          5,   0,   0,   0,   'p', 'o', 'n', 'g', 0,    0, 0, 0, 0,   0,   0, 0 } },
+      { "another key of the same length",
+        2,
+        "cd",
+        "pong",
+        false,
+        true,
+        { 'G', 'I', 'O', 'P', 1,   2,   1,   0,   0x24, 0, 0, 0, 4,   0,   0, 0,
+          3,   0,   0,   0,   0,   0,   0,   0,   2,    0, 0, 0, 'c', 'd', 0, 0,
+          5,   0,   0,   0,   'p', 'o', 'n', 'g', 0,    0, 0, 0, 0,   0,   0, 0 } },
+      { "longer headers",
+        2,
+        "objkey42",
+        "shakeHandWithSupplier",
+        false,
+        true,
+        { 'G', 'I', 'O',  'P', 1,   2,   1,   0,   0x38, 0,   0,   0,   5,   0,   0,   0,   3,
+          0,   0,   0,    0,   0,   0,   0,   8,   0,    0,   0,   'o', 'b', 'j', 'k', 'e', 'y',
+          '4', '2', 0x16, 0,   0,   0,   's', 'h', 'a',  'k', 'e', 'H', 'a', 'n', 'd', 'W', 'i',
+          't', 'h', 'S',  'u', 'p', 'p', 'l', 'i', 'e',  'r', 0,   0,   0,   0,   0,   0,   0 } },
       // The body's alignment gap lies where the longer headers were: zeros again.
-      { "shorter headers and a body", 2, "x", "ping", true, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x34, 0, 0, 0,
-          6, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          1, 0, 0, 0, 'x', 0, 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0,
-          0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55,
-          0x7f, 0, 0, 0, 0xcc, 0xbb, 0xaa, 0x99 } },
-      { "GIOP 1.1 to the same object", 1, "x", "ping", false, true,
-        { 'G', 'I', 'O', 'P', 1, 1, 1, 0, 0x24, 0, 0, 0,
-          0, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0,
-          1, 0, 0, 0, 'x', 0, 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "GIOP 1.2 again", 2, "x", "ping", false, true,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          8, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0,
-          1, 0, 0, 0, 'x', 0, 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
-      { "a oneway: other response flags", 2, "x", "ping", false, false,
-        { 'G', 'I', 'O', 'P', 1, 2, 1, 0, 0x24, 0, 0, 0,
-          9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-          1, 0, 0, 0, 'x', 0, 0, 0,
-          5, 0, 0, 0, 'p', 'i', 'n', 'g', 0, 0, 0, 0,
-          0, 0, 0, 0 } },
+      { "shorter headers and a body",
+        2,
+        "x",
+        "ping",
+        true,
+        true,
+        { 'G',  'I',  'O',  'P',  1,    2,    1,    0,    0x34, 0, 0, 0, 6,    0,    0,    0,
+          3,    0,    0,    0,    0,    0,    0,    0,    1,    0, 0, 0, 'x',  0,    0,    0,
+          5,    0,    0,    0,    'p',  'i',  'n',  'g',  0,    0, 0, 0, 0,    0,    0,    0,
+          0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 0x7f, 0, 0, 0, 0xcc, 0xbb, 0xaa, 0x99 } },
+      { "GIOP 1.1 to the same object",
+        1,
+        "x",
+        "ping",
+        false,
+        true,
+        { 'G', 'I', 'O', 'P', 1,   1,   1,   0,   0x24, 0, 0, 0, 0,   0, 0, 0,
+          7,   0,   0,   0,   1,   0,   0,   0,   1,    0, 0, 0, 'x', 0, 0, 0,
+          5,   0,   0,   0,   'p', 'i', 'n', 'g', 0,    0, 0, 0, 0,   0, 0, 0 } },
+      { "GIOP 1.2 again", 2, "x", "ping", false, true, { 'G',  'I', 'O', 'P', 1,   2,   1,   0,
+                                                         0x24, 0,   0,   0,   8,   0,   0,   0,
+                                                         3,    0,   0,   0,   0,   0,   0,   0,
+                                                         1,    0,   0,   0,   'x', 0,   0,   0,
+                                                         5,    0,   0,   0,   'p', 'i', 'n', 'g',
+                                                         0,    0,   0,   0,   0,   0,   0,   0 } },
+      { "a oneway: other response flags",
+        2,
+        "x",
+        "ping",
+        false,
+        false,
+        { 'G', 'I', 'O', 'P', 1,   2,   1,   0,   0x24, 0, 0, 0, 9,   0, 0, 0,
+          0,   0,   0,   0,   0,   0,   0,   0,   1,    0, 0, 0, 'x', 0, 0, 0,
+          5,   0,   0,   0,   'p', 'i', 'n', 'g', 0,    0, 0, 0, 0,   0, 0, 0 } },
     };
 
     struct Octet_In : TAO::InArgument
@@ -117,7 +137,7 @@ namespace giop_test
           In<CORBA::Long> second (0x55667788);
           Octet_In octet;
           In<CORBA::Long> last (std::int32_t (0x99aabbcc));
-          std::vector<TAO::Argument *> args { &result };
+          std::vector<TAO::Argument *> args{ &result };
           if (c.with_body)
             args.insert (args.end (), { &first, &second, &octet, &last });
           this->client->invoke (t, c.operation, std::strlen (c.operation), args.data (),
@@ -154,7 +174,7 @@ namespace giop_test
     {
       this->server.otherwise (answer_long (7));
       TAO::giop::Target const t = this->target ();
-      EXPECT_EQ (this->call_long (t), 7);   // t remembers this client's entry
+      EXPECT_EQ (this->call_long (t), 7); // t remembers this client's entry
       std::unique_ptr<TAO::giop::Client> other (new TAO::giop::Client (options_with (5000)));
       TAO::giop::Target const &same = t;
       Out<CORBA::Long> result;
@@ -178,8 +198,8 @@ namespace giop_test
     {
       const char *name;
       bool big_endian;
-      bool with_result;          // a long 0x01020304, else an empty body
-      std::vector<size_t> cuts;  // the reply is written in pieces ending there
+      bool with_result;         // a long 0x01020304, else an empty body
+      std::vector<size_t> cuts; // the reply is written in pieces ending there
     };
 
     const Usual_Reply_Case usual_reply_cases[] = {
@@ -226,8 +246,7 @@ namespace giop_test
           else
             {
               TAO::RetArgument result;
-              EXPECT_EQ (this->call (this->target (), { &result }),
-                         TAO::giop::Outcome::completed);
+              EXPECT_EQ (this->call (this->target (), { &result }), TAO::giop::Outcome::completed);
             }
         }
       // Every reply was read to its end: one connection carried them all.

@@ -97,7 +97,7 @@ namespace giop_test
       this->server.then (answer_long (1, true));
       this->server.otherwise (answer_long (2));
       EXPECT_EQ (this->call_long (this->target ()), 1);
-      std::this_thread::sleep_for (std::chrono::milliseconds (100));   // the close arrives
+      std::this_thread::sleep_for (std::chrono::milliseconds (100)); // the close arrives
       EXPECT_EQ (this->call_long (this->target ()), 2);
       EXPECT_EQ (this->server.connections (), 2u);
       EXPECT_EQ (this->server.requests ().size (), 2u);
@@ -142,7 +142,7 @@ namespace giop_test
       expect_system_exception ([this] { this->call_long (this->target ()); },
                                "IDL:omg.org/CORBA/TRANSIENT:1.0", m::server_keeps_closing,
                                CORBA::COMPLETED_NO);
-      EXPECT_EQ (this->server.requests ().size (), 4u);   // the request and 3 retries
+      EXPECT_EQ (this->server.requests ().size (), 4u); // the request and 3 retries
     }
 
     TEST_F (Connections, ARequestCutOffWhileBeingWrittenGoesAgainOnceOnANewConnection)
@@ -152,10 +152,9 @@ namespace giop_test
       this->client.reset (new TAO::giop::Client (options_with (10000, 64u << 20)));
       this->server.reset_on_next_header ();
       this->server.otherwise ([] (const Server::Received &r) {
-        return Server::Answer { { reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                         [&] (Writer &w) {
-                                           w.ulong (std::uint32_t (r.raw.size ()));
-                                         }) } };
+        return Server::Answer{ { reply (
+          r.minor, false, r.request_id, NO_EXCEPTION,
+          [&] (Writer &w) { w.ulong (std::uint32_t (r.raw.size ())); }) } };
       });
       Out<CORBA::ULong> size;
       Octets_In body (16u << 20);
@@ -172,9 +171,11 @@ namespace giop_test
       this->server.otherwise (answer_long (1));
       TAO::RetArgument result;
       Octets_In body (16u << 20);
-      expect_system_exception ([&] { this->call (this->target (), { &result, &body }); },
-                               "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::send_failed,
-                               CORBA::COMPLETED_NO);
+      expect_system_exception (
+        [&] {
+          this->call (this->target (), { &result, &body });
+        },
+        "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::send_failed, CORBA::COMPLETED_NO);
       EXPECT_EQ (this->server.connections (), 2u);
     }
 
@@ -182,10 +183,10 @@ namespace giop_test
     {
       this->client.reset (new TAO::giop::Client (options_with (300)));
       this->server.then ([] (const Server::Received &r) {
-        Server::Answer a;   // nothing at first, the reply long after the time-out
+        Server::Answer a; // nothing at first, the reply long after the time-out
         a.writes.push_back (Octets ());
-        a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                   [] (Writer &w) { w.ulong (1); }));
+        a.writes.push_back (
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (1); }));
         a.pause = std::chrono::milliseconds (1500);
         return a;
       });
@@ -196,7 +197,7 @@ namespace giop_test
                                CORBA::COMPLETED_MAYBE);
       auto const waited = Clock::now () - start;
       EXPECT_GE (waited, std::chrono::milliseconds (290));
-      EXPECT_LT (waited, std::chrono::milliseconds (1400));   // before the late reply
+      EXPECT_LT (waited, std::chrono::milliseconds (1400)); // before the late reply
       EXPECT_EQ (this->call_long (this->target ()), 42);
       EXPECT_EQ (this->server.connections (), 2u);
     }
@@ -206,9 +207,9 @@ namespace giop_test
       this->client.reset (new TAO::giop::Client (options_with (300)));
       this->server.then ([] (const Server::Received &r) {
         Server::Answer a;
-        a.writes = pieces (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                  [] (Writer &w) { w.ulong (1); }),
-                           { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 });
+        a.writes = pieces (
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (1); }),
+          { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 });
         a.pause = std::chrono::milliseconds (50);
         return a;
       });
@@ -220,14 +221,17 @@ namespace giop_test
     struct Unreachable_Case
     {
       const char *name;
-      bool hangs;                     // the port accepts nothing and never refuses
+      bool hangs; // the port accepts nothing and never refuses
       unsigned long connect_ms;
       unsigned long roundtrip_ms;
       const char *raised_id;
       CORBA::ULong minor_code;
     };
 
-    void PrintTo (const Unreachable_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Unreachable_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
     class Unreachable : public ::testing::TestWithParam<Unreachable_Case>
     {
@@ -255,14 +259,16 @@ namespace giop_test
 
     INSTANTIATE_TEST_SUITE_P (
       Table, Unreachable,
-      ::testing::Values (
-        Unreachable_Case { "refused", false, 2000, 0, "IDL:omg.org/CORBA/TRANSIENT:1.0",
-                           m::connect_failed },
-        Unreachable_Case { "connect_time_out", true, 200, 0, "IDL:omg.org/CORBA/TRANSIENT:1.0",
-                           m::connect_timed_out },
-        Unreachable_Case { "round_trip_time_out_while_connecting", true, 5000, 200,
-                           "IDL:omg.org/CORBA/TIMEOUT:1.0", m::connect_timed_out }),
-      [] (const ::testing::TestParamInfo<Unreachable_Case> &i) { return std::string (i.param.name); });
+      ::testing::Values (Unreachable_Case{ "refused", false, 2000, 0,
+                                           "IDL:omg.org/CORBA/TRANSIENT:1.0", m::connect_failed },
+                         Unreachable_Case{ "connect_time_out", true, 200, 0,
+                                           "IDL:omg.org/CORBA/TRANSIENT:1.0",
+                                           m::connect_timed_out },
+                         Unreachable_Case{ "round_trip_time_out_while_connecting", true, 5000, 200,
+                                           "IDL:omg.org/CORBA/TIMEOUT:1.0", m::connect_timed_out }),
+      [] (const ::testing::TestParamInfo<Unreachable_Case> &i) {
+        return std::string (i.param.name);
+      });
 
     TEST_F (Connections, EndpointsAreTriedInOrder)
     {
@@ -312,8 +318,8 @@ namespace giop_test
                 In<CORBA::Long> in (v);
                 std::vector<TAO::Argument *> args = { &result, &in };
                 Recording_Forward f;
-                this->client->invoke (this->target (), "op", 2, args.data (), args.size (),
-                                      true, f);
+                this->client->invoke (this->target (), "op", 2, args.data (), args.size (), true,
+                                      f);
                 if (result.value != (v ^ 0x5a5a5a5a))
                   ++wrong;
               }
@@ -373,8 +379,8 @@ namespace giop_test
       unsigned const conn_a = r[0].connection;
       unsigned const conn_b = r[1].connection;
       EXPECT_NE (conn_a, conn_b);
-      EXPECT_EQ (r[2].connection, conn_b);   // B's second call
-      EXPECT_EQ (r[3].connection, conn_a);   // A's second call
+      EXPECT_EQ (r[2].connection, conn_b); // B's second call
+      EXPECT_EQ (r[3].connection, conn_a); // A's second call
     }
 
     TEST_F (Connections, TracesNameTheRequestButNeverShowItsBody)

@@ -28,8 +28,7 @@ namespace giop_test
       Out<CORBA::Long> result;
       TAO::Argument *args[] = { &result };
       TAO::Invocation_Adapter call (target, args, 1, "op", 2, TAO::TAO_CO_THRU_POA_STRATEGY,
-                                    TAO::TAO_TWOWAY_INVOCATION,
-                                    TAO::TAO_SYNCHRONOUS_INVOCATION);
+                                    TAO::TAO_TWOWAY_INVOCATION, TAO::TAO_SYNCHRONOUS_INVOCATION);
       call.invoke (nullptr, 0);
       return result.value;
     }
@@ -51,7 +50,7 @@ namespace giop_test
       int n = 0;
       for (int fd = 0; fd != 4096; ++fd)
         {
-          sockaddr_in peer {};
+          sockaddr_in peer{};
           socklen_t len = sizeof peer;
           if (::getpeername (fd, reinterpret_cast<sockaddr *> (&peer), &len) == 0
               && peer.sin_family == AF_INET && ntohs (peer.sin_port) == port)
@@ -65,8 +64,7 @@ namespace giop_test
     protected:
       std::string corbaloc () const
       {
-        return "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (this->server.port ())
-               + "/objkey42";
+        return "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (this->server.port ()) + "/objkey42";
       }
 
       Server server;
@@ -80,8 +78,8 @@ namespace giop_test
       this->server.otherwise ([] (const Server::Received &r) {
         std::this_thread::sleep_for (std::chrono::microseconds (200));
         Server::Answer a;
-        a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                   [] (Writer &w) { w.ulong (7); }));
+        a.writes.push_back (
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (7); }));
         return a;
       });
       for (int round = 0; round < 5; ++round)
@@ -122,9 +120,8 @@ namespace giop_test
             t.join ();
           EXPECT_EQ (wrong.load (), 0);
           EXPECT_EQ (refused.load (), threads);
-          expect_system_exception ([ref] { call_op (ref); },
-                                   "IDL:omg.org/CORBA/BAD_INV_ORDER:1.0", orb_shut_down,
-                                   CORBA::COMPLETED_NO);
+          expect_system_exception ([ref] { call_op (ref); }, "IDL:omg.org/CORBA/BAD_INV_ORDER:1.0",
+                                   orb_shut_down, CORBA::COMPLETED_NO);
           CORBA::release (ref);
         }
     }
@@ -135,8 +132,8 @@ namespace giop_test
     {
       this->server.otherwise ([] (const Server::Received &r) {
         Server::Answer a;
-        a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                   [] (Writer &w) { w.ulong (7); }));
+        a.writes.push_back (
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (7); }));
         return a;
       });
       for (int round = 0; round < 20; ++round)
@@ -179,9 +176,17 @@ namespace giop_test
     void write_forward (Writer &w, unsigned short port, const std::string &key)
     {
       Writer profile (w.big_endian ());
-      profile.octet (w.big_endian () ? 0 : 1).octet (1).octet (2).string ("127.0.0.1")
-        .ushort (port).sequence (key).ulong (0);
-      w.string ("IDL:Test:1.0").ulong (1).ulong (0).ulong (std::uint32_t (profile.size ()))
+      profile.octet (w.big_endian () ? 0 : 1)
+        .octet (1)
+        .octet (2)
+        .string ("127.0.0.1")
+        .ushort (port)
+        .sequence (key)
+        .ulong (0);
+      w.string ("IDL:Test:1.0")
+        .ulong (1)
+        .ulong (0)
+        .ulong (std::uint32_t (profile.size ()))
         .raw (profile.octets ());
     }
 
@@ -209,8 +214,8 @@ namespace giop_test
                                        [&] (Writer &w) { write_forward (w, port, key); }));
           }
         else
-          a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                     [] (Writer &w) { w.ulong (7); }));
+          a.writes.push_back (
+            reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (7); }));
         return a;
       });
       CORBA::ORB_ptr orb = new_orb ("forwarded");
@@ -218,7 +223,7 @@ namespace giop_test
       const int threads = 6;
       const int calls = 60;
       std::atomic<int> wrong (0), failed (0);
-      std::string failure;   // the first exception, under lock
+      std::string failure; // the first exception, under lock
       std::vector<std::thread> pool;
       for (int t = 0; t < threads; ++t)
         pool.emplace_back ([&] {

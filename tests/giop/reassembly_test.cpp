@@ -12,8 +12,8 @@ namespace
 {
   // Large blocks allocated by the thread that counts (the client's; not the server's).
   thread_local bool counting = false;
-  std::atomic<long> large_blocks {0};
-  std::atomic<std::size_t> largest_block {0};
+  std::atomic<long> large_blocks{ 0 };
+  std::atomic<std::size_t> largest_block{ 0 };
   const std::size_t large = 64 * 1024;
 
   void *allocate (std::size_t n) noexcept
@@ -39,16 +39,56 @@ namespace
 }
 
 // Every form is replaced, so that whatever a block was allocated with, it is freed alike.
-void *operator new (std::size_t n) { return allocate_or_throw (n); }
-void *operator new[] (std::size_t n) { return allocate_or_throw (n); }
-void *operator new (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
-void *operator new[] (std::size_t n, const std::nothrow_t &) noexcept { return allocate (n); }
-void operator delete (void *p, const std::nothrow_t &) noexcept { std::free (p); }
-void operator delete[] (void *p, const std::nothrow_t &) noexcept { std::free (p); }
-void operator delete (void *p) noexcept { std::free (p); }
-void operator delete[] (void *p) noexcept { std::free (p); }
-void operator delete (void *p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void *p, std::size_t) noexcept { std::free (p); }
+void *
+operator new (std::size_t n)
+{
+  return allocate_or_throw (n);
+}
+void *
+operator new[] (std::size_t n)
+{
+  return allocate_or_throw (n);
+}
+void *
+operator new (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return allocate (n);
+}
+void *
+operator new[] (std::size_t n, const std::nothrow_t &) noexcept
+{
+  return allocate (n);
+}
+void
+operator delete (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
+void
+operator delete (void *p) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p) noexcept
+{
+  std::free (p);
+}
+void
+operator delete (void *p, std::size_t) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p, std::size_t) noexcept
+{
+  std::free (p);
+}
 
 namespace giop_test
 {
@@ -63,8 +103,8 @@ namespace giop_test
         Octets const whole = reply (r.minor, false, r.request_id, NO_EXCEPTION,
                                     [=] (Writer &w) { w.ulong (42).raw (Octets (body, 7)); });
         Server::Answer a;
-        a.writes.push_back (fragmented (whole, r.request_id,
-                                        std::vector<size_t> (body / share, share)));
+        a.writes.push_back (
+          fragmented (whole, r.request_id, std::vector<size_t> (body / share, share)));
         return a;
       });
       Out<CORBA::Long> result;
@@ -94,10 +134,11 @@ namespace giop_test
       this->client.reset (new TAO::giop::Client (options_with (5000, 64u << 20)));
       std::size_t const count = 12u << 20, sent = 256 * 1024, share = 8 * 1024;
       this->server.otherwise ([=] (const Server::Received &r) {
-        Octets const whole = reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                    [=] (Writer &w) { w.ulong (count).raw (Octets (count * 4, 1)); });
-        Octets const f = fragmented (whole, r.request_id,
-                                     std::vector<size_t> (whole.size () / share, share));
+        Octets const whole = reply (r.minor, false, r.request_id, NO_EXCEPTION, [=] (Writer &w) {
+          w.ulong (count).raw (Octets (count * 4, 1));
+        });
+        Octets const f =
+          fragmented (whole, r.request_id, std::vector<size_t> (whole.size () / share, share));
         Server::Answer a;
         a.writes.push_back (Octets (f.begin (), f.begin () + sent));
         a.close = true;

@@ -21,8 +21,10 @@ namespace giop_test
       std::vector<TAO::Argument *> args () { return { &this->l, &this->s, &this->ll, &this->sh }; }
       void write (Writer &w) const
       {
-        w.ulong (std::uint32_t (a_long)).string (a_string)
-          .ulonglong (std::uint64_t (a_longlong)).ushort (std::uint16_t (a_short));
+        w.ulong (std::uint32_t (a_long))
+          .string (a_string)
+          .ulonglong (std::uint64_t (a_longlong))
+          .ushort (std::uint16_t (a_short));
       }
       void check () const
       {
@@ -39,7 +41,7 @@ namespace giop_test
     {
       std::uint8_t minor;
       bool big_endian;
-      bool longlong_first;   // the body starts with a value aligned on 8
+      bool longlong_first; // the body starts with a value aligned on 8
     };
 
     void PrintTo (const Value_Case &c, std::ostream *os)
@@ -57,12 +59,12 @@ namespace giop_test
       Value_Case const c = GetParam ();
       this->server.otherwise ([c] (const Server::Received &r) {
         Server::Answer a;
-        a.writes.push_back (reply (r.minor, c.big_endian, r.request_id, NO_EXCEPTION,
-                                   [c] (Writer &w) {
-                                     if (c.longlong_first)
-                                       w.ulonglong (std::uint64_t (a_longlong));
-                                     Four_Values ().write (w);
-                                   }));
+        a.writes.push_back (
+          reply (r.minor, c.big_endian, r.request_id, NO_EXCEPTION, [c] (Writer &w) {
+            if (c.longlong_first)
+              w.ulonglong (std::uint64_t (a_longlong));
+            Four_Values ().write (w);
+          }));
         return a;
       });
       Four_Values v;
@@ -88,27 +90,29 @@ namespace giop_test
       return out;
     }
 
-    INSTANTIATE_TEST_SUITE_P (
-      Table, Reply_Values, ::testing::ValuesIn (value_cases ()),
-      [] (const ::testing::TestParamInfo<Value_Case> &i) {
-        return "v1_" + std::to_string (i.param.minor)
-               + (i.param.big_endian ? "_big" : "_little")
-               + (i.param.longlong_first ? "_longlong_first" : "_long_first");
-      });
+    INSTANTIATE_TEST_SUITE_P (Table, Reply_Values, ::testing::ValuesIn (value_cases ()),
+                              [] (const ::testing::TestParamInfo<Value_Case> &i) {
+                                return "v1_" + std::to_string (i.param.minor)
+                                       + (i.param.big_endian ? "_big" : "_little")
+                                       + (i.param.longlong_first ? "_longlong_first"
+                                                                 : "_long_first");
+                              });
 
     struct Literal_Case
     {
       const char *name;
       std::uint8_t minor;
-      Octets octets;   // request id 1
+      Octets octets; // request id 1
       CORBA::LongLong expected;
-      bool longlong;   // the value is a long long, else a long
+      bool longlong; // the value is a long long, else a long
     };
 
-    void PrintTo (const Literal_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Literal_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
-    class Literal_Replies : public Transport,
-                            public ::testing::WithParamInterface<Literal_Case>
+    class Literal_Replies : public Transport, public ::testing::WithParamInterface<Literal_Case>
     {
     };
 
@@ -139,38 +143,44 @@ namespace giop_test
       Table, Literal_Replies,
       ::testing::Values (
         // GIOP 1.2 big-endian: the body starts at 24, aligned on 8 already.
-        Literal_Case { "v1_2_big_endian", 2,
-                       { 'G', 'I', 'O', 'P', 1, 2, 0x00, 1, 0, 0, 0, 16,
-                         0, 0, 0, 1,       // request id
-                         0, 0, 0, 0,       // NO_EXCEPTION
-                         0, 0, 0, 0,       // no service context
-                         0xff, 0xff, 0xff, 0xfe },
-                       -2, false },
+        Literal_Case{ "v1_2_big_endian",
+                      2,
+                      { 'G',  'I',  'O',  'P', 1, 2, 0x00, 1, 0, 0, 0, 16, 0, 0, 0, 1, // request id
+                        0,    0,    0,    0, // NO_EXCEPTION
+                        0,    0,    0,    0, // no service context
+                        0xff, 0xff, 0xff, 0xfe },
+                      -2,
+                      false },
         // GIOP 1.2 big-endian with an odd-length service context: body padded to 40.
-        Literal_Case { "v1_2_big_endian_padded_body", 2,
-                       { 'G', 'I', 'O', 'P', 1, 2, 0x00, 1, 0, 0, 0, 32,
-                         0, 0, 0, 1, 0, 0, 0, 0,
-                         0, 0, 0, 1, 0, 0, 0, 9, 0, 0, 0, 3, 'x', 'y', 'z',   // ends at 35
-                         0, 0, 0, 0, 0,                                         // to 40
-                         0x80, 0, 0, 0 },
-                       -2147483647 - 1, false },
+        Literal_Case{
+          "v1_2_big_endian_padded_body",
+          2,
+          { 'G',  'I', 'O', 'P', 1, 2, 0x00, 1, 0, 0, 0, 32, 0, 0, 0,   1,   0,   0,
+            0,    0,   0,   0,   0, 1, 0,    0, 0, 9, 0, 0,  0, 3, 'x', 'y', 'z', // ends at 35
+            0,    0,   0,   0,   0,                                               // to 40
+            0x80, 0,   0,   0 },
+          -2147483647 - 1,
+          false },
         // GIOP 1.0 little-endian: a one-octet service context leaves the header
         // ending at 36; the long long that starts the body is aligned at 40.
-        Literal_Case { "v1_0_little_endian_odd_context", 0,
-                       { 'G', 'I', 'O', 'P', 1, 0, 0x01, 1, 36, 0, 0, 0,
-                         1, 0, 0, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0xaa,   // one context
-                         0, 0, 0,                                     // align
-                         1, 0, 0, 0,                                  // request id
-                         0, 0, 0, 0,                                  // NO_EXCEPTION
-                         0, 0, 0, 0,                                  // align to 8
-                         8, 7, 6, 5, 4, 3, 2, 1 },
-                       0x0102030405060708LL, true },
+        Literal_Case{ "v1_0_little_endian_odd_context",
+                      0,
+                      { 'G', 'I', 'O', 'P', 1, 0, 0x01, 1, 36, 0, 0, 0,    1,
+                        0,   0,   0,   5,   0, 0, 0,    1, 0,  0, 0, 0xaa, // one context
+                        0,   0,   0,                                       // align
+                        1,   0,   0,   0,                                  // request id
+                        0,   0,   0,   0,                                  // NO_EXCEPTION
+                        0,   0,   0,   0,                                  // align to 8
+                        8,   7,   6,   5,   4, 3, 2,    1 },
+                      0x0102030405060708LL,
+                      true },
         // GIOP 1.1 big-endian: a long straight after the header.
-        Literal_Case { "v1_1_big_endian", 1,
-                       { 'G', 'I', 'O', 'P', 1, 1, 0x00, 1, 0, 0, 0, 16,
-                         0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0,
-                         0x12, 0x34, 0x56, 0x78 },
-                       0x12345678, false }),
+        Literal_Case{ "v1_1_big_endian",
+                      1,
+                      { 'G', 'I', 'O', 'P', 1, 1, 0x00, 1, 0, 0, 0,    16,   0,    0,
+                        0,   0,   0,   0,   0, 1, 0,    0, 0, 0, 0x12, 0x34, 0x56, 0x78 },
+                      0x12345678,
+                      false }),
       [] (const ::testing::TestParamInfo<Literal_Case> &i) { return std::string (i.param.name); });
 
     // ------------------------------------------------------------------ fragments
@@ -179,8 +189,8 @@ namespace giop_test
     {
       std::uint8_t minor;
       bool big_endian;
-      std::vector<size_t> shares;   // body octets of the Reply and each Fragment but the last
-      std::vector<size_t> writes;   // how the octets are cut on the wire
+      std::vector<size_t> shares; // body octets of the Reply and each Fragment but the last
+      std::vector<size_t> writes; // how the octets are cut on the wire
     };
 
     void PrintTo (const Fragment_Case &c, std::ostream *os)
@@ -276,10 +286,12 @@ namespace giop_test
       const char *raised_id;
     };
 
-    void PrintTo (const Exception_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Exception_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
-    class System_Exceptions : public Transport,
-                              public ::testing::WithParamInterface<Exception_Case>
+    class System_Exceptions : public Transport, public ::testing::WithParamInterface<Exception_Case>
     {
     };
 
@@ -288,9 +300,8 @@ namespace giop_test
       const Exception_Case &c = GetParam ();
       this->server.then ([c] (const Server::Received &r) {
         Server::Answer a;
-        a.writes.push_back (system_exception_reply (r.minor, c.big_endian, r.request_id,
-                                                    c.sent_id, c.minor_code,
-                                                    std::uint32_t (c.completed)));
+        a.writes.push_back (system_exception_reply (r.minor, c.big_endian, r.request_id, c.sent_id,
+                                                    c.minor_code, std::uint32_t (c.completed)));
         return a;
       });
       this->server.otherwise (answer_long (42));
@@ -305,21 +316,21 @@ namespace giop_test
     INSTANTIATE_TEST_SUITE_P (
       Table, System_Exceptions,
       ::testing::Values (
-        Exception_Case { "transient_v1_2_big", 2, true, "IDL:omg.org/CORBA/TRANSIENT:1.0",
-                         CORBA::OMGVMCID | 2, CORBA::COMPLETED_NO,
-                         "IDL:omg.org/CORBA/TRANSIENT:1.0" },
-        Exception_Case { "object_not_exist_v1_0", 0, false,
-                         "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0", CORBA::OMGVMCID | 1,
-                         CORBA::COMPLETED_YES, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0" },
-        Exception_Case { "bad_param_v1_1_big", 1, true, "IDL:omg.org/CORBA/BAD_PARAM:1.0",
-                         0x12345678, CORBA::COMPLETED_MAYBE,
-                         "IDL:omg.org/CORBA/BAD_PARAM:1.0" },
-        Exception_Case { "no_permission_v1_2", 2, false,
-                         "IDL:omg.org/CORBA/NO_PERMISSION:1.0", 0, CORBA::COMPLETED_YES,
-                         "IDL:omg.org/CORBA/NO_PERMISSION:1.0" },
-        Exception_Case { "unknown_id_v1_2_big", 2, true, "IDL:acme.com/Vendor/Special:1.0", 7,
-                         CORBA::COMPLETED_MAYBE, "IDL:omg.org/CORBA/UNKNOWN:1.0" }),
-      [] (const ::testing::TestParamInfo<Exception_Case> &i) { return std::string (i.param.name); });
+        Exception_Case{ "transient_v1_2_big", 2, true, "IDL:omg.org/CORBA/TRANSIENT:1.0",
+                        CORBA::OMGVMCID | 2, CORBA::COMPLETED_NO,
+                        "IDL:omg.org/CORBA/TRANSIENT:1.0" },
+        Exception_Case{ "object_not_exist_v1_0", 0, false, "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0",
+                        CORBA::OMGVMCID | 1, CORBA::COMPLETED_YES,
+                        "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0" },
+        Exception_Case{ "bad_param_v1_1_big", 1, true, "IDL:omg.org/CORBA/BAD_PARAM:1.0",
+                        0x12345678, CORBA::COMPLETED_MAYBE, "IDL:omg.org/CORBA/BAD_PARAM:1.0" },
+        Exception_Case{ "no_permission_v1_2", 2, false, "IDL:omg.org/CORBA/NO_PERMISSION:1.0", 0,
+                        CORBA::COMPLETED_YES, "IDL:omg.org/CORBA/NO_PERMISSION:1.0" },
+        Exception_Case{ "unknown_id_v1_2_big", 2, true, "IDL:acme.com/Vendor/Special:1.0", 7,
+                        CORBA::COMPLETED_MAYBE, "IDL:omg.org/CORBA/UNKNOWN:1.0" }),
+      [] (const ::testing::TestParamInfo<Exception_Case> &i) {
+        return std::string (i.param.name);
+      });
 
     // ------------------------------------------------------------------ forwards
 
@@ -332,7 +343,10 @@ namespace giop_test
       bool permanent;
     };
 
-    void PrintTo (const Forward_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Forward_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
     class Forwards : public Transport, public ::testing::WithParamInterface<Forward_Case>
     {
@@ -343,15 +357,13 @@ namespace giop_test
       const Forward_Case &c = GetParam ();
       this->server.otherwise ([c] (const Server::Received &r) {
         Server::Answer a;
-        a.writes.push_back (reply (r.minor, c.big_endian, r.request_id, c.status,
-                                   [] (Writer &w) {
-                                     w.string ("IDL:Tovufm/AlarmConsumer:1.0").ulong (3);
-                                   }));
+        a.writes.push_back (reply (r.minor, c.big_endian, r.request_id, c.status, [] (Writer &w) {
+          w.string ("IDL:Tovufm/AlarmConsumer:1.0").ulong (3);
+        }));
         return a;
       });
       Out<CORBA::Long> result;
-      EXPECT_EQ (this->call (this->target (c.minor), { &result }),
-                 TAO::giop::Outcome::forwarded);
+      EXPECT_EQ (this->call (this->target (c.minor), { &result }), TAO::giop::Outcome::forwarded);
       EXPECT_EQ (this->forward.calls, 1);
       EXPECT_EQ (this->forward.permanent, c.permanent);
       EXPECT_STREQ (this->forward.type_id.in (), "IDL:Tovufm/AlarmConsumer:1.0");
@@ -360,10 +372,10 @@ namespace giop_test
 
     INSTANTIATE_TEST_SUITE_P (
       Table, Forwards,
-      ::testing::Values (Forward_Case { "v1_0", 0, false, LOCATION_FORWARD, false },
-                         Forward_Case { "v1_1_big", 1, true, LOCATION_FORWARD, false },
-                         Forward_Case { "v1_2", 2, false, LOCATION_FORWARD, false },
-                         Forward_Case { "v1_2_perm_big", 2, true, LOCATION_FORWARD_PERM, true }),
+      ::testing::Values (Forward_Case{ "v1_0", 0, false, LOCATION_FORWARD, false },
+                         Forward_Case{ "v1_1_big", 1, true, LOCATION_FORWARD, false },
+                         Forward_Case{ "v1_2", 2, false, LOCATION_FORWARD, false },
+                         Forward_Case{ "v1_2_perm_big", 2, true, LOCATION_FORWARD_PERM, true }),
       [] (const ::testing::TestParamInfo<Forward_Case> &i) { return std::string (i.param.name); });
 
     // ------------------------------------------------------------------ broken replies
@@ -371,12 +383,12 @@ namespace giop_test
     struct Broken_Case
     {
       const char *name;
-      std::uint8_t minor;                                   // of the request
+      std::uint8_t minor; // of the request
       std::function<Server::Answer (const Server::Received &)> answer;
       const char *raised_id;
       CORBA::ULong minor_code;
       CORBA::CompletionStatus completed;
-      bool connection_kept;   // the next call goes on the same connection
+      bool connection_kept; // the next call goes on the same connection
     };
 
     Server::Answer send (Octets o, bool close = false)
@@ -389,8 +401,7 @@ namespace giop_test
 
     Octets good (const Server::Received &r)
     {
-      return reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                    [] (Writer &w) { w.ulong (42); });
+      return reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (42); });
     }
 
     Octets patched (Octets o, size_t at, std::uint8_t value)
@@ -419,16 +430,16 @@ namespace giop_test
     {
       using R = const Server::Received &;
       return {
-        { "bad_magic", 2, [] (R r) { return send (patched (good (r), 3, 'X')); },
-          MARSHAL_ID, m::bad_magic, CORBA::COMPLETED_MAYBE, false },
-        { "major_version_2", 2, [] (R r) { return send (patched (good (r), 4, 2)); },
-          MARSHAL_ID, m::bad_version, CORBA::COMPLETED_MAYBE, false },
-        { "minor_version_3", 2, [] (R r) { return send (patched (good (r), 5, 3)); },
-          MARSHAL_ID, m::bad_version, CORBA::COMPLETED_MAYBE, false },
+        { "bad_magic", 2, [] (R r) { return send (patched (good (r), 3, 'X')); }, MARSHAL_ID,
+          m::bad_magic, CORBA::COMPLETED_MAYBE, false },
+        { "major_version_2", 2, [] (R r) { return send (patched (good (r), 4, 2)); }, MARSHAL_ID,
+          m::bad_version, CORBA::COMPLETED_MAYBE, false },
+        { "minor_version_3", 2, [] (R r) { return send (patched (good (r), 5, 3)); }, MARSHAL_ID,
+          m::bad_version, CORBA::COMPLETED_MAYBE, false },
         { "reply_in_another_version", 2,
           [] (R r) {
-            return send (reply (1, false, r.request_id, NO_EXCEPTION,
-                                [] (Writer &w) { w.ulong (42); }));
+            return send (
+              reply (1, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (42); }));
           },
           MARSHAL_ID, m::bad_version, CORBA::COMPLETED_MAYBE, false },
         { "flags_not_a_boolean_in_1_0", 0, [] (R r) { return send (patched (good (r), 6, 3)); },
@@ -437,15 +448,16 @@ namespace giop_test
           COMM_FAILURE_ID, m::unexpected_message, CORBA::COMPLETED_MAYBE, false },
         { "fragment_type_in_1_0", 0, [] (R r) { return send (patched (good (r), 7, FRAGMENT)); },
           COMM_FAILURE_ID, m::unexpected_message, CORBA::COMPLETED_MAYBE, false },
-        { "locate_reply", 2, [] (R) { return send (bodiless (2, LOCATE_REPLY)); },
-          COMM_FAILURE_ID, m::unexpected_message, CORBA::COMPLETED_MAYBE, false },
+        { "locate_reply", 2, [] (R) { return send (bodiless (2, LOCATE_REPLY)); }, COMM_FAILURE_ID,
+          m::unexpected_message, CORBA::COMPLETED_MAYBE, false },
         { "fragment_continuing_nothing", 2,
-          [] (R r) { return send (patched (good (r), 7, FRAGMENT)); },
-          COMM_FAILURE_ID, m::bad_fragment, CORBA::COMPLETED_MAYBE, false },
+          [] (R r) { return send (patched (good (r), 7, FRAGMENT)); }, COMM_FAILURE_ID,
+          m::bad_fragment, CORBA::COMPLETED_MAYBE, false },
         { "message_error", 2, [] (R) { return send (bodiless (2, MESSAGE_ERROR)); },
           COMM_FAILURE_ID, m::message_error, CORBA::COMPLETED_NO, false },
-        { "message_error_of_older_version", 2, [] (R) { return send (bodiless (0, MESSAGE_ERROR)); },
-          COMM_FAILURE_ID, m::message_error, CORBA::COMPLETED_NO, false },
+        { "message_error_of_older_version", 2,
+          [] (R) { return send (bodiless (0, MESSAGE_ERROR)); }, COMM_FAILURE_ID, m::message_error,
+          CORBA::COMPLETED_NO, false },
         { "reply_header_truncated", 2,
           [] (R r) {
             Writer w (false);
@@ -469,8 +481,8 @@ namespace giop_test
           MARSHAL_ID, m::bad_reply_header, CORBA::COMPLETED_MAYBE, false },
         { "reply_to_another_request", 2,
           [] (R r) {
-            return send (reply (2, false, r.request_id + 1, NO_EXCEPTION,
-                                [] (Writer &w) { w.ulong (7); }));
+            return send (
+              reply (2, false, r.request_id + 1, NO_EXCEPTION, [] (Writer &w) { w.ulong (7); }));
           },
           COMM_FAILURE_ID, m::request_id_mismatch, CORBA::COMPLETED_MAYBE, false },
         { "reply_to_another_request_v1_0_big", 0,
@@ -480,10 +492,12 @@ namespace giop_test
           },
           COMM_FAILURE_ID, m::request_id_mismatch, CORBA::COMPLETED_MAYBE, false },
         { "unknown_reply_status", 2,
-          [] (R r) { return send (reply (2, false, r.request_id, 9, nullptr)); },
-          MARSHAL_ID, m::unknown_reply_status, CORBA::COMPLETED_MAYBE, false },
+          [] (R r) { return send (reply (2, false, r.request_id, 9, nullptr)); }, MARSHAL_ID,
+          m::unknown_reply_status, CORBA::COMPLETED_MAYBE, false },
         { "forward_perm_in_1_1", 1,
-          [] (R r) { return send (reply (1, false, r.request_id, LOCATION_FORWARD_PERM, nullptr)); },
+          [] (R r) {
+            return send (reply (1, false, r.request_id, LOCATION_FORWARD_PERM, nullptr));
+          },
           MARSHAL_ID, m::unknown_reply_status, CORBA::COMPLETED_MAYBE, false },
         { "needs_addressing_mode", 2,
           [] (R r) {
@@ -496,12 +510,11 @@ namespace giop_test
             return send (reply (2, true, r.request_id, USER_EXCEPTION,
                                 [] (Writer &w) { w.string ("IDL:acme/Oops:1.0"); }));
           },
-          "IDL:omg.org/CORBA/UNKNOWN:1.0", m::unlisted_user_exception, CORBA::COMPLETED_YES,
-          true },
+          "IDL:omg.org/CORBA/UNKNOWN:1.0", m::unlisted_user_exception, CORBA::COMPLETED_YES, true },
         { "body_shorter_than_the_result", 2,
           [] (R r) {
-            return send (reply (2, false, r.request_id, NO_EXCEPTION,
-                                [] (Writer &w) { w.ushort (1); }));
+            return send (
+              reply (2, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ushort (1); }));
           },
           MARSHAL_ID, m::bad_reply_body, CORBA::COMPLETED_YES, true },
         { "empty_body", 0,
@@ -509,9 +522,8 @@ namespace giop_test
           MARSHAL_ID, m::bad_reply_body, CORBA::COMPLETED_YES, true },
         { "exception_without_minor", 2,
           [] (R r) {
-            return send (reply (2, false, r.request_id, SYSTEM_EXCEPTION, [] (Writer &w) {
-              w.string ("IDL:omg.org/CORBA/TRANSIENT:1.0");
-            }));
+            return send (reply (2, false, r.request_id, SYSTEM_EXCEPTION,
+                                [] (Writer &w) { w.string ("IDL:omg.org/CORBA/TRANSIENT:1.0"); }));
           },
           MARSHAL_ID, m::bad_exception_body, CORBA::COMPLETED_MAYBE, true },
         { "exception_completion_out_of_range", 1,
@@ -522,8 +534,9 @@ namespace giop_test
           MARSHAL_ID, m::bad_exception_body, CORBA::COMPLETED_MAYBE, true },
         { "exception_id_longer_than_body", 2,
           [] (R r) {
-            return send (reply (2, false, r.request_id, SYSTEM_EXCEPTION,
-                                [] (Writer &w) { w.ulong (0x7fffffff).raw (std::string ("IDL:")); }));
+            return send (reply (2, false, r.request_id, SYSTEM_EXCEPTION, [] (Writer &w) {
+              w.ulong (0x7fffffff).raw (std::string ("IDL:"));
+            }));
           },
           MARSHAL_ID, m::bad_exception_body, CORBA::COMPLETED_MAYBE, true },
         { "reply_above_the_limit", 2,
@@ -552,7 +565,7 @@ namespace giop_test
           [] (R r) {
             Octets f = fragmented (good (r), r.request_id, { 4 });
             size_t const second = 12 + 4;
-            f[second + 6] = 0x00;   // big-endian flags; its size now reads differently
+            f[second + 6] = 0x00; // big-endian flags; its size now reads differently
             return send (f);
           },
           COMM_FAILURE_ID, m::bad_fragment, CORBA::COMPLETED_MAYBE, false },
@@ -574,7 +587,12 @@ namespace giop_test
             return send (first);
           },
           COMM_FAILURE_ID, m::bad_fragment, CORBA::COMPLETED_MAYBE, false },
-        { "closed_before_the_reply", 2, [] (R) { Server::Answer a; a.close = true; return a; },
+        { "closed_before_the_reply", 2,
+          [] (R) {
+            Server::Answer a;
+            a.close = true;
+            return a;
+          },
           COMM_FAILURE_ID, m::closed_before_reply, CORBA::COMPLETED_MAYBE, false },
         { "closed_inside_the_header", 2,
           [] (R r) {
@@ -600,7 +618,10 @@ namespace giop_test
       };
     }
 
-    void PrintTo (const Broken_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Broken_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
     class Broken_Replies : public Transport, public ::testing::WithParamInterface<Broken_Case>
     {
@@ -626,7 +647,8 @@ namespace giop_test
 
     TEST_F (Transport, ABrokenHeaderIsAnsweredWithMessageError)
     {
-      this->server.then ([] (const Server::Received &r) { return send (patched (good (r), 0, 'X')); });
+      this->server.then (
+        [] (const Server::Received &r) { return send (patched (good (r), 0, 'X')); });
       this->server.otherwise (answer_long (42));
       Out<CORBA::Long> result;
       EXPECT_THROW (this->call (this->target (), { &result }), CORBA::MARSHAL);

@@ -11,7 +11,7 @@ namespace giop_test
       const char *name;
       std::uint8_t minor;
       bool code_sets;
-      bool with_body;          // one in long 0x11223344
+      bool with_body; // one in long 0x11223344
       bool response_expected;
       Octets octets;
     };
@@ -20,17 +20,17 @@ namespace giop_test
     // 1.0 and 1.1 differ only in the version octet: the octets after response_expected
     // are alignment in 1.0 and reserved in 1.1, zero in both.
     const Octets key_op_1_0 = {
-      0x08, 0x00, 0x00, 0x00, 'o', 'b', 'j', 'k', 'e', 'y', '4', '2',   // object key
-      0x05, 0x00, 0x00, 0x00, 'p', 'i', 'n', 'g', 0x00,                 // operation
-      0x00, 0x00, 0x00,                                                 // align
-      0x00, 0x00, 0x00, 0x00                                            // principal
+      0x08, 0x00, 0x00, 0x00, 'o', 'b', 'j', 'k', 'e',  'y', '4', '2', // object key
+      0x05, 0x00, 0x00, 0x00, 'p', 'i', 'n', 'g', 0x00,                // operation
+      0x00, 0x00, 0x00,                                                // align
+      0x00, 0x00, 0x00, 0x00                                           // principal
     };
     const Octets code_set_context = {
-      0x01, 0x00, 0x00, 0x00,   // IOP::CodeSets
-      0x0c, 0x00, 0x00, 0x00,   // encapsulation of 12 octets
-      0x01, 0x00, 0x00, 0x00,   // little-endian, aligned
-      0x01, 0x00, 0x01, 0x00,   // char: ISO 8859-1
-      0x09, 0x01, 0x01, 0x00    // wchar: UTF-16
+      0x01, 0x00, 0x00, 0x00, // IOP::CodeSets
+      0x0c, 0x00, 0x00, 0x00, // encapsulation of 12 octets
+      0x01, 0x00, 0x00, 0x00, // little-endian, aligned
+      0x01, 0x00, 0x01, 0x00, // char: ISO 8859-1
+      0x09, 0x01, 0x01, 0x00  // wchar: UTF-16
     };
 
     Octets cat (std::initializer_list<Octets> parts)
@@ -53,20 +53,19 @@ namespace giop_test
       std::uint8_t size = std::uint8_t (40 + (code_sets ? 20 : 0) + (with_body ? 4 : 0));
       return cat ({ header (minor, size),
                     code_sets ? cat ({ { 0x01, 0x00, 0x00, 0x00 }, code_set_context })
-                              : Octets { 0x00, 0x00, 0x00, 0x00 },
-                    { 0x01, 0x00, 0x00, 0x00,      // request id
-                      0x01, 0x00, 0x00, 0x00 },    // response expected, 3 octets
+                              : Octets{ 0x00, 0x00, 0x00, 0x00 },
+                    { 0x01, 0x00, 0x00, 0x00,   // request id
+                      0x01, 0x00, 0x00, 0x00 }, // response expected, 3 octets
                     key_op_1_0,
                     with_body ? body : Octets () });
     }
 
-    const Octets start_1_2_two_way = {
-      0x01, 0x00, 0x00, 0x00,                                           // request id
-      0x03, 0x00, 0x00, 0x00,                                           // flags, reserved
-      0x00, 0x00, 0x00, 0x00,                                           // KeyAddr, align
-      0x08, 0x00, 0x00, 0x00, 'o', 'b', 'j', 'k', 'e', 'y', '4', '2',
-      0x05, 0x00, 0x00, 0x00, 'p', 'i', 'n', 'g', 0x00, 0x00, 0x00, 0x00
-    };
+    const Octets start_1_2_two_way = { 0x01, 0x00, 0x00, 0x00, // request id
+                                       0x03, 0x00, 0x00, 0x00, // flags, reserved
+                                       0x00, 0x00, 0x00, 0x00, // KeyAddr, align
+                                       0x08, 0x00, 0x00, 0x00, 'o',  'b',  'j',  'k',
+                                       'e',  'y',  '4',  '2',  0x05, 0x00, 0x00, 0x00,
+                                       'p',  'i',  'n',  'g',  0x00, 0x00, 0x00, 0x00 };
 
     std::vector<Request_Case> request_cases ()
     {
@@ -80,14 +79,18 @@ namespace giop_test
         { "v1_1_code_sets", 1, true, true, true, request_1_0 (1, true, true) },
         // 1.2: the service contexts end at 52; the body is aligned on 8, at 56.
         { "v1_2", 2, false, true, true,
-          cat ({ header (2, 48), start_1_2_two_way,
-                 { 0x00, 0x00, 0x00, 0x00,      // no service context
-                   0x00, 0x00, 0x00, 0x00 },    // align to 8
+          cat ({ header (2, 48),
+                 start_1_2_two_way,
+                 { 0x00, 0x00, 0x00, 0x00,   // no service context
+                   0x00, 0x00, 0x00, 0x00 }, // align to 8
                  body }) },
         // With the code set context the body starts at 72, aligned already.
         { "v1_2_code_sets", 2, true, true, true,
-          cat ({ header (2, 64), start_1_2_two_way, { 0x01, 0x00, 0x00, 0x00 },
-                 code_set_context, body }) },
+          cat ({ header (2, 64),
+                 start_1_2_two_way,
+                 { 0x01, 0x00, 0x00, 0x00 },
+                 code_set_context,
+                 body }) },
         // No body: no alignment octets either.
         { "v1_2_no_body", 2, false, false, true,
           cat ({ header (2, 40), start_1_2_two_way, { 0x00, 0x00, 0x00, 0x00 } }) },
@@ -96,10 +99,12 @@ namespace giop_test
       };
     }
 
-    void PrintTo (const Request_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Request_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
-    class Request_Octets : public Transport,
-                           public ::testing::WithParamInterface<Request_Case>
+    class Request_Octets : public Transport, public ::testing::WithParamInterface<Request_Case>
     {
     };
 
@@ -109,8 +114,8 @@ namespace giop_test
       this->server.otherwise ([] (const Server::Received &r) {
         Server::Answer a;
         if (r.response_expected)
-          a.writes.push_back (reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                                     [] (Writer &w) { w.ulong (7); }));
+          a.writes.push_back (
+            reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (7); }));
         return a;
       });
       TAO::giop::Target t = this->target (c.minor);
@@ -124,8 +129,8 @@ namespace giop_test
       if (c.with_body)
         args.push_back (&in);
       static const char op[] = "ping";
-      EXPECT_EQ (this->client->invoke (t, op, 4, args.data (), args.size (),
-                                       c.response_expected, this->forward),
+      EXPECT_EQ (this->client->invoke (t, op, 4, args.data (), args.size (), c.response_expected,
+                                       this->forward),
                  TAO::giop::Outcome::completed);
       if (!c.response_expected)
         {
@@ -162,7 +167,7 @@ namespace giop_test
     {
       this->server.then (empty_reply ());
       this->server.then ([] (const Server::Received &) {
-        Server::Answer a;   // the server closes: the request goes again, elsewhere
+        Server::Answer a; // the server closes: the request goes again, elsewhere
         a.writes.push_back (bodiless (2, CLOSE_CONNECTION));
         a.close = true;
         return a;
@@ -232,13 +237,19 @@ namespace giop_test
       this->server.otherwise (empty_reply ());
       TAO::RetArgument result;
       Octets_In big (5000);
-      expect_system_exception ([&] { this->call (this->target (), { &result, &big }); },
-                               "IDL:omg.org/CORBA/IMP_LIMIT:1.0",
-                               TAO::giop::minor::request_too_large, CORBA::COMPLETED_NO);
+      expect_system_exception (
+        [&] {
+          this->call (this->target (), { &result, &big });
+        },
+        "IDL:omg.org/CORBA/IMP_LIMIT:1.0", TAO::giop::minor::request_too_large,
+        CORBA::COMPLETED_NO);
       Refusing_In refusing;
-      expect_system_exception ([&] { this->call (this->target (), { &result, &refusing }); },
-                               "IDL:omg.org/CORBA/MARSHAL:1.0",
-                               TAO::giop::minor::bad_request_argument, CORBA::COMPLETED_NO);
+      expect_system_exception (
+        [&] {
+          this->call (this->target (), { &result, &refusing });
+        },
+        "IDL:omg.org/CORBA/MARSHAL:1.0", TAO::giop::minor::bad_request_argument,
+        CORBA::COMPLETED_NO);
       // The connection opened for them carries the next request.
       this->call (this->target (), { &result });
       EXPECT_EQ (this->server.requests ().size (), 1u);

@@ -20,7 +20,7 @@ namespace
     TAO::giop::Target t;
     t.endpoints.push_back ({ host, 2809 });
     t.object_key = "key-" + host;
-    return std::make_shared<const TAO::Target_List> (TAO::Target_List { t });
+    return std::make_shared<const TAO::Target_List> (TAO::Target_List{ t });
   }
 
   const std::string &host_of (const TAO::Stub_Routing::Route &r)
@@ -54,7 +54,7 @@ namespace
     routing.forward (list_to ("first"), false);
     TAO::Stub_Routing::Route const first = routing.current ();
     routing.forward (list_to ("second"), false);
-    routing.forget_forward (first.targets);   // no longer in force: nothing changes
+    routing.forget_forward (first.targets); // no longer in force: nothing changes
     EXPECT_EQ (host_of (routing.current ()), "second");
     routing.forget_forward (routing.current ().targets);
     EXPECT_EQ (host_of (routing.current ()), "base");
@@ -69,7 +69,7 @@ namespace
   // current pointer holds would be freed under the call by the next forward.
   TEST (StubRouting, ARouteReadAsTheRoutingStopsKeepingListsIsOfAListThatStaysAlive)
   {
-#if defined (__SANITIZE_THREAD__)
+#if defined(__SANITIZE_THREAD__)
     // ThreadSanitizer runs spinning threads far slower: a few, for its race checks.
     const int rounds = 2;
     const int readers = 4;

@@ -12,8 +12,7 @@ namespace giop_test
   {
     namespace m = TAO::giop::minor;
 
-    template <typename S>
-    struct Sequence_Out : TAO::OutArgument
+    template <typename S> struct Sequence_Out : TAO::OutArgument
     {
       CORBA::Boolean demarshal (TAO_InputCDR &cdr) override
       {
@@ -74,10 +73,13 @@ namespace giop_test
       const char *name;
       std::uint8_t minor;
       bool big_endian;
-      std::vector<size_t> shares;   // of the body among the messages; none: unfragmented
+      std::vector<size_t> shares; // of the body among the messages; none: unfragmented
     };
 
-    void PrintTo (const Split_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Split_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
     class Split_Replies : public Transport, public ::testing::WithParamInterface<Split_Case>
     {
@@ -109,16 +111,13 @@ namespace giop_test
     INSTANTIATE_TEST_SUITE_P (
       Table, Split_Replies,
       ::testing::Values (
-        Split_Case { "v1_0_little", 0, false, {} },
-        Split_Case { "v1_1_big", 1, true, {} },
-        Split_Case { "v1_2_little", 2, false, {} },
-        Split_Case { "v1_2_big", 2, true, {} },
-        Split_Case { "v1_1_fragments_inside_string_and_count", 1, false, { 34, 8 } },
-        Split_Case { "v1_2_fragments_inside_string_and_count_little", 2, false, { 34, 8 } },
-        Split_Case { "v1_2_fragments_inside_string_and_count_big", 2, true, { 34, 8 } },
-        Split_Case { "v1_2_fragments_of_one_octet", 2, false,
-                     std::vector<size_t> (40, 1) },
-        Split_Case { "v1_2_request_id_across_fragments", 2, true, { 1, 2, 3 } }),
+        Split_Case{ "v1_0_little", 0, false, {} }, Split_Case{ "v1_1_big", 1, true, {} },
+        Split_Case{ "v1_2_little", 2, false, {} }, Split_Case{ "v1_2_big", 2, true, {} },
+        Split_Case{ "v1_1_fragments_inside_string_and_count", 1, false, { 34, 8 } },
+        Split_Case{ "v1_2_fragments_inside_string_and_count_little", 2, false, { 34, 8 } },
+        Split_Case{ "v1_2_fragments_inside_string_and_count_big", 2, true, { 34, 8 } },
+        Split_Case{ "v1_2_fragments_of_one_octet", 2, false, std::vector<size_t> (40, 1) },
+        Split_Case{ "v1_2_request_id_across_fragments", 2, true, { 1, 2, 3 } }),
       [] (const ::testing::TestParamInfo<Split_Case> &i) { return std::string (i.param.name); });
 
     TEST_F (Transport, AFragmentBoundaryInsideAStringAndInsideACountArrivingAtOnce)
@@ -137,14 +136,17 @@ namespace giop_test
     struct Cut_Case
     {
       const char *name;
-      size_t keep;                 // octets of the body (values) the server sends
-      bool close;                  // then closes; else the message simply ends there
+      size_t keep; // octets of the body (values) the server sends
+      bool close;  // then closes; else the message simply ends there
       const char *raised_id;
       CORBA::ULong minor_code;
       CORBA::CompletionStatus completed;
     };
 
-    void PrintTo (const Cut_Case &c, std::ostream *os) { *os << c.name; }
+    void PrintTo (const Cut_Case &c, std::ostream *os)
+    {
+      *os << c.name;
+    }
 
     class Cut_Replies : public Transport, public ::testing::WithParamInterface<Cut_Case>
     {
@@ -157,7 +159,7 @@ namespace giop_test
       const Cut_Case &c = GetParam ();
       this->server.then ([c] (const Server::Received &r) {
         Octets const whole = reply (r.minor, false, r.request_id, NO_EXCEPTION, write_values);
-        size_t const body_start = 24 + 12;   // GIOP header and 1.2 reply header
+        size_t const body_start = 24 + 12; // GIOP header and 1.2 reply header
         Server::Answer a;
         if (c.close)
           {
@@ -177,8 +179,8 @@ namespace giop_test
       });
       this->server.otherwise (answer_long (42));
       Values v;
-      expect_system_exception ([&] { this->call (this->target (2), v.args ()); },
-                               c.raised_id, c.minor_code, c.completed);
+      expect_system_exception ([&] { this->call (this->target (2), v.args ()); }, c.raised_id,
+                               c.minor_code, c.completed);
       EXPECT_EQ (this->call_long (this->target (2)), 42);
       EXPECT_EQ (this->server.connections (), c.close ? 2u : 1u);
     }
@@ -188,16 +190,15 @@ namespace giop_test
       ::testing::Values (
         // Values: long at 0, string length at 4, characters 8..14, count at 16, longs
         // 20..32, string count at 32, "" at 36..41, "fdn=4711" from 44.
-        Cut_Case { "closed_inside_the_string", 10, true, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
-                   m::closed_mid_reply, CORBA::COMPLETED_MAYBE },
-        Cut_Case { "closed_inside_the_list_of_longs", 26, true,
-                   "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::closed_mid_reply,
-                   CORBA::COMPLETED_MAYBE },
-        Cut_Case { "closed_inside_the_list_of_strings", 47, true,
-                   "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::closed_mid_reply,
-                   CORBA::COMPLETED_MAYBE },
-        Cut_Case { "message_ends_inside_the_list_of_strings", 47, false,
-                   "IDL:omg.org/CORBA/MARSHAL:1.0", m::bad_reply_body, CORBA::COMPLETED_YES }),
+        Cut_Case{ "closed_inside_the_string", 10, true, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
+                  m::closed_mid_reply, CORBA::COMPLETED_MAYBE },
+        Cut_Case{ "closed_inside_the_list_of_longs", 26, true, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
+                  m::closed_mid_reply, CORBA::COMPLETED_MAYBE },
+        Cut_Case{ "closed_inside_the_list_of_strings", 47, true,
+                  "IDL:omg.org/CORBA/COMM_FAILURE:1.0", m::closed_mid_reply,
+                  CORBA::COMPLETED_MAYBE },
+        Cut_Case{ "message_ends_inside_the_list_of_strings", 47, false,
+                  "IDL:omg.org/CORBA/MARSHAL:1.0", m::bad_reply_body, CORBA::COMPLETED_YES }),
       [] (const ::testing::TestParamInfo<Cut_Case> &i) { return std::string (i.param.name); });
 
     TEST_F (Transport, TwoMessagesInOneReceiveLeaveTheSecondOutOfTheNextCall)
@@ -205,10 +206,10 @@ namespace giop_test
       // The reply and, in the same send, a message nobody asked for: the client reads
       // its reply, and the connection holding the other one never carries a request.
       this->server.then ([] (const Server::Received &r) {
-        Octets both = reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                             [] (Writer &w) { w.ulong (1); });
-        Octets const stray = reply (r.minor, false, r.request_id + 1, NO_EXCEPTION,
-                                    [] (Writer &w) { w.ulong (666); });
+        Octets both =
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (1); });
+        Octets const stray =
+          reply (r.minor, false, r.request_id + 1, NO_EXCEPTION, [] (Writer &w) { w.ulong (666); });
         both.insert (both.end (), stray.begin (), stray.end ());
         return one_send (both);
       });
@@ -221,8 +222,8 @@ namespace giop_test
     TEST_F (Transport, AReplyAndACloseConnectionInOneReceive)
     {
       this->server.then ([] (const Server::Received &r) {
-        Octets both = reply (r.minor, false, r.request_id, NO_EXCEPTION,
-                             [] (Writer &w) { w.ulong (1); });
+        Octets both =
+          reply (r.minor, false, r.request_id, NO_EXCEPTION, [] (Writer &w) { w.ulong (1); });
         Octets const close = bodiless (r.minor, CLOSE_CONNECTION);
         both.insert (both.end (), close.begin (), close.end ());
         return one_send (both);

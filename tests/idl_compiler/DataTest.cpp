@@ -421,8 +421,8 @@ TEST (DataCdr, SequencesOfWideCharactersGoAsOneArray)
     EXPECT_EQ (static_cast<CORBA::WChar> (0x263a), w[1]);
   });
   Data::FewWideLetters too_many;
-  EXPECT_FALSE (decode (hex ("00 00 00 04 | 02 00 61 02 00 61 02 00 61 02 00 61"), big_endian,
-                        too_many));
+  EXPECT_FALSE (
+    decode (hex ("00 00 00 04 | 02 00 61 02 00 61 02 00 61 02 00 61"), big_endian, too_many));
 }
 
 namespace
@@ -468,10 +468,8 @@ TEST (DataReferenceSequences, NilReferencesTravelAndTheBoundHolds)
                   "| 01 00 00 00 00 00 00 00 00 00 00 00"),
              encode (nils));
   const Encoded cases[] = {
-    { "big endian", big_endian,
-      hex ("00 00 00 01 | 00 00 00 01 00 00 00 00 00 00 00 00") },
-    { "little endian", little_endian,
-      hex ("01 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00") },
+    { "big endian", big_endian, hex ("00 00 00 01 | 00 00 00 01 00 00 00 00 00 00 00 00") },
+    { "little endian", little_endian, hex ("01 00 00 00 | 01 00 00 00 00 00 00 00 00 00 00 00") },
   };
   expect_decoded<Data::FewObjects> (cases, [] (const Data::FewObjects &o) {
     ASSERT_EQ (1U, o.length ());
@@ -479,12 +477,10 @@ TEST (DataReferenceSequences, NilReferencesTravelAndTheBoundHolds)
   });
   Data::FewObjects few;
   EXPECT_THROW (few.length (3), CORBA::BAD_PARAM);
-  EXPECT_FALSE (decode (hex ("00 00 00 03 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
-                        few))
+  EXPECT_FALSE (decode (hex ("00 00 00 03 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian, few))
     << "beyond the bound";
   Data::Objects cut;
-  EXPECT_FALSE (decode (hex ("00 00 00 02 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian,
-                        cut))
+  EXPECT_FALSE (decode (hex ("00 00 00 02 | 00 00 00 01 00 00 00 00 00 00 00 00"), big_endian, cut))
     << "one reference short";
   EXPECT_EQ (0U, cut.length ());
 }

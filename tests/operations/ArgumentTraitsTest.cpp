@@ -29,8 +29,7 @@ namespace
   }
 
   /// @a value written with its CDR operator and read back through @a arg's demarshal.
-  template <class T>
-  bool demarshal_into (TAO::Argument &arg, const T &value)
+  template <class T> bool demarshal_into (TAO::Argument &arg, const T &value)
   {
     TAO_OutputCDR out;
     if (!(out << value))
@@ -74,19 +73,19 @@ namespace
     EXPECT_EQ ("", mismatch (result.in (), result_path));
     CORBA::Any result_any;
     result_arg.interceptor_value (&result_any);
-    EXPECT_EQ ("", any_mismatch<Tovufm::NBStatResult> (result_any, Tovufm::_tc_NBStatResult,
-                                                       result_path));
+    EXPECT_EQ (
+      "", any_mismatch<Tovufm::NBStatResult> (result_any, Tovufm::_tc_NBStatResult, result_path));
 
     // A fixed-size record is read straight into the caller's.
     const std::string buffer_path = "getQueryAlarmData.out.bufferInfo";
-    Tovufm::BufferInfo buffer { 0, 0 };
+    Tovufm::BufferInfo buffer{ 0, 0 };
     TAO::Arg_Traits<Tovufm::BufferInfo>::out_arg_val buffer_arg (buffer);
     ASSERT_TRUE (demarshal_into (buffer_arg, make<Tovufm::BufferInfo> (buffer_path)));
     EXPECT_EQ ("", mismatch (buffer, buffer_path));
     CORBA::Any buffer_any;
     buffer_arg.interceptor_value (&buffer_any);
-    EXPECT_EQ ("", any_mismatch<Tovufm::BufferInfo> (buffer_any, Tovufm::_tc_BufferInfo,
-                                                     buffer_path));
+    EXPECT_EQ ("",
+               any_mismatch<Tovufm::BufferInfo> (buffer_any, Tovufm::_tc_BufferInfo, buffer_path));
   }
 
   TEST (ArgumentTraits, ReferencesReachAnInterceptorWithTheInterfaceTypeCode)

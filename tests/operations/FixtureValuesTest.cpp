@@ -43,8 +43,14 @@ namespace
       { "[0].NE.NEFdn", [] (Tovufm::AlmRecordSeq &r) { r[0].NE.NEFdn = "x"; } },
       // A wrong count is reported at the sequence itself.
       { "[0].strExtParam",
-        [] (Tovufm::AlmRecordSeq &r) { r[0].strExtParam.length (r[0].strExtParam.length () + 1); } },
-      { "[0].Category", [] (Tovufm::AlmRecordSeq &r) { r[0].Category ^= 1; r[0].Operator = "y"; } },
+        [] (Tovufm::AlmRecordSeq &r) {
+          r[0].strExtParam.length (r[0].strExtParam.length () + 1);
+        } },
+      { "[0].Category",
+        [] (Tovufm::AlmRecordSeq &r) {
+          r[0].Category ^= 1;
+          r[0].Operator = "y";
+        } },
     };
     for (const Case &c : cases)
       {
@@ -79,7 +85,8 @@ namespace
   TEST (FixtureValues, TokenOctetsAreLocatedButNotShown)
   {
     // A nested sequence may be empty; pick an operation whose token holds octets.
-    for (const char *op : { "logout", "login", "getQueryAlarmData", "clearAlarm", "getAlarmSupplier" })
+    for (const char *op :
+         { "logout", "login", "getQueryAlarmData", "clearAlarm", "getAlarmSupplier" })
       {
         const std::string path = std::string (op) + ".in.opInfo";
         auto info = make<Tovufm::OpInfo> (path);

@@ -61,8 +61,8 @@ namespace
     CORBA::Long result = 67890;
     try
       {
-        result = session ().manager->startQueryAlarmEX (
-          info, 'a', 'b', 'c', queryCond, exText1.c_str (), "", exNumbers, outNumber);
+        result = session ().manager->startQueryAlarmEX (info, 'a', 'b', 'c', queryCond,
+                                                        exText1.c_str (), "", exNumbers, outNumber);
         ADD_FAILURE () << "no exception";
       }
     catch (const CORBA::TRANSIENT &e)
@@ -119,7 +119,8 @@ namespace
     auto info = make<Tovufm::OpInfo> (op.in ("opInfo"));
     info.Wsid = peer_fixture::kNilSupplierWsid;
     // A value already held is released when the _var is passed as the out parameter.
-    Tovufm::AlarmSupplier_var supplier = Tovufm::AlarmSupplier::_duplicate (session ().supplier.in ());
+    Tovufm::AlarmSupplier_var supplier =
+      Tovufm::AlarmSupplier::_duplicate (session ().supplier.in ());
     EXPECT_EQ (peer_fixture::fixture_long (op.result ()),
                session ().manager->getAlarmSupplier (info, supplier));
     EXPECT_TRUE (CORBA::is_nil (supplier.in ()));
@@ -164,7 +165,7 @@ namespace
     const OperationPaths op ("getQueryAlarmData");
     const CORBA::Long records_asked = 10000;
     Tovufm::AlmRecordSeq_var almRecords;
-    Tovufm::BufferInfo bufferInfo {};
+    Tovufm::BufferInfo bufferInfo{};
     EXPECT_EQ (peer_fixture::fixture_long (op.result ()),
                session ().manager->getQueryAlarmData (
                  make<Tovufm::OpInfo> (op.in ("opInfo")), make<CORBA::Char> (op.in ("code")),

@@ -25,8 +25,7 @@ struct PeerSession
   ~PeerSession ();
 
   /// A reference of @a T from a stringified reference, narrowed as a client does.
-  template <class T>
-  T *narrow (const std::string &ior) const
+  template <class T> T *narrow (const std::string &ior) const
   {
     CORBA::Object_var object = this->orb->string_to_object (ior.c_str ());
     return T::_narrow (object.in ());

@@ -29,7 +29,8 @@ namespace
       if (std::isxdigit (static_cast<unsigned char> (c)))
         digits += c;
     for (std::size_t i = 0; i + 1 < digits.size (); i += 2)
-      out.push_back (static_cast<std::uint8_t> (std::strtoul (digits.substr (i, 2).c_str (), nullptr, 16)));
+      out.push_back (
+        static_cast<std::uint8_t> (std::strtoul (digits.substr (i, 2).c_str (), nullptr, 16)));
     return out;
   }
 
@@ -58,15 +59,15 @@ namespace
   /// on 8, as GIOP 1.2 requires, and its literal octets align as written.
   Octets reply (std::uint32_t request_id, bool big_endian, const Octets &body)
   {
-    Octets m = { 'G', 'I', 'O', 'P', 1, 2, static_cast<std::uint8_t> (big_endian ? 0 : 1), 1,
-                 0, 0, 0, 0 };
+    Octets m = { 'G', 'I', 'O', 'P', 1, 2, static_cast<std::uint8_t> (big_endian ? 0 : 1),
+                 1,   0,   0,   0,   0 };
     auto ulong = [&] (std::uint32_t v) {
       for (int i = 0; i < 4; ++i)
         m.push_back (static_cast<std::uint8_t> (big_endian ? v >> (24 - 8 * i) : v >> (8 * i)));
     };
     ulong (request_id);
-    ulong (0);   // NO_EXCEPTION
-    ulong (0);   // no service context
+    ulong (0); // NO_EXCEPTION
+    ulong (0); // no service context
     m.insert (m.end (), body.begin (), body.end ());
     const std::uint32_t size = static_cast<std::uint32_t> (m.size () - 12);
     for (int i = 0; i < 4; ++i)
@@ -119,11 +120,10 @@ namespace
       this->server_.stop ();
     }
 
-    template <class T>
-    T *reference (const char *key)
+    template <class T> T *reference (const char *key)
     {
-      const std::string url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (this->server_.port ())
-                              + "/" + key;
+      const std::string url =
+        "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (this->server_.port ()) + "/" + key;
       CORBA::Object_var object = this->orb_->string_to_object (url.c_str ());
       return T::_unchecked_narrow (object.in ());
     }
@@ -132,7 +132,7 @@ namespace
     void answer (const Octets &body, bool big_endian = false)
     {
       this->server_.then ([body, big_endian] (const ScriptedGiopServer::Received &r) {
-        return ScriptedGiopServer::Answer { { reply (r.request_id, big_endian, body) } };
+        return ScriptedGiopServer::Answer{ { reply (r.request_id, big_endian, body) } };
       });
     }
 
@@ -188,28 +188,32 @@ namespace
     one[0] = 5;
 
     // logout: the body is the OpInfo alone.
-    this->expect_request ("logout", hex (result_42),
-                          [&] { EXPECT_EQ (42, this->manager_->logout (info)); }, op);
+    this->expect_request (
+      "logout", hex (result_42), [&] { EXPECT_EQ (42, this->manager_->logout (info)); }, op);
     // queryAlarmExpByTimeStamp: only the four octets of the long after it.
-    this->expect_request ("queryAlarmExpByTimeStamp", hex (result_42) + hex ("00 00 00 00"),
-                          [&] { this->manager_->queryAlarmExpByTimeStamp (info, 0x0A0B0C0D, almExps); },
-                          op + hex ("0D 0C 0B 0A"));
+    this->expect_request (
+      "queryAlarmExpByTimeStamp", hex (result_42) + hex ("00 00 00 00"),
+      [&] { this->manager_->queryAlarmExpByTimeStamp (info, 0x0A0B0C0D, almExps); },
+      op + hex ("0D 0C 0B 0A"));
     EXPECT_EQ (0u, almExps->length ());
-    this->expect_request ("startBatchOperation", hex (result_42),
-                          [&] { this->manager_->startBatchOperation (info, 1, 2, 3); },
-                          op + hex ("01 00 00 00 | 02 00 00 00 | 03 00 00 00"));
+    this->expect_request (
+      "startBatchOperation", hex (result_42),
+      [&] { this->manager_->startBatchOperation (info, 1, 2, 3); },
+      op + hex ("01 00 00 00 | 02 00 00 00 | 03 00 00 00"));
     // An empty list is its count alone.
-    this->expect_request ("acknowledgeAlarm", hex (result_42),
-                          [&] { this->manager_->acknowledgeAlarm (info, Tovufm::LGSeq ()); },
-                          op + hex ("00 00 00 00"));
+    this->expect_request (
+      "acknowledgeAlarm", hex (result_42),
+      [&] { this->manager_->acknowledgeAlarm (info, Tovufm::LGSeq ()); }, op + hex ("00 00 00 00"));
     // The string follows the list with no padding; an empty string is length 1 and a NUL.
-    this->expect_request ("clearNeAlarm", hex (result_42) + hex ("00 00 00 00"),
-                          [&] { this->manager_->clearNeAlarm (info, one, "", errInfos); },
-                          op + hex ("01 00 00 00 | 05 00 00 00 | 01 00 00 00 00"));
+    this->expect_request (
+      "clearNeAlarm", hex (result_42) + hex ("00 00 00 00"),
+      [&] { this->manager_->clearNeAlarm (info, one, "", errInfos); },
+      op + hex ("01 00 00 00 | 05 00 00 00 | 01 00 00 00 00"));
     // The same body under another name is another request.
-    this->expect_request ("confirmAlarm", hex (result_42) + hex ("00 00 00 00"),
-                          [&] { this->manager_->confirmAlarm (info, one, errInfos); },
-                          op + hex ("01 00 00 00 | 05 00 00 00"));
+    this->expect_request (
+      "confirmAlarm", hex (result_42) + hex ("00 00 00 00"),
+      [&] { this->manager_->confirmAlarm (info, one, errInfos); },
+      op + hex ("01 00 00 00 | 05 00 00 00"));
   }
 
   // The three chars of a query's opening call follow the OpInfo directly, and the QueryCond
@@ -244,9 +248,11 @@ namespace
             operation, hex (result_42) + hex ("07 00 00 00"),
             [&] {
               if (std::string (operation) == "startQueryAlarm")
-                this->manager_->startQueryAlarm (info, 'x', 'y', 'z', Tovufm::QueryCond (), outNumber);
+                this->manager_->startQueryAlarm (info, 'x', 'y', 'z', Tovufm::QueryCond (),
+                                                 outNumber);
               else
-                this->manager_->startExternalQuery (info, 'x', 'y', 'z', Tovufm::QueryCond (), outNumber);
+                this->manager_->startExternalQuery (info, 'x', 'y', 'z', Tovufm::QueryCond (),
+                                                    outNumber);
             },
             hex (small_op_info_le) + hex (c.token_chars_and_padding) + empty_query);
           EXPECT_EQ (7, outNumber);
@@ -260,9 +266,9 @@ namespace
   {
     Tovufm::StatItem item;
     CORBA::Char next = 'a';
-    for (CORBA::Char *field : { &item.NEFDN, &item.FDN, &item.NEType, &item.AlarmName,
-                                &item.AlarmLevel, &item.AlarmType, &item.Category, &item.Status,
-                                &item.Day, &item.Hour, &item.LinkFDN, &item.LinkType })
+    for (CORBA::Char *field :
+         { &item.NEFDN, &item.FDN, &item.NEType, &item.AlarmName, &item.AlarmLevel, &item.AlarmType,
+           &item.Category, &item.Status, &item.Day, &item.Hour, &item.LinkFDN, &item.LinkType })
       *field = next++;
     Tovufm::NBStatFilter filter;
     filter.lTimeType = filter.StartDate = filter.StartTime = filter.EndDate = filter.EndTime = 0;
@@ -272,40 +278,44 @@ namespace
     numbers.length (1);
     numbers[0] = 3;
     // Five longs, nine empty lists, LinkTypes [9]: 64 octets after the OpInfo's 36.
-    const Octets filter_octets = hex (std::string (5 * 8, '0') + std::string (9 * 8, '0')
-                                      + "01 00 00 00 09 00 00 00");
+    const Octets filter_octets =
+      hex (std::string (5 * 8, '0') + std::string (9 * 8, '0') + "01 00 00 00 09 00 00 00");
     const Octets twelve = hex ("61 62 63 64 65 66 67 68 69 6A 6B 6C");
     const Octets empty_result = hex (result_42) + hex (std::string (5 * 8, '0'));
     const Octets op = hex (small_op_info_le) + hex ("00 00 00 00");
     Tovufm::NBStatResult_var result;
 
-    this->expect_request ("statisticAlarm", empty_result,
-                          [&] { this->manager_->statisticAlarm (small_op_info (), filter, item, result); },
-                          op + filter_octets + twelve);
+    this->expect_request (
+      "statisticAlarm", empty_result,
+      [&] { this->manager_->statisticAlarm (small_op_info (), filter, item, result); },
+      op + filter_octets + twelve);
     this->expect_request (
       "statisticAlarmEX", empty_result,
       [&] {
         this->manager_->statisticAlarmEX (small_op_info (), filter, item, "q", "", numbers, result);
       },
       op + filter_octets + twelve
-        + hex ("02 00 00 00 | 71 00 00 00 | 01 00 00 00 | 00 00 00 00 | 01 00 00 00 | 03 00 00 00"));
+        + hex (
+          "02 00 00 00 | 71 00 00 00 | 01 00 00 00 | 00 00 00 00 | 01 00 00 00 | 03 00 00 00"));
     EXPECT_EQ (0u, result->Data.length ());
   }
 
   TEST_F (RequestBodies, PushChannelBodies)
   {
     // A nil consumer is the nil reference (empty type id, no profile), then the list.
-    this->expect_request ("subscribe", hex (result_42),
-                          [&] {
-                            EXPECT_EQ (42, this->supplier_->subscribe (Tovufm::AlarmConsumer::_nil (),
-                                                                      Tovufm::CONDSeq ()));
-                          },
-                          hex ("01 00 00 00 00 00 00 00 | 00 00 00 00 | 00 00 00 00"));
-    this->expect_request ("pushAlarm", Octets (),
-                          [&] { this->consumer_->pushAlarm (Tovufm::AlarmEventSeq ()); },
-                          hex ("00 00 00 00"));
-    this->expect_request ("shakeHandWithSupplier", Octets (),
-                          [&] { this->supplier_->shakeHandWithSupplier (); }, Octets ());
+    this->expect_request (
+      "subscribe", hex (result_42),
+      [&] {
+        EXPECT_EQ (42,
+                   this->supplier_->subscribe (Tovufm::AlarmConsumer::_nil (), Tovufm::CONDSeq ()));
+      },
+      hex ("01 00 00 00 00 00 00 00 | 00 00 00 00 | 00 00 00 00"));
+    this->expect_request (
+      "pushAlarm", Octets (), [&] { this->consumer_->pushAlarm (Tovufm::AlarmEventSeq ()); },
+      hex ("00 00 00 00"));
+    this->expect_request (
+      "shakeHandWithSupplier", Octets (), [&] { this->supplier_->shakeHandWithSupplier (); },
+      Octets ());
   }
 
   // A filter list received from queryFiltrateCondition goes back out as the in list of
@@ -322,12 +332,12 @@ namespace
     EXPECT_STREQ ("bc", received[0].FilterRule[0].value[1]);
 
     Tovufm::stCommonFailInfoSeq_var failInfos;
-    this->expect_request ("filtrateConditionOperation", hex (result_42) + hex ("00 00 00 00"),
-                          [&] {
-                            this->manager_->filtrateConditionOperation (small_op_info (), 4,
-                                                                        received.in (), failInfos);
-                          },
-                          hex (small_op_info_le) + hex ("00 00 00 00 | 04 00 00 00") + list);
+    this->expect_request (
+      "filtrateConditionOperation", hex (result_42) + hex ("00 00 00 00"),
+      [&] {
+        this->manager_->filtrateConditionOperation (small_op_info (), 4, received.in (), failInfos);
+      },
+      hex (small_op_info_le) + hex ("00 00 00 00 | 04 00 00 00") + list);
   }
 
   // ------------------------------------------------------------------ replies
@@ -343,11 +353,9 @@ namespace
       const char *query_reply;
     };
     const Case cases[] = {
-      { true,
-        "FF FF FF F9 | 01 02 03 04 | 00 00 00 06 66 69 72 73 | 74 00 00 00 | 00 00 00 01 00",
+      { true, "FF FF FF F9 | 01 02 03 04 | 00 00 00 06 66 69 72 73 | 74 00 00 00 | 00 00 00 01 00",
         "00 00 00 01 | 00 00 00 00 | 11 22 33 44 | FF FF FF FE" },
-      { false,
-        "F9 FF FF FF | 04 03 02 01 | 06 00 00 00 66 69 72 73 | 74 00 00 00 | 01 00 00 00 00",
+      { false, "F9 FF FF FF | 04 03 02 01 | 06 00 00 00 66 69 72 73 | 74 00 00 00 | 01 00 00 00 00",
         "01 00 00 00 | 00 00 00 00 | 44 33 22 11 | FE FF FF FF" },
     };
     for (const Case &c : cases)
@@ -363,9 +371,10 @@ namespace
         EXPECT_STREQ ("", outText2.in ());
 
         Tovufm::AlmRecordSeq_var records;
-        Tovufm::BufferInfo buffer { 0, 0 };
+        Tovufm::BufferInfo buffer{ 0, 0 };
         this->answer (hex (c.query_reply), c.big_endian);
-        EXPECT_EQ (1, this->manager_->getQueryAlarmData (small_op_info (), 'c', 3, 4, records, buffer));
+        EXPECT_EQ (
+          1, this->manager_->getQueryAlarmData (small_op_info (), 'c', 3, 4, records, buffer));
         EXPECT_EQ (0u, records->length ());
         EXPECT_EQ (0x11223344, buffer.MaxCount);
         EXPECT_EQ (-2, buffer.Start);
@@ -381,7 +390,7 @@ namespace
     {
       const char *name;
       const char *body;
-      const char *first_text;   // outText1 as decoded, or null when not reached
+      const char *first_text; // outText1 as decoded, or null when not reached
     };
     const Case cases[] = {
       { "ends after the out long", "2A 00 00 00 | 05 00 00 00", nullptr },
@@ -409,15 +418,17 @@ namespace
 
     // A variable-size out value is the caller's from before its first element is read.
     Tovufm::AlarmOperateErrInfoSeq_var errInfos;
-    this->answer (hex ("2A 00 00 00 | 02 00 00 00 | 05 00 00 00 | 02 00 00 00 0A 00 00 00 0B 00 00 00"
-                       " | 06 00 00 00 | 03 00 00 00 0C 00 00 00"));
+    this->answer (
+      hex ("2A 00 00 00 | 02 00 00 00 | 05 00 00 00 | 02 00 00 00 0A 00 00 00 0B 00 00 00"
+           " | 06 00 00 00 | 03 00 00 00 0C 00 00 00"));
     EXPECT_THROW (this->manager_->clearAlarm (small_op_info (), Tovufm::LGSeq (), errInfos),
                   CORBA::MARSHAL);
     EXPECT_NE (nullptr, errInfos.ptr ());
 
     // A statistics result holds the lists read before the broken one; the rest stay empty.
     Tovufm::NBStatResult_var statResult;
-    this->answer (hex ("2A 00 00 00 | 01 00 00 00 | 02 00 00 00 61 00 00 00 | 04 00 00 00 | 02 00 00 00 62 00"));
+    this->answer (hex (
+      "2A 00 00 00 | 01 00 00 00 | 02 00 00 00 61 00 00 00 | 04 00 00 00 | 02 00 00 00 62 00"));
     EXPECT_THROW (this->manager_->statisticAlarm (small_op_info (), Tovufm::NBStatFilter (),
                                                   Tovufm::StatItem (), statResult),
                   CORBA::MARSHAL);
@@ -433,7 +444,8 @@ namespace
   TEST_F (ScriptedServerTest, AFailureReportIsDecodedElementByElement)
   {
     Tovufm::AlarmOperateErrInfoSeq_var errInfos;
-    this->answer (hex ("2A 00 00 00 | 01 00 00 00 | 05 00 00 00 | 02 00 00 00 0A 00 00 00 0B 00 00 00"));
+    this->answer (
+      hex ("2A 00 00 00 | 01 00 00 00 | 05 00 00 00 | 02 00 00 00 0A 00 00 00 0B 00 00 00"));
     EXPECT_EQ (42, this->manager_->unConfirmAlarm (small_op_info (), Tovufm::LGSeq (), errInfos));
     ASSERT_EQ (1u, errInfos->length ());
     EXPECT_EQ (5, errInfos[0].errCode);

@@ -102,9 +102,9 @@ namespace echo_test
     /// The ORB "stop" shuts down (not counted).
     CORBA::ORB_ptr orb = nullptr;
 
-    std::atomic<int> under_way { 0 };
-    std::atomic<int> notes { 0 };
-    std::atomic<CORBA::Long> last_note { 0 };
+    std::atomic<int> under_way{ 0 };
+    std::atomic<int> notes{ 0 };
+    std::atomic<CORBA::Long> last_note{ 0 };
 
     void _dispatch (TAO_ServerRequest &r) override
     {
@@ -168,7 +168,7 @@ namespace echo_test
           CORBA::Long ms = 0;
           if (!(in >> ms))
             throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
-          ++this->under_way;   // before the reply leaves, for the client to see
+          ++this->under_way; // before the reply leaves, for the client to see
           r.reply () << CORBA::Long (ms + 1);
           r.reply_complete ();
           std::this_thread::sleep_for (std::chrono::milliseconds (ms));

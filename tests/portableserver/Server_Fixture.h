@@ -16,8 +16,8 @@
 namespace echo_test
 {
   /// An ORB listening on @a endpoint, or on the default endpoint when it is empty.
-  inline CORBA::ORB_ptr make_orb (const std::string &id, const std::string &endpoint,
-                                  std::vector<std::string> extra = {})
+  inline CORBA::ORB_ptr
+  make_orb (const std::string &id, const std::string &endpoint, std::vector<std::string> extra = {})
   {
     std::vector<std::string> args = { "test", "-ORBId", id };
     if (!endpoint.empty ())

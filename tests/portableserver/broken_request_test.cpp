@@ -37,7 +37,8 @@ namespace
         w.request_header_1_2 (id, response, this->key, op);
       else
         w.request_header_1_0 (id, response, this->key, op);
-      return w.ulong_ (static_cast<std::uint32_t> (a)).ulong_ (static_cast<std::uint32_t> (b))
+      return w.ulong_ (static_cast<std::uint32_t> (a))
+        .ulong_ (static_cast<std::uint32_t> (b))
         .finish ();
     }
 
@@ -48,10 +49,10 @@ namespace
         return -1;
       const std::uint8_t *p = &m.raw[at];
       std::uint32_t v = m.little_endian
-        ? std::uint32_t (p[0]) | std::uint32_t (p[1]) << 8 | std::uint32_t (p[2]) << 16
-            | std::uint32_t (p[3]) << 24
-        : std::uint32_t (p[3]) | std::uint32_t (p[2]) << 8 | std::uint32_t (p[1]) << 16
-            | std::uint32_t (p[0]) << 24;
+                          ? std::uint32_t (p[0]) | std::uint32_t (p[1]) << 8
+                              | std::uint32_t (p[2]) << 16 | std::uint32_t (p[3]) << 24
+                          : std::uint32_t (p[3]) | std::uint32_t (p[2]) << 8
+                              | std::uint32_t (p[1]) << 16 | std::uint32_t (p[0]) << 24;
       return static_cast<std::int32_t> (v);
     }
 
@@ -91,18 +92,17 @@ namespace
     // A big-endian GIOP 1.0 request and a little-endian 1.2 one: the replies are in this
     // machine's order (little-endian here) and the request's version.
     ASSERT_EQ (ACE_CDR_BYTE_ORDER, 1);
-    const Octets reply_1_0 = {
-      'G', 'I', 'O', 'P', 1, 0, 1, 1,  16, 0, 0, 0,   // Reply, 16 octets of body
-      0, 0, 0, 0,                                     // no service context
-      0x34, 0x12, 0, 0,                               // request id 0x1234
-      0, 0, 0, 0,                                     // NO_EXCEPTION
-      0xd2, 0x04, 0, 0 };                             // the result, 1234
-    const Octets reply_1_2 = {
-      'G', 'I', 'O', 'P', 1, 2, 1, 1,  16, 0, 0, 0,
-      0x35, 0x12, 0, 0,                               // request id first in 1.2
-      0, 0, 0, 0,                                     // NO_EXCEPTION
-      0, 0, 0, 0,                                     // no service context; body on 8
-      0xd2, 0x04, 0, 0 };
+    const Octets reply_1_0 = { 'G',  'I',  'O', 'P', 1, 0,
+                               1,    1,    16,  0,   0, 0, // Reply, 16 octets of body
+                               0,    0,    0,   0,         // no service context
+                               0x34, 0x12, 0,   0,         // request id 0x1234
+                               0,    0,    0,   0,         // NO_EXCEPTION
+                               0xd2, 0x04, 0,   0 };       // the result, 1234
+    const Octets reply_1_2 = { 'G',  'I',  'O', 'P', 1,    2,    1, 1,
+                               16,   0,    0,   0,   0x35, 0x12, 0, 0, // request id first in 1.2
+                               0,    0,    0,   0,                     // NO_EXCEPTION
+                               0,    0,    0,   0, // no service context; body on 8
+                               0xd2, 0x04, 0,   0 };
     ScriptedGiopClient c (this->port);
     ScriptedGiopClient::Message m;
     ASSERT_TRUE (c.send (this->add_request (0, false, 0x1234, 1000, 234)));
@@ -120,7 +120,7 @@ namespace
         {
           Octets whole = this->add_request (minor, le, 21, 1000, 234);
           // Cut the body in two after the header; the 1.2 fragments name the request.
-          std::size_t const first_body = minor >= 2 ? 16 : 12;   // a multiple of 8 in 1.2
+          std::size_t const first_body = minor >= 2 ? 16 : 12; // a multiple of 8 in 1.2
           Octets first (whole.begin (), whole.begin () + 12 + first_body);
           GiopWriter head (minor, request, le, 0x02);
           head.octets (Octets (first.begin () + 12, first.end ()));
@@ -158,7 +158,7 @@ namespace
     ASSERT_TRUE (c.send (this->add_request (2, true, 9, 4, 5)));
     ScriptedGiopClient::Message m;
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
-    EXPECT_EQ (m.request_id, 9u);   // nothing for the cancel, nothing for the oneway
+    EXPECT_EQ (m.request_id, 9u); // nothing for the cancel, nothing for the oneway
     EXPECT_EQ (body_long (m), 9);
     EXPECT_EQ (this->servant.notes.load (), 1);
   }
@@ -178,7 +178,7 @@ namespace
     EXPECT_EQ (m.request_id, 1u);
     EXPECT_EQ (m.status, 0u);
     EXPECT_EQ (body_long (m), 1501);
-    EXPECT_EQ (this->servant.under_way.load (), 1);   // the upcall is still under way
+    EXPECT_EQ (this->servant.under_way.load (), 1); // the upcall is still under way
     ASSERT_TRUE (c.send (quiet.finish ()));
     ASSERT_TRUE (c.send (this->add_request (2, false, 3, 1, 2)));
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
@@ -191,8 +191,8 @@ namespace
   {
     const char *name;
     std::function<Octets (Broken_Requests &)> message;
-    const char *exception;            // the SYSTEM_EXCEPTION reply's repository id
-    std::uint32_t completed;          // 0 YES, 1 NO, 2 MAYBE
+    const char *exception;   // the SYSTEM_EXCEPTION reply's repository id
+    std::uint32_t completed; // 0 YES, 1 NO, 2 MAYBE
   };
 
   TEST_F (Broken_Requests, BadRequestsGetSystemExceptionReplies)
@@ -281,7 +281,7 @@ namespace
 
   TEST_F (Broken_Requests, BadFramingGetsMessageErrorAndClose)
   {
-    auto one = [] (Octets o) { return std::vector<Octets> { std::move (o) }; };
+    auto one = [] (Octets o) { return std::vector<Octets>{ std::move (o) }; };
     const Framing_Case cases[] = {
       { "bad magic",
         [&] (Broken_Requests &t) {
@@ -332,7 +332,7 @@ namespace
           head.octets (Octets (whole.begin () + 12, whole.begin () + 28));
           GiopWriter tail (2, fragment, true);
           tail.ulong_ (32).octets (Octets (whole.begin () + 28, whole.end ()));
-          return std::vector<Octets> { head.finish (), tail.finish () };
+          return std::vector<Octets>{ head.finish (), tail.finish () };
         } },
       { "fragment in the other byte order",
         [&] (Broken_Requests &t) {
@@ -341,21 +341,21 @@ namespace
           head.octets (Octets (whole.begin () + 12, whole.begin () + 24));
           GiopWriter tail (1, fragment, false);
           tail.octets (Octets (whole.begin () + 24, whole.end ()));
-          return std::vector<Octets> { head.finish (), tail.finish () };
+          return std::vector<Octets>{ head.finish (), tail.finish () };
         } },
       { "GIOP 1.1 request between a request and its fragment",
         [&] (Broken_Requests &t) {
           Octets whole = t.add_request (1, true, 31, 1, 1);
           GiopWriter head (1, request, true, 0x02);
           head.octets (Octets (whole.begin () + 12, whole.begin () + 24));
-          return std::vector<Octets> { head.finish (), t.add_request (1, true, 32, 1, 1) };
+          return std::vector<Octets>{ head.finish (), t.add_request (1, true, 32, 1, 1) };
         } },
       { "reassembly above the limit",
         [&] (Broken_Requests &t) {
           Octets whole = t.add_request (2, true, 41, 1, 1);
           GiopWriter head (2, request, true, 0x02);
           head.octets (Octets (whole.begin () + 12, whole.begin () + 28));
-          std::vector<Octets> out { head.finish () };
+          std::vector<Octets> out{ head.finish () };
           // 40 fragments of 64 KiB each: more than the 1 MiB this server accepts.
           for (int i = 0; i != 40; ++i)
             {
@@ -376,7 +376,7 @@ namespace
         ScriptedGiopClient c (this->port);
         for (const Octets &o : k.messages (*this))
           if (!c.send (o))
-            break;   // the server may close before the rest arrived
+            break; // the server may close before the rest arrived
         std::vector<ScriptedGiopClient::Message> seen;
         EXPECT_TRUE (c.closed_by_server (std::chrono::seconds (5), &seen));
         ASSERT_FALSE (seen.empty ());
@@ -396,7 +396,7 @@ namespace
     }
     {
       ScriptedGiopClient c (this->port);
-      ASSERT_TRUE (c.send (Octets { 'G', 'I', 'O' }));
+      ASSERT_TRUE (c.send (Octets{ 'G', 'I', 'O' }));
     }
     {
       // A client's CloseConnection ends its connection quietly.

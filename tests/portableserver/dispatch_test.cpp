@@ -11,7 +11,9 @@ namespace
 {
   using namespace echo_test;
 
-  class Dispatch : public Server_Fixture {};
+  class Dispatch : public Server_Fixture
+  {
+  };
 
   TEST_F (Dispatch, ResultsAndStringsComeBack)
   {

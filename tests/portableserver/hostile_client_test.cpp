@@ -59,7 +59,7 @@ namespace
       ScriptedGiopClient c (this->port);
       ScriptedGiopClient::Message m;
       return c.send (this->add (99)) && c.read (m, within) == ScriptedGiopClient::Outcome::message
-        && m.type == reply && m.status == 0;
+             && m.type == reply && m.status == 0;
     }
 
     /// Two requests sent together, the first slow: the connection gets a second thread.
@@ -89,7 +89,7 @@ namespace
     big.request_header_1_2 (1, true, this->key, "echo").string_ (std::string (24 << 20, 'x'));
     ASSERT_TRUE (stalled.send (big.finish ()));
     std::this_thread::sleep_for (std::chrono::milliseconds (300));
-    ASSERT_TRUE (stalled.send (Octets { 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 }));
+    ASSERT_TRUE (stalled.send (Octets{ 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 }));
     std::this_thread::sleep_for (std::chrono::milliseconds (300));
     EXPECT_TRUE (this->served (std::chrono::seconds (3)));
     stalled.close ();
@@ -132,7 +132,7 @@ namespace
         std::this_thread::sleep_for (std::chrono::milliseconds (100));
         peak = std::max (peak, thread_count ());
       }
-    EXPECT_GT (this->servant.under_way.load (), 24);   // connections did get more threads
+    EXPECT_GT (this->servant.under_way.load (), 24); // connections did get more threads
     EXPECT_LE (peak - before, 24 + 64);
     for (auto &c : clients)
       c->close ();
@@ -194,10 +194,10 @@ namespace
       key.push_back (static_cast<char> (names >> shift));
     key.append (std::size_t (names) * 4, '\0');
     GiopWriter w (2, request, true);
-    Octets const message = w.request_header_1_2 (1, true, key, "add").ulong_ (1).ulong_ (2)
-      .finish ();
+    Octets const message =
+      w.request_header_1_2 (1, true, key, "add").ulong_ (1).ulong_ (2).finish ();
     ScriptedGiopClient c (this->port);
-    ASSERT_TRUE (this->served (std::chrono::seconds (5)));   // the server's threads are up
+    ASSERT_TRUE (this->served (std::chrono::seconds (5))); // the server's threads are up
     reset_peak_rss ();
     long const before = peak_rss_kib ();
     ASSERT_TRUE (c.send (message));
@@ -212,21 +212,21 @@ namespace
   TEST_F (Hostile_Clients, BrokenConnectionsLeaveNoDescriptorBehind)
   {
     ASSERT_TRUE (this->served (std::chrono::seconds (5)));
-    std::this_thread::sleep_for (std::chrono::milliseconds (200));   // its connection ends
+    std::this_thread::sleep_for (std::chrono::milliseconds (200)); // its connection ends
     std::size_t const before = open_descriptors ();
     for (int i = 0; i != 60; ++i)
       {
         ScriptedGiopClient c (this->port);
         switch (i % 3)
           {
-          case 0:   // gone in the middle of a header
-            c.send (Octets { 'G', 'I', 'O', 'P', 1 });
+          case 0: // gone in the middle of a header
+            c.send (Octets{ 'G', 'I', 'O', 'P', 1 });
             break;
-          case 1:   // bad framing: MessageError
-            c.send (Octets { 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 });
+          case 1: // bad framing: MessageError
+            c.send (Octets{ 'G', 'I', 'O', 'X', 1, 2, 1, 0, 0, 0, 0, 0 });
             c.closed_by_server (std::chrono::seconds (5));
             break;
-          default:  // gone before its reply
+          default: // gone before its reply
             c.send (this->call (1, "pause", 20));
             break;
           }
@@ -251,7 +251,24 @@ namespace
     for (CORBA::ULong i = 0; i + 1 != profiles; ++i)
       w.ulong_ (0).ulong_ (0);
     // The last: IIOP 1.2 to 127.0.0.1 with the echo's key, little-endian.
-    Octets iiop = { 1, 1, 2, 0, 10, 0, 0, 0, '1', '2', '7', '.', '0', '.', '0', '.', '1', 0,
+    Octets iiop = { 1,
+                    1,
+                    2,
+                    0,
+                    10,
+                    0,
+                    0,
+                    0,
+                    '1',
+                    '2',
+                    '7',
+                    '.',
+                    '0',
+                    '.',
+                    '0',
+                    '.',
+                    '1',
+                    0,
                     static_cast<std::uint8_t> (this->port),
                     static_cast<std::uint8_t> (this->port >> 8) };
     std::uint32_t const key_length = static_cast<std::uint32_t> (this->key.size ());
@@ -260,7 +277,7 @@ namespace
     iiop.insert (iiop.end (), this->key.begin (), this->key.end ());
     while (iiop.size () % 4 != 0)
       iiop.push_back (0);
-    iiop.insert (iiop.end (), { 0, 0, 0, 0 });   // no components
+    iiop.insert (iiop.end (), { 0, 0, 0, 0 }); // no components
     w.ulong_ (0).ulong_ (static_cast<std::uint32_t> (iiop.size ())).octets (iiop);
     Octets const message = w.finish ();
     ScriptedGiopClient c (this->port);
@@ -270,8 +287,8 @@ namespace
     ASSERT_TRUE (c.send (message));
     ScriptedGiopClient::Message m;
     ASSERT_EQ (c.read (m, std::chrono::seconds (20)), ScriptedGiopClient::Outcome::message);
-    EXPECT_EQ (m.type, 4);   // LocateReply
-    EXPECT_EQ (m.status, 1u);   // OBJECT_HERE: the last profile names the echo
+    EXPECT_EQ (m.type, 4);    // LocateReply
+    EXPECT_EQ (m.status, 1u); // OBJECT_HERE: the last profile names the echo
     long const grown = peak_rss_kib () - before;
     EXPECT_LT (grown, 64 * 1024) << grown << " KiB";
   }

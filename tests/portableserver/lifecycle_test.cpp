@@ -23,7 +23,9 @@ namespace
   using namespace echo_test;
   using tovufm_test::ScriptedGiopClient;
 
-  class Lifecycle : public Server_Fixture {};
+  class Lifecycle : public Server_Fixture
+  {
+  };
 
   /// orb->run () for a thread of its own. A thread the machine starts only after the ORB
   /// was shut down finds BAD_INV_ORDER (the ORB has shut down), which ends it as well.
@@ -45,7 +47,7 @@ namespace
     for (int i = 0; i != 3; ++i)
       runners.emplace_back (run_orb, this->orb.in ());
     std::vector<std::thread> callers;
-    std::atomic<int> right { 0 };
+    std::atomic<int> right{ 0 };
     for (int i = 0; i != 4; ++i)
       callers.emplace_back ([this, i, &right] {
         for (int k = 0; k != 50; ++k)
@@ -110,7 +112,7 @@ namespace
     ASSERT_TRUE (c.send (quick.finish ()));
     ScriptedGiopClient::Message m;
     ASSERT_EQ (c.read (m, std::chrono::milliseconds (1000)), ScriptedGiopClient::Outcome::message);
-    EXPECT_EQ (m.request_id, 2u);   // answered while the first still runs
+    EXPECT_EQ (m.request_id, 2u); // answered while the first still runs
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
     EXPECT_EQ (m.request_id, 1u);
     EXPECT_EQ (m.status, 0u);
@@ -118,7 +120,7 @@ namespace
 
   TEST_F (Lifecycle, ShutdownWaitsForTheCallUnderWay)
   {
-    std::atomic<bool> answered { false };
+    std::atomic<bool> answered{ false };
     std::thread caller ([this, &answered] {
       long_call (this->echo.in (), "pause", 300);
       answered = true;
@@ -144,16 +146,16 @@ namespace
 
   TEST_F (Lifecycle, DeactivatingDuringACallKeepsTheServantUntilTheCallIsOver)
   {
-    std::atomic<bool> deleted { false };
+    std::atomic<bool> deleted{ false };
     Counted_Echo *heap = new Counted_Echo (deleted);
     PortableServer::ObjectId_var id = this->poa->activate_object (heap);
-    heap->_remove_ref ();   // the POA's count is the only one
+    heap->_remove_ref (); // the POA's count is the only one
     CORBA::Object_var ref = this->poa->id_to_reference (id.in ());
     std::thread caller ([&ref] { long_call (ref.in (), "pause", 300); });
     while (heap->under_way.load () == 0)
       std::this_thread::sleep_for (std::chrono::milliseconds (1));
     this->poa->deactivate_object (id.in ());
-    EXPECT_FALSE (deleted.load ());   // the request under way holds it
+    EXPECT_FALSE (deleted.load ()); // the request under way holds it
     caller.join ();
     // The last count went with the request, once its reply was sent.
     for (int i = 0; i != 1000 && !deleted.load (); ++i)
@@ -172,7 +174,7 @@ namespace
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
     this->orb->shutdown (false);
     ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
-    EXPECT_EQ (m.type, 5);   // CloseConnection
+    EXPECT_EQ (m.type, 5); // CloseConnection
     EXPECT_TRUE (c.closed_by_server (std::chrono::seconds (5)));
   }
 
@@ -185,10 +187,10 @@ namespace
       w.request_header_1_2 (3, true, key, "add").ulong_ (3).ulong_ (4);
       ScriptedGiopClient::Message m;
       return c.send (w.finish ()) && c.read (m) == ScriptedGiopClient::Outcome::message
-        && m.type == 1 && m.status == 0;
+             && m.type == 1 && m.status == 0;
     };
     std::vector<std::unique_ptr<ScriptedGiopClient>> clients;
-    size_t const cap = 256;   // TAO::ORB_Options::max_server_connections by default
+    size_t const cap = 256; // TAO::ORB_Options::max_server_connections by default
     for (size_t i = 0; i != cap; ++i)
       {
         clients.emplace_back (new ScriptedGiopClient (port));
@@ -204,8 +206,8 @@ namespace
 
   TEST (Connection_Cap, MaxServerConnectionsSetsTheCap)
   {
-    CORBA::ORB_var orb = make_orb ("cap-3", "iiop://127.0.0.1:0",
-                                   { "-ORBMaxServerConnections", "3" });
+    CORBA::ORB_var orb =
+      make_orb ("cap-3", "iiop://127.0.0.1:0", { "-ORBMaxServerConnections", "3" });
     PortableServer::POA_var poa = root_poa (orb.in ());
     PortableServer::POAManager_var manager = poa->the_POAManager ();
     manager->activate ();
@@ -219,7 +221,7 @@ namespace
       w.request_header_1_2 (3, true, key, "add").ulong_ (3).ulong_ (4);
       ScriptedGiopClient::Message m;
       return c.send (w.finish ()) && c.read (m) == ScriptedGiopClient::Outcome::message
-        && m.type == 1 && m.status == 0;
+             && m.type == 1 && m.status == 0;
     };
     std::vector<std::unique_ptr<ScriptedGiopClient>> clients;
     for (int i = 0; i != 4; ++i)
@@ -241,13 +243,14 @@ namespace
     for (const char *bad : { "0", "-1", "x", "1048577" })
       EXPECT_THROW (make_orb (std::string ("bad-cap-") + bad, "iiop://127.0.0.1:0",
                               { "-ORBMaxServerConnections", bad }),
-                    CORBA::BAD_PARAM) << bad;
+                    CORBA::BAD_PARAM)
+        << bad;
   }
 
   unsigned short free_port ()
   {
     int const fd = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
+    sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
     ::bind (fd, reinterpret_cast<sockaddr *> (&a), sizeof a);
@@ -259,8 +262,8 @@ namespace
 
   /// An ORB on @a endpoint with a PERSISTENT, USER_ID POA "consumers" in which @a servant
   /// is active as "c1"; the reference to it, stringified, in @a ior.
-  CORBA::ORB_ptr serve_persistent (const std::string &endpoint, Echo &servant,
-                                   std::string &ior, std::string &transient_ior)
+  CORBA::ORB_ptr serve_persistent (const std::string &endpoint, Echo &servant, std::string &ior,
+                                   std::string &transient_ior)
   {
     CORBA::ORB_var orb = make_orb ("persistent", endpoint);
     PortableServer::POA_var root = root_poa (orb.in ());
@@ -295,7 +298,7 @@ namespace
     }
     EXPECT_EQ (first._refcount_value (), 1u);
     CORBA::ORB_var orb = serve_persistent (endpoint, second, ior2, transient_ior2);
-    EXPECT_EQ (ior, ior2);   // the same reference, octet for octet
+    EXPECT_EQ (ior, ior2); // the same reference, octet for octet
     CORBA::Object_var old_ref = orb->string_to_object (ior.c_str ());
     EXPECT_EQ (add (old_ref.in (), 20, 3), 23);
     CORBA::Object_var old_transient = orb->string_to_object (transient_ior.c_str ());

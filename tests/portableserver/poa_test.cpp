@@ -69,16 +69,15 @@ namespace
 
   TEST_F (POA_API, ChildPOAsPoliciesAndDestruction)
   {
-    PortableServer::POA_var user = this->child ("users", PortableServer::TRANSIENT,
-                                                PortableServer::USER_ID);
+    PortableServer::POA_var user =
+      this->child ("users", PortableServer::TRANSIENT, PortableServer::USER_ID);
     CORBA::String_var name = user->the_name ();
     EXPECT_STREQ (name.in (), "users");
     PortableServer::POA_var parent = user->the_parent ();
     EXPECT_EQ (parent.in (), this->poa.in ());
     PortableServer::POA_var found = this->poa->find_POA ("users", false);
     EXPECT_EQ (found.in (), user.in ());
-    EXPECT_THROW (this->poa->find_POA ("nobody", false),
-                  PortableServer::POA::AdapterNonExistent);
+    EXPECT_THROW (this->poa->find_POA ("nobody", false), PortableServer::POA::AdapterNonExistent);
     EXPECT_THROW (this->child ("users", PortableServer::TRANSIENT, PortableServer::USER_ID),
                   PortableServer::POA::AdapterAlreadyExists);
     EXPECT_THROW (user->activate_object (&this->servant), PortableServer::POA::WrongPolicy);
@@ -105,8 +104,8 @@ namespace
     EXPECT_THROW (user->the_POAManager (), CORBA::OBJECT_NOT_EXIST);
     EXPECT_THROW (this->poa->find_POA ("users", false), PortableServer::POA::AdapterNonExistent);
     // The name is free again, and the new POA's references are not the old one's.
-    PortableServer::POA_var reborn = this->child ("users", PortableServer::TRANSIENT,
-                                                  PortableServer::USER_ID);
+    PortableServer::POA_var reborn =
+      this->child ("users", PortableServer::TRANSIENT, PortableServer::USER_ID);
     reborn->activate_object_with_id (id.in (), &mine);
     EXPECT_THROW (add (ref.in (), 1, 2), CORBA::OBJECT_NOT_EXIST);
     reborn->destroy (false, false);
@@ -157,15 +156,15 @@ namespace
     EXPECT_EQ (p.wchar_code_sets.native, 0x00010109u);
     // The components as they travel (this machine's byte order, little-endian here).
     ASSERT_EQ (p.components.length (), 2u);
-    const CORBA::Octet orb_type_octets[] = { 1, 0, 0, 0,  0, 0, 0x56, 0x54 };
-    const CORBA::Octet code_sets[] = { 1, 0, 0, 0,  1, 0, 1, 0,  0, 0, 0, 0,
-                                       9, 1, 1, 0,  0, 0, 0, 0 };
+    const CORBA::Octet orb_type_octets[] = { 1, 0, 0, 0, 0, 0, 0x56, 0x54 };
+    const CORBA::Octet code_sets[] = { 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 9, 1, 1, 0, 0, 0, 0, 0 };
     ASSERT_EQ (p.components[0].component_data.length (), sizeof orb_type_octets);
     EXPECT_EQ (std::memcmp (p.components[0].component_data.get_buffer (), orb_type_octets,
-                            sizeof orb_type_octets), 0);
+                            sizeof orb_type_octets),
+               0);
     ASSERT_EQ (p.components[1].component_data.length (), sizeof code_sets);
-    EXPECT_EQ (std::memcmp (p.components[1].component_data.get_buffer (), code_sets,
-                            sizeof code_sets), 0);
+    EXPECT_EQ (
+      std::memcmp (p.components[1].component_data.get_buffer (), code_sets, sizeof code_sets), 0);
   }
 
   TEST (Endpoints, HostnameInIorAndSeveralEndpoints)

@@ -14,7 +14,6 @@
 #include "tao/IOP_IORC.h"
 #include "tao/SystemException.h"
 
-
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -43,10 +42,10 @@ namespace references_test
       static char rt_ms[] = "10000";
       static char ct[] = "-ORBConnectTimeout";
       static char ct_ms[] = "2000";
-      char *argv[] = {name, rt, rt_ms, ct, ct_ms, nullptr};
+      char *argv[] = { name, rt, rt_ms, ct, ct_ms, nullptr };
       int argc = 5;
       return CORBA::ORB_init (argc, argv);
-    } ();
+    }();
     return the_orb;
   }
 
@@ -57,8 +56,8 @@ namespace references_test
     return orb ()->string_to_object (s.c_str ());
   }
 
-  using tovufm_test::Lazy_Reference;
   using tovufm_test::lazy;
+  using tovufm_test::Lazy_Reference;
 
   /// A reference whose object cannot be reached.
   inline CORBA::Object_var unreachable ()
@@ -71,7 +70,6 @@ namespace references_test
     return "corbaloc::127.0.0.1:" + std::to_string (s.port ()) + "/" + key;
   }
 
-
   inline Octets octets_of (CORBA::Object_ptr obj)
   {
     TAO_OutputCDR out;
@@ -81,8 +79,8 @@ namespace references_test
 
   inline Octets le32 (std::uint32_t x)
   {
-    return {Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16),
-            Octets::value_type (x >> 24)};
+    return { Octets::value_type (x), Octets::value_type (x >> 8), Octets::value_type (x >> 16),
+             Octets::value_type (x >> 24) };
   }
 
   inline Octets string_octets (const std::string &s)
@@ -94,12 +92,16 @@ namespace references_test
     return o;
   }
 
-  enum : std::uint32_t { NO_EXCEPTION = 0, SYSTEM_EXCEPTION = 2 };
+  enum : std::uint32_t
+  {
+    NO_EXCEPTION = 0,
+    SYSTEM_EXCEPTION = 2
+  };
 
   /// A GIOP 1.2 little-endian Reply; the body starts at offset 24, aligned on 8.
   inline Octets reply (const Server::Received &r, std::uint32_t status, const Octets &body)
   {
-    Octets m = {'G', 'I', 'O', 'P', 1, 2, 1, 1};
+    Octets m = { 'G', 'I', 'O', 'P', 1, 2, 1, 1 };
     const Octets size = le32 (static_cast<std::uint32_t> (12 + body.size ()));
     const Octets head = le32 (r.request_id) + le32 (status) + le32 (0);
     m.insert (m.end (), size.begin (), size.end ());
@@ -111,7 +113,7 @@ namespace references_test
   inline Server::Script answer (std::uint32_t status, const Octets &body = {})
   {
     return [status, body] (const Server::Received &r) {
-      return Server::Answer {{reply (r, status, body)}};
+      return Server::Answer{ { reply (r, status, body) } };
     };
   }
 
@@ -139,7 +141,8 @@ namespace references_test
   };
 
   typedef ::testing::Types<Tovufm::AlarmConsumer, Tovufm::AlarmSupplier,
-                           Tovufm::NorthboundFaultManager> Reference_Classes;
+                           Tovufm::NorthboundFaultManager>
+    Reference_Classes;
 }
 
 #endif /* TOVUFM_TESTS_REFERENCES_SUPPORT_H */

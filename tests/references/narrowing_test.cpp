@@ -13,8 +13,7 @@ using namespace references_test;
 namespace
 {
   /// An object of this process implementing T: a local reference.
-  template <typename T>
-  struct Local : T
+  template <typename T> struct Local : T
   {
     Local () : CORBA::Object (0) {}
   };
@@ -24,9 +23,7 @@ namespace
     Local_Plain () : CORBA::Object (0) {}
   };
 
-
-  template <typename T>
-  class Narrowing : public ::testing::Test
+  template <typename T> class Narrowing : public ::testing::Test
   {
   };
   TYPED_TEST_SUITE (Narrowing, Reference_Classes);
@@ -51,16 +48,16 @@ TYPED_TEST (Narrowing, RemoteAnswersDecideNarrowAndGoToThePeer)
 {
   typedef TypeParam T;
   Server server;
-  server.then (answer (NO_EXCEPTION, Octets {0}));
-  server.then (answer (NO_EXCEPTION, Octets {1}));
-  server.then (answer (NO_EXCEPTION, Octets {1}));
+  server.then (answer (NO_EXCEPTION, Octets{ 0 }));
+  server.then (answer (NO_EXCEPTION, Octets{ 1 }));
+  server.then (answer (NO_EXCEPTION, Octets{ 1 }));
   CORBA::Object_var obj = object (url (server, "Obj"));
 
   EXPECT_EQ (T::_narrow (obj.in ()), nullptr);
   TAO_Objref_Var_T<T> narrowed = T::_narrow (obj.in ());
   ASSERT_NE (narrowed.in (), nullptr);
   TAO_Objref_Var_T<T> typed = T::_unchecked_narrow (obj.in ());
-  EXPECT_TRUE (typed->_is_a (Interface<T>::other));   // asked; the server said yes
+  EXPECT_TRUE (typed->_is_a (Interface<T>::other)); // asked; the server said yes
 
   const auto requests = server.requests ();
   ASSERT_EQ (requests.size (), 3u);
@@ -79,7 +76,7 @@ TYPED_TEST (Narrowing, NarrowOfNilAndFailingTypeTests)
   EXPECT_EQ (T::_narrow (nullptr), nullptr);
   EXPECT_EQ (T::_unchecked_narrow (nullptr), nullptr);
   CORBA::Object_var far = unreachable ();
-  EXPECT_THROW (T::_narrow (far.in ()), CORBA::TRANSIENT);   // the _is_a failure reaches the caller
+  EXPECT_THROW (T::_narrow (far.in ()), CORBA::TRANSIENT); // the _is_a failure reaches the caller
   EXPECT_EQ (far->_refcount_value (), 1u);
 }
 
@@ -90,7 +87,7 @@ TYPED_TEST (Narrowing, UncheckedNarrowMakesANewReferenceThatSharesTheStub)
   TAO_Stub *stub = far->_stubobj ();
   const CORBA::ULong stub_count = stub->_refcount_value ();
 
-  TAO_Objref_Var_T<T> first = T::_unchecked_narrow (far.in ());   // sends nothing
+  TAO_Objref_Var_T<T> first = T::_unchecked_narrow (far.in ()); // sends nothing
   ASSERT_NE (first.in (), nullptr);
   EXPECT_NE (static_cast<CORBA::Object_ptr> (first.in ()), far.in ());
   EXPECT_EQ (first->_stubobj (), stub);
@@ -142,7 +139,7 @@ TYPED_TEST (Narrowing, LocalObjectsAreConvertedNotCopied)
   TAO_Objref_Var_T<T> same = T::_unchecked_narrow (as_object);
   EXPECT_EQ (same.in (), local.in ());
   EXPECT_EQ (local->_refcount_value (), 2u);
-  TAO_Objref_Var_T<T> checked = T::_narrow (as_object);   // its own _is_a says yes
+  TAO_Objref_Var_T<T> checked = T::_narrow (as_object); // its own _is_a says yes
   EXPECT_EQ (checked.in (), local.in ());
   EXPECT_EQ (local->_refcount_value (), 3u);
 
@@ -186,7 +183,7 @@ TYPED_TEST (Narrowing, OutTypesClearThePointerOrReleaseTheVar)
   TAO_Objref_Var_T<T> held = T::_unchecked_narrow (far.in ());
   T *keep = T::_duplicate (held.in ());
   {
-    typename T::_out_type out (held);   // releases what the _var held
+    typename T::_out_type out (held); // releases what the _var held
     EXPECT_EQ (held.in (), nullptr);
     EXPECT_EQ (keep->_refcount_value (), 1u);
     out = T::_duplicate (keep);
@@ -194,7 +191,7 @@ TYPED_TEST (Narrowing, OutTypesClearThePointerOrReleaseTheVar)
   EXPECT_EQ (held.in (), keep);
   EXPECT_EQ (keep->_refcount_value (), 2u);
   T *plain = keep;
-  typename T::_out_type from_pointer (plain);   // sets nil, releases nothing
+  typename T::_out_type from_pointer (plain); // sets nil, releases nothing
   EXPECT_EQ (plain, nullptr);
   EXPECT_EQ (keep->_refcount_value (), 2u);
   CORBA::release (keep);

@@ -29,7 +29,7 @@ namespace
     TAO::Arg_Traits<CORBA::Char *>::in_arg_val name (exception);
     TAO::Arg_Traits<CORBA::ULong>::in_arg_val code (minor);
     TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val how (completion);
-    TAO::Argument *args[] = {&result, &op, &name, &code, &how};
+    TAO::Argument *args[] = { &result, &op, &name, &code, &how };
     TAO::Invocation_Adapter call (control, args, 5, "failNext", 8, TAO::TAO_CO_THRU_POA_STRATEGY,
                                   TAO::TAO_TWOWAY_INVOCATION, TAO::TAO_SYNCHRONOUS_INVOCATION);
     call.invoke (nullptr, 0);
@@ -42,7 +42,7 @@ namespace
     {
 #ifdef TOVUFM_PEER_PATH
       PeerProcess::Options options;
-      options.extra_args = {"--quiet"};
+      options.extra_args = { "--quiet" };
       peer_ = new PeerProcess (TOVUFM_PEER_PATH, options);
 #endif
     }
@@ -57,10 +57,22 @@ namespace
         GTEST_SKIP () << "the omniORB peer is not built";
     }
 
-    static CORBA::Object_var manager () { return object (peer_->manager_ior ()); }
-    static CORBA::Object_var supplier () { return object (peer_->supplier_ior ()); }
-    static CORBA::Object_var consumer () { return object (peer_->consumer_ior ()); }
-    static CORBA::Object_var control () { return object (peer_->control_ior ()); }
+    static CORBA::Object_var manager ()
+    {
+      return object (peer_->manager_ior ());
+    }
+    static CORBA::Object_var supplier ()
+    {
+      return object (peer_->supplier_ior ());
+    }
+    static CORBA::Object_var consumer ()
+    {
+      return object (peer_->consumer_ior ());
+    }
+    static CORBA::Object_var control ()
+    {
+      return object (peer_->control_ior ());
+    }
 
     static PeerProcess *peer_;
   };
@@ -112,10 +124,10 @@ TEST_F (PeerCalls, TheFourParameterlessOperationsReachThePeer)
     std::function<void ()> call;
   };
   const Case cases[] = {
-    {"shakeHandWithConsumer", [&] { con->shakeHandWithConsumer (); }},
-    {"disconnectConsumer", [&] { con->disconnectConsumer (); }},
-    {"shakeHandWithSupplier", [&] { sup->shakeHandWithSupplier (); }},
-    {"disconnectSupplier", [&] { sup->disconnectSupplier (); }},
+    { "shakeHandWithConsumer", [&] { con->shakeHandWithConsumer (); } },
+    { "disconnectConsumer", [&] { con->disconnectConsumer (); } },
+    { "shakeHandWithSupplier", [&] { sup->shakeHandWithSupplier (); } },
+    { "disconnectSupplier", [&] { sup->disconnectSupplier (); } },
   };
   CORBA::ULong minor = 0x54560100;
   for (const Case &c : cases)
@@ -131,7 +143,7 @@ TEST_F (PeerCalls, TheFourParameterlessOperationsReachThePeer)
           EXPECT_EQ (e.minor (), minor) << c.operation;
           EXPECT_EQ (e.completed (), CORBA::COMPLETED_MAYBE) << c.operation;
         }
-      c.call ();   // the fault was used up
+      c.call (); // the fault was used up
     }
 
   fail_next (ctl.in (), "shakeHandWithSupplier", "TRANSIENT", 0x54560200, 'N');
@@ -164,7 +176,7 @@ TEST_F (PeerCalls, SeveralThreadsCallThroughOneReference)
   Tovufm::AlarmSupplier_var sup = Tovufm::AlarmSupplier::_narrow (s.in ());
   Tovufm::AlarmConsumer_var con = Tovufm::AlarmConsumer::_unchecked_narrow (c.in ());
   ASSERT_NE (sup.in (), nullptr);
-  std::atomic<int> failures {0};
+  std::atomic<int> failures{ 0 };
   std::vector<std::thread> threads;
   for (int t = 0; t < 6; ++t)
     threads.emplace_back ([&, t] {

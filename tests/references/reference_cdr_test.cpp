@@ -10,13 +10,12 @@ using tovufm_test::InputOver;
 
 namespace
 {
-  template <typename T>
-  class ReferenceCdr : public ::testing::Test
+  template <typename T> class ReferenceCdr : public ::testing::Test
   {
   };
   TYPED_TEST_SUITE (ReferenceCdr, Reference_Classes);
 
-  const Octets nil_reference = le32 (1) + Octets {0, 0, 0, 0} + le32 (0);
+  const Octets nil_reference = le32 (1) + Octets{ 0, 0, 0, 0 } + le32 (0);
 }
 
 TYPED_TEST (ReferenceCdr, InsertionWritesTheIorAndNilAsTheNilReference)
@@ -51,28 +50,28 @@ TYPED_TEST (ReferenceCdr, ExtractionGivesANewReferenceOfTheClass)
   const Octets octets = octets_of (far.in ());
   InputOver in (octets, tovufm_test::little_endian);
   T *got = nullptr;
-  ASSERT_TRUE (in.cdr () >> got);   // no type test: nothing is sent
+  ASSERT_TRUE (in.cdr () >> got); // no type test: nothing is sent
   TAO_Objref_Var_T<T> owned (got);
   ASSERT_NE (got, nullptr);
   EXPECT_TRUE (got->is_evaluated ());
   EXPECT_EQ (got->_refcount_value (), 1u);
-  EXPECT_EQ (got->_stubobj ()->_refcount_value (), 1u);   // the temporary's count is gone
+  EXPECT_EQ (got->_stubobj ()->_refcount_value (), 1u); // the temporary's count is gone
   EXPECT_EQ (octets_of (got), octets);
-  EXPECT_TRUE (got->_is_a (Interface<T>::id));   // the class's own answer
+  EXPECT_TRUE (got->_is_a (Interface<T>::id)); // the class's own answer
   EXPECT_TRUE (got->_is_equivalent (far.in ()));
 }
 
 TYPED_TEST (ReferenceCdr, NilExtractsAsNilInBothByteOrders)
 {
   typedef TypeParam T;
-  const Octets big = Octets {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  for (auto c : {std::make_pair (nil_reference, tovufm_test::little_endian),
-                 std::make_pair (big, tovufm_test::big_endian)})
+  const Octets big = Octets{ 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0 };
+  for (auto c : { std::make_pair (nil_reference, tovufm_test::little_endian),
+                  std::make_pair (big, tovufm_test::big_endian) })
     {
       InputOver in (c.first, c.second);
       CORBA::Object_var far = unreachable ();
       TAO_Objref_Var_T<T> held = T::_unchecked_narrow (far.in ());
-      T *target = held.in ();   // overwritten, not released
+      T *target = held.in (); // overwritten, not released
       ASSERT_TRUE (in.cdr () >> target);
       EXPECT_EQ (target, nullptr);
       EXPECT_EQ (held->_refcount_value (), 1u);
@@ -83,9 +82,8 @@ TYPED_TEST (ReferenceCdr, WhatIsNoReferenceLeavesTheTargetAlone)
 {
   typedef TypeParam T;
   const Octets bad[] = {
-    Octets {},
-    le32 (5) + Octets {'I', 'D', 'L'},                   // type id cut short
-    le32 (1) + Octets {0, 0, 0, 0} + le32 (0x40000000),  // absurd profile count
+    Octets{}, le32 (5) + Octets{ 'I', 'D', 'L' },        // type id cut short
+    le32 (1) + Octets{ 0, 0, 0, 0 } + le32 (0x40000000), // absurd profile count
     le32 (0xfffffff0),                                   // absurd type id length
   };
   for (const Octets &o : bad)

@@ -19,22 +19,26 @@ namespace
   const std::vector<Operation> &operations ()
   {
     static const std::vector<Operation> ops = {
-      {"shakeHandWithConsumer", "IDL:Tovufm/AlarmConsumer:1.0", [] (CORBA::Object_ptr o) {
-         Tovufm::AlarmConsumer_var r = Tovufm::AlarmConsumer::_unchecked_narrow (o);
-         r->shakeHandWithConsumer ();
-       }},
-      {"disconnectConsumer", "IDL:Tovufm/AlarmConsumer:1.0", [] (CORBA::Object_ptr o) {
-         Tovufm::AlarmConsumer_var r = Tovufm::AlarmConsumer::_unchecked_narrow (o);
-         r->disconnectConsumer ();
-       }},
-      {"shakeHandWithSupplier", "IDL:Tovufm/AlarmSupplier:1.0", [] (CORBA::Object_ptr o) {
-         Tovufm::AlarmSupplier_var r = Tovufm::AlarmSupplier::_unchecked_narrow (o);
-         r->shakeHandWithSupplier ();
-       }},
-      {"disconnectSupplier", "IDL:Tovufm/AlarmSupplier:1.0", [] (CORBA::Object_ptr o) {
-         Tovufm::AlarmSupplier_var r = Tovufm::AlarmSupplier::_unchecked_narrow (o);
-         r->disconnectSupplier ();
-       }},
+      { "shakeHandWithConsumer", "IDL:Tovufm/AlarmConsumer:1.0",
+        [] (CORBA::Object_ptr o) {
+          Tovufm::AlarmConsumer_var r = Tovufm::AlarmConsumer::_unchecked_narrow (o);
+          r->shakeHandWithConsumer ();
+        } },
+      { "disconnectConsumer", "IDL:Tovufm/AlarmConsumer:1.0",
+        [] (CORBA::Object_ptr o) {
+          Tovufm::AlarmConsumer_var r = Tovufm::AlarmConsumer::_unchecked_narrow (o);
+          r->disconnectConsumer ();
+        } },
+      { "shakeHandWithSupplier", "IDL:Tovufm/AlarmSupplier:1.0",
+        [] (CORBA::Object_ptr o) {
+          Tovufm::AlarmSupplier_var r = Tovufm::AlarmSupplier::_unchecked_narrow (o);
+          r->shakeHandWithSupplier ();
+        } },
+      { "disconnectSupplier", "IDL:Tovufm/AlarmSupplier:1.0",
+        [] (CORBA::Object_ptr o) {
+          Tovufm::AlarmSupplier_var r = Tovufm::AlarmSupplier::_unchecked_narrow (o);
+          r->disconnectSupplier ();
+        } },
     };
     return ops;
   }

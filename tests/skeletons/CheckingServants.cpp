@@ -1,7 +1,7 @@
 #include "CheckingServants.h"
 
 void
-CheckingConsumer::pushAlarm (const ::Tovufm::AlarmEventSeq & alarmEvents)
+CheckingConsumer::pushAlarm (const ::Tovufm::AlarmEventSeq &alarmEvents)
 {
   const UpcallChecks call (this->log_, "pushAlarm");
   call.in (alarmEvents, "alarmEvents");
@@ -21,7 +21,7 @@ CheckingConsumer::shakeHandWithConsumer ()
 
 ::CORBA::Long
 CheckingSupplier::subscribe (::Tovufm::AlarmConsumer_ptr consumer,
-                             const ::Tovufm::CONDSeq & conditions)
+                             const ::Tovufm::CONDSeq &conditions)
 {
   const UpcallChecks call (this->log_, "subscribe");
   call.in (conditions, "conditions");
@@ -47,8 +47,8 @@ CheckingSupplier::shakeHandWithSupplier ()
 }
 
 ::CORBA::Long
-CheckingManager::queryAlarmExp (const ::Tovufm::OpInfo & opInfo,
-                                const ::Tovufm::AlmInfoSeq & almInfos,
+CheckingManager::queryAlarmExp (const ::Tovufm::OpInfo &opInfo,
+                                const ::Tovufm::AlmInfoSeq &almInfos,
                                 ::Tovufm::NBAlmExpSeq_out almExps)
 {
   const UpcallChecks call (this->log_, "queryAlarmExp");
@@ -59,8 +59,7 @@ CheckingManager::queryAlarmExp (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::queryAlarmExpByTimeStamp (const ::Tovufm::OpInfo & opInfo,
-                                           ::CORBA::Long timeStamp,
+CheckingManager::queryAlarmExpByTimeStamp (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long timeStamp,
                                            ::Tovufm::NBAlmExpSeq_out almExps)
 {
   const UpcallChecks call (this->log_, "queryAlarmExpByTimeStamp");
@@ -71,7 +70,7 @@ CheckingManager::queryAlarmExpByTimeStamp (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::getAlarmSupplier (const ::Tovufm::OpInfo & opInfo,
+CheckingManager::getAlarmSupplier (const ::Tovufm::OpInfo &opInfo,
                                    ::Tovufm::AlarmSupplier_out supplier)
 {
   const UpcallChecks call (this->log_, "getAlarmSupplier");
@@ -81,14 +80,10 @@ CheckingManager::getAlarmSupplier (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::queryAlarmToFile (const ::Tovufm::OpInfo & opInfo,
-                                   ::CORBA::Char code1,
-                                   ::CORBA::Char code2,
-                                   ::CORBA::Char code3,
-                                   const ::Tovufm::CONDSeq & conditions,
-                                   const char * text,
-                                   ::CORBA::Long number1,
-                                   ::CORBA::Long number2)
+CheckingManager::queryAlarmToFile (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code1,
+                                   ::CORBA::Char code2, ::CORBA::Char code3,
+                                   const ::Tovufm::CONDSeq &conditions, const char *text,
+                                   ::CORBA::Long number1, ::CORBA::Long number2)
 {
   const UpcallChecks call (this->log_, "queryAlarmToFile");
   call.in (opInfo, "opInfo");
@@ -103,7 +98,7 @@ CheckingManager::queryAlarmToFile (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::endQueryAlarmToFile (const ::Tovufm::OpInfo & opInfo, const char * text)
+CheckingManager::endQueryAlarmToFile (const ::Tovufm::OpInfo &opInfo, const char *text)
 {
   const UpcallChecks call (this->log_, "endQueryAlarmToFile");
   call.in (opInfo, "opInfo");
@@ -112,10 +107,8 @@ CheckingManager::endQueryAlarmToFile (const ::Tovufm::OpInfo & opInfo, const cha
 }
 
 ::CORBA::Long
-CheckingManager::clearNeAlarm (const ::Tovufm::OpInfo & opInfo,
-                               const ::Tovufm::LGSeq & alarmCsns,
-                               const char * neText,
-                               ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
+CheckingManager::clearNeAlarm (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns,
+                               const char *neText, ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
 {
   const UpcallChecks call (this->log_, "clearNeAlarm");
   call.in (opInfo, "opInfo");
@@ -126,9 +119,8 @@ CheckingManager::clearNeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::acknowledgeNeAlarm (const ::Tovufm::OpInfo & opInfo,
-                                     const ::Tovufm::LGSeq & alarmCsns,
-                                     const char * neText)
+CheckingManager::acknowledgeNeAlarm (const ::Tovufm::OpInfo &opInfo,
+                                     const ::Tovufm::LGSeq &alarmCsns, const char *neText)
 {
   const UpcallChecks call (this->log_, "acknowledgeNeAlarm");
   call.in (opInfo, "opInfo");
@@ -138,9 +130,8 @@ CheckingManager::acknowledgeNeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::deAcknowledgeNeAlarm (const ::Tovufm::OpInfo & opInfo,
-                                       const ::Tovufm::LGSeq & alarmCsns,
-                                       const char * neText)
+CheckingManager::deAcknowledgeNeAlarm (const ::Tovufm::OpInfo &opInfo,
+                                       const ::Tovufm::LGSeq &alarmCsns, const char *neText)
 {
   const UpcallChecks call (this->log_, "deAcknowledgeNeAlarm");
   call.in (opInfo, "opInfo");
@@ -150,9 +141,8 @@ CheckingManager::deAcknowledgeNeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::checkCurrentNeAlarm (const ::Tovufm::OpInfo & opInfo,
-                                      const ::Tovufm::LGSeq & alarmCsns,
-                                      const char * neText,
+CheckingManager::checkCurrentNeAlarm (const ::Tovufm::OpInfo &opInfo,
+                                      const ::Tovufm::LGSeq &alarmCsns, const char *neText,
                                       ::Tovufm::FailReasonSeq_out failReasons)
 {
   const UpcallChecks call (this->log_, "checkCurrentNeAlarm");
@@ -164,9 +154,8 @@ CheckingManager::checkCurrentNeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::checkActiveNeAlarm (const ::Tovufm::OpInfo & opInfo,
-                                     const ::Tovufm::LGSeq & alarmCsns,
-                                     const char * neText,
+CheckingManager::checkActiveNeAlarm (const ::Tovufm::OpInfo &opInfo,
+                                     const ::Tovufm::LGSeq &alarmCsns, const char *neText,
                                      ::Tovufm::FailReasonSeq_out failReasons)
 {
   const UpcallChecks call (this->log_, "checkActiveNeAlarm");
@@ -178,7 +167,7 @@ CheckingManager::checkActiveNeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::login (const ::Tovufm::OpInfo & opInfo, const ::Tovufm::AlmEfdCond & efdCond)
+CheckingManager::login (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::AlmEfdCond &efdCond)
 {
   const UpcallChecks call (this->log_, "login");
   call.in (opInfo, "opInfo");
@@ -187,7 +176,7 @@ CheckingManager::login (const ::Tovufm::OpInfo & opInfo, const ::Tovufm::AlmEfdC
 }
 
 ::CORBA::Long
-CheckingManager::logout (const ::Tovufm::OpInfo & opInfo)
+CheckingManager::logout (const ::Tovufm::OpInfo &opInfo)
 {
   const UpcallChecks call (this->log_, "logout");
   call.in (opInfo, "opInfo");
@@ -195,12 +184,9 @@ CheckingManager::logout (const ::Tovufm::OpInfo & opInfo)
 }
 
 ::CORBA::Long
-CheckingManager::startQueryAlarm (const ::Tovufm::OpInfo & opInfo,
-                                  ::CORBA::Char code1,
-                                  ::CORBA::Char code2,
-                                  ::CORBA::Char code3,
-                                  const ::Tovufm::QueryCond & queryCond,
-                                  ::CORBA::Long_out outNumber)
+CheckingManager::startQueryAlarm (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code1,
+                                  ::CORBA::Char code2, ::CORBA::Char code3,
+                                  const ::Tovufm::QueryCond &queryCond, ::CORBA::Long_out outNumber)
 {
   const UpcallChecks call (this->log_, "startQueryAlarm");
   call.in (opInfo, "opInfo");
@@ -213,14 +199,10 @@ CheckingManager::startQueryAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::startQueryAlarmEX (const ::Tovufm::OpInfo & opInfo,
-                                    ::CORBA::Char code1,
-                                    ::CORBA::Char code2,
-                                    ::CORBA::Char code3,
-                                    const ::Tovufm::QueryCond & queryCond,
-                                    const char * exText1,
-                                    const char * exText2,
-                                    const ::Tovufm::LGSeq & exNumbers,
+CheckingManager::startQueryAlarmEX (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code1,
+                                    ::CORBA::Char code2, ::CORBA::Char code3,
+                                    const ::Tovufm::QueryCond &queryCond, const char *exText1,
+                                    const char *exText2, const ::Tovufm::LGSeq &exNumbers,
                                     ::CORBA::Long_out outNumber)
 {
   const UpcallChecks call (this->log_, "startQueryAlarmEX");
@@ -237,10 +219,8 @@ CheckingManager::startQueryAlarmEX (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::getQueryAlarmData (const ::Tovufm::OpInfo & opInfo,
-                                    ::CORBA::Char code,
-                                    ::CORBA::Long number1,
-                                    ::CORBA::Long number2,
+CheckingManager::getQueryAlarmData (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code,
+                                    ::CORBA::Long number1, ::CORBA::Long number2,
                                     ::Tovufm::AlmRecordSeq_out almRecords,
                                     ::Tovufm::BufferInfo_out bufferInfo)
 {
@@ -255,7 +235,7 @@ CheckingManager::getQueryAlarmData (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::endQueryAlarm (const ::Tovufm::OpInfo & opInfo, ::CORBA::Char code)
+CheckingManager::endQueryAlarm (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code)
 {
   const UpcallChecks call (this->log_, "endQueryAlarm");
   call.in (opInfo, "opInfo");
@@ -264,11 +244,9 @@ CheckingManager::endQueryAlarm (const ::Tovufm::OpInfo & opInfo, ::CORBA::Char c
 }
 
 ::CORBA::Long
-CheckingManager::startExternalQuery (const ::Tovufm::OpInfo & opInfo,
-                                     ::CORBA::Char code1,
-                                     ::CORBA::Char code2,
-                                     ::CORBA::Char code3,
-                                     const ::Tovufm::QueryCond & queryCond,
+CheckingManager::startExternalQuery (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code1,
+                                     ::CORBA::Char code2, ::CORBA::Char code3,
+                                     const ::Tovufm::QueryCond &queryCond,
                                      ::CORBA::Long_out outNumber)
 {
   const UpcallChecks call (this->log_, "startExternalQuery");
@@ -282,10 +260,8 @@ CheckingManager::startExternalQuery (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::getExternalQueryData (const ::Tovufm::OpInfo & opInfo,
-                                       ::CORBA::Char code,
-                                       ::CORBA::Long number1,
-                                       ::CORBA::Long number2,
+CheckingManager::getExternalQueryData (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code,
+                                       ::CORBA::Long number1, ::CORBA::Long number2,
                                        ::Tovufm::ExternalAlarmRecordSeq_out externalRecords)
 {
   const UpcallChecks call (this->log_, "getExternalQueryData");
@@ -298,7 +274,7 @@ CheckingManager::getExternalQueryData (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::endExternalQuery (const ::Tovufm::OpInfo & opInfo, ::CORBA::Char code)
+CheckingManager::endExternalQuery (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code)
 {
   const UpcallChecks call (this->log_, "endExternalQuery");
   call.in (opInfo, "opInfo");
@@ -307,8 +283,7 @@ CheckingManager::endExternalQuery (const ::Tovufm::OpInfo & opInfo, ::CORBA::Cha
 }
 
 ::CORBA::Long
-CheckingManager::acknowledgeAlarm (const ::Tovufm::OpInfo & opInfo,
-                                   const ::Tovufm::LGSeq & alarmCsns)
+CheckingManager::acknowledgeAlarm (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns)
 {
   const UpcallChecks call (this->log_, "acknowledgeAlarm");
   call.in (opInfo, "opInfo");
@@ -317,8 +292,7 @@ CheckingManager::acknowledgeAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::clearAlarm (const ::Tovufm::OpInfo & opInfo,
-                             const ::Tovufm::LGSeq & alarmCsns,
+CheckingManager::clearAlarm (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns,
                              ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
 {
   const UpcallChecks call (this->log_, "clearAlarm");
@@ -329,8 +303,8 @@ CheckingManager::clearAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::setAlarmKnowledge (const ::Tovufm::OpInfo & opInfo,
-                                    const ::Tovufm::NBAlmKnowlgSeq & almKnowlgs)
+CheckingManager::setAlarmKnowledge (const ::Tovufm::OpInfo &opInfo,
+                                    const ::Tovufm::NBAlmKnowlgSeq &almKnowlgs)
 {
   const UpcallChecks call (this->log_, "setAlarmKnowledge");
   call.in (opInfo, "opInfo");
@@ -339,8 +313,7 @@ CheckingManager::setAlarmKnowledge (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::getAlmsByCsns (const ::Tovufm::OpInfo & opInfo,
-                                const ::Tovufm::LGSeq & alarmCsns,
+CheckingManager::getAlmsByCsns (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns,
                                 ::Tovufm::AlmRecordSeq_out almRecords)
 {
   const UpcallChecks call (this->log_, "getAlmsByCsns");
@@ -351,9 +324,9 @@ CheckingManager::getAlmsByCsns (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::statisticAlarm (const ::Tovufm::OpInfo & opInfo,
-                                 const ::Tovufm::NBStatFilter & statFilter,
-                                 const ::Tovufm::StatItem & statItem,
+CheckingManager::statisticAlarm (const ::Tovufm::OpInfo &opInfo,
+                                 const ::Tovufm::NBStatFilter &statFilter,
+                                 const ::Tovufm::StatItem &statItem,
                                  ::Tovufm::NBStatResult_out statResult)
 {
   const UpcallChecks call (this->log_, "statisticAlarm");
@@ -365,12 +338,10 @@ CheckingManager::statisticAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::statisticAlarmEX (const ::Tovufm::OpInfo & opInfo,
-                                   const ::Tovufm::NBStatFilter & statFilter,
-                                   const ::Tovufm::StatItem & statItem,
-                                   const char * exText1,
-                                   const char * exText2,
-                                   const ::Tovufm::LGSeq & exNumbers,
+CheckingManager::statisticAlarmEX (const ::Tovufm::OpInfo &opInfo,
+                                   const ::Tovufm::NBStatFilter &statFilter,
+                                   const ::Tovufm::StatItem &statItem, const char *exText1,
+                                   const char *exText2, const ::Tovufm::LGSeq &exNumbers,
                                    ::Tovufm::NBStatResult_out statResult)
 {
   const UpcallChecks call (this->log_, "statisticAlarmEX");
@@ -385,8 +356,7 @@ CheckingManager::statisticAlarmEX (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::confirmAlarm (const ::Tovufm::OpInfo & opInfo,
-                               const ::Tovufm::LGSeq & alarmCsns,
+CheckingManager::confirmAlarm (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns,
                                ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
 {
   const UpcallChecks call (this->log_, "confirmAlarm");
@@ -397,8 +367,7 @@ CheckingManager::confirmAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::unConfirmAlarm (const ::Tovufm::OpInfo & opInfo,
-                                 const ::Tovufm::LGSeq & alarmCsns,
+CheckingManager::unConfirmAlarm (const ::Tovufm::OpInfo &opInfo, const ::Tovufm::LGSeq &alarmCsns,
                                  ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
 {
   const UpcallChecks call (this->log_, "unConfirmAlarm");
@@ -409,10 +378,8 @@ CheckingManager::unConfirmAlarm (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::addNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
-                                    ::CORBA::Long number1,
-                                    ::CORBA::Long number2,
-                                    const char * comment)
+CheckingManager::addNBAlarmComment (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number1,
+                                    ::CORBA::Long number2, const char *comment)
 {
   const UpcallChecks call (this->log_, "addNBAlarmComment");
   call.in (opInfo, "opInfo");
@@ -423,12 +390,9 @@ CheckingManager::addNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::getNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
-                                    ::CORBA::Long number1,
-                                    ::CORBA::Long number2,
-                                    ::CORBA::Long_out outNumber,
-                                    ::CORBA::String_out outText1,
-                                    ::CORBA::String_out outText2)
+CheckingManager::getNBAlarmComment (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number1,
+                                    ::CORBA::Long number2, ::CORBA::Long_out outNumber,
+                                    ::CORBA::String_out outText1, ::CORBA::String_out outText2)
 {
   const UpcallChecks call (this->log_, "getNBAlarmComment");
   call.in (opInfo, "opInfo");
@@ -441,10 +405,8 @@ CheckingManager::getNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::updateNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
-                                       ::CORBA::Long number1,
-                                       ::CORBA::Long number2,
-                                       const char * comment)
+CheckingManager::updateNBAlarmComment (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number1,
+                                       ::CORBA::Long number2, const char *comment)
 {
   const UpcallChecks call (this->log_, "updateNBAlarmComment");
   call.in (opInfo, "opInfo");
@@ -455,10 +417,8 @@ CheckingManager::updateNBAlarmComment (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::startBatchOperation (const ::Tovufm::OpInfo & opInfo,
-                                      ::CORBA::Long number1,
-                                      ::CORBA::Long number2,
-                                      ::CORBA::Long number3)
+CheckingManager::startBatchOperation (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number1,
+                                      ::CORBA::Long number2, ::CORBA::Long number3)
 {
   const UpcallChecks call (this->log_, "startBatchOperation");
   call.in (opInfo, "opInfo");
@@ -469,8 +429,7 @@ CheckingManager::startBatchOperation (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::endBatchOperation (const ::Tovufm::OpInfo & opInfo,
-                                    ::CORBA::Long number1,
+CheckingManager::endBatchOperation (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number1,
                                     ::CORBA::Long number2)
 {
   const UpcallChecks call (this->log_, "endBatchOperation");
@@ -481,9 +440,8 @@ CheckingManager::endBatchOperation (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::filtrateConditionOperation (const ::Tovufm::OpInfo & opInfo,
-                                             ::CORBA::Long number,
-                                             const ::Tovufm::FilterCondSeq & filterConds,
+CheckingManager::filtrateConditionOperation (const ::Tovufm::OpInfo &opInfo, ::CORBA::Long number,
+                                             const ::Tovufm::FilterCondSeq &filterConds,
                                              ::Tovufm::stCommonFailInfoSeq_out failInfos)
 {
   const UpcallChecks call (this->log_, "filtrateConditionOperation");
@@ -495,9 +453,8 @@ CheckingManager::filtrateConditionOperation (const ::Tovufm::OpInfo & opInfo,
 }
 
 ::CORBA::Long
-CheckingManager::queryFiltrateCondition (const ::Tovufm::OpInfo & opInfo,
-                                         ::CORBA::Char code,
-                                         const ::Tovufm::StrSeq & texts,
+CheckingManager::queryFiltrateCondition (const ::Tovufm::OpInfo &opInfo, ::CORBA::Char code,
+                                         const ::Tovufm::StrSeq &texts,
                                          ::Tovufm::FilterCondSeq_out filterConds)
 {
   const UpcallChecks call (this->log_, "queryFiltrateCondition");

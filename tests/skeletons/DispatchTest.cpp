@@ -72,9 +72,9 @@ namespace
   struct Servants
   {
     CallLog log;
-    CheckingConsumer consumer { log };
-    CheckingSupplier supplier { log };
-    ForgetfulManager manager { log };
+    CheckingConsumer consumer{ log };
+    CheckingSupplier supplier{ log };
+    ForgetfulManager manager{ log };
 
     PortableServer::ServantBase &of (const std::string &which)
     {
@@ -106,26 +106,31 @@ namespace
     // Names compare with their length: a prefix or an extension of a name is no name.
     { "PrefixOfAName", "consumer", "pushAlar", nothing, "BAD_OPERATION", CORBA::COMPLETED_NO,
       false },
-    { "ExtensionOfAName", "supplier", "subscribeX", nothing, "BAD_OPERATION",
-      CORBA::COMPLETED_NO, false },
+    { "ExtensionOfAName", "supplier", "subscribeX", nothing, "BAD_OPERATION", CORBA::COMPLETED_NO,
+      false },
     { "CaseMatters", "manager", "Login", nothing, "BAD_OPERATION", CORBA::COMPLETED_NO, false },
     { "EmptyBody", "manager", "login", nothing, "MARSHAL", CORBA::COMPLETED_NO, false },
     { "CountBeyondTheOctets", "consumer", "pushAlarm",
-      [] (TAO_OutputCDR &out) { out << CORBA::ULong (1000000); }, "MARSHAL",
-      CORBA::COMPLETED_NO, false },
+      [] (TAO_OutputCDR &out) { out << CORBA::ULong (1000000); }, "MARSHAL", CORBA::COMPLETED_NO,
+      false },
     { "LastInValueMissing", "manager", "endBatchOperation",
       [] (TAO_OutputCDR &out) {
         out << fixture_values::make<Tovufm::OpInfo> ("endBatchOperation.in.opInfo");
         out << CORBA::Long (peer_fixture::fixture_long ("endBatchOperation.in.number1"));
-      }, "MARSHAL", CORBA::COMPLETED_NO, false },
+      },
+      "MARSHAL", CORBA::COMPLETED_NO, false },
     { "OutValueLeftUnset", "manager", "queryAlarmExp",
       [] (TAO_OutputCDR &out) {
         out << fixture_values::make<Tovufm::OpInfo> ("queryAlarmExp.in.opInfo");
         out << fixture_values::make<Tovufm::AlmInfoSeq> ("queryAlarmExp.in.almInfos");
-      }, "MARSHAL", CORBA::COMPLETED_YES, true },
+      },
+      "MARSHAL", CORBA::COMPLETED_YES, true },
   };
 
-  void PrintTo (const Case &c, std::ostream *os) { *os << c.name; }
+  void PrintTo (const Case &c, std::ostream *os)
+  {
+    *os << c.name;
+  }
 
   class SkeletonDispatch : public ::testing::TestWithParam<Case>
   {
@@ -153,9 +158,10 @@ namespace
     EXPECT_EQ (std::vector<std::string> (), servants.log.differences ());
   }
 
-  INSTANTIATE_TEST_SUITE_P (
-      BrokenRequests, SkeletonDispatch, ::testing::ValuesIn (cases),
-      [] (const ::testing::TestParamInfo<Case> &info) { return std::string (info.param.name); });
+  INSTANTIATE_TEST_SUITE_P (BrokenRequests, SkeletonDispatch, ::testing::ValuesIn (cases),
+                            [] (const ::testing::TestParamInfo<Case> &info) {
+                              return std::string (info.param.name);
+                            });
 
   TEST (SkeletonReply, IsCompletedOnceWhenWrittenWholeAndNotOnFailure)
   {

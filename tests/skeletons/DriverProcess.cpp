@@ -59,7 +59,8 @@ run_driver (const std::string &manager_ior, const std::string &supplier_ior,
             const std::string &consumer_ior, const std::vector<std::string> &args, int seconds)
 {
   DriverRun run;
-  std::string dir_template = (std::filesystem::temp_directory_path () / "tovufm-driver-XXXXXX").string ();
+  std::string dir_template =
+    (std::filesystem::temp_directory_path () / "tovufm-driver-XXXXXX").string ();
   if (mkdtemp (dir_template.data ()) == nullptr)
     return run;
   const std::string dir = dir_template;

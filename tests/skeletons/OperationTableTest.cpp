@@ -19,8 +19,7 @@ namespace
 {
   struct Servers
   {
-    Servers ()
-      : consumer (log), supplier (log), manager (log)
+    Servers () : consumer (log), supplier (log), manager (log)
     {
       CORBA::Object_var c = this->server.activate (&this->consumer);
       CORBA::Object_var s = this->server.activate (&this->supplier);
@@ -95,7 +94,10 @@ namespace
     { "queryFiltrateCondition", {} },
   };
 
-  void PrintTo (const Row &row, std::ostream *os) { *os << row.operation; }
+  void PrintTo (const Row &row, std::ostream *os)
+  {
+    *os << row.operation;
+  }
 
   class SkeletonOperationTable : public ::testing::TestWithParam<Row>
   {
@@ -118,20 +120,21 @@ namespace
     Servers &s = servers ();
     s.log.clear ();
 
-    const DriverRun run = run_driver (s.manager_ior, s.supplier_ior, s.consumer_ior,
-                                      { "--operation", row.operation });
+    const DriverRun run =
+      run_driver (s.manager_ior, s.supplier_ior, s.consumer_ior, { "--operation", row.operation });
 
     // The servant's view first: an in-value that arrived wrong is named by its path.
     EXPECT_EQ (std::vector<std::string> (), s.log.differences ());
     const std::vector<std::string> expected =
-      row.upcalls.empty () ? std::vector<std::string> { row.operation } : row.upcalls;
+      row.upcalls.empty () ? std::vector<std::string>{ row.operation } : row.upcalls;
     EXPECT_EQ (expected, s.log.operations ());
     // Then the client's: a result or out-value that arrived wrong.
     EXPECT_EQ (0, run.status) << run.output;
     EXPECT_EQ (std::string ("ok ") + row.operation + "\n", run.output);
   }
 
-  INSTANTIATE_TEST_SUITE_P (
-      AllOperations, SkeletonOperationTable, ::testing::ValuesIn (rows),
-      [] (const ::testing::TestParamInfo<Row> &info) { return std::string (info.param.operation); });
+  INSTANTIATE_TEST_SUITE_P (AllOperations, SkeletonOperationTable, ::testing::ValuesIn (rows),
+                            [] (const ::testing::TestParamInfo<Row> &info) {
+                              return std::string (info.param.operation);
+                            });
 }

@@ -38,8 +38,7 @@ namespace
     bool wait_for (std::size_t count, std::chrono::seconds limit)
     {
       std::unique_lock<std::mutex> guard (this->lock_);
-      return this->arrived_.wait_for (guard, limit,
-                                      [&] { return this->events_.size () >= count; });
+      return this->arrived_.wait_for (guard, limit, [&] { return this->events_.size () >= count; });
     }
 
     std::vector<Tovufm::AlarmEvent> events () const
@@ -66,8 +65,7 @@ namespace
     bool disconnected_ = false;
   };
 
-  template <class T>
-  typename T::_ptr_type narrow (CORBA::ORB_ptr orb, const std::string &ior)
+  template <class T> typename T::_ptr_type narrow (CORBA::ORB_ptr orb, const std::string &ior)
   {
     CORBA::Object_var object = orb->string_to_object (ior.c_str ());
     return T::_narrow (object.in ());
@@ -84,20 +82,18 @@ namespace
 
   /// The simulator raising new alarms in batches of seven every 20 ms, each batch one
   /// pushAlarm.
-  PeerProcess::Options
-  pushing_simulator ()
+  PeerProcess::Options pushing_simulator ()
   {
     PeerProcess::Options options;
     options.mode = "sim";
-    options.extra_args = { "--quiet", "--sim-alarms", "100", "--sim-new-alarm-ms", "20",
-                           "--sim-new-alarm-batch", "7" };
+    options.extra_args = { "--quiet", "--sim-alarms",          "100", "--sim-new-alarm-ms",
+                           "20",      "--sim-new-alarm-batch", "7" };
     return options;
   }
 
-  Tovufm::OpInfo
-  session ()
+  Tovufm::OpInfo session ()
   {
-    Tovufm::OpInfo op {};
+    Tovufm::OpInfo op{};
     op.Wsid = 1;
     op.Username = "push-test";
     return op;

@@ -41,24 +41,21 @@ public:
 
   /// Throws CORBA::BAD_PARAM with the peer's minor code for the path when @a value is not
   /// the fixture of "<operation>.in.<param>".
-  template <class T>
-  void in (const T &value, const char *param) const
+  template <class T> void in (const T &value, const char *param) const
   {
     if (auto d = fixture_values::difference (value, this->path ("in", param)))
       this->reject (*d);
   }
 
   /// A new value holding the fixture of "<operation>.out.<param>", for an _out parameter.
-  template <class T>
-  T *out (const char *param) const
+  template <class T> T *out (const char *param) const
   {
     T *value = new T ();
     fixture_values::fill (*value, this->path ("out", param));
     return value;
   }
   /// Gives a fixed-size out-value the fixture of "<operation>.out.<param>".
-  template <class T>
-  void fill_out (T &value, const char *param) const
+  template <class T> void fill_out (T &value, const char *param) const
   {
     fixture_values::fill (value, this->path ("out", param));
   }

@@ -31,12 +31,12 @@ namespace tovufm_test
   {
   public:
     InputOver (const Octets &octets, int byte_order)
-      : buffer_ (new std::uint64_t[octets.size () / 8 + 1] ())
+      : buffer_ (new std::uint64_t[octets.size () / 8 + 1]())
     {
       if (!octets.empty ())
         std::memcpy (buffer_.get (), octets.data (), octets.size ());
-      cdr_.reset (new TAO_InputCDR (reinterpret_cast<const char *> (buffer_.get ()),
-                                    octets.size (), byte_order));
+      cdr_.reset (new TAO_InputCDR (reinterpret_cast<const char *> (buffer_.get ()), octets.size (),
+                                    byte_order));
     }
     TAO_InputCDR &cdr () { return *cdr_; }
     operator TAO_InputCDR & () { return *cdr_; }

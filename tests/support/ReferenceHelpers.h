@@ -29,7 +29,7 @@ namespace tovufm_test
   inline unsigned short closed_port ()
   {
     const int fd = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a {};
+    sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
     ::bind (fd, reinterpret_cast<sockaddr *> (&a), sizeof a);

@@ -16,35 +16,40 @@ namespace tovufm_test
                           std::uint8_t extra_flags)
     : little_endian_ (little_endian), minor_ (minor)
   {
-    this->out_ = { 'G', 'I', 'O', 'P', 1, minor,
-                   static_cast<std::uint8_t> ((little_endian ? 1 : 0) | extra_flags), type,
-                   0, 0, 0, 0 };
+    this->out_ = { 'G',
+                   'I',
+                   'O',
+                   'P',
+                   1,
+                   minor,
+                   static_cast<std::uint8_t> ((little_endian ? 1 : 0) | extra_flags),
+                   type,
+                   0,
+                   0,
+                   0,
+                   0 };
   }
 
-  GiopWriter &
-  GiopWriter::align (std::size_t n)
+  GiopWriter &GiopWriter::align (std::size_t n)
   {
     while (this->out_.size () % n != 0)
       this->out_.push_back (0);
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::octet (std::uint8_t v)
+  GiopWriter &GiopWriter::octet (std::uint8_t v)
   {
     this->out_.push_back (v);
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::octets (const Octets &v)
+  GiopWriter &GiopWriter::octets (const Octets &v)
   {
     this->out_.insert (this->out_.end (), v.begin (), v.end ());
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::ushort_ (std::uint16_t v)
+  GiopWriter &GiopWriter::ushort_ (std::uint16_t v)
   {
     this->align (2);
     if (this->little_endian_)
@@ -54,8 +59,7 @@ namespace tovufm_test
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::ulong_ (std::uint32_t v)
+  GiopWriter &GiopWriter::ulong_ (std::uint32_t v)
   {
     this->align (4);
     for (int i = 0; i != 4; ++i)
@@ -66,8 +70,7 @@ namespace tovufm_test
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::string_ (const std::string &s)
+  GiopWriter &GiopWriter::string_ (const std::string &s)
   {
     this->ulong_ (static_cast<std::uint32_t> (s.size () + 1));
     this->out_.insert (this->out_.end (), s.begin (), s.end ());
@@ -75,26 +78,23 @@ namespace tovufm_test
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::sequence (const std::string &octets)
+  GiopWriter &GiopWriter::sequence (const std::string &octets)
   {
     this->ulong_ (static_cast<std::uint32_t> (octets.size ()));
     this->out_.insert (this->out_.end (), octets.begin (), octets.end ());
     return *this;
   }
 
-  GiopWriter &
-  GiopWriter::request_header_1_2 (std::uint32_t id, bool response, const std::string &key,
-                                  const std::string &operation)
+  GiopWriter &GiopWriter::request_header_1_2 (std::uint32_t id, bool response,
+                                              const std::string &key, const std::string &operation)
   {
     this->ulong_ (id).octet (response ? 3 : 0).octet (0).octet (0).octet (0);
     this->ushort_ (0).sequence (key).string_ (operation).ulong_ (0);
     return this->align (8);
   }
 
-  GiopWriter &
-  GiopWriter::request_header_1_0 (std::uint32_t id, bool response, const std::string &key,
-                                  const std::string &operation)
+  GiopWriter &GiopWriter::request_header_1_0 (std::uint32_t id, bool response,
+                                              const std::string &key, const std::string &operation)
   {
     this->ulong_ (0).ulong_ (id).octet (response ? 1 : 0);
     if (this->minor_ == 1)
@@ -102,8 +102,7 @@ namespace tovufm_test
     return this->sequence (key).string_ (operation).sequence ("");
   }
 
-  GiopWriter::Octets
-  GiopWriter::finish () const
+  GiopWriter::Octets GiopWriter::finish () const
   {
     Octets o = this->out_;
     std::uint32_t const body = static_cast<std::uint32_t> (o.size () - 12);
@@ -125,11 +124,10 @@ namespace tovufm_test
           at = o.size ();
           return 0;
         }
-      std::uint32_t v = le
-        ? std::uint32_t (o[at]) | std::uint32_t (o[at + 1]) << 8
-            | std::uint32_t (o[at + 2]) << 16 | std::uint32_t (o[at + 3]) << 24
-        : std::uint32_t (o[at + 3]) | std::uint32_t (o[at + 2]) << 8
-            | std::uint32_t (o[at + 1]) << 16 | std::uint32_t (o[at]) << 24;
+      std::uint32_t v = le ? std::uint32_t (o[at]) | std::uint32_t (o[at + 1]) << 8
+                               | std::uint32_t (o[at + 2]) << 16 | std::uint32_t (o[at + 3]) << 24
+                           : std::uint32_t (o[at + 3]) | std::uint32_t (o[at + 2]) << 8
+                               | std::uint32_t (o[at + 1]) << 16 | std::uint32_t (o[at]) << 24;
       at += 4;
       return v;
     }
@@ -138,13 +136,13 @@ namespace tovufm_test
     {
       bool const le = m.little_endian;
       std::size_t at = 12;
-      if (m.type == 1)   // Reply
+      if (m.type == 1) // Reply
         {
           if (m.minor < 2)
             {
               std::uint32_t const contexts = get_ulong (m.raw, at, le);
               if (contexts != 0)
-                return;   // the server sends none
+                return; // the server sends none
               m.request_id = get_ulong (m.raw, at, le);
               m.status = get_ulong (m.raw, at, le);
             }
@@ -167,7 +165,7 @@ namespace tovufm_test
               m.completed = get_ulong (m.raw, at, le);
             }
         }
-      else if (m.type == 4)   // LocateReply
+      else if (m.type == 4) // LocateReply
         {
           m.request_id = get_ulong (m.raw, at, le);
           m.status = get_ulong (m.raw, at, le);
@@ -199,8 +197,7 @@ namespace tovufm_test
     this->close ();
   }
 
-  void
-  ScriptedGiopClient::close ()
+  void ScriptedGiopClient::close ()
   {
     if (this->fd_ >= 0)
       {
@@ -209,21 +206,19 @@ namespace tovufm_test
       }
   }
 
-  void
-  ScriptedGiopClient::shutdown ()
+  void ScriptedGiopClient::shutdown ()
   {
     if (this->fd_ >= 0)
       ::shutdown (this->fd_, SHUT_RDWR);
   }
 
-  bool
-  ScriptedGiopClient::send (const Octets &octets)
+  bool ScriptedGiopClient::send (const Octets &octets)
   {
     std::size_t sent = 0;
     while (sent < octets.size ())
       {
-        ssize_t const n = ::send (this->fd_, octets.data () + sent, octets.size () - sent,
-                                  MSG_NOSIGNAL);
+        ssize_t const n =
+          ::send (this->fd_, octets.data () + sent, octets.size () - sent, MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
           continue;
         if (n <= 0)
@@ -241,7 +236,8 @@ namespace tovufm_test
     while (got < n)
       {
         auto const left = std::chrono::duration_cast<std::chrono::milliseconds> (
-          until - std::chrono::steady_clock::now ()).count ();
+                            until - std::chrono::steady_clock::now ())
+                            .count ();
         if (left <= 0)
           return Outcome::timed_out;
         pollfd p = { this->fd_, POLLIN, 0 };
@@ -286,9 +282,8 @@ namespace tovufm_test
     return Outcome::message;
   }
 
-  bool
-  ScriptedGiopClient::closed_by_server (std::chrono::milliseconds timeout,
-                                        std::vector<Message> *skipped)
+  bool ScriptedGiopClient::closed_by_server (std::chrono::milliseconds timeout,
+                                             std::vector<Message> *skipped)
   {
     auto const until = std::chrono::steady_clock::now () + timeout;
     for (;;)

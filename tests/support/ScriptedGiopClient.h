@@ -26,11 +26,11 @@ namespace tovufm_test
                 std::uint8_t extra_flags = 0);
 
     GiopWriter &octet (std::uint8_t v);
-    GiopWriter &octets (const Octets &v);   // raw, no count
+    GiopWriter &octets (const Octets &v); // raw, no count
     GiopWriter &ushort_ (std::uint16_t v);
     GiopWriter &ulong_ (std::uint32_t v);
-    GiopWriter &string_ (const std::string &s);          // count with the NUL, then the NUL
-    GiopWriter &sequence (const std::string &octets);     // count, then the octets
+    GiopWriter &string_ (const std::string &s);       // count with the NUL, then the NUL
+    GiopWriter &sequence (const std::string &octets); // count, then the octets
     GiopWriter &align (std::size_t n);
 
     /// GIOP 1.2 Request header (KeyAddr target, no service context), the body then
@@ -92,15 +92,16 @@ namespace tovufm_test
     Outcome read (Message &m, std::chrono::milliseconds timeout = std::chrono::seconds (5));
     /// True when the server closes the connection within @a timeout (messages before the
     /// close are skipped and returned in @a skipped).
-    bool closed_by_server (std::chrono::milliseconds timeout, std::vector<Message> *skipped = nullptr);
+    bool
+    closed_by_server (std::chrono::milliseconds timeout, std::vector<Message> *skipped = nullptr);
     void close ();
     /// Ends both directions but keeps the descriptor: another thread blocked sending on
     /// it returns (close () alone would leave it blocked).
     void shutdown ();
 
   private:
-    Outcome read_exact (std::uint8_t *buf, std::size_t n,
-                        std::chrono::steady_clock::time_point until);
+    Outcome
+    read_exact (std::uint8_t *buf, std::size_t n, std::chrono::steady_clock::time_point until);
     int fd_ = -1;
   };
 }

@@ -104,7 +104,7 @@ namespace tovufm_test
           if (w < 0 && errno == EINTR)
             continue;
           if (w <= 0)
-            return;   // the client went away: nothing more to say
+            return; // the client went away: nothing more to say
           p += w;
           n -= static_cast<std::size_t> (w);
         }
@@ -139,8 +139,7 @@ namespace tovufm_test
     this->stop ();
   }
 
-  void
-  ScriptedGiopServer::stop ()
+  void ScriptedGiopServer::stop ()
   {
     {
       std::lock_guard<std::mutex> g (this->lock_);
@@ -150,7 +149,7 @@ namespace tovufm_test
     }
     char const c = 'x';
     ssize_t const w = ::write (this->wake_[1], &c, 1);
-    (void) w;
+    (void)w;
     if (this->acceptor_.joinable ())
       this->acceptor_.join ();
     // No thread is added once stopped_ is set and the acceptor has ended.
@@ -161,36 +160,31 @@ namespace tovufm_test
     ::close (this->wake_[1]);
   }
 
-  void
-  ScriptedGiopServer::then (Script script)
+  void ScriptedGiopServer::then (Script script)
   {
     std::lock_guard<std::mutex> g (this->lock_);
     this->queued_.push_back (std::move (script));
   }
 
-  void
-  ScriptedGiopServer::reset_on_next_header (unsigned times)
+  void ScriptedGiopServer::reset_on_next_header (unsigned times)
   {
     std::lock_guard<std::mutex> g (this->lock_);
     this->resets_pending_ += times;
   }
 
-  void
-  ScriptedGiopServer::otherwise (Script script)
+  void ScriptedGiopServer::otherwise (Script script)
   {
     std::lock_guard<std::mutex> g (this->lock_);
     this->otherwise_ = std::move (script);
   }
 
-  std::vector<ScriptedGiopServer::Received>
-  ScriptedGiopServer::received () const
+  std::vector<ScriptedGiopServer::Received> ScriptedGiopServer::received () const
   {
     std::lock_guard<std::mutex> g (this->lock_);
     return this->received_;
   }
 
-  std::vector<ScriptedGiopServer::Received>
-  ScriptedGiopServer::requests () const
+  std::vector<ScriptedGiopServer::Received> ScriptedGiopServer::requests () const
   {
     std::vector<Received> out;
     for (Received &r : this->received ())
@@ -199,15 +193,13 @@ namespace tovufm_test
     return out;
   }
 
-  unsigned
-  ScriptedGiopServer::connections () const
+  unsigned ScriptedGiopServer::connections () const
   {
     std::lock_guard<std::mutex> g (this->lock_);
     return this->connections_;
   }
 
-  ScriptedGiopServer::Script
-  ScriptedGiopServer::next_script ()
+  ScriptedGiopServer::Script ScriptedGiopServer::next_script ()
   {
     std::lock_guard<std::mutex> g (this->lock_);
     if (!this->queued_.empty ())
@@ -219,8 +211,7 @@ namespace tovufm_test
     return this->otherwise_;
   }
 
-  void
-  ScriptedGiopServer::accept_loop ()
+  void ScriptedGiopServer::accept_loop ()
   {
     for (;;)
       {
@@ -242,8 +233,7 @@ namespace tovufm_test
       }
   }
 
-  bool
-  ScriptedGiopServer::read_exact (int fd, std::uint8_t *buf, std::size_t n)
+  bool ScriptedGiopServer::read_exact (int fd, std::uint8_t *buf, std::size_t n)
   {
     while (n > 0)
       {
@@ -267,8 +257,7 @@ namespace tovufm_test
     return true;
   }
 
-  void
-  ScriptedGiopServer::serve (int fd, unsigned index)
+  void ScriptedGiopServer::serve (int fd, unsigned index)
   {
     for (;;)
       {
@@ -293,12 +282,11 @@ namespace tovufm_test
             return;
           }
         bool const le = (m[6] & 1) != 0;
-        std::uint32_t const size = le ? std::uint32_t (m[8]) | std::uint32_t (m[9]) << 8
-                                          | std::uint32_t (m[10]) << 16
-                                          | std::uint32_t (m[11]) << 24
-                                      : std::uint32_t (m[11]) | std::uint32_t (m[10]) << 8
-                                          | std::uint32_t (m[9]) << 16
-                                          | std::uint32_t (m[8]) << 24;
+        std::uint32_t const size = le
+                                     ? std::uint32_t (m[8]) | std::uint32_t (m[9]) << 8
+                                         | std::uint32_t (m[10]) << 16 | std::uint32_t (m[11]) << 24
+                                     : std::uint32_t (m[11]) | std::uint32_t (m[10]) << 8
+                                         | std::uint32_t (m[9]) << 16 | std::uint32_t (m[8]) << 24;
         if (size > 64u * 1024u * 1024u)
           break;
         m.resize (12 + std::size_t (size));
@@ -312,7 +300,7 @@ namespace tovufm_test
           this->received_.push_back (r);
         }
         if (r.type != 0)
-          continue;   // only requests are answered
+          continue; // only requests are answered
         Script const script = this->next_script ();
         if (!script)
           continue;
@@ -330,8 +318,7 @@ namespace tovufm_test
     ::close (fd);
   }
 
-  ScriptedGiopServer::Received
-  ScriptedGiopServer::parse (const Octets &raw)
+  ScriptedGiopServer::Received ScriptedGiopServer::parse (const Octets &raw)
   {
     Received r;
     r.raw = raw;
@@ -354,7 +341,7 @@ namespace tovufm_test
             f.octet ();
         r.object_key = f.octets ();
         r.operation = f.string ();
-        f.octets ();   // requesting principal
+        f.octets (); // requesting principal
         r.body_offset = f.at ();
       }
     else

@@ -29,10 +29,10 @@ namespace tovufm_test
     /// One message as it arrived, with the fields of a Request header picked out.
     struct Received
     {
-      Octets raw;                   // the whole message, GIOP header included
-      unsigned connection = 0;      // connections are numbered from 0 in accept order
+      Octets raw;              // the whole message, GIOP header included
+      unsigned connection = 0; // connections are numbered from 0 in accept order
       std::uint8_t minor = 0;
-      std::uint8_t type = 0;        // GIOP message type
+      std::uint8_t type = 0; // GIOP message type
       bool little_endian = true;
       // Request messages only (valid when parsed is true):
       bool parsed = false;
@@ -40,15 +40,15 @@ namespace tovufm_test
       bool response_expected = false;
       std::string object_key;
       std::string operation;
-      std::size_t body_offset = 0;  // where the request body starts in raw
+      std::size_t body_offset = 0; // where the request body starts in raw
     };
 
     /// What to do about one request.
     struct Answer
     {
-      std::vector<Octets> writes;   // written in order, each with one send
-      std::chrono::milliseconds pause { 0 };   // before each write after the first
-      bool close = false;           // then close the connection
+      std::vector<Octets> writes;           // written in order, each with one send
+      std::chrono::milliseconds pause{ 0 }; // before each write after the first
+      bool close = false;                   // then close the connection
     };
 
     using Script = std::function<Answer (const Received &)>;

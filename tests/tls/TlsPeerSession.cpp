@@ -17,9 +17,14 @@ namespace
 PeerSession::PeerSession ()
 {
   PeerProcess::Options options;
-  options.extra_args = { "--quiet", "--tls-key", certificates ().server (),
-                         "--tls-key-password-file", certificates ().key_password_file (),
-      "--tls-ca", certificates ().ca (), "--tls-only" };
+  options.extra_args = { "--quiet",
+                         "--tls-key",
+                         certificates ().server (),
+                         "--tls-key-password-file",
+                         certificates ().key_password_file (),
+                         "--tls-ca",
+                         certificates ().ca (),
+                         "--tls-only" };
 
   std::string ca = certificates ().ca ();
   char arg0[] = "tls_operations_test";

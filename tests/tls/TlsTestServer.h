@@ -20,8 +20,19 @@ typedef struct ssl_ctx_st SSL_CTX;
 class TlsTestServer
 {
 public:
-  enum class Mode { echo, plain, silent, close };
-  enum class Client_Certificate { none, optional, required };
+  enum class Mode
+  {
+    echo,
+    plain,
+    silent,
+    close
+  };
+  enum class Client_Certificate
+  {
+    none,
+    optional,
+    required
+  };
 
   /// @a bundle: the server's certificate and encrypted key (PEM), @a password_file the
   /// key's password; @a ca: to check client certificates against.
@@ -48,8 +59,8 @@ private:
   int listen_fd_ = -1;
   int wake_[2] = { -1, -1 };
   unsigned short port_ = 0;
-  std::atomic<size_t> received_ { 0 };
-  std::atomic<unsigned> connections_ { 0 };
+  std::atomic<size_t> received_{ 0 };
+  std::atomic<unsigned> connections_{ 0 };
   std::thread thread_;
 };
 

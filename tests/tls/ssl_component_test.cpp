@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-using tovufm_test::Octets;
 using tovufm_test::hex;
+using tovufm_test::Octets;
 
 namespace
 {
@@ -33,7 +33,7 @@ namespace
   struct Case
   {
     const char *name;
-    const char *body;            // the profile encapsulation, octet by octet
+    const char *body; // the profile encapsulation, octet by octet
     bool has_ssl;
     CORBA::UShort supports, requires, port;
     size_t components;
@@ -41,21 +41,26 @@ namespace
 
   // SSL { supports 0x66 (Integrity|Confidentiality|EstablishTrustInTarget|...Client),
   //       requires 0x06, port 0x1f90 (8080) }
-  const std::string be_ssl_be =   // big-endian profile, big-endian component
-    std::string (big_endian_head) + " 00 00 00 01 | 00 00 00 14 00 00 00 08"
-    " 00 00 | 00 66 00 06 1f 90";
-  const std::string le_ssl_le =   // little-endian profile, little-endian component
-    std::string (little_endian_head) + " 01 00 00 00 | 14 00 00 00 08 00 00 00"
-    " 01 00 | 66 00 06 00 90 1f";
-  const std::string be_ssl_le =   // big-endian profile, little-endian component
-    std::string (big_endian_head) + " 00 00 00 01 | 00 00 00 14 00 00 00 08"
-    " 01 00 | 66 00 06 00 90 1f";
-  const std::string truncated =   // the component ends after target_requires
-    std::string (big_endian_head) + " 00 00 00 01 | 00 00 00 14 00 00 00 06"
-    " 00 00 | 00 66 00 06";
-  const std::string two =         // the first one counts
-    std::string (big_endian_head) + " 00 00 00 02 | 00 00 00 14 00 00 00 08"
-    " 00 00 | 00 06 00 00 0b b8 | 00 00 00 14 00 00 00 08 00 00 | 00 66 00 66 1f 90";
+  const std::string be_ssl_be = // big-endian profile, big-endian component
+    std::string (big_endian_head)
+    + " 00 00 00 01 | 00 00 00 14 00 00 00 08"
+      " 00 00 | 00 66 00 06 1f 90";
+  const std::string le_ssl_le = // little-endian profile, little-endian component
+    std::string (little_endian_head)
+    + " 01 00 00 00 | 14 00 00 00 08 00 00 00"
+      " 01 00 | 66 00 06 00 90 1f";
+  const std::string be_ssl_le = // big-endian profile, little-endian component
+    std::string (big_endian_head)
+    + " 00 00 00 01 | 00 00 00 14 00 00 00 08"
+      " 01 00 | 66 00 06 00 90 1f";
+  const std::string truncated = // the component ends after target_requires
+    std::string (big_endian_head)
+    + " 00 00 00 01 | 00 00 00 14 00 00 00 06"
+      " 00 00 | 00 66 00 06";
+  const std::string two = // the first one counts
+    std::string (big_endian_head)
+    + " 00 00 00 02 | 00 00 00 14 00 00 00 08"
+      " 00 00 | 00 06 00 00 0b b8 | 00 00 00 14 00 00 00 08 00 00 | 00 66 00 66 1f 90";
 
   const Case cases[] = {
     { "BigEndianComponent", be_ssl_be.c_str (), true, 0x66, 0x06, 8080, 1 },
@@ -65,7 +70,9 @@ namespace
     { "FirstOfTwo", two.c_str (), true, 0x06, 0x00, 3000, 2 },
   };
 
-  class SslComponent : public ::testing::TestWithParam<Case> {};
+  class SslComponent : public ::testing::TestWithParam<Case>
+  {
+  };
 
   TEST_P (SslComponent, Decodes)
   {

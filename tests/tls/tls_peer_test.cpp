@@ -63,8 +63,8 @@ namespace
         }
     }
 
-    static std::string outcome (const char *name, CORBA::ULong minor,
-                                CORBA::CompletionStatus completed)
+    static std::string
+    outcome (const char *name, CORBA::ULong minor, CORBA::CompletionStatus completed)
     {
       char text[96];
       std::snprintf (text, sizeof text, "%s 0x%x %d", name, static_cast<unsigned> (minor),
@@ -89,13 +89,19 @@ namespace
   }
 
   /// A peer serving TLS with @a server_bundle and, unless @a tls_only, plain IIOP as well.
-  std::unique_ptr<PeerProcess> tls_peer (const std::string &server_bundle,
-                                         const char *verify = "none", bool tls_only = true)
+  std::unique_ptr<PeerProcess>
+  tls_peer (const std::string &server_bundle, const char *verify = "none", bool tls_only = true)
   {
     PeerProcess::Options o;
-    o.extra_args = { "--quiet", "--tls-key", server_bundle, "--tls-key-password-file", certificates ().key_password_file (),
-      "--tls-ca", certificates ().ca (),
-                     "--tls-verify", verify };
+    o.extra_args = { "--quiet",
+                     "--tls-key",
+                     server_bundle,
+                     "--tls-key-password-file",
+                     certificates ().key_password_file (),
+                     "--tls-ca",
+                     certificates ().ca (),
+                     "--tls-verify",
+                     verify };
     if (tls_only)
       o.extra_args.push_back ("--tls-only");
     return std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, o);
@@ -149,8 +155,8 @@ namespace
 
   /// An IIOP 1.2 profile for 127.0.0.1:@a port and @a key; with a TAG_SSL_SEC_TRANS
   /// component of port @a tls_port and @a requires when @a tls_port is not 0.
-  TAO::IIOP_Profile profile (CORBA::UShort port, CORBA::UShort tls_port,
-                             Security::AssociationOptions requires)
+  TAO::IIOP_Profile
+  profile (CORBA::UShort port, CORBA::UShort tls_port, Security::AssociationOptions requires)
   {
     TAO::IIOP_Profile p;
     p.endpoint.host = "127.0.0.1";
@@ -160,8 +166,7 @@ namespace
       {
         TAO_OutputCDR cdr;
         cdr.write_octet (ACE_CDR_BYTE_ORDER ? 1 : 0);
-        cdr.write_ushort (Security::Integrity | Security::Confidentiality
-                          | Security::NoProtection);
+        cdr.write_ushort (Security::Integrity | Security::Confidentiality | Security::NoProtection);
         cdr.write_ushort (requires);
         cdr.write_ushort (tls_port);
         p.components.length (1);
@@ -224,7 +229,7 @@ TEST (TlsPeer, MutualTlsWithAClientCertificate)
   Client c ({ "-ORBSSLCAFile", certificates ().ca (), "-ORBSSLCertFile",
               certificates ().client_cert (), "-ORBSSLPrivateKey", certificates ().client_key () });
   EXPECT_EQ (c.call (peer->supplier_ior ()), "");
-  EXPECT_EQ (c.call (peer->supplier_ior ()), "");   // again, on the kept connection
+  EXPECT_EQ (c.call (peer->supplier_ior ()), ""); // again, on the kept connection
 }
 
 TEST (TlsPeer, MutualTlsWithoutAClientCertificateIsRefused)
@@ -255,8 +260,8 @@ TEST (TlsPeer, TheTraceSaysWhichCheckFailed)
   auto peer = tls_peer (certificates ().expired_server ());
   std::string const log = certificates ().dir () + "/client.log";
   {
-    Client c ({ "-ORBSSLCAFile", certificates ().ca (), "-ORBDebugLevel", "1",
-                "-ORBLogFile", log });
+    Client c (
+      { "-ORBSSLCAFile", certificates ().ca (), "-ORBDebugLevel", "1", "-ORBLogFile", log });
     EXPECT_EQ (c.call (peer->supplier_ior ()), no_permission (0x86));
   }
   std::ifstream in (log);
@@ -264,7 +269,8 @@ TEST (TlsPeer, TheTraceSaysWhichCheckFailed)
   EXPECT_NE (text.find ("TLS, 127.0.0.1:"), std::string::npos) << text;
   EXPECT_NE (text.find ("the server's certificate expired or is not yet valid: "
                         "certificate has expired (NO_PERMISSION)"),
-             std::string::npos) << text;
+             std::string::npos)
+    << text;
 }
 
 TEST (TlsPeer, ExpiredServerCertificate)
@@ -362,7 +368,9 @@ TEST (TlsOptions, AnUnusableFileFailsOrbInit)
 TEST (TlsOptions, BadValuesAreBadParam)
 {
   const std::vector<std::vector<std::string>> bad = {
-    { "-ORBSSLVerifyMode", "sometimes" }, { "-ORBSSLRequired", "yes" }, { "-ORBSSLCAFile" },
+    { "-ORBSSLVerifyMode", "sometimes" },
+    { "-ORBSSLRequired", "yes" },
+    { "-ORBSSLCAFile" },
   };
   for (const auto &options : bad)
     EXPECT_THROW (Client c (options), CORBA::BAD_PARAM) << options[0];

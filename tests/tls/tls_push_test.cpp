@@ -58,11 +58,17 @@ namespace
   public:
     explicit TlsServer (const char *endpoint = "iiop://127.0.0.1:0", const char *required = "1")
     {
-      std::vector<std::string> args = {
-        "tls_push_test", "-ORBListenEndpoints", endpoint,
-        "-ORBSSLRequired", required, "-ORBSSLCAFile", certificates ().ca (),
-        "-ORBSSLCertFile", certificates ().server_cert (),
-        "-ORBSSLPrivateKey", certificates ().server_key () };
+      std::vector<std::string> args = { "tls_push_test",
+                                        "-ORBListenEndpoints",
+                                        endpoint,
+                                        "-ORBSSLRequired",
+                                        required,
+                                        "-ORBSSLCAFile",
+                                        certificates ().ca (),
+                                        "-ORBSSLCertFile",
+                                        certificates ().server_cert (),
+                                        "-ORBSSLPrivateKey",
+                                        certificates ().server_key () };
       std::vector<char *> argv;
       for (std::string &a : args)
         argv.push_back (&a[0]);
@@ -93,11 +99,22 @@ namespace
   {
     PeerProcess::Options o;
     o.mode = "sim";
-    o.extra_args = { "--quiet", "--sim-alarms", "100", "--sim-new-alarm-ms", "20",
-                     "--sim-new-alarm-batch", "7",
-                     "--tls-key", certificates ().server (),
-                     "--tls-key-password-file", certificates ().key_password_file (),
-                     "--tls-ca", certificates ().ca (), "--tls-verify", "peer", "--tls-only" };
+    o.extra_args = { "--quiet",
+                     "--sim-alarms",
+                     "100",
+                     "--sim-new-alarm-ms",
+                     "20",
+                     "--sim-new-alarm-batch",
+                     "7",
+                     "--tls-key",
+                     certificates ().server (),
+                     "--tls-key-password-file",
+                     certificates ().key_password_file (),
+                     "--tls-ca",
+                     certificates ().ca (),
+                     "--tls-verify",
+                     "peer",
+                     "--tls-only" };
     PeerProcess peer (TOVUFM_PEER_PATH, o);
 
     CountingConsumer consumer;
@@ -113,7 +130,7 @@ namespace
     CORBA::Object_var obj = server.orb->string_to_object (peer.manager_ior ().c_str ());
     Tovufm::NorthboundFaultManager_var manager =
       Tovufm::NorthboundFaultManager::_narrow (obj.in ());
-    Tovufm::OpInfo op {};
+    Tovufm::OpInfo op{};
     op.Wsid = 1;
     op.Username = "tls-push";
     ASSERT_EQ (0, manager->login (op, Tovufm::AlmEfdCond ()));
@@ -139,8 +156,10 @@ namespace
     CORBA::String_var ior = server.orb->object_to_string (consumer_ref.in ());
 
     // Another ORB, TLS required: the call can only have gone over the TLS port.
-    std::vector<std::string> args = { "client", "-ORBId", "tls-client", "-ORBSSLRequired", "1",
-                                      "-ORBSSLCAFile", certificates ().ca () };
+    std::vector<std::string> args = {
+      "client", "-ORBId",        "tls-client",         "-ORBSSLRequired",
+      "1",      "-ORBSSLCAFile", certificates ().ca ()
+    };
     std::vector<char *> argv;
     for (std::string &a : args)
       argv.push_back (&a[0]);

@@ -83,9 +83,9 @@ namespace
 
   /// The exception the handshake's failure stands for, as "NAME minor"; "" when it
   /// succeeded.
-  std::string handshake_outcome (const TAO::TLS_Options &options, unsigned short port,
-                                 const std::string &host = "127.0.0.1",
-                                 unsigned long timeout_ms = 5000)
+  std::string
+  handshake_outcome (const TAO::TLS_Options &options, unsigned short port,
+                     const std::string &host = "127.0.0.1", unsigned long timeout_ms = 5000)
   {
     Context context (options, 0);
     Connected c (port);
@@ -108,7 +108,7 @@ namespace
     std::string (TlsCertificates::*server) () const;
     bool verify;
     const char *host;
-    const char *exception;    // nullptr: the handshake succeeds
+    const char *exception; // nullptr: the handshake succeeds
     CORBA::ULong minor;
   };
 
@@ -118,17 +118,17 @@ namespace
       minor::tls_untrusted },
     { "Expired", &TlsCertificates::expired_server, true, "127.0.0.1", "NO_PERMISSION",
       minor::tls_expired },
-    { "OtherAddress", &TlsCertificates::other_host_server, true, "127.0.0.1",
-      "NO_PERMISSION", minor::tls_wrong_host },
-    { "NameForAnAddressCertificate", &TlsCertificates::server, true, "localhost",
-      "NO_PERMISSION", minor::tls_wrong_host },
-    { "OtherCaUnverified", &TlsCertificates::other_ca_server, false, "127.0.0.1", nullptr,
-      0 },
-    { "ExpiredUnverified", &TlsCertificates::expired_server, false, "127.0.0.1", nullptr,
-      0 },
+    { "OtherAddress", &TlsCertificates::other_host_server, true, "127.0.0.1", "NO_PERMISSION",
+      minor::tls_wrong_host },
+    { "NameForAnAddressCertificate", &TlsCertificates::server, true, "localhost", "NO_PERMISSION",
+      minor::tls_wrong_host },
+    { "OtherCaUnverified", &TlsCertificates::other_ca_server, false, "127.0.0.1", nullptr, 0 },
+    { "ExpiredUnverified", &TlsCertificates::expired_server, false, "127.0.0.1", nullptr, 0 },
   };
 
-  class Verification : public ::testing::TestWithParam<Verify_Case> {};
+  class Verification : public ::testing::TestWithParam<Verify_Case>
+  {
+  };
 
   TEST_P (Verification, ChainDatesAndHost)
   {
@@ -160,7 +160,8 @@ namespace
     std::string small1 (12, 'a'), small2 (300, 'b'), large (40000, 'c');
     for (size_t i = 0; i != large.size (); ++i)
       large[i] = static_cast<char> ('A' + i % 26);
-    iovec iov[3] = { { &small1[0], small1.size () }, { &small2[0], small2.size () },
+    iovec iov[3] = { { &small1[0], small1.size () },
+                     { &small2[0], small2.size () },
                      { &large[0], large.size () } };
     size_t written = 0;
     ASSERT_EQ (s.send_all (iov, 3, d, written), Io::ok);
@@ -206,7 +207,9 @@ namespace
     { "ClosingServer", TlsTestServer::Mode::close, minor::tls_closed_in_handshake },
   };
 
-  class NotTls : public ::testing::TestWithParam<Server_Case> {};
+  class NotTls : public ::testing::TestWithParam<Server_Case>
+  {
+  };
 
   TEST_P (NotTls, IsTransientWithinTheDeadline)
   {
@@ -280,14 +283,15 @@ namespace
 
   const Configuration_Case configuration_cases[] = {
     { "MissingCaFile", [] (TAO::TLS_Options &o) { o.ca_file = "/nonexistent/ca.pem"; } },
-    { "CertificateWithoutItsKey", [] (TAO::TLS_Options &o) {
+    { "CertificateWithoutItsKey",
+      [] (TAO::TLS_Options &o) {
         o.certificate_file = certificates ().client_cert ();
         o.private_key_file = certificates ().untrusted_client_key ();
       } },
-    { "KeyWithoutCertificate", [] (TAO::TLS_Options &o) {
-        o.private_key_file = certificates ().client_key ();
-      } },
-    { "EncryptedKey", [] (TAO::TLS_Options &o) {
+    { "KeyWithoutCertificate",
+      [] (TAO::TLS_Options &o) { o.private_key_file = certificates ().client_key (); } },
+    { "EncryptedKey",
+      [] (TAO::TLS_Options &o) {
         // No prompt on the terminal: a key that needs a password is refused.
         o.certificate_file = certificates ().server ();
         o.private_key_file = certificates ().server ();
@@ -296,7 +300,9 @@ namespace
     { "UnknownSuite", [] (TAO::TLS_Options &o) { o.cipher_suites = "TLS_NO_SUCH_SUITE"; } },
   };
 
-  class BadConfiguration : public ::testing::TestWithParam<Configuration_Case> {};
+  class BadConfiguration : public ::testing::TestWithParam<Configuration_Case>
+  {
+  };
 
   TEST_P (BadConfiguration, IsInitialize)
   {

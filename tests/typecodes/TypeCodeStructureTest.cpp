@@ -131,46 +131,59 @@ TEST (TypeCodeTest, EveryConstantHasItsKindIdAndName)
 
 TEST (TypeCodeTest, RecordsListTheirMembersInOrderWithTheDeclaredTypes)
 {
-  expect_members (Tovufm::_tc_NBReason,
-                  { { "ExpTimeStamp", &CORBA::_tc_long }, { "OperationType", &CORBA::_tc_char },
-                    { "ReasonId", &CORBA::_tc_long }, { "Exp", &CORBA::_tc_string },
-                    { "Advice", &CORBA::_tc_string }, { "Format", &CORBA::_tc_string },
-                    { "Meaning", &CORBA::_tc_string } });
+  expect_members (Tovufm::_tc_NBReason, { { "ExpTimeStamp", &CORBA::_tc_long },
+                                          { "OperationType", &CORBA::_tc_char },
+                                          { "ReasonId", &CORBA::_tc_long },
+                                          { "Exp", &CORBA::_tc_string },
+                                          { "Advice", &CORBA::_tc_string },
+                                          { "Format", &CORBA::_tc_string },
+                                          { "Meaning", &CORBA::_tc_string } });
   // The session-common module's token.
-  expect_members (Tovufm::_tc_OpInfo,
-                  { { "Wsid", &CORBA::_tc_long }, { "Domain", &CORBA::_tc_string },
-                    { "Username", &CORBA::_tc_string }, { "Userid", &CORBA::_tc_long },
-                    { "Terminal", &CORBA::_tc_string }, { "Token", &Tovusm::_tc_SecurityToken } });
+  expect_members (Tovufm::_tc_OpInfo, { { "Wsid", &CORBA::_tc_long },
+                                        { "Domain", &CORBA::_tc_string },
+                                        { "Username", &CORBA::_tc_string },
+                                        { "Userid", &CORBA::_tc_long },
+                                        { "Terminal", &CORBA::_tc_string },
+                                        { "Token", &Tovusm::_tc_SecurityToken } });
   // The common module's string list.
   expect_members (Tovufm::_tc_Param,
                   { { "name", &CORBA::_tc_string }, { "value", &Tovucommon::_tc_StringSeq } });
   // Nested record, sequence alias and record alias members.
-  expect_members (Tovufm::_tc_NBAlmExp,
-                  { { "Alm", &Tovufm::_tc_AlmInfo }, { "Category", &CORBA::_tc_char },
-                    { "Level", &CORBA::_tc_char }, { "Type", &CORBA::_tc_char },
-                    { "AlmName", &CORBA::_tc_string }, { "LinkType", &CORBA::_tc_long },
-                    { "ReasonType", &CORBA::_tc_long }, { "Reasons", &Tovufm::_tc_NBReasonSeq } });
+  expect_members (Tovufm::_tc_NBAlmExp, { { "Alm", &Tovufm::_tc_AlmInfo },
+                                          { "Category", &CORBA::_tc_char },
+                                          { "Level", &CORBA::_tc_char },
+                                          { "Type", &CORBA::_tc_char },
+                                          { "AlmName", &CORBA::_tc_string },
+                                          { "LinkType", &CORBA::_tc_long },
+                                          { "ReasonType", &CORBA::_tc_long },
+                                          { "Reasons", &Tovufm::_tc_NBReasonSeq } });
   expect_members (Tovufm::_tc_StatItemNode,
                   { { "type", &CORBA::_tc_char }, { "statItem", &CORBA::_tc_any } });
   // Declared through the alias, so the alias it is, not StatItemNode.
-  expect_members (Tovufm::_tc_ItemResult,
-                  { { "Item1s", &Tovufm::_tc_stStatItemNode },
-                    { "Item2s", &Tovufm::_tc_stStatItemNode },
-                    { "Item3s", &Tovufm::_tc_stStatItemNode },
-                    { "Item4s", &Tovufm::_tc_stStatItemNode } });
+  expect_members (Tovufm::_tc_ItemResult, { { "Item1s", &Tovufm::_tc_stStatItemNode },
+                                            { "Item2s", &Tovufm::_tc_stStatItemNode },
+                                            { "Item3s", &Tovufm::_tc_stStatItemNode },
+                                            { "Item4s", &Tovufm::_tc_stStatItemNode } });
   expect_members (Tovufm::_tc_MOInfo, { { "szMOName", &CORBA::_tc_string } });
-  expect_members (Tovufm::_tc_AlmRecord,
-                  { { "Csn", &CORBA::_tc_long }, { "Category", &CORBA::_tc_char },
-                    { "FDN", &CORBA::_tc_string }, { "NE", &Tovufm::_tc_NeInfo },
-                    { "DevCsn", &CORBA::_tc_long }, { "Id", &CORBA::_tc_long },
-                    { "Type", &CORBA::_tc_char }, { "Level", &CORBA::_tc_char },
-                    { "Restore", &CORBA::_tc_char }, { "Confirm", &CORBA::_tc_char },
-                    { "Operator", &CORBA::_tc_string }, { "Paras", &Tovufm::_tc_LGSeq },
-                    { "ExtendInfo", &CORBA::_tc_string }, { "LinkFDN", &CORBA::_tc_string },
-                    { "LinkType", &CORBA::_tc_long }, { "ReasonId", &CORBA::_tc_long },
-                    { "ClearOperator", &CORBA::_tc_string },
-                    { "intExtParam", &Tovufm::_tc_IntSeqSeq },
-                    { "strExtParam", &Tovufm::_tc_StrSeqSeq } });
+  expect_members (Tovufm::_tc_AlmRecord, { { "Csn", &CORBA::_tc_long },
+                                           { "Category", &CORBA::_tc_char },
+                                           { "FDN", &CORBA::_tc_string },
+                                           { "NE", &Tovufm::_tc_NeInfo },
+                                           { "DevCsn", &CORBA::_tc_long },
+                                           { "Id", &CORBA::_tc_long },
+                                           { "Type", &CORBA::_tc_char },
+                                           { "Level", &CORBA::_tc_char },
+                                           { "Restore", &CORBA::_tc_char },
+                                           { "Confirm", &CORBA::_tc_char },
+                                           { "Operator", &CORBA::_tc_string },
+                                           { "Paras", &Tovufm::_tc_LGSeq },
+                                           { "ExtendInfo", &CORBA::_tc_string },
+                                           { "LinkFDN", &CORBA::_tc_string },
+                                           { "LinkType", &CORBA::_tc_long },
+                                           { "ReasonId", &CORBA::_tc_long },
+                                           { "ClearOperator", &CORBA::_tc_string },
+                                           { "intExtParam", &Tovufm::_tc_IntSeqSeq },
+                                           { "strExtParam", &Tovufm::_tc_StrSeqSeq } });
 
   ASSERT_EQ (Tovufm::_tc_ExternalAlarmRecord->member_count (), 42u);
   const std::pair<CORBA::ULong, Member> external[] = {
@@ -180,7 +193,8 @@ TEST (TypeCodeTest, RecordsListTheirMembersInOrderWithTheDeclaredTypes)
     { 38, { "operatorName", &CORBA::_tc_string } },
     { 39, { "ClearOperatorName", &CORBA::_tc_string } },
     { 40, { "paras", &Tovufm::_tc_LGSeq } },
-    { 41, { "extendInfo", &CORBA::_tc_string } } };
+    { 41, { "extendInfo", &CORBA::_tc_string } }
+  };
   for (const auto &m : external)
     {
       EXPECT_STREQ (Tovufm::_tc_ExternalAlarmRecord->member_name (m.first), m.second.name);
@@ -192,38 +206,36 @@ TEST (TypeCodeTest, RecordsListTheirMembersInOrderWithTheDeclaredTypes)
 
 TEST (TypeCodeTest, NoMemberIsAnAnonymousSequence)
 {
-  const CORBA::TypeCode_ptr records[] = {
-    Tovufm::_tc_NBFMNameValue,
-    Tovufm::_tc_NeInfo,
-    Tovufm::_tc_OpInfo,
-    Tovufm::_tc_AlmInfo,
-    Tovufm::_tc_NBReason,
-    Tovufm::_tc_NBAlmExp,
-    Tovufm::_tc_FdnQry,
-    Tovufm::_tc_QueryCond,
-    Tovufm::_tc_AlmRecord,
-    Tovufm::_tc_AlarmEvent,
-    Tovufm::_tc_ExternalAlarmRecord,
-    Tovufm::_tc_AlmEfdCond,
-    Tovufm::_tc_BufferInfo,
-    Tovufm::_tc_FailReason,
-    Tovufm::_tc_AlarmOperateErrInfo,
-    Tovufm::_tc_NBAlmKnowlg,
-    Tovufm::_tc_NBStatFilter,
-    Tovufm::_tc_StatItem,
-    Tovufm::_tc_NBStatResult,
-    Tovufm::_tc_StatItemNode,
-    Tovufm::_tc_ItemResult,
-    Tovufm::_tc_ITFieldSortItem,
-    Tovufm::_tc_MOInfo,
-    Tovufm::_tc_FieldIDValue,
-    Tovufm::_tc_FMIDMAPs,
-    Tovufm::_tc_Param,
-    Tovufm::_tc_FilterCond,
-    Tovufm::_tc_stCommonFailInfo,
-    Tovufm::_tc_GroupReason,
-    Tovufm::_tc_GroupReasonExp
-  };
+  const CORBA::TypeCode_ptr records[] = { Tovufm::_tc_NBFMNameValue,
+                                          Tovufm::_tc_NeInfo,
+                                          Tovufm::_tc_OpInfo,
+                                          Tovufm::_tc_AlmInfo,
+                                          Tovufm::_tc_NBReason,
+                                          Tovufm::_tc_NBAlmExp,
+                                          Tovufm::_tc_FdnQry,
+                                          Tovufm::_tc_QueryCond,
+                                          Tovufm::_tc_AlmRecord,
+                                          Tovufm::_tc_AlarmEvent,
+                                          Tovufm::_tc_ExternalAlarmRecord,
+                                          Tovufm::_tc_AlmEfdCond,
+                                          Tovufm::_tc_BufferInfo,
+                                          Tovufm::_tc_FailReason,
+                                          Tovufm::_tc_AlarmOperateErrInfo,
+                                          Tovufm::_tc_NBAlmKnowlg,
+                                          Tovufm::_tc_NBStatFilter,
+                                          Tovufm::_tc_StatItem,
+                                          Tovufm::_tc_NBStatResult,
+                                          Tovufm::_tc_StatItemNode,
+                                          Tovufm::_tc_ItemResult,
+                                          Tovufm::_tc_ITFieldSortItem,
+                                          Tovufm::_tc_MOInfo,
+                                          Tovufm::_tc_FieldIDValue,
+                                          Tovufm::_tc_FMIDMAPs,
+                                          Tovufm::_tc_Param,
+                                          Tovufm::_tc_FilterCond,
+                                          Tovufm::_tc_stCommonFailInfo,
+                                          Tovufm::_tc_GroupReason,
+                                          Tovufm::_tc_GroupReasonExp };
   ASSERT_EQ (sizeof records / sizeof records[0], 30u);
   for (CORBA::TypeCode_ptr record : records)
     for (CORBA::ULong i = 0; i != record->member_count (); ++i)
@@ -262,10 +274,12 @@ TEST (TypeCodeTest, SequenceAliasesHoldAnUnboundedSequenceOfTheDeclaredElement)
     { Tovufm::_tc_FdnQrySeq, "FdnQrySeq", &Tovufm::_tc_FdnQry },
     { Tovufm::_tc_AlmRecordSeq, "AlmRecordSeq", &Tovufm::_tc_AlmRecord },
     { Tovufm::_tc_AlarmEventSeq, "AlarmEventSeq", &Tovufm::_tc_AlarmEvent },
-    { Tovufm::_tc_ExternalAlarmRecordSeq, "ExternalAlarmRecordSeq", &Tovufm::_tc_ExternalAlarmRecord },
+    { Tovufm::_tc_ExternalAlarmRecordSeq, "ExternalAlarmRecordSeq",
+      &Tovufm::_tc_ExternalAlarmRecord },
     { Tovufm::_tc_CONDSeq, "CONDSeq", &Tovufm::_tc_CONDString },
     { Tovufm::_tc_FailReasonSeq, "FailReasonSeq", &Tovufm::_tc_FailReason },
-    { Tovufm::_tc_AlarmOperateErrInfoSeq, "AlarmOperateErrInfoSeq", &Tovufm::_tc_AlarmOperateErrInfo },
+    { Tovufm::_tc_AlarmOperateErrInfoSeq, "AlarmOperateErrInfoSeq",
+      &Tovufm::_tc_AlarmOperateErrInfo },
     { Tovufm::_tc_NBAlmKnowlgSeq, "NBAlmKnowlgSeq", &Tovufm::_tc_stNBAlmKnowlg },
     { Tovufm::_tc_ITFieldSortItemSeq, "ITFieldSortItemSeq", &Tovufm::_tc_stFieldSortItem },
     { Tovufm::_tc_FieldIDValueSeq, "FieldIDValueSeq", &Tovufm::_tc_FieldIDValue },
@@ -340,18 +354,17 @@ TEST (TypeCodeTest, SameShapeUnderOtherIdsIsEquivalentButNotEqual)
     CORBA::TypeCode_ptr b;
     bool equivalent;
   };
-  const Case cases[] = {
-    { Tovufm::_tc_LGSeq, Tovufm::_tc_IntSeq, true },
-    { Tovufm::_tc_ASSeq, Tovufm::_tc_StrSeq, true },
-    { Tovufm::_tc_ASSeq, Tovufm::_tc_CONDSeq, true },
-    { Tovufm::_tc_StrSeq, Tovufm::_tc_CONDSeq, true },
-    { Tovufm::_tc_stNBReason, Tovufm::_tc_NBReason, true },
-    { Tovufm::_tc_CONDString, CORBA::_tc_string, true },
-    // Two longs each, but the ids of the records differ.
-    { Tovufm::_tc_FailReason, Tovufm::_tc_GroupReason, false },
-    { Tovufm::_tc_LGSeq, Tovufm::_tc_SHSeq, false },
-    { Tovufm::_tc_IntSeqSeq, Tovufm::_tc_LGSeq, false },
-    { Tovufm::_tc_stFieldSortItem, Tovufm::_tc_FailReason, false } };
+  const Case cases[] = { { Tovufm::_tc_LGSeq, Tovufm::_tc_IntSeq, true },
+                         { Tovufm::_tc_ASSeq, Tovufm::_tc_StrSeq, true },
+                         { Tovufm::_tc_ASSeq, Tovufm::_tc_CONDSeq, true },
+                         { Tovufm::_tc_StrSeq, Tovufm::_tc_CONDSeq, true },
+                         { Tovufm::_tc_stNBReason, Tovufm::_tc_NBReason, true },
+                         { Tovufm::_tc_CONDString, CORBA::_tc_string, true },
+                         // Two longs each, but the ids of the records differ.
+                         { Tovufm::_tc_FailReason, Tovufm::_tc_GroupReason, false },
+                         { Tovufm::_tc_LGSeq, Tovufm::_tc_SHSeq, false },
+                         { Tovufm::_tc_IntSeqSeq, Tovufm::_tc_LGSeq, false },
+                         { Tovufm::_tc_stFieldSortItem, Tovufm::_tc_FailReason, false } };
   for (const Case &c : cases)
     {
       EXPECT_FALSE (c.a->equal (c.b)) << c.a->name () << " / " << c.b->name ();
@@ -380,7 +393,9 @@ TEST (TypeCodeTest, DuplicatingAndReleasingAConstantChangesNothing)
       CORBA::release (copy);
       CORBA::release (Tovufm::_tc_NBReasonSeq);
     }
-  { CORBA::TypeCode_var held = Tovufm::_tc_NBReasonSeq; }
+  {
+    CORBA::TypeCode_var held = Tovufm::_tc_NBReasonSeq;
+  }
   EXPECT_STREQ (Tovufm::_tc_NBReasonSeq->name (), "NBReasonSeq");
   CORBA::TypeCode_var seq = Tovufm::_tc_NBReasonSeq->content_type ();
   EXPECT_EQ (seq->kind (), CORBA::tk_sequence);

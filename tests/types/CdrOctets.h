@@ -13,8 +13,8 @@
 
 namespace types_test
 {
-  using tovufm_test::Octets;
   using tovufm_test::hex;
+  using tovufm_test::Octets;
   using tovufm_test::operator+;
   /// An input stream over a copy of literal octets in an 8-aligned buffer.
   using LiteralInput = tovufm_test::InputOver;
@@ -29,8 +29,7 @@ namespace types_test
   }
 
   /// The octets that `cdr << value` writes; @a ok receives the operator's result.
-  template <typename T>
-  Octets encode (const T &value, bool *ok = nullptr)
+  template <typename T> Octets encode (const T &value, bool *ok = nullptr)
   {
     TAO_OutputCDR out;
     bool const written = (out << value);
@@ -40,8 +39,7 @@ namespace types_test
   }
 
   /// `cdr >> target` over @a octets; true when the operator succeeded.
-  template <typename T>
-  bool decode (const Octets &octets, int byte_order, T &target)
+  template <typename T> bool decode (const Octets &octets, int byte_order, T &target)
   {
     LiteralInput in (octets, byte_order);
     return static_cast<bool> (in.cdr () >> target);

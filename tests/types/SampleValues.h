@@ -10,8 +10,7 @@
 namespace types_test
 {
   /// A sequence holding @a items in order (strings are duplicated into it).
-  template <typename S, typename E>
-  S seq (std::initializer_list<E> items)
+  template <typename S, typename E> S seq (std::initializer_list<E> items)
   {
     S s;
     s.length (static_cast<CORBA::ULong> (items.size ()));
@@ -37,13 +36,13 @@ namespace types_test
     r.Restore = 'R';
     r.Confirm = 'C';
     r.Operator = "o";
-    r.Paras = seq<Tovufm::LGSeq, CORBA::Long> ({5});
+    r.Paras = seq<Tovufm::LGSeq, CORBA::Long> ({ 5 });
     r.LinkType = 6;
     r.ReasonId = 7;
     r.intExtParam.length (2);
-    r.intExtParam[1] = seq<Tovufm::IntSeq, CORBA::Long> ({9});
+    r.intExtParam[1] = seq<Tovufm::IntSeq, CORBA::Long> ({ 9 });
     r.strExtParam.length (1);
-    r.strExtParam[0] = seq<Tovufm::StrSeq, const char *> ({"s"});
+    r.strExtParam[0] = seq<Tovufm::StrSeq, const char *> ({ "s" });
     return r;
   }
 
@@ -61,7 +60,7 @@ namespace types_test
   inline Tovufm::NBAlmExp sample_explanation (CORBA::Long alarm)
   {
     Tovufm::NBAlmExp e;
-    e.Alm = Tovufm::AlmInfo {1, alarm};
+    e.Alm = Tovufm::AlmInfo{ 1, alarm };
     e.Category = 'c';
     e.Level = 'l';
     e.Type = 't';
@@ -78,7 +77,7 @@ namespace types_test
   {
     Tovufm::Param p;
     p.name = name;
-    p.value = seq<Tovucommon::StringSeq, const char *> ({"x", "yz"});
+    p.value = seq<Tovucommon::StringSeq, const char *> ({ "x", "yz" });
     return p;
   }
 

@@ -29,7 +29,7 @@ namespace
     return n;
   }
 
-  const int orders[] = {ACE_CDR::BYTE_ORDER_BIG_ENDIAN, ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN};
+  const int orders[] = { ACE_CDR::BYTE_ORDER_BIG_ENDIAN, ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN };
 
   const Octets &in_order (int order, const Octets &big, const Octets &little)
   {
@@ -57,8 +57,7 @@ namespace
     const Octets big = hex ("02 00 00 00 | 00 00 00 03 | 00 00 00 07");
     const Octets little = hex ("02 00 00 00 | 03 00 00 00 | 07 00 00 00");
     bool ok = false;
-    EXPECT_EQ (dump (encode (node (2, 7), &ok)),
-               dump (native_is_big_endian () ? big : little));
+    EXPECT_EQ (dump (encode (node (2, 7), &ok)), dump (native_is_big_endian () ? big : little));
     EXPECT_TRUE (ok);
 
     for (int order : orders)
@@ -81,7 +80,7 @@ namespace
   {
     const Octets big = hex ("01 00 00 00 00 00 00 00 | 02 00 00 00 00 00 00 00"
                             "03 00 00 00 00 00 00 00 | 04 00 00 00 00 00 00 00");
-    Tovufm::ItemResult result {node (1), node (2), node (3), node (4)};
+    Tovufm::ItemResult result{ node (1), node (2), node (3), node (4) };
     bool ok = false;
     EXPECT_EQ (dump (encode (result, &ok)), dump (big));
     EXPECT_TRUE (ok);
@@ -99,9 +98,9 @@ namespace
   TEST (StatisticsNodeWire, UnreadableAnyFailsAfterTheCharacter)
   {
     const Octets cases[] = {
-      hex ("05 00 00 00 | FF FF FF F0"),             // no such type code kind
-      hex ("05 00 00 00 | 00 00 00 03 | 00 00"),     // the long is cut short
-      hex ("05 00 00"),                              // not even the type code
+      hex ("05 00 00 00 | FF FF FF F0"),         // no such type code kind
+      hex ("05 00 00 00 | 00 00 00 03 | 00 00"), // the long is cut short
+      hex ("05 00 00"),                          // not even the type code
     };
     for (const Octets &wire : cases)
       {
@@ -117,7 +116,7 @@ namespace
 
   TEST (StatisticsNodeValues, CopiesKeepTheirOwnAny)
   {
-    const Tovufm::ItemResult source {node (1, 10), node (2, 20), node (3), node (4)};
+    const Tovufm::ItemResult source{ node (1, 10), node (2, 20), node (3), node (4) };
     Tovufm::ItemResult constructed (source);
     Tovufm::ItemResult assigned;
     assigned = source;
@@ -145,10 +144,11 @@ namespace
     Tovufm::ItemResult::_tao_any_destructor (nullptr);
     Tovufm::StatItemNode::_tao_any_destructor (new Tovufm::StatItemNode (node (1, 1)));
     Tovufm::ItemResult::_tao_any_destructor (
-      new Tovufm::ItemResult {node (1, 1), node (2), node (3, 3), node (4)});
+      new Tovufm::ItemResult{ node (1, 1), node (2), node (3, 3), node (4) });
   }
 
   static_assert (std::is_same<Tovufm::stStatItemNode, Tovufm::StatItemNode>::value);
   static_assert (std::is_same<Tovufm::stItemResult_out, TAO_Out_T<Tovufm::ItemResult>>::value);
-  static_assert (std::is_same<Tovufm::StatItemNode_var, TAO_Var_Var_T<Tovufm::StatItemNode>>::value);
+  static_assert (
+    std::is_same<Tovufm::StatItemNode_var, TAO_Var_Var_T<Tovufm::StatItemNode>>::value);
 }

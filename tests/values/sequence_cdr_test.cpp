@@ -20,8 +20,16 @@ namespace
 }
 
 // The templates find element operators by argument-dependent lookup at instantiation.
-CORBA::Boolean operator<< (TAO_OutputCDR &s, const LongSeq &v) { return TAO::marshal_sequence (s, v); }
-CORBA::Boolean operator>> (TAO_InputCDR &s, LongSeq &v) { return TAO::demarshal_sequence (s, v); }
+CORBA::Boolean
+operator<< (TAO_OutputCDR &s, const LongSeq &v)
+{
+  return TAO::marshal_sequence (s, v);
+}
+CORBA::Boolean
+operator>> (TAO_InputCDR &s, LongSeq &v)
+{
+  return TAO::demarshal_sequence (s, v);
+}
 
 namespace
 {
@@ -35,8 +43,7 @@ namespace
     return s;
   }
 
-  template <typename S>
-  Octets encode (const S &s)
+  template <typename S> Octets encode (const S &s)
   {
     TAO_OutputCDR out;
     EXPECT_TRUE (TAO::marshal_sequence (out, s));
@@ -62,18 +69,18 @@ TEST (SequenceCdr, EncodesCountThenElementsInNativeOrder)
   nested[0] = longs ({ 7 });
 
   // This machine is little-endian; ACE writes its native order.
-  EXPECT_EQ ((Octets { 0, 0, 0, 0 }), encode (CharSeq ()));
-  EXPECT_EQ ((Octets { 2, 0, 0, 0, 'A', 'B' }), encode (chars));
-  EXPECT_EQ ((Octets { 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0 }), encode (longs ({ 1, 2 })));
-  EXPECT_EQ ((Octets { 2, 0, 0, 0, 1, 0, 2, 0 }), encode (shorts));
-  EXPECT_EQ ((Octets { 1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0 }), encode (strings));
-  EXPECT_EQ ((Octets { 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0 }), encode (nested));
+  EXPECT_EQ ((Octets{ 0, 0, 0, 0 }), encode (CharSeq ()));
+  EXPECT_EQ ((Octets{ 2, 0, 0, 0, 'A', 'B' }), encode (chars));
+  EXPECT_EQ ((Octets{ 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0 }), encode (longs ({ 1, 2 })));
+  EXPECT_EQ ((Octets{ 2, 0, 0, 0, 1, 0, 2, 0 }), encode (shorts));
+  EXPECT_EQ ((Octets{ 1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 0 }), encode (strings));
+  EXPECT_EQ ((Octets{ 2, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0 }), encode (nested));
 }
 
 TEST (SequenceCdr, NullStringElementIsWrittenAsEmpty)
 {
   StringSeq s (1, 1, StringSeq::allocbuf (1), true);
-  EXPECT_EQ ((Octets { 1, 0, 0, 0, 1, 0, 0, 0, 0 }), encode (s));
+  EXPECT_EQ ((Octets{ 1, 0, 0, 0, 1, 0, 0, 0, 0 }), encode (s));
 }
 
 struct DecodeCase
@@ -143,8 +150,8 @@ TEST (SequenceCdr, FailedExtractionLeavesTheTargetAsItWas)
 TEST (SequenceCdr, StringSequenceFailingOnThirdElementIsAllOrNothing)
 {
   // Three strings announced; the third claims 200 characters.
-  const Octets octets = { 0, 0, 0, 3, 0, 0, 0, 2, 'x', 0, 0, 0, 0, 0, 0, 2, 'y', 0,
-                          0, 0, 0, 0, 0, 200, 'z', 0 };
+  const Octets octets = { 0, 0, 0, 3,   0, 0, 0, 2, 'x', 0, 0,   0,   0,
+                          0, 0, 2, 'y', 0, 0, 0, 0, 0,   0, 200, 'z', 0 };
   StringSeq target;
   target.length (1);
   target[0] = "kept";
@@ -216,7 +223,7 @@ TEST (OutputCdr, AlignmentGapsOfItsOwnBuffersAreZero)
   out << CORBA::Long (1);
   out.write_octet (2);
   out << CORBA::Double (0);
-  EXPECT_EQ ((Octets { 'x', 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }),
+  EXPECT_EQ ((Octets{ 'x', 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }),
              octets_of (out));
 }
 
@@ -236,7 +243,11 @@ namespace
   typedef TAO::unbounded_value_sequence<Bulky> BulkySeq;
 }
 
-CORBA::Boolean operator>> (TAO_InputCDR &s, Bulky &b) { return s >> b.value; }
+CORBA::Boolean
+operator>> (TAO_InputCDR &s, Bulky &b)
+{
+  return s >> b.value;
+}
 
 TEST (SequenceCdr, ACountTheOctetsCannotHoldMakesNoHugeBuffer)
 {

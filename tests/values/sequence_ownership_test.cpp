@@ -28,7 +28,7 @@ TEST (SequenceOwnership, MaximumConstructorOwnsRoomButHasNoElements)
   EXPECT_NE (nullptr, s.get_buffer ());
   EXPECT_TRUE (s.release ());
   const CORBA::Long *room = s.get_buffer ();
-  s.length (5);   // within the maximum: no new buffer
+  s.length (5); // within the maximum: no new buffer
   EXPECT_EQ (room, s.get_buffer ());
 }
 
@@ -107,22 +107,22 @@ TEST (StringSequence, ElementsFollowTheMappingsStringRules)
 {
   StringSeq s;
   s.length (3);
-  EXPECT_STREQ ("", s[0].in ());   // new slots hold empty strings
-  s[0] = "copied";                  // const char *: copied
+  EXPECT_STREQ ("", s[0].in ()); // new slots hold empty strings
+  s[0] = "copied";               // const char *: copied
   char *adopted = CORBA::string_dup ("adopted");
-  s[1] = adopted;                   // char *: adopted
+  s[1] = adopted; // char *: adopted
   EXPECT_EQ (adopted, s[1].in ());
   CORBA::String_var v = CORBA::string_dup ("from var");
   s[2] = v;
   EXPECT_NE (v.in (), s[2].in ());
-  s[2] = s[0];                      // element to element copies
+  s[2] = s[0]; // element to element copies
   EXPECT_STREQ ("copied", s[2].in ());
   EXPECT_NE (s[0].in (), s[2].in ());
 
   StringSeq copy (s);
   copy[0] = "changed";
   EXPECT_STREQ ("copied", s[0].in ());
-  s.length (1);                     // dropped strings are freed (ASan checks)
+  s.length (1); // dropped strings are freed (ASan checks)
   EXPECT_EQ (1u, s.length ());
   s.length (2);
   EXPECT_STREQ ("", s[1].in ());
@@ -134,6 +134,6 @@ TEST (StringSequence, FreebufReleasesEveryStringOfAnAllocbufBuffer)
   EXPECT_EQ (nullptr, b[2]);
   b[0] = CORBA::string_dup ("a");
   b[2] = CORBA::string_dup ("c");
-  StringSeq::freebuf (b);   // LeakSanitizer reports any string left behind
+  StringSeq::freebuf (b); // LeakSanitizer reports any string left behind
   StringSeq::freebuf (nullptr);
 }

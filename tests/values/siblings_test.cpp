@@ -16,7 +16,7 @@ TEST (Siblings, SecurityTokenRoundTripsAndCopiesDeeply)
   token[2] = 0x01;
   TAO_OutputCDR out;
   ASSERT_TRUE (out << token);
-  EXPECT_EQ ((Octets { 3, 0, 0, 0, 0xde, 0xad, 0x01 }), octets_of (out));
+  EXPECT_EQ ((Octets{ 3, 0, 0, 0, 0xde, 0xad, 0x01 }), octets_of (out));
 
   InputOver in ({ 0, 0, 0, 2, 0xca, 0xfe }, big_endian);
   Tovusm::SecurityToken read = token;

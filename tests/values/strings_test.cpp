@@ -31,7 +31,7 @@ TEST (StringManager, AssignmentCopiesAndSurvivesSelfAssignment)
   const TAO::String_Manager &alias = a;
   a = alias;
   EXPECT_STREQ ("alarm", a.in ());
-  a = a.in ();   // from its own characters
+  a = a.in (); // from its own characters
   EXPECT_STREQ ("alarm", a.in ());
 }
 
@@ -78,10 +78,10 @@ TEST (SharedEmptyString, StringFunctionsStillMakeStringsOfTheirOwn)
   CORBA::String_var b (CORBA::string_dup (""));
   EXPECT_NE (a.in (), b.in ());
   EXPECT_NE (a.in (), TAO::shared_empty_string);
-  a[0] = 'x';   // a new string is the caller's to write into
+  a[0] = 'x'; // a new string is the caller's to write into
   EXPECT_STREQ ("", b.in ());
   EXPECT_STREQ ("", TAO::shared_empty_string);
-  CORBA::string_free (TAO::shared_empty_string);   // left alone
+  CORBA::string_free (TAO::shared_empty_string); // left alone
   EXPECT_STREQ ("", TAO::shared_empty_string);
 }
 
@@ -98,7 +98,7 @@ TEST (SharedEmptyString, CopiesMovesAndAssignmentsKeepEveryHolderValid)
   EXPECT_STREQ ("", copy.in ());
   TAO::String_Manager moved (std::move (full));
   EXPECT_STREQ ("fdn=1", moved.in ());
-  EXPECT_STREQ ("", full.in ());   // moved from: empty, still a string
+  EXPECT_STREQ ("", full.in ()); // moved from: empty, still a string
   full = std::move (moved);
   EXPECT_STREQ ("fdn=1", full.in ());
   ASSERT_NE (nullptr, moved.in ());
@@ -116,7 +116,7 @@ TEST (SharedEmptyString, CopiesMovesAndAssignmentsKeepEveryHolderValid)
 TEST (SharedEmptyString, OutParametersAndRetnHandOverStringsThatFreeCleanly)
 {
   TAO::String_Manager m;
-  CORBA::String_var v (m._retn ());   // the _var frees it at the end
+  CORBA::String_var v (m._retn ()); // the _var frees it at the end
   EXPECT_EQ (nullptr, m.in ());
   char *raw = nullptr;
   CORBA::String_out out (raw);
@@ -125,7 +125,7 @@ TEST (SharedEmptyString, OutParametersAndRetnHandOverStringsThatFreeCleanly)
   CORBA::String_var var;
   CORBA::String_out out2 (var);
   out2 = static_cast<const char *> ("");
-  EXPECT_NE (var.in (), TAO::shared_empty_string);   // a const string is copied
+  EXPECT_NE (var.in (), TAO::shared_empty_string); // a const string is copied
   EXPECT_STREQ ("", var.in ());
 }
 

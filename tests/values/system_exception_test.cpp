@@ -23,7 +23,11 @@ TEST (SystemException, EncodesIdMinorAndCompletion)
 
 TEST (SystemException, DecodesAfterTheRepositoryIdInBothByteOrders)
 {
-  const struct { int order; Octets octets; } cases[] = {
+  const struct
+  {
+    int order;
+    Octets octets;
+  } cases[] = {
     { big_endian, { 0x4f, 0x4d, 0, 7, 0, 0, 0, 1 } },
     { little_endian, { 7, 0, 0x4d, 0x4f, 1, 0, 0, 0 } },
   };
@@ -50,7 +54,11 @@ TEST (SystemException, BadCompletionOrTruncationIsMarshal)
 
 TEST (SystemException, FactoryMakesTheNamedTypeAndRaisesIt)
 {
-  const struct { const char *id; const char *name; } cases[] = {
+  const struct
+  {
+    const char *id;
+    const char *name;
+  } cases[] = {
     { "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0", "OBJECT_NOT_EXIST" },
     { "IDL:omg.org/CORBA/TIMEOUT:1.0", "TIMEOUT" },
     { "IDL:omg.org/CORBA/THREAD_CANCELLED:1.0", "THREAD_CANCELLED" },

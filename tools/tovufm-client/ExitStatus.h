@@ -14,7 +14,7 @@ namespace client
     corba_failure = 3,
     server_result = 4,
     missed_alarms = 5, // watch: the push channel missed alarms that a resync found
-    by_sigint = 130, // 128 + the signal's number
+    by_sigint = 130,   // 128 + the signal's number
     by_sigterm = 143,
   };
 

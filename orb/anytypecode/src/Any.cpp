@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <new>
 
-CORBA::Any::Any () : impl_ (nullptr)
-{
-}
+CORBA::Any::Any () : impl_ (nullptr) {}
 
 CORBA::Any::Any (const Any &rhs) : impl_ (rhs.impl_)
 {

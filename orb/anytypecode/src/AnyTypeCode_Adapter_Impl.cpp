@@ -30,12 +30,9 @@ TAO_ADAPTER_INSERT (ACE_OutputCDR::from_wchar)
 TAO_ADAPTER_INSERT (CORBA::Object *)
 #undef TAO_ADAPTER_INSERT
 
-ACE_STATIC_SVC_DEFINE (TAO_AnyTypeCode_Adapter_Impl,
-                       ACE_TEXT ("AnyTypeCode_Adapter"),
-                       ACE_SVC_OBJ_T,
-                       &ACE_SVC_NAME (TAO_AnyTypeCode_Adapter_Impl),
-                       ACE_Service_Type::DELETE_THIS | ACE_Service_Type::DELETE_OBJ,
-                       0)
+ACE_STATIC_SVC_DEFINE (TAO_AnyTypeCode_Adapter_Impl, ACE_TEXT ("AnyTypeCode_Adapter"),
+                       ACE_SVC_OBJ_T, &ACE_SVC_NAME (TAO_AnyTypeCode_Adapter_Impl),
+                       ACE_Service_Type::DELETE_THIS | ACE_Service_Type::DELETE_OBJ, 0)
 ACE_FACTORY_DEFINE (TAO_AnyTypeCode, TAO_AnyTypeCode_Adapter_Impl)
 
 int

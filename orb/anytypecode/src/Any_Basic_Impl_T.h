@@ -20,27 +20,65 @@ namespace TAO
   {
     // Numbers go through the ORB's stream operators, the one-octet kinds through ACE's, as
     // the mapping distinguishes them; wchar through the ORB's bounded reader and writer.
-    template <typename T> bool write_basic (TAO_OutputCDR &cdr, const T &x) { return cdr << x; }
-    template <typename T> bool read_basic (TAO_InputCDR &cdr, T &x) { return cdr >> x; }
-    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Boolean &x) { return cdr.write_boolean (x); }
-    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Boolean &x) { return cdr.read_boolean (x); }
-    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Char &x) { return cdr.write_char (x); }
-    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Char &x) { return cdr.read_char (x); }
-    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Octet &x) { return cdr.write_octet (x); }
-    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Octet &x) { return cdr.read_octet (x); }
-    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::WChar &x) { return Wide_Chars::write_char (cdr, x); }
-    inline bool read_basic (TAO_InputCDR &cdr, CORBA::WChar &x) { return Wide_Chars::read_char (cdr, x); }
+    template <typename T> bool write_basic (TAO_OutputCDR &cdr, const T &x)
+    {
+      return cdr << x;
+    }
+    template <typename T> bool read_basic (TAO_InputCDR &cdr, T &x)
+    {
+      return cdr >> x;
+    }
+    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Boolean &x)
+    {
+      return cdr.write_boolean (x);
+    }
+    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Boolean &x)
+    {
+      return cdr.read_boolean (x);
+    }
+    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Char &x)
+    {
+      return cdr.write_char (x);
+    }
+    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Char &x)
+    {
+      return cdr.read_char (x);
+    }
+    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::Octet &x)
+    {
+      return cdr.write_octet (x);
+    }
+    inline bool read_basic (TAO_InputCDR &cdr, CORBA::Octet &x)
+    {
+      return cdr.read_octet (x);
+    }
+    inline bool write_basic (TAO_OutputCDR &cdr, const CORBA::WChar &x)
+    {
+      return Wide_Chars::write_char (cdr, x);
+    }
+    inline bool read_basic (TAO_InputCDR &cdr, CORBA::WChar &x)
+    {
+      return Wide_Chars::read_char (cdr, x);
+    }
 
-    inline std::size_t string_length (const char *s) { return std::strlen (s); }
-    inline std::size_t string_length (const CORBA::WChar *s) { return std::wcslen (s); }
+    inline std::size_t string_length (const char *s)
+    {
+      return std::strlen (s);
+    }
+    inline std::size_t string_length (const CORBA::WChar *s)
+    {
+      return std::wcslen (s);
+    }
   }
 
   /// A basic value, held by value.
-  template <typename T>
-  class Any_Basic_Impl_T : public Any_Impl
+  template <typename T> class Any_Basic_Impl_T : public Any_Impl
   {
   public:
-    Any_Basic_Impl_T (CORBA::TypeCode_ptr tc, const T &value) : Any_Impl (nullptr, tc), value_ (value) {}
+    Any_Basic_Impl_T (CORBA::TypeCode_ptr tc, const T &value)
+      : Any_Impl (nullptr, tc), value_ (value)
+    {
+    }
 
     static void insert (CORBA::Any &any, CORBA::TypeCode_ptr tc, const T &value)
     {
@@ -50,9 +88,10 @@ namespace TAO
     /// @a value is written only on success.
     static CORBA::Boolean extract (const CORBA::Any &any, CORBA::TypeCode_ptr tc, T &value)
     {
-      Any_Basic_Impl_T *content = details::typed_content<Any_Basic_Impl_T> (
-        any, tc,
-        [] (CORBA::TypeCode_ptr any_tc) { return new (std::nothrow) Any_Basic_Impl_T (any_tc, T ()); });
+      Any_Basic_Impl_T *content =
+        details::typed_content<Any_Basic_Impl_T> (any, tc, [] (CORBA::TypeCode_ptr any_tc) {
+          return new (std::nothrow) Any_Basic_Impl_T (any_tc, T ());
+        });
       if (content == nullptr)
         return false;
       value = content->value_;
@@ -81,14 +120,16 @@ namespace TAO
   };
 
   /// A string or wstring the content owns; the type code gives its bound.
-  template <typename charT>
-  class Any_String_Impl_T : public Any_Impl
+  template <typename charT> class Any_String_Impl_T : public Any_Impl
   {
   public:
     typedef String_Traits<charT> traits;
 
     /// Adopts @a value.
-    Any_String_Impl_T (CORBA::TypeCode_ptr tc, charT *value) : Any_Impl (nullptr, tc), value_ (value) {}
+    Any_String_Impl_T (CORBA::TypeCode_ptr tc, charT *value)
+      : Any_Impl (nullptr, tc), value_ (value)
+    {
+    }
 
     /// Adopts @a value (null: an empty string). A string beyond the bound of @a tc is not
     /// inserted (and freed).
@@ -127,12 +168,14 @@ namespace TAO
     }
 
     /// The string stays the Any's. Null on failure.
-    static CORBA::Boolean extract (const CORBA::Any &any, CORBA::TypeCode_ptr tc, const charT *&value)
+    static CORBA::Boolean
+    extract (const CORBA::Any &any, CORBA::TypeCode_ptr tc, const charT *&value)
     {
       value = nullptr;
-      Any_String_Impl_T *content = details::typed_content<Any_String_Impl_T> (
-        any, tc,
-        [] (CORBA::TypeCode_ptr any_tc) { return new (std::nothrow) Any_String_Impl_T (any_tc, nullptr); });
+      Any_String_Impl_T *content =
+        details::typed_content<Any_String_Impl_T> (any, tc, [] (CORBA::TypeCode_ptr any_tc) {
+          return new (std::nothrow) Any_String_Impl_T (any_tc, nullptr);
+        });
       if (content == nullptr || content->value_ == nullptr)
         return false;
       value = content->value_;

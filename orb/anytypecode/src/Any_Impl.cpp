@@ -4,9 +4,7 @@
 #include "tao/SystemException.h"
 
 TAO::Any_Impl::Any_Impl (_tao_destructor destructor, CORBA::TypeCode_ptr tc, bool encoded)
-  : value_destructor_ (destructor),
-    type_ (CORBA::TypeCode::_duplicate (tc)),
-    encoded_ (encoded),
+  : value_destructor_ (destructor), type_ (CORBA::TypeCode::_duplicate (tc)), encoded_ (encoded),
     refcount_ (1)
 {
 }
@@ -76,6 +74,18 @@ TAO::Any_Impl::_tao_decode (TAO_InputCDR &)
   throw CORBA::NO_IMPLEMENT ();
 }
 
-CORBA::Boolean TAO::Any_Impl::to_object (CORBA::Object_ptr &) const { return false; }
-CORBA::Boolean TAO::Any_Impl::to_value (CORBA::ValueBase *&) const { return false; }
-CORBA::Boolean TAO::Any_Impl::to_abstract_base (CORBA::AbstractBase_ptr &) const { return false; }
+CORBA::Boolean
+TAO::Any_Impl::to_object (CORBA::Object_ptr &) const
+{
+  return false;
+}
+CORBA::Boolean
+TAO::Any_Impl::to_value (CORBA::ValueBase *&) const
+{
+  return false;
+}
+CORBA::Boolean
+TAO::Any_Impl::to_abstract_base (CORBA::AbstractBase_ptr &) const
+{
+  return false;
+}

@@ -21,7 +21,7 @@ namespace
     CORBA::ULong member_count_i () const override { return 3; }
     const char *member_name_i (CORBA::ULong index) const override
     {
-      static const char *const names[] = {"COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE"};
+      static const char *const names[] = { "COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE" };
       return names[index];
     }
   };
@@ -33,8 +33,8 @@ namespace
                                 TAO::Null_RefCount_Policy>
     Exception_TypeCode;
 
-  Field const system_exception_members[] = {{"minor", &CORBA::_tc_ulong},
-                                            {"completed", &CORBA::_tc_CompletionStatus}};
+  Field const system_exception_members[] = { { "minor", &CORBA::_tc_ulong },
+                                             { "completed", &CORBA::_tc_CompletionStatus } };
 
 #define TAO_SYSTEM_EXCEPTION_TYPECODE_DEFINE(name) \
   Exception_TypeCode tc_##name (CORBA::tk_except, "IDL:omg.org/CORBA/" #name ":1.0", #name, \
@@ -47,8 +47,7 @@ namespace CORBA
 {
   TypeCode_ptr const _tc_CompletionStatus = &tc_CompletionStatus;
 
-#define TAO_SYSTEM_EXCEPTION_TYPECODE_CONSTANT(name) \
-  TypeCode_ptr const _tc_##name = &tc_##name;
+#define TAO_SYSTEM_EXCEPTION_TYPECODE_CONSTANT(name) TypeCode_ptr const _tc_##name = &tc_##name;
   TAO_STANDARD_SYSTEM_EXCEPTION_LIST (TAO_SYSTEM_EXCEPTION_TYPECODE_CONSTANT)
 #undef TAO_SYSTEM_EXCEPTION_TYPECODE_CONSTANT
 }

@@ -29,8 +29,14 @@ namespace
 #define TAO_TYPECODE_USER_EXCEPTION(NAME) \
   CORBA::TypeCode::NAME::NAME () \
     : Exception ("IDL:omg.org/CORBA/TypeCode/" #NAME ":1.0", #NAME) {} \
-  void CORBA::TypeCode::NAME::_raise () const { throw *this; } \
-  CORBA::Exception *CORBA::TypeCode::NAME::_tao_duplicate () const { return new NAME (*this); } \
+  void CORBA::TypeCode::NAME::_raise () const \
+  { \
+    throw *this; \
+  } \
+  CORBA::Exception *CORBA::TypeCode::NAME::_tao_duplicate () const \
+  { \
+    return new NAME (*this); \
+  } \
   void CORBA::TypeCode::NAME::_tao_encode (TAO_OutputCDR &cdr) const \
   { \
     if (!(cdr << this->_rep_id ())) \
@@ -38,9 +44,13 @@ namespace
   } \
   void CORBA::TypeCode::NAME::_tao_decode (TAO_InputCDR &) {} \
   CORBA::TypeCode::NAME *CORBA::TypeCode::NAME::_downcast (Exception *e) \
-  { return dynamic_cast<NAME *> (e); } \
+  { \
+    return dynamic_cast<NAME *> (e); \
+  } \
   const CORBA::TypeCode::NAME *CORBA::TypeCode::NAME::_downcast (const Exception *e) \
-  { return dynamic_cast<const NAME *> (e); }
+  { \
+    return dynamic_cast<const NAME *> (e); \
+  }
 
 TAO_TYPECODE_USER_EXCEPTION (BadKind)
 TAO_TYPECODE_USER_EXCEPTION (Bounds)
@@ -208,18 +218,78 @@ CORBA::TypeCode::concrete_base_type () const
 
 // ---- default hooks: the parameter does not exist for this implementation ---------------
 
-const char *CORBA::TypeCode::id_i () const { throw BadKind (); }
-const char *CORBA::TypeCode::name_i () const { throw BadKind (); }
-CORBA::ULong CORBA::TypeCode::member_count_i () const { throw BadKind (); }
-const char *CORBA::TypeCode::member_name_i (ULong) const { throw BadKind (); }
-CORBA::TypeCode_ptr CORBA::TypeCode::member_type_i (ULong) const { throw BadKind (); }
-CORBA::ULongLong CORBA::TypeCode::member_label_value_i (ULong) const { throw BadKind (); }
-CORBA::TypeCode_ptr CORBA::TypeCode::discriminator_type_i () const { throw BadKind (); }
-CORBA::Long CORBA::TypeCode::default_index_i () const { throw BadKind (); }
-CORBA::ULong CORBA::TypeCode::length_i () const { throw BadKind (); }
-CORBA::TypeCode_ptr CORBA::TypeCode::content_type_i () const { throw BadKind (); }
-CORBA::UShort CORBA::TypeCode::fixed_digits_i () const { throw BadKind (); }
-CORBA::Short CORBA::TypeCode::fixed_scale_i () const { throw BadKind (); }
-CORBA::Visibility CORBA::TypeCode::member_visibility_i (ULong) const { throw BadKind (); }
-CORBA::ValueModifier CORBA::TypeCode::type_modifier_i () const { throw BadKind (); }
-CORBA::TypeCode_ptr CORBA::TypeCode::concrete_base_type_i () const { throw BadKind (); }
+const char *
+CORBA::TypeCode::id_i () const
+{
+  throw BadKind ();
+}
+const char *
+CORBA::TypeCode::name_i () const
+{
+  throw BadKind ();
+}
+CORBA::ULong
+CORBA::TypeCode::member_count_i () const
+{
+  throw BadKind ();
+}
+const char *
+CORBA::TypeCode::member_name_i (ULong) const
+{
+  throw BadKind ();
+}
+CORBA::TypeCode_ptr
+CORBA::TypeCode::member_type_i (ULong) const
+{
+  throw BadKind ();
+}
+CORBA::ULongLong
+CORBA::TypeCode::member_label_value_i (ULong) const
+{
+  throw BadKind ();
+}
+CORBA::TypeCode_ptr
+CORBA::TypeCode::discriminator_type_i () const
+{
+  throw BadKind ();
+}
+CORBA::Long
+CORBA::TypeCode::default_index_i () const
+{
+  throw BadKind ();
+}
+CORBA::ULong
+CORBA::TypeCode::length_i () const
+{
+  throw BadKind ();
+}
+CORBA::TypeCode_ptr
+CORBA::TypeCode::content_type_i () const
+{
+  throw BadKind ();
+}
+CORBA::UShort
+CORBA::TypeCode::fixed_digits_i () const
+{
+  throw BadKind ();
+}
+CORBA::Short
+CORBA::TypeCode::fixed_scale_i () const
+{
+  throw BadKind ();
+}
+CORBA::Visibility
+CORBA::TypeCode::member_visibility_i (ULong) const
+{
+  throw BadKind ();
+}
+CORBA::ValueModifier
+CORBA::TypeCode::type_modifier_i () const
+{
+  throw BadKind ();
+}
+CORBA::TypeCode_ptr
+CORBA::TypeCode::concrete_base_type_i () const
+{
+  throw BadKind ();
+}

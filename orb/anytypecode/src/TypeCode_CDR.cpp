@@ -37,25 +37,44 @@ namespace
   {
     switch (kind)
       {
-      case CORBA::tk_null: return CORBA::_tc_null;
-      case CORBA::tk_void: return CORBA::_tc_void;
-      case CORBA::tk_short: return CORBA::_tc_short;
-      case CORBA::tk_long: return CORBA::_tc_long;
-      case CORBA::tk_ushort: return CORBA::_tc_ushort;
-      case CORBA::tk_ulong: return CORBA::_tc_ulong;
-      case CORBA::tk_float: return CORBA::_tc_float;
-      case CORBA::tk_double: return CORBA::_tc_double;
-      case CORBA::tk_boolean: return CORBA::_tc_boolean;
-      case CORBA::tk_char: return CORBA::_tc_char;
-      case CORBA::tk_octet: return CORBA::_tc_octet;
-      case CORBA::tk_any: return CORBA::_tc_any;
-      case CORBA::tk_TypeCode: return CORBA::_tc_TypeCode;
-      case CORBA::tk_Principal: return CORBA::_tc_Principal;
-      case CORBA::tk_longlong: return CORBA::_tc_longlong;
-      case CORBA::tk_ulonglong: return CORBA::_tc_ulonglong;
-      case CORBA::tk_longdouble: return CORBA::_tc_longdouble;
-      case CORBA::tk_wchar: return CORBA::_tc_wchar;
-      default: return nullptr;
+      case CORBA::tk_null:
+        return CORBA::_tc_null;
+      case CORBA::tk_void:
+        return CORBA::_tc_void;
+      case CORBA::tk_short:
+        return CORBA::_tc_short;
+      case CORBA::tk_long:
+        return CORBA::_tc_long;
+      case CORBA::tk_ushort:
+        return CORBA::_tc_ushort;
+      case CORBA::tk_ulong:
+        return CORBA::_tc_ulong;
+      case CORBA::tk_float:
+        return CORBA::_tc_float;
+      case CORBA::tk_double:
+        return CORBA::_tc_double;
+      case CORBA::tk_boolean:
+        return CORBA::_tc_boolean;
+      case CORBA::tk_char:
+        return CORBA::_tc_char;
+      case CORBA::tk_octet:
+        return CORBA::_tc_octet;
+      case CORBA::tk_any:
+        return CORBA::_tc_any;
+      case CORBA::tk_TypeCode:
+        return CORBA::_tc_TypeCode;
+      case CORBA::tk_Principal:
+        return CORBA::_tc_Principal;
+      case CORBA::tk_longlong:
+        return CORBA::_tc_longlong;
+      case CORBA::tk_ulonglong:
+        return CORBA::_tc_ulonglong;
+      case CORBA::tk_longdouble:
+        return CORBA::_tc_longdouble;
+      case CORBA::tk_wchar:
+        return CORBA::_tc_wchar;
+      default:
+        return nullptr;
       }
   }
 
@@ -81,7 +100,7 @@ namespace
       if (tc == nullptr)
         return nullptr;
       if (graph->empty ())
-        return tc;                       // a static constant
+        return tc; // a static constant
       graph.release ()->add_ref ();
       return tc;
     }
@@ -122,8 +141,8 @@ namespace
           if (!r.read_ulong (bound))
             return nullptr;
           if (bound == 0)
-            return this->starts_[start] = (k == CORBA::tk_string ? CORBA::_tc_string
-                                                                  : CORBA::_tc_wstring);
+            return this->starts_[start] =
+                     (k == CORBA::tk_string ? CORBA::_tc_string : CORBA::_tc_wstring);
           Decoded *node = this->graph_->add (k);
           node->length = bound;
           return this->starts_[start] = node;
@@ -205,8 +224,7 @@ namespace
 
         case CORBA::tk_union:
           {
-            if (!this->named (r, node)
-                || (node.discriminator = this->read (r, depth)) == nullptr
+            if (!this->named (r, node) || (node.discriminator = this->read (r, depth)) == nullptr
                 || !r.read_long (node.default_index) || !count (r, n, node) || n == 0
                 || node.default_index < -1 || node.default_index >= static_cast<CORBA::Long> (n))
               return false;
@@ -216,10 +234,9 @@ namespace
             for (CORBA::ULong i = 0; i != n; ++i)
               {
                 Decoded::Member &m = node.members[i];
-                bool const read_label =
-                  static_cast<CORBA::Long> (i) == node.default_index
-                    ? TAO::TypeCode::read_default_label (r)
-                    : TAO::TypeCode::read_label (r, disc->kind (), m.label);
+                bool const read_label = static_cast<CORBA::Long> (i) == node.default_index
+                                          ? TAO::TypeCode::read_default_label (r)
+                                          : TAO::TypeCode::read_label (r, disc->kind (), m.label);
                 if (!read_label || !this->member_name (r, m)
                     || (m.type = this->value_typed (r, depth)) == nullptr)
                   return false;
@@ -245,9 +262,8 @@ namespace
         case CORBA::tk_alias:
         case CORBA::tk_value_box:
           // An alias must end in a type, not come back to itself.
-          return this->named (r, node)
-            && (node.content = this->value_typed (r, depth)) != nullptr
-            && Access::unalias (&node) != nullptr;
+          return this->named (r, node) && (node.content = this->value_typed (r, depth)) != nullptr
+                 && Access::unalias (&node) != nullptr;
 
         case CORBA::tk_value:
         case CORBA::tk_event:
@@ -381,7 +397,8 @@ namespace
               {
                 if (static_cast<CORBA::Long> (i) == default_index)
                   this->w_.write_octet (0);
-                else if (!TAO::TypeCode::write_label (this->w_, plain->kind (), Access::label (tc, i)))
+                else if (!TAO::TypeCode::write_label (this->w_, plain->kind (),
+                                                      Access::label (tc, i)))
                   return false;
                 this->w_.write_string (Access::member_name (tc, i));
                 if (!this->write (Access::member_type (tc, i), depth))
@@ -453,21 +470,24 @@ TAO::TypeCode::read_label (Octet_Reader &r, CORBA::TCKind kind, CORBA::ULongLong
     case CORBA::tk_short:
       {
         CORBA::Short x = 0;
-        if (!r.read_short (x)) return false;
+        if (!r.read_short (x))
+          return false;
         v = static_cast<CORBA::ULongLong> (static_cast<CORBA::LongLong> (x));
         return true;
       }
     case CORBA::tk_ushort:
       {
         CORBA::UShort x = 0;
-        if (!r.read_ushort (x)) return false;
+        if (!r.read_ushort (x))
+          return false;
         v = x;
         return true;
       }
     case CORBA::tk_long:
       {
         CORBA::Long x = 0;
-        if (!r.read_long (x)) return false;
+        if (!r.read_long (x))
+          return false;
         v = static_cast<CORBA::ULongLong> (static_cast<CORBA::LongLong> (x));
         return true;
       }
@@ -475,7 +495,8 @@ TAO::TypeCode::read_label (Octet_Reader &r, CORBA::TCKind kind, CORBA::ULongLong
     case CORBA::tk_enum:
       {
         CORBA::ULong x = 0;
-        if (!r.read_ulong (x)) return false;
+        if (!r.read_ulong (x))
+          return false;
         v = x;
         return true;
       }
@@ -486,7 +507,8 @@ TAO::TypeCode::read_label (Octet_Reader &r, CORBA::TCKind kind, CORBA::ULongLong
     case CORBA::tk_char:
       {
         CORBA::Octet x = 0;
-        if (!r.read_octet (x)) return false;
+        if (!r.read_octet (x))
+          return false;
         v = x;
         return true;
       }
@@ -498,10 +520,12 @@ TAO::TypeCode::read_label (Octet_Reader &r, CORBA::TCKind kind, CORBA::ULongLong
           {
             CORBA::UShort unit = 0;
             CORBA::Octet octets[2] = {};
-            if (!r.read_ushort (unit)) return false;
+            if (!r.read_ushort (unit))
+              return false;
             octets[0] = static_cast<CORBA::Octet> (unit >> 8);
             octets[1] = static_cast<CORBA::Octet> (unit);
-            if (!TAO::Wide_Chars::decode_char (octets, 2, x)) return false;
+            if (!TAO::Wide_Chars::decode_char (octets, 2, x))
+              return false;
           }
         else
           {
@@ -532,20 +556,33 @@ TAO::TypeCode::write_label (Octet_Writer &w, CORBA::TCKind kind, CORBA::ULongLon
 {
   switch (kind)
     {
-    case CORBA::tk_short: w.write_short (static_cast<CORBA::Short> (v)); return true;
-    case CORBA::tk_ushort: w.write_ushort (static_cast<CORBA::UShort> (v)); return true;
-    case CORBA::tk_long: w.write_long (static_cast<CORBA::Long> (v)); return true;
+    case CORBA::tk_short:
+      w.write_short (static_cast<CORBA::Short> (v));
+      return true;
+    case CORBA::tk_ushort:
+      w.write_ushort (static_cast<CORBA::UShort> (v));
+      return true;
+    case CORBA::tk_long:
+      w.write_long (static_cast<CORBA::Long> (v));
+      return true;
     case CORBA::tk_ulong:
-    case CORBA::tk_enum: w.write_ulong (static_cast<CORBA::ULong> (v)); return true;
+    case CORBA::tk_enum:
+      w.write_ulong (static_cast<CORBA::ULong> (v));
+      return true;
     case CORBA::tk_longlong:
-    case CORBA::tk_ulonglong: w.write_ulonglong (v); return true;
+    case CORBA::tk_ulonglong:
+      w.write_ulonglong (v);
+      return true;
     case CORBA::tk_boolean:
-    case CORBA::tk_char: w.write_octet (static_cast<CORBA::Octet> (v)); return true;
+    case CORBA::tk_char:
+      w.write_octet (static_cast<CORBA::Octet> (v));
+      return true;
     case CORBA::tk_wchar:
       {
         CORBA::Octet octets[TAO::Wide_Chars::max_char_octets] = {};
-        CORBA::ULong const n = v > 0xFFFFFFFFU
-          ? 0 : TAO::Wide_Chars::encode_char (static_cast<CORBA::WChar> (v), octets);
+        CORBA::ULong const n =
+          v > 0xFFFFFFFFU ? 0
+                          : TAO::Wide_Chars::encode_char (static_cast<CORBA::WChar> (v), octets);
         if (n == 0 || (n != 2 && !w.giop_1_2_or_later ()))
           return false;
         if (!w.giop_1_2_or_later ())
@@ -613,8 +650,8 @@ operator<< (TAO_OutputCDR &cdr, const CORBA::TypeCode_ptr tc)
   CORBA::ULong const pad = static_cast<CORBA::ULong> (
     (ACE_CDR::LONG_ALIGN - cdr.current_alignment () % ACE_CDR::LONG_ALIGN) % ACE_CDR::LONG_ALIGN);
   return (pad == 0 || cdr.write_octet_array (zeros, pad))
-    && cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (w.buffer ().data ()),
-                              static_cast<CORBA::ULong> (w.buffer ().size ()));
+         && cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (w.buffer ().data ()),
+                                   static_cast<CORBA::ULong> (w.buffer ().size ()));
 }
 
 CORBA::Boolean

@@ -30,7 +30,8 @@ namespace TAO
       Octet_Reader (const char *begin, const char *end, std::uintptr_t base, bool swap,
                     CORBA::Octet major, CORBA::Octet minor)
         : pos_ (begin), end_ (end), base_ (base), swap_ (swap), major_ (major), minor_ (minor)
-      {}
+      {
+      }
 
       std::uintptr_t address () const { return reinterpret_cast<std::uintptr_t> (this->pos_); }
       const char *position () const { return this->pos_; }
@@ -114,8 +115,7 @@ namespace TAO
         return true;
       }
 
-      template <typename T>
-      bool read_aligned (T &x)
+      template <typename T> bool read_aligned (T &x)
       {
         if (!this->align (sizeof (T)) || !this->raw (&x, sizeof (T)))
           return false;
@@ -196,15 +196,14 @@ namespace TAO
         this->buffer_.insert (this->buffer_.end (), b, b + n);
       }
 
-      template <typename T>
-      void write_aligned (T x)
+      template <typename T> void write_aligned (T x)
       {
         this->align (sizeof (T));
         this->raw (&x, sizeof (T));
       }
 
       std::vector<char> buffer_;
-      std::vector<std::size_t> bases_ {0};
+      std::vector<std::size_t> bases_{ 0 };
       CORBA::Octet major_;
       CORBA::Octet minor_;
     };

@@ -78,7 +78,7 @@ namespace
         case CORBA::tk_sequence:
         case CORBA::tk_array:
           return Access::length (a) == Access::length (b)
-            && this->same (Access::content (a), Access::content (b), depth);
+                 && this->same (Access::content (a), Access::content (b), depth);
         case CORBA::tk_alias:
         case CORBA::tk_value_box:
           return this->same (Access::content (a), Access::content (b), depth);
@@ -91,21 +91,21 @@ namespace
           return this->members (a, b, depth, true);
         case CORBA::tk_union:
           return this->same (Access::discriminator (a), Access::discriminator (b), depth)
-            && Access::default_index (a) == Access::default_index (b)
-            && this->members (a, b, depth, true) && this->labels (a, b);
+                 && Access::default_index (a) == Access::default_index (b)
+                 && this->members (a, b, depth, true) && this->labels (a, b);
         case CORBA::tk_value:
         case CORBA::tk_event:
           return Access::modifier (a) == Access::modifier (b)
-            && this->same (Access::concrete_base (a), Access::concrete_base (b), depth)
-            && this->members (a, b, depth, true) && this->visibilities (a, b);
+                 && this->same (Access::concrete_base (a), Access::concrete_base (b), depth)
+                 && this->members (a, b, depth, true) && this->visibilities (a, b);
         default:
           // Basic kinds have no parameters; interfaces and their kin have only id and name.
           return true;
         }
     }
 
-    bool members (const CORBA::TypeCode *a, const CORBA::TypeCode *b, CORBA::ULong depth,
-                  bool typed)
+    bool
+    members (const CORBA::TypeCode *a, const CORBA::TypeCode *b, CORBA::ULong depth, bool typed)
     {
       CORBA::ULong const n = Access::member_count (a);
       if (n != Access::member_count (b))

@@ -108,12 +108,18 @@ namespace TAO
       }
 
     private:
-      std::atomic<CORBA::ULong> refcount_ {0};
+      std::atomic<CORBA::ULong> refcount_{ 0 };
       std::vector<std::unique_ptr<Decoded>> nodes_;
     };
 
-    inline void Decoded::tao_duplicate () { this->graph_.add_ref (); }
-    inline void Decoded::tao_release () { this->graph_.remove_ref (); }
+    inline void Decoded::tao_duplicate ()
+    {
+      this->graph_.add_ref ();
+    }
+    inline void Decoded::tao_release ()
+    {
+      this->graph_.remove_ref ();
+    }
   }
 }
 

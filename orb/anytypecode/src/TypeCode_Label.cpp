@@ -18,17 +18,27 @@ namespace
   {
     switch (kind)
       {
-      case CORBA::tk_short: return cdr << static_cast<CORBA::Short> (v);
-      case CORBA::tk_ushort: return cdr << static_cast<CORBA::UShort> (v);
-      case CORBA::tk_long: return cdr << static_cast<CORBA::Long> (v);
+      case CORBA::tk_short:
+        return cdr << static_cast<CORBA::Short> (v);
+      case CORBA::tk_ushort:
+        return cdr << static_cast<CORBA::UShort> (v);
+      case CORBA::tk_long:
+        return cdr << static_cast<CORBA::Long> (v);
       case CORBA::tk_ulong:
-      case CORBA::tk_enum: return cdr << static_cast<CORBA::ULong> (v);
-      case CORBA::tk_longlong: return cdr << static_cast<CORBA::LongLong> (v);
-      case CORBA::tk_ulonglong: return cdr << static_cast<CORBA::ULongLong> (v);
-      case CORBA::tk_boolean: return cdr.write_boolean (v != 0);
-      case CORBA::tk_char: return cdr.write_char (static_cast<CORBA::Char> (v));
-      case CORBA::tk_wchar: return TAO::Wide_Chars::write_char (cdr, static_cast<CORBA::WChar> (v));
-      default: return false;
+      case CORBA::tk_enum:
+        return cdr << static_cast<CORBA::ULong> (v);
+      case CORBA::tk_longlong:
+        return cdr << static_cast<CORBA::LongLong> (v);
+      case CORBA::tk_ulonglong:
+        return cdr << static_cast<CORBA::ULongLong> (v);
+      case CORBA::tk_boolean:
+        return cdr.write_boolean (v != 0);
+      case CORBA::tk_char:
+        return cdr.write_char (static_cast<CORBA::Char> (v));
+      case CORBA::tk_wchar:
+        return TAO::Wide_Chars::write_char (cdr, static_cast<CORBA::WChar> (v));
+      default:
+        return false;
       }
   }
 }

@@ -12,10 +12,7 @@
 #include <cstring>
 #include <new>
 
-TAO::Unknown_IDL_Type::Unknown_IDL_Type (CORBA::TypeCode_ptr tc)
-  : Any_Impl (nullptr, tc, true)
-{
-}
+TAO::Unknown_IDL_Type::Unknown_IDL_Type (CORBA::TypeCode_ptr tc) : Any_Impl (nullptr, tc, true) {}
 
 TAO::Unknown_IDL_Type::Unknown_IDL_Type (CORBA::TypeCode_ptr tc, TAO_InputCDR &cdr)
   : Unknown_IDL_Type (tc)
@@ -42,10 +39,9 @@ TAO::Unknown_IDL_Type::_tao_decode (TAO_InputCDR &cdr)
   std::size_t const size = phase + length + ACE_CDR::MAX_ALIGNMENT;
   ACE_Allocator *const allocator = ACE_Allocator::instance ();
   ACE_Data_Block *data = nullptr;
-  ACE_NEW_MALLOC_NORETURN (data,
-                           static_cast<ACE_Data_Block *> (allocator->malloc (sizeof (ACE_Data_Block))),
-                           ACE_Data_Block (size, ACE_Message_Block::MB_DATA, nullptr, allocator,
-                                           nullptr, 0, allocator));
+  ACE_NEW_MALLOC_NORETURN (
+    data, static_cast<ACE_Data_Block *> (allocator->malloc (sizeof (ACE_Data_Block))),
+    ACE_Data_Block (size, ACE_Message_Block::MB_DATA, nullptr, allocator, nullptr, 0, allocator));
   if (data == nullptr)
     throw std::bad_alloc ();
   if (data->base () == nullptr || data->size () < size)
@@ -63,8 +59,8 @@ TAO::Unknown_IDL_Type::_tao_decode (TAO_InputCDR &cdr)
   std::unique_ptr<TAO_InputCDR> copy;
   try
     {
-      copy.reset (new TAO_InputCDR (data, 0, offset, offset + length, cdr.byte_order (),
-                                    major, minor, cdr.orb_core ()));
+      copy.reset (new TAO_InputCDR (data, 0, offset, offset + length, cdr.byte_order (), major,
+                                    minor, cdr.orb_core ()));
     }
   catch (...)
     {

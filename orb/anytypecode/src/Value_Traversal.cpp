@@ -47,19 +47,29 @@ namespace
         case CORBA::tk_null:
         case CORBA::tk_void:
           return true;
-        case CORBA::tk_short: return this->basic<CORBA::Short> (&TAO_InputCDR::read_short);
-        case CORBA::tk_ushort: return this->basic<CORBA::UShort> (&TAO_InputCDR::read_ushort);
-        case CORBA::tk_long: return this->basic<CORBA::Long> (&TAO_InputCDR::read_long);
-        case CORBA::tk_ulong: return this->basic<CORBA::ULong> (&TAO_InputCDR::read_ulong);
-        case CORBA::tk_longlong: return this->basic<CORBA::LongLong> (&TAO_InputCDR::read_longlong);
-        case CORBA::tk_ulonglong: return this->basic<CORBA::ULongLong> (&TAO_InputCDR::read_ulonglong);
-        case CORBA::tk_float: return this->basic<CORBA::Float> (&TAO_InputCDR::read_float);
-        case CORBA::tk_double: return this->basic<CORBA::Double> (&TAO_InputCDR::read_double);
-        case CORBA::tk_longdouble: return this->basic<CORBA::LongDouble> (&TAO_InputCDR::read_longdouble);
+        case CORBA::tk_short:
+          return this->basic<CORBA::Short> (&TAO_InputCDR::read_short);
+        case CORBA::tk_ushort:
+          return this->basic<CORBA::UShort> (&TAO_InputCDR::read_ushort);
+        case CORBA::tk_long:
+          return this->basic<CORBA::Long> (&TAO_InputCDR::read_long);
+        case CORBA::tk_ulong:
+          return this->basic<CORBA::ULong> (&TAO_InputCDR::read_ulong);
+        case CORBA::tk_longlong:
+          return this->basic<CORBA::LongLong> (&TAO_InputCDR::read_longlong);
+        case CORBA::tk_ulonglong:
+          return this->basic<CORBA::ULongLong> (&TAO_InputCDR::read_ulonglong);
+        case CORBA::tk_float:
+          return this->basic<CORBA::Float> (&TAO_InputCDR::read_float);
+        case CORBA::tk_double:
+          return this->basic<CORBA::Double> (&TAO_InputCDR::read_double);
+        case CORBA::tk_longdouble:
+          return this->basic<CORBA::LongDouble> (&TAO_InputCDR::read_longdouble);
         case CORBA::tk_boolean:
           {
             CORBA::Boolean x = false;
-            return this->in_.read_boolean (x) && (this->out_ == nullptr || this->out_->write_boolean (x));
+            return this->in_.read_boolean (x)
+                   && (this->out_ == nullptr || this->out_->write_boolean (x));
           }
         case CORBA::tk_char:
           {
@@ -69,19 +79,20 @@ namespace
         case CORBA::tk_octet:
           {
             CORBA::Octet x = 0;
-            return this->in_.read_octet (x) && (this->out_ == nullptr || this->out_->write_octet (x));
+            return this->in_.read_octet (x)
+                   && (this->out_ == nullptr || this->out_->write_octet (x));
           }
         case CORBA::tk_wchar:
           {
             CORBA::WChar x = 0;
             return TAO::Wide_Chars::read_char (this->in_, x)
-              && (this->out_ == nullptr || TAO::Wide_Chars::write_char (*this->out_, x));
+                   && (this->out_ == nullptr || TAO::Wide_Chars::write_char (*this->out_, x));
           }
         case CORBA::tk_enum:
           {
             CORBA::ULong x = 0;
             return this->in_.read_ulong (x) && x < Access::member_count (tc)
-              && (this->out_ == nullptr || *this->out_ << x);
+                   && (this->out_ == nullptr || *this->out_ << x);
           }
         case CORBA::tk_string:
           return this->string (Access::length (tc));
@@ -132,10 +143,9 @@ namespace
     }
 
   private:
-    template <typename T>
-    bool basic (ACE_CDR::Boolean (TAO_InputCDR::*read) (T &))
+    template <typename T> bool basic (ACE_CDR::Boolean (TAO_InputCDR::*read) (T &))
     {
-      T x {};
+      T x{};
       return (this->in_.*read) (x) && (this->out_ == nullptr || *this->out_ << x);
     }
 
@@ -147,7 +157,7 @@ namespace
         return this->in_.skip_bytes (n);
       const char *p = this->in_.rd_ptr ();
       return this->in_.skip_bytes (n)
-        && this->out_->write_octet_array (reinterpret_cast<const CORBA::Octet *> (p), n);
+             && this->out_->write_octet_array (reinterpret_cast<const CORBA::Octet *> (p), n);
     }
 
     bool string (CORBA::ULong bound)
@@ -158,27 +168,27 @@ namespace
           if (!this->in_.read_ulong (len))
             return false;
           if (len == 0)
-            return true;                           // some ORBs send "" so
+            return true; // some ORBs send "" so
           return len <= this->in_.length () && this->in_.rd_ptr ()[len - 1] == '\0'
-            && (bound == 0 || len - 1 <= bound) && this->in_.skip_bytes (len);
+                 && (bound == 0 || len - 1 <= bound) && this->in_.skip_bytes (len);
         }
       CORBA::String_var s;
       return (this->in_ >> s.out ()) && (bound == 0 || std::strlen (s.in ()) <= bound)
-        && (*this->out_ << s.in ());
+             && (*this->out_ << s.in ());
     }
 
     bool wstring (CORBA::ULong bound)
     {
       CORBA::WString_var s;
       return (this->in_ >> s.out ()) && s.in () != nullptr
-        && (bound == 0 || std::wcslen (s.in ()) <= bound)
-        && (this->out_ == nullptr || *this->out_ << s.in ());
+             && (bound == 0 || std::wcslen (s.in ()) <= bound)
+             && (this->out_ == nullptr || *this->out_ << s.in ());
     }
 
     bool count (CORBA::ULong &n)
     {
       return this->in_.read_ulong (n) && n <= this->in_.length ()
-        && (this->out_ == nullptr || *this->out_ << n);
+             && (this->out_ == nullptr || *this->out_ << n);
     }
 
     bool octet_sequence ()
@@ -270,7 +280,8 @@ namespace
         case CORBA::tk_boolean:
           {
             CORBA::Boolean x = false;
-            if (!this->in_.read_boolean (x) || (this->out_ != nullptr && !this->out_->write_boolean (x)))
+            if (!this->in_.read_boolean (x)
+                || (this->out_ != nullptr && !this->out_->write_boolean (x)))
               return false;
             v = x ? 1 : 0;
             return true;
@@ -308,7 +319,8 @@ namespace
       CORBA::Long const selected = this->selected_member (tc, v);
       if (selected < 0)
         return true;
-      return this->value (Access::member_type (tc, static_cast<CORBA::ULong> (selected)), depth + 1);
+      return this->value (Access::member_type (tc, static_cast<CORBA::ULong> (selected)),
+                          depth + 1);
     }
 
     /// The member whose label is @a v (the first, should labels repeat), else the default
@@ -390,8 +402,7 @@ namespace
     /// A run of fixed-size items of the same width, in one array call each way (the
     /// width alone decides the swapping, so booleans travel as octets, floats as longs).
     template <typename T>
-    bool block (CORBA::ULong n,
-                ACE_CDR::Boolean (TAO_InputCDR::*read) (T *, ACE_CDR::ULong),
+    bool block (CORBA::ULong n, ACE_CDR::Boolean (TAO_InputCDR::*read) (T *, ACE_CDR::ULong),
                 ACE_CDR::Boolean (ACE_OutputCDR::*write) (const T *, ACE_CDR::ULong))
     {
       if (static_cast<unsigned long long> (n) * sizeof (T) > this->in_.length ())
@@ -400,7 +411,7 @@ namespace
         {
           // Align as the array read would, then step over the octets.
           return this->in_.align_read_ptr (sizeof (T)) == 0
-            && this->in_.skip_bytes (static_cast<std::size_t> (n) * sizeof (T));
+                 && this->in_.skip_bytes (static_cast<std::size_t> (n) * sizeof (T));
         }
       std::vector<T> items (n);
       return (this->in_.*read) (items.data (), n) && (this->out_->*write) (items.data (), n);
@@ -482,11 +493,12 @@ namespace
             }
           if (n < 0)
             {
-              CORBA::ULong const closed = static_cast<CORBA::ULong> (-static_cast<CORBA::LongLong> (n));
+              CORBA::ULong const closed =
+                static_cast<CORBA::ULong> (-static_cast<CORBA::LongLong> (n));
               return closed <= level ? closed : 0;
             }
           if (n < value_tag_min || (n & 0x08) == 0)
-            return 0;                  // a zero chunk, or an unchunked value among chunks
+            return 0; // a zero chunk, or an unchunked value among chunks
           std::string id;
           if (!this->value_header (n, id))
             return 0;
@@ -548,8 +560,7 @@ namespace
     bool copy_value (const CORBA::TypeCode *tc, CORBA::ULong depth)
     {
       if (this->in_.align_read_ptr (ACE_CDR::LONG_ALIGN) != 0
-          || this->out_->align_write_ptr (ACE_CDR::LONG_ALIGN) != 0
-          || this->in_.do_byte_swap ()
+          || this->out_->align_write_ptr (ACE_CDR::LONG_ALIGN) != 0 || this->in_.do_byte_swap ()
           || reinterpret_cast<std::uintptr_t> (this->in_.rd_ptr ()) % ACE_CDR::MAX_ALIGNMENT
                != this->out_->current_alignment () % ACE_CDR::MAX_ALIGNMENT)
         return false;
@@ -559,8 +570,8 @@ namespace
       bool const ok = this->value_type (tc, depth);
       this->out_ = out;
       return ok
-        && out->write_octet_array (reinterpret_cast<const CORBA::Octet *> (begin),
-                                   static_cast<CORBA::ULong> (this->in_.rd_ptr () - begin));
+             && out->write_octet_array (reinterpret_cast<const CORBA::Octet *> (begin),
+                                        static_cast<CORBA::ULong> (this->in_.rd_ptr () - begin));
     }
 
     /// Unions of up to this many members are searched label by label.
@@ -595,7 +606,7 @@ namespace
         ok = false;
       }
     if (!ok)
-      in.skip_bytes (in.length () + 1);            // marks the stream bad
+      in.skip_bytes (in.length () + 1); // marks the stream bad
     return ok;
   }
 }

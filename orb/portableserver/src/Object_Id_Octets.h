@@ -13,8 +13,8 @@ namespace TAO
     inline std::string octets_of (const PortableServer::ObjectId &id)
     {
       return id.length () == 0
-        ? std::string ()
-        : std::string (reinterpret_cast<const char *> (id.get_buffer ()), id.length ());
+               ? std::string ()
+               : std::string (reinterpret_cast<const char *> (id.get_buffer ()), id.length ());
     }
 
     /// A new ObjectId for the caller.

@@ -25,14 +25,13 @@ namespace TAO
           return false;
         const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
         v = CORBA::ULong (u[0]) << 24 | CORBA::ULong (u[1]) << 16 | CORBA::ULong (u[2]) << 8
-          | CORBA::ULong (u[3]);
+            | CORBA::ULong (u[3]);
         p += 4;
         return true;
       }
     }
 
-    bool
-    Key_Path::operator== (const std::vector<std::string> &names) const
+    bool Key_Path::operator== (const std::vector<std::string> &names) const
     {
       if (names.size () != this->count_)
         return false;
@@ -45,8 +44,7 @@ namespace TAO
       return same;
     }
 
-    std::string
-    encode_object_key (const Object_Key &key)
+    std::string encode_object_key (const Object_Key &key)
     {
       std::string out;
       if (key.persistent)
@@ -69,8 +67,7 @@ namespace TAO
       return out;
     }
 
-    bool
-    decode_object_key (const char *octets, size_t length, Object_Key &key)
+    bool decode_object_key (const char *octets, size_t length, Object_Key &key)
     {
       if (length < 4)
         return false;

@@ -35,15 +35,14 @@ namespace TAO
       CORBA::ULong size () const { return this->count_; }
 
       /// Calls @a visit (name) on each name in turn while it returns true.
-      template <class Visit>
-      void each (Visit visit) const
+      template <class Visit> void each (Visit visit) const
       {
         const char *p = this->at_;
         for (CORBA::ULong i = 0; i != this->count_; ++i)
           {
             const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
-            size_t const n = size_t (u[0]) << 24 | size_t (u[1]) << 16 | size_t (u[2]) << 8
-              | size_t (u[3]);
+            size_t const n =
+              size_t (u[0]) << 24 | size_t (u[1]) << 16 | size_t (u[2]) << 8 | size_t (u[3]);
             if (!visit (std::string_view (p + 4, n)))
               return;
             p += 4 + n;
@@ -60,10 +59,10 @@ namespace TAO
     struct Object_Key
     {
       bool persistent = false;
-      Instance_Id instance {};            // transient only
-      CORBA::ULong serial = 0;            // transient only
-      std::vector<std::string> path;      // persistent only, to encode
-      Key_Path names;                     // persistent only, as decoded
+      Instance_Id instance{};        // transient only
+      CORBA::ULong serial = 0;       // transient only
+      std::vector<std::string> path; // persistent only, to encode
+      Key_Path names;                // persistent only, as decoded
       std::string object_id;
     };
 

@@ -76,9 +76,9 @@ namespace TAO
         return (adapter.*get) ();
       }
 
-      const bool root_poa_registered = (TAO::register_initial_reference (
-                                          "RootPOA", make_served<POA_Impl, &POA_Adapter::root>),
-                                        true);
+      const bool root_poa_registered =
+        (TAO::register_initial_reference ("RootPOA", make_served<POA_Impl, &POA_Adapter::root>),
+         true);
       const bool ior_table_registered =
         (TAO::register_initial_reference ("IORTable",
                                           make_served<IOR_Table_Impl, &POA_Adapter::ior_table>),
@@ -88,8 +88,8 @@ namespace TAO
     POA_Adapter::POA_Adapter (TAO_ORB_Core &orb_core)
       : orb_core_ (orb_core), instance_ (random_instance ())
     {
-      (void) root_poa_registered;
-      (void) ior_table_registered;
+      (void)root_poa_registered;
+      (void)ior_table_registered;
     }
 
     POA_Adapter::~POA_Adapter ()
@@ -100,8 +100,7 @@ namespace TAO
         this->close ();
     }
 
-    POA_Adapter &
-    POA_Adapter::of (TAO_ORB_Core &orb_core)
+    POA_Adapter &POA_Adapter::of (TAO_ORB_Core &orb_core)
     {
       Object_Adapter_Hook *hook = orb_core.object_adapter ();
       if (hook == nullptr)
@@ -112,14 +111,12 @@ namespace TAO
       return *adapter;
     }
 
-    bool
-    POA_Adapter::in_upcall ()
+    bool POA_Adapter::in_upcall ()
     {
       return current_upcall () != nullptr;
     }
 
-    POA_Impl *
-    POA_Adapter::root ()
+    POA_Impl *POA_Adapter::root ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->closed_)
@@ -127,16 +124,15 @@ namespace TAO
       if (this->root_ == nullptr)
         {
           PortableServer::POAManager_var manager = new POA_Manager_Impl (*this);
-          this->root_ = new POA_Impl (*this, "RootPOA", nullptr,
-                                      static_cast<POA_Manager_Impl *> (manager.in ()),
-                                      root_settings ());
+          this->root_ =
+            new POA_Impl (*this, "RootPOA", nullptr,
+                          static_cast<POA_Manager_Impl *> (manager.in ()), root_settings ());
         }
       this->root_->_add_ref ();
       return this->root_;
     }
 
-    IOR_Table_Impl *
-    POA_Adapter::ior_table ()
+    IOR_Table_Impl *POA_Adapter::ior_table ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->closed_)
@@ -147,8 +143,7 @@ namespace TAO
       return this->ior_table_;
     }
 
-    void
-    POA_Adapter::forward_by_name (const char *key, size_t length)
+    void POA_Adapter::forward_by_name (const char *key, size_t length)
     {
       IORTable::Table_var table;
       {
@@ -162,22 +157,19 @@ namespace TAO
         throw Location_Forward (target.in ());
     }
 
-    CORBA::ULong
-    POA_Adapter::register_transient_locked (POA_Impl *poa)
+    CORBA::ULong POA_Adapter::register_transient_locked (POA_Impl *poa)
     {
       CORBA::ULong const serial = this->next_serial_++;
       this->transient_[serial] = poa;
       return serial;
     }
 
-    void
-    POA_Adapter::unregister_transient_locked (CORBA::ULong serial)
+    void POA_Adapter::unregister_transient_locked (CORBA::ULong serial)
     {
       this->transient_.erase (serial);
     }
 
-    POA_Impl *
-    POA_Adapter::find_poa_locked (const Object_Key &key) const
+    POA_Impl *POA_Adapter::find_poa_locked (const Object_Key &key) const
     {
       if (!key.persistent)
         {
@@ -225,8 +217,7 @@ namespace TAO
       return poa;
     }
 
-    void
-    POA_Adapter::dispatch (Incoming_Request &request)
+    void POA_Adapter::dispatch (Incoming_Request &request)
     {
       Object_Key key;
       if (!decode_object_key (request.object_key (), request.object_key_length (), key))
@@ -257,8 +248,7 @@ namespace TAO
       servant->_dispatch (upcall);
     }
 
-    bool
-    POA_Adapter::locate (const char *object_key, size_t length)
+    bool POA_Adapter::locate (const char *object_key, size_t length)
     {
       Object_Key key;
       if (!decode_object_key (object_key, length, key))
@@ -271,11 +261,10 @@ namespace TAO
       return poa != nullptr && poa->serves_locked (key.object_id);
     }
 
-    void
-    POA_Adapter::etherealize_objects_of (const POA_Manager_Impl &manager)
+    void POA_Adapter::etherealize_objects_of (const POA_Manager_Impl &manager)
     {
       std::vector<Deactivated> objects;
-      std::vector<PortableServer::POA_var> poas;   // alive while their objects go
+      std::vector<PortableServer::POA_var> poas; // alive while their objects go
       {
         std::lock_guard<std::mutex> guard (this->lock_);
         for (POA_Impl *poa : this->poas_)
@@ -289,8 +278,7 @@ namespace TAO
       give_back (objects, true);
     }
 
-    CORBA::Object_ptr
-    POA_Adapter::reference_of_active_servant (PortableServer::Servant servant)
+    CORBA::Object_ptr POA_Adapter::reference_of_active_servant (PortableServer::Servant servant)
     {
       POA_Impl *found = nullptr;
       std::string oid;
@@ -310,8 +298,7 @@ namespace TAO
       return found->make_reference (oid, servant->_interface_repository_id ());
     }
 
-    void
-    POA_Adapter::close ()
+    void POA_Adapter::close ()
     {
       POA_Impl *root = nullptr;
       IOR_Table_Impl *table = nullptr;

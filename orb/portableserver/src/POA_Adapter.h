@@ -93,7 +93,7 @@ namespace TAO
       std::mutex main_thread_lock_;
       bool closed_ = false;
       POA_Impl *root_ = nullptr;
-      IOR_Table_Impl *ior_table_ = nullptr;   // counted
+      IOR_Table_Impl *ior_table_ = nullptr; // counted
       CORBA::ULong next_serial_ = 1;
       std::map<CORBA::ULong, POA_Impl *> transient_;
       std::set<POA_Impl *> poas_;

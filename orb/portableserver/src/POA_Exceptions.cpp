@@ -12,8 +12,14 @@
 
 #define TAO_POA_EXCEPTION_BODY(Scope, Name, Id) \
   Scope::Name::Name () : CORBA::UserException (Id, #Name) {} \
-  void Scope::Name::_raise () const { throw *this; } \
-  CORBA::Exception *Scope::Name::_tao_duplicate () const { return new Name (*this); } \
+  void Scope::Name::_raise () const \
+  { \
+    throw *this; \
+  } \
+  CORBA::Exception *Scope::Name::_tao_duplicate () const \
+  { \
+    return new Name (*this); \
+  } \
   void Scope::Name::_tao_encode (TAO_OutputCDR &cdr) const \
   { \
     if (!(cdr << this->_rep_id ())) \
@@ -24,9 +30,13 @@
 #define TAO_PS_EXCEPTION(Scope, Name, Id) \
   TAO_POA_EXCEPTION_BODY (Scope, Name, Id) \
   Scope::Name *Scope::Name::_downcast (CORBA::Exception *e) \
-  { return dynamic_cast<Name *> (e); } \
+  { \
+    return dynamic_cast<Name *> (e); \
+  } \
   const Scope::Name *Scope::Name::_downcast (const CORBA::Exception *e) \
-  { return dynamic_cast<const Name *> (e); }
+  { \
+    return dynamic_cast<const Name *> (e); \
+  }
 
 #define TAO_POA_EXCEPTION(Name) \
   TAO_PS_EXCEPTION (PortableServer::POA, Name, "IDL:omg.org/PortableServer/POA/" #Name ":1.0")
@@ -49,10 +59,7 @@ TAO_PS_EXCEPTION (PortableServer::Current, NoContext,
 TAO_PS_EXCEPTION (IORTable, AlreadyBound, "IDL:IORTable/AlreadyBound:1.0")
 TAO_PS_EXCEPTION (IORTable, NotFound, "IDL:IORTable/NotFound:1.0")
 
-PortableServer::POA::InvalidPolicy::InvalidPolicy ()
-  : InvalidPolicy (0)
-{
-}
+PortableServer::POA::InvalidPolicy::InvalidPolicy () : InvalidPolicy (0) {}
 
 PortableServer::POA::InvalidPolicy::InvalidPolicy (CORBA::UShort i)
   : CORBA::UserException ("IDL:omg.org/PortableServer/POA/InvalidPolicy:1.0", "InvalidPolicy"),

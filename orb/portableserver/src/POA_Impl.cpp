@@ -30,8 +30,7 @@ namespace TAO
 
       /// What @a find gives, a servant manager's ForwardRequest turned into the
       /// request's LOCATION_FORWARD.
-      template <class Find>
-      PortableServer::Servant forwarding (Find find)
+      template <class Find> PortableServer::Servant forwarding (Find find)
       {
         try
           {
@@ -49,7 +48,8 @@ namespace TAO
     POA_Impl::POA_Impl (POA_Adapter &adapter, const std::string &name, POA_Impl *parent,
                         POA_Manager_Impl *manager, const POA_Settings &settings)
       : adapter_ (adapter), name_ (name), parent_ (parent),
-        manager_ (static_cast<POA_Manager_Impl *> (PortableServer::POAManager::_duplicate (manager))),
+        manager_ (
+          static_cast<POA_Manager_Impl *> (PortableServer::POAManager::_duplicate (manager))),
         settings_ (settings)
     {
       this->adapter_.orb_core ()._incr_refcount ();
@@ -65,14 +65,13 @@ namespace TAO
 
     POA_Impl::~POA_Impl ()
     {
-      if (this->default_servant_ != nullptr)   // a POA that was never destroyed
+      if (this->default_servant_ != nullptr) // a POA that was never destroyed
         this->default_servant_->_remove_ref ();
       CORBA::release (this->manager_);
       this->adapter_.orb_core ()._decr_refcount ();
     }
 
-    void
-    POA_Impl::check_alive_locked () const
+    void POA_Impl::check_alive_locked () const
     {
       if (this->destroyed_)
         throw CORBA::OBJECT_NOT_EXIST (minor::adapter_destroyed, CORBA::COMPLETED_NO);
@@ -105,12 +104,11 @@ namespace TAO
         throw AdapterAlreadyExists ();
       POA_Impl *child = new POA_Impl (this->adapter_, adapter_name, this,
                                       static_cast<POA_Manager_Impl *> (manager.in ()), settings);
-      this->children_[adapter_name] = child;   // the map keeps the first count
+      this->children_[adapter_name] = child; // the map keeps the first count
       return PortableServer::POA::_duplicate (child);
     }
 
-    PortableServer::POA_ptr
-    POA_Impl::find_POA (const char *adapter_name, CORBA::Boolean)
+    PortableServer::POA_ptr POA_Impl::find_POA (const char *adapter_name, CORBA::Boolean)
     {
       if (adapter_name == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -122,15 +120,13 @@ namespace TAO
       return PortableServer::POA::_duplicate (it->second);
     }
 
-    POA_Impl *
-    POA_Impl::child_locked (std::string_view name) const
+    POA_Impl *POA_Impl::child_locked (std::string_view name) const
     {
       auto const it = this->children_.find (name);
       return it == this->children_.end () ? nullptr : it->second;
     }
 
-    void
-    POA_Impl::destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas)
+    void POA_Impl::destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas)
     {
       if (this->destroyed_)
         return;
@@ -143,7 +139,7 @@ namespace TAO
         }
       this->children_.clear ();
       for (auto &active : this->servants_)
-        objects.push_back (Deactivated {this, active.first, active.second});
+        objects.push_back (Deactivated{ this, active.first, active.second });
       this->servants_.clear ();
       this->ids_.clear ();
       if (!this->persistent ())
@@ -151,8 +147,7 @@ namespace TAO
       this->adapter_.unregister_poa_locked (this);
     }
 
-    bool
-    POA_Impl::all_idle_locked (const std::vector<POA_Impl *> &poas) const
+    bool POA_Impl::all_idle_locked (const std::vector<POA_Impl *> &poas) const
     {
       if (this->requests_ != 0)
         return false;
@@ -162,8 +157,7 @@ namespace TAO
       return true;
     }
 
-    void
-    POA_Impl::destroy (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion)
+    void POA_Impl::destroy (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion)
     {
       if (wait_for_completion && POA_Adapter::in_upcall ())
         throw CORBA::BAD_INV_ORDER (minor::wait_in_upcall, CORBA::COMPLETED_NO);
@@ -180,7 +174,7 @@ namespace TAO
             if (it != this->parent_->children_.end () && it->second == this)
               {
                 this->parent_->children_.erase (it);
-                poas.push_back (this);   // the parent's count
+                poas.push_back (this); // the parent's count
               }
             this->parent_ = nullptr;
           }
@@ -196,8 +190,7 @@ namespace TAO
         CORBA::release (p);
     }
 
-    void
-    give_back (const std::vector<Deactivated> &objects, bool etherealize_objects)
+    void give_back (const std::vector<Deactivated> &objects, bool etherealize_objects)
     {
       for (size_t i = 0; i != objects.size (); ++i)
         {
@@ -212,19 +205,17 @@ namespace TAO
         }
     }
 
-    void
-    POA_Impl::deactivate_all_locked (std::vector<Deactivated> &objects)
+    void POA_Impl::deactivate_all_locked (std::vector<Deactivated> &objects)
     {
       if (!this->settings_.uses_servant_manager () || this->activator_.in () == nullptr)
         return;
       for (auto &active : this->servants_)
-        objects.push_back (Deactivated {this, active.first, active.second});
+        objects.push_back (Deactivated{ this, active.first, active.second });
       this->servants_.clear ();
       this->ids_.clear ();
     }
 
-    void
-    POA_Impl::release_managers ()
+    void POA_Impl::release_managers ()
     {
       PortableServer::Servant servant = nullptr;
       PortableServer::ServantActivator_var activator;
@@ -265,8 +256,7 @@ namespace TAO
       return new Id_Assignment_Policy (value);
     }
 
-    PortableServer::ImplicitActivationPolicy_ptr
-    POA_Impl::create_implicit_activation_policy (
+    PortableServer::ImplicitActivationPolicy_ptr POA_Impl::create_implicit_activation_policy (
       PortableServer::ImplicitActivationPolicyValue value)
     {
       return new Implicit_Activation_Policy (value);
@@ -279,8 +269,7 @@ namespace TAO
     }
 
     PortableServer::RequestProcessingPolicy_ptr
-    POA_Impl::create_request_processing_policy (
-      PortableServer::RequestProcessingPolicyValue value)
+    POA_Impl::create_request_processing_policy (PortableServer::RequestProcessingPolicyValue value)
     {
       return new Request_Processing_Policy (value);
     }
@@ -288,8 +277,7 @@ namespace TAO
     // ------------------------------------------------------------------ default servant,
     //                                                                    servant managers
 
-    PortableServer::Servant
-    POA_Impl::get_servant ()
+    PortableServer::Servant POA_Impl::get_servant ()
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
@@ -301,8 +289,7 @@ namespace TAO
       return this->default_servant_;
     }
 
-    void
-    POA_Impl::set_servant (PortableServer::Servant p_servant)
+    void POA_Impl::set_servant (PortableServer::Servant p_servant)
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -320,8 +307,7 @@ namespace TAO
         old->_remove_ref ();
     }
 
-    PortableServer::ServantManager_ptr
-    POA_Impl::get_servant_manager ()
+    PortableServer::ServantManager_ptr POA_Impl::get_servant_manager ()
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
@@ -332,8 +318,7 @@ namespace TAO
       return PortableServer::ServantManager::_duplicate (this->locator_.in ());
     }
 
-    void
-    POA_Impl::set_servant_manager (PortableServer::ServantManager_ptr imgr)
+    void POA_Impl::set_servant_manager (PortableServer::ServantManager_ptr imgr)
     {
       // Narrowed before the lock: the manager is the program's object.
       PortableServer::ServantActivator_var activator =
@@ -343,8 +328,8 @@ namespace TAO
       this->check_alive_locked ();
       if (!this->settings_.uses_servant_manager ())
         throw WrongPolicy ();
-      bool const fits = this->settings_.retains () ? activator.in () != nullptr
-                                                   : locator.in () != nullptr;
+      bool const fits =
+        this->settings_.retains () ? activator.in () != nullptr : locator.in () != nullptr;
       if (!fits)
         throw CORBA::OBJ_ADAPTER (minor::no_servant_manager, CORBA::COMPLETED_NO);
       if (this->activator_.in () != nullptr || this->locator_.in () != nullptr)
@@ -355,8 +340,7 @@ namespace TAO
         this->locator_ = locator._retn ();
     }
 
-    std::mutex *
-    POA_Impl::serial_lock ()
+    std::mutex *POA_Impl::serial_lock ()
     {
       switch (this->settings_.thread)
         {
@@ -370,8 +354,7 @@ namespace TAO
       return nullptr;
     }
 
-    PortableServer::Servant
-    POA_Impl::incarnate (const std::string &oid)
+    PortableServer::Servant POA_Impl::incarnate (const std::string &oid)
     {
       std::lock_guard<std::mutex> one_at_a_time (this->incarnate_lock_);
       PortableServer::ServantActivator_var activator;
@@ -410,8 +393,7 @@ namespace TAO
     }
 
     void
-    POA_Impl::run_located (const std::string &oid, TAO_ServerRequest &upcall,
-                           Upcall_Scope &scope)
+    POA_Impl::run_located (const std::string &oid, TAO_ServerRequest &upcall, Upcall_Scope &scope)
     {
       PortableServer::ServantLocator_var locator;
       {
@@ -441,9 +423,8 @@ namespace TAO
       locator->postinvoke (id.in (), this, operation.c_str (), cookie, servant);
     }
 
-    void
-    POA_Impl::etherealize (const std::string &oid, PortableServer::Servant servant,
-                           bool cleanup_in_progress, bool remaining_activations)
+    void POA_Impl::etherealize (const std::string &oid, PortableServer::Servant servant,
+                                bool cleanup_in_progress, bool remaining_activations)
     {
       PortableServer::ServantActivator_var activator;
       {
@@ -453,26 +434,22 @@ namespace TAO
       if (activator.in () == nullptr)
         return;
       PortableServer::ObjectId_var id = new_object_id (oid);
-      activator->etherealize (id.in (), this, servant, cleanup_in_progress,
-                              remaining_activations);
+      activator->etherealize (id.in (), this, servant, cleanup_in_progress, remaining_activations);
     }
 
-    char *
-    POA_Impl::the_name ()
+    char *POA_Impl::the_name ()
     {
       return CORBA::string_dup (this->name_.c_str ());
     }
 
-    PortableServer::POA_ptr
-    POA_Impl::the_parent ()
+    PortableServer::POA_ptr POA_Impl::the_parent ()
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
       return PortableServer::POA::_duplicate (this->parent_);
     }
 
-    PortableServer::POAManager_ptr
-    POA_Impl::the_POAManager ()
+    PortableServer::POAManager_ptr POA_Impl::the_POAManager ()
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
@@ -481,8 +458,7 @@ namespace TAO
 
     // ------------------------------------------------------------------ activation
 
-    std::string
-    POA_Impl::new_system_id_locked ()
+    std::string POA_Impl::new_system_id_locked ()
     {
       std::string id;
       // Ids of a persistent POA must differ from those of its earlier lives.
@@ -493,15 +469,13 @@ namespace TAO
       return id;
     }
 
-    void
-    POA_Impl::require_retain () const
+    void POA_Impl::require_retain () const
     {
       if (!this->settings_.retains ())
         throw WrongPolicy ();
     }
 
-    void
-    POA_Impl::activate_locked (const std::string &oid, PortableServer::Servant servant)
+    void POA_Impl::activate_locked (const std::string &oid, PortableServer::Servant servant)
     {
       if (this->servants_.count (oid) != 0)
         throw ObjectAlreadyActive ();
@@ -520,8 +494,7 @@ namespace TAO
       servant->_add_ref ();
     }
 
-    PortableServer::Servant
-    POA_Impl::deactivate_locked (const std::string &oid)
+    PortableServer::Servant POA_Impl::deactivate_locked (const std::string &oid)
     {
       auto const it = this->servants_.find (oid);
       if (it == this->servants_.end ())
@@ -538,8 +511,7 @@ namespace TAO
       return servant;
     }
 
-    PortableServer::ObjectId *
-    POA_Impl::activate_object (PortableServer::Servant p_servant)
+    PortableServer::ObjectId *POA_Impl::activate_object (PortableServer::Servant p_servant)
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -555,9 +527,8 @@ namespace TAO
       return new_object_id (oid);
     }
 
-    void
-    POA_Impl::activate_object_with_id (const PortableServer::ObjectId &id,
-                                       PortableServer::Servant p_servant)
+    void POA_Impl::activate_object_with_id (const PortableServer::ObjectId &id,
+                                            PortableServer::Servant p_servant)
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -567,8 +538,7 @@ namespace TAO
       this->activate_locked (octets_of (id), p_servant);
     }
 
-    void
-    POA_Impl::deactivate_object (const PortableServer::ObjectId &oid)
+    void POA_Impl::deactivate_object (const PortableServer::ObjectId &oid)
     {
       std::string const id = octets_of (oid);
       PortableServer::Servant servant = nullptr;
@@ -587,15 +557,13 @@ namespace TAO
         this->etherealize (id, servant, false, remaining);
     }
 
-    PortableServer::Servant
-    POA_Impl::servant_locked (const std::string &oid) const
+    PortableServer::Servant POA_Impl::servant_locked (const std::string &oid) const
     {
       auto const it = this->servants_.find (oid);
       return it == this->servants_.end () ? nullptr : it->second;
     }
 
-    PortableServer::Servant
-    POA_Impl::request_servant_locked (const std::string &oid) const
+    PortableServer::Servant POA_Impl::request_servant_locked (const std::string &oid) const
     {
       PortableServer::Servant const active = this->servant_locked (oid);
       if (active != nullptr)
@@ -603,8 +571,7 @@ namespace TAO
       return this->settings_.uses_default_servant () ? this->default_servant_ : nullptr;
     }
 
-    bool
-    POA_Impl::serves_locked (const std::string &oid) const
+    bool POA_Impl::serves_locked (const std::string &oid) const
     {
       if (this->request_servant_locked (oid) != nullptr)
         return true;
@@ -612,8 +579,7 @@ namespace TAO
              && (this->activator_.in () != nullptr || this->locator_.in () != nullptr);
     }
 
-    bool
-    POA_Impl::id_of_locked (PortableServer::Servant servant, std::string &oid) const
+    bool POA_Impl::id_of_locked (PortableServer::Servant servant, std::string &oid) const
     {
       auto const it = this->ids_.find (servant);
       if (it == this->ids_.end ())
@@ -622,15 +588,13 @@ namespace TAO
       return true;
     }
 
-    void
-    POA_Impl::begin_request_locked ()
+    void POA_Impl::begin_request_locked ()
     {
       ++this->requests_;
       this->manager_->begin_request_locked ();
     }
 
-    void
-    POA_Impl::end_request_locked ()
+    void POA_Impl::end_request_locked ()
     {
       --this->requests_;
       this->manager_->end_request_locked ();
@@ -638,8 +602,7 @@ namespace TAO
 
     // ------------------------------------------------------------------ references
 
-    std::string
-    POA_Impl::object_key (const std::string &oid) const
+    std::string POA_Impl::object_key (const std::string &oid) const
     {
       Object_Key key;
       key.persistent = this->persistent ();
@@ -650,15 +613,13 @@ namespace TAO
       return encode_object_key (key);
     }
 
-    CORBA::Object_ptr
-    POA_Impl::make_reference (const std::string &oid, const char *type_id)
+    CORBA::Object_ptr POA_Impl::make_reference (const std::string &oid, const char *type_id)
     {
-      return this->adapter_.orb_core ().make_server_reference (
-        type_id == nullptr ? "" : type_id, this->object_key (oid));
+      return this->adapter_.orb_core ().make_server_reference (type_id == nullptr ? "" : type_id,
+                                                               this->object_key (oid));
     }
 
-    CORBA::Object_ptr
-    POA_Impl::create_reference (const char *intf)
+    CORBA::Object_ptr POA_Impl::create_reference (const char *intf)
     {
       std::string oid;
       {
@@ -681,8 +642,7 @@ namespace TAO
       return this->make_reference (octets_of (oid), intf);
     }
 
-    PortableServer::ObjectId *
-    POA_Impl::servant_to_id (PortableServer::Servant p_servant)
+    PortableServer::ObjectId *POA_Impl::servant_to_id (PortableServer::Servant p_servant)
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -709,15 +669,13 @@ namespace TAO
       throw ServantNotActive ();
     }
 
-    CORBA::Object_ptr
-    POA_Impl::servant_to_reference (PortableServer::Servant p_servant)
+    CORBA::Object_ptr POA_Impl::servant_to_reference (PortableServer::Servant p_servant)
     {
       PortableServer::ObjectId_var id = this->servant_to_id (p_servant);
       return this->make_reference (octets_of (id.in ()), p_servant->_interface_repository_id ());
     }
 
-    std::string
-    POA_Impl::id_of_reference (CORBA::Object_ptr reference) const
+    std::string POA_Impl::id_of_reference (CORBA::Object_ptr reference) const
     {
       if (reference == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
@@ -729,15 +687,14 @@ namespace TAO
           || !decode_object_key (reinterpret_cast<const char *> (octets->get_buffer ()),
                                  octets->length (), key)
           || key.persistent != this->persistent ()
-          || (key.persistent ? !(key.names == this->path_)
-                             : key.instance != this->adapter_.instance ()
-                               || key.serial != this->serial_))
+          || (key.persistent
+                ? !(key.names == this->path_)
+                : key.instance != this->adapter_.instance () || key.serial != this->serial_))
         throw WrongAdapter ();
       return key.object_id;
     }
 
-    PortableServer::ObjectId *
-    POA_Impl::reference_to_id (CORBA::Object_ptr reference)
+    PortableServer::ObjectId *POA_Impl::reference_to_id (CORBA::Object_ptr reference)
     {
       std::string const oid = this->id_of_reference (reference);
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
@@ -745,14 +702,12 @@ namespace TAO
       return new_object_id (oid);
     }
 
-    PortableServer::Servant
-    POA_Impl::reference_to_servant (CORBA::Object_ptr reference)
+    PortableServer::Servant POA_Impl::reference_to_servant (CORBA::Object_ptr reference)
     {
       return this->servant_of (this->id_of_reference (reference));
     }
 
-    PortableServer::Servant
-    POA_Impl::servant_of (const std::string &oid)
+    PortableServer::Servant POA_Impl::servant_of (const std::string &oid)
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       this->check_alive_locked ();
@@ -765,14 +720,12 @@ namespace TAO
       return s;
     }
 
-    PortableServer::Servant
-    POA_Impl::id_to_servant (const PortableServer::ObjectId &oid)
+    PortableServer::Servant POA_Impl::id_to_servant (const PortableServer::ObjectId &oid)
     {
       return this->servant_of (octets_of (oid));
     }
 
-    CORBA::Object_ptr
-    POA_Impl::id_to_reference (const PortableServer::ObjectId &oid)
+    CORBA::Object_ptr POA_Impl::id_to_reference (const PortableServer::ObjectId &oid)
     {
       std::string const id = octets_of (oid);
       PortableServer::ServantBase_var servant;

@@ -51,25 +51,25 @@ namespace TAO
       POA_Impl (POA_Adapter &adapter, const std::string &name, POA_Impl *parent,
                 POA_Manager_Impl *manager, const POA_Settings &settings);
 
-      PortableServer::POA_ptr create_POA (const char *adapter_name,
-                                          PortableServer::POAManager_ptr a_POAManager,
-                                          const CORBA::PolicyList &policies) override;
-      PortableServer::POA_ptr find_POA (const char *adapter_name,
-                                        CORBA::Boolean activate_it) override;
-      void destroy (CORBA::Boolean etherealize_objects,
-                    CORBA::Boolean wait_for_completion) override;
-      PortableServer::ThreadPolicy_ptr create_thread_policy (
-        PortableServer::ThreadPolicyValue value) override;
-      PortableServer::LifespanPolicy_ptr create_lifespan_policy (
-        PortableServer::LifespanPolicyValue value) override;
-      PortableServer::IdUniquenessPolicy_ptr create_id_uniqueness_policy (
-        PortableServer::IdUniquenessPolicyValue value) override;
-      PortableServer::IdAssignmentPolicy_ptr create_id_assignment_policy (
-        PortableServer::IdAssignmentPolicyValue value) override;
+      PortableServer::POA_ptr
+      create_POA (const char *adapter_name, PortableServer::POAManager_ptr a_POAManager,
+                  const CORBA::PolicyList &policies) override;
+      PortableServer::POA_ptr
+      find_POA (const char *adapter_name, CORBA::Boolean activate_it) override;
+      void
+      destroy (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion) override;
+      PortableServer::ThreadPolicy_ptr
+      create_thread_policy (PortableServer::ThreadPolicyValue value) override;
+      PortableServer::LifespanPolicy_ptr
+      create_lifespan_policy (PortableServer::LifespanPolicyValue value) override;
+      PortableServer::IdUniquenessPolicy_ptr
+      create_id_uniqueness_policy (PortableServer::IdUniquenessPolicyValue value) override;
+      PortableServer::IdAssignmentPolicy_ptr
+      create_id_assignment_policy (PortableServer::IdAssignmentPolicyValue value) override;
       PortableServer::ImplicitActivationPolicy_ptr create_implicit_activation_policy (
         PortableServer::ImplicitActivationPolicyValue value) override;
-      PortableServer::ServantRetentionPolicy_ptr create_servant_retention_policy (
-        PortableServer::ServantRetentionPolicyValue value) override;
+      PortableServer::ServantRetentionPolicy_ptr
+      create_servant_retention_policy (PortableServer::ServantRetentionPolicyValue value) override;
       PortableServer::RequestProcessingPolicy_ptr create_request_processing_policy (
         PortableServer::RequestProcessingPolicyValue value) override;
       PortableServer::ServantManager_ptr get_servant_manager () override;
@@ -84,8 +84,8 @@ namespace TAO
                                     PortableServer::Servant p_servant) override;
       void deactivate_object (const PortableServer::ObjectId &oid) override;
       CORBA::Object_ptr create_reference (const char *intf) override;
-      CORBA::Object_ptr create_reference_with_id (const PortableServer::ObjectId &oid,
-                                                  const char *intf) override;
+      CORBA::Object_ptr
+      create_reference_with_id (const PortableServer::ObjectId &oid, const char *intf) override;
       PortableServer::ObjectId *servant_to_id (PortableServer::Servant p_servant) override;
       CORBA::Object_ptr servant_to_reference (PortableServer::Servant p_servant) override;
       PortableServer::Servant reference_to_servant (CORBA::Object_ptr reference) override;
@@ -171,7 +171,7 @@ namespace TAO
       std::map<std::string, POA_Impl *, std::less<>> children_;
       std::map<std::string, PortableServer::Servant> servants_;
       std::multimap<PortableServer::Servant, std::string> ids_;
-      PortableServer::Servant default_servant_ = nullptr;   // counted
+      PortableServer::Servant default_servant_ = nullptr; // counted
       PortableServer::ServantActivator_var activator_;
       PortableServer::ServantLocator_var locator_;
       /// One incarnate at a time, so that an id is incarnated once.

@@ -1,5 +1,6 @@
-// What the POA, POAManager, policy, servant manager, POACurrent and IOR table interfaces have of their own: narrowing, counting
-// through the reference traits, and their repository ids. All are local objects.
+// What the POA, POAManager, policy, servant manager, POACurrent and IOR table interfaces have of
+// their own: narrowing, counting through the reference traits, and their repository ids. All are
+// local objects.
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/POAManagerC.h"
 #include "tao/PortableServer/ServantActivatorC.h"
@@ -14,8 +15,7 @@ namespace
   const char poa_id[] = "IDL:omg.org/PortableServer/POA:2.3";
   const char poa_manager_id[] = "IDL:omg.org/PortableServer/POAManager:2.3";
 
-  template <typename T>
-  T *narrow_local (CORBA::Object_ptr obj)
+  template <typename T> T *narrow_local (CORBA::Object_ptr obj)
   {
     T *p = dynamic_cast<T *> (obj);
     if (p != nullptr)
@@ -23,8 +23,7 @@ namespace
     return p;
   }
 
-  template <typename T>
-  T *duplicate_local (T *p)
+  template <typename T> T *duplicate_local (T *p)
   {
     if (p != nullptr)
       p->_add_ref ();
@@ -53,7 +52,7 @@ CORBA::Boolean
 PortableServer::POA::_is_a (const char *logical_type_id)
 {
   return (logical_type_id != nullptr && std::strcmp (logical_type_id, poa_id) == 0)
-    || CORBA::Object::_is_a (logical_type_id);
+         || CORBA::Object::_is_a (logical_type_id);
 }
 
 const char *
@@ -83,7 +82,7 @@ CORBA::Boolean
 PortableServer::POAManager::_is_a (const char *logical_type_id)
 {
   return (logical_type_id != nullptr && std::strcmp (logical_type_id, poa_manager_id) == 0)
-    || CORBA::Object::_is_a (logical_type_id);
+         || CORBA::Object::_is_a (logical_type_id);
 }
 
 const char *
@@ -154,13 +153,22 @@ namespace
 }
 
 #define TAO_IORTABLE_INTERFACE(T, ID) \
-  IORTable::T##_ptr IORTable::T::_duplicate (T##_ptr p) { return duplicate_local (p); } \
-  IORTable::T##_ptr IORTable::T::_narrow (CORBA::Object_ptr obj) { return narrow_local<T> (obj); } \
+  IORTable::T##_ptr IORTable::T::_duplicate (T##_ptr p) \
+  { \
+    return duplicate_local (p); \
+  } \
+  IORTable::T##_ptr IORTable::T::_narrow (CORBA::Object_ptr obj) \
+  { \
+    return narrow_local<T> (obj); \
+  } \
   CORBA::Boolean IORTable::T::_is_a (const char *logical_type_id) \
   { \
     return is (logical_type_id, ID) || CORBA::Object::_is_a (logical_type_id); \
   } \
-  const char *IORTable::T::_interface_repository_id () const { return ID; } \
+  const char *IORTable::T::_interface_repository_id () const \
+  { \
+    return ID; \
+  } \
   IORTable::T::T () = default; \
   IORTable::T::~T () = default;
 
@@ -216,10 +224,22 @@ PortableServer::ServantLocator::_interface_repository_id () const
 // ---------------------------------------------------------------------- traits
 
 #define TAO_LOCAL_OBJREF_TRAITS(T) \
-  T *TAO::Objref_Traits<T>::duplicate (T *p) { return duplicate_local (p); } \
-  void TAO::Objref_Traits<T>::release (T *p) { CORBA::release (p); } \
-  T *TAO::Objref_Traits<T>::nil () { return nullptr; } \
-  CORBA::Boolean TAO::Objref_Traits<T>::marshal (T *const, TAO_OutputCDR &) { return false; }
+  T *TAO::Objref_Traits<T>::duplicate (T *p) \
+  { \
+    return duplicate_local (p); \
+  } \
+  void TAO::Objref_Traits<T>::release (T *p) \
+  { \
+    CORBA::release (p); \
+  } \
+  T *TAO::Objref_Traits<T>::nil () \
+  { \
+    return nullptr; \
+  } \
+  CORBA::Boolean TAO::Objref_Traits<T>::marshal (T *const, TAO_OutputCDR &) \
+  { \
+    return false; \
+  }
 
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::POA)
 TAO_LOCAL_OBJREF_TRAITS (PortableServer::POAManager)

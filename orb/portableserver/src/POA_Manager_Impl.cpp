@@ -9,8 +9,7 @@ namespace TAO
 {
   namespace Portable_Server
   {
-    POA_Manager_Impl::POA_Manager_Impl (POA_Adapter &adapter)
-      : adapter_ (adapter)
+    POA_Manager_Impl::POA_Manager_Impl (POA_Adapter &adapter) : adapter_ (adapter)
     {
       // The adapter lives in the ORB core; the count keeps it for this manager.
       this->adapter_.orb_core ()._incr_refcount ();
@@ -21,8 +20,7 @@ namespace TAO
       this->adapter_.orb_core ()._decr_refcount ();
     }
 
-    void
-    POA_Manager_Impl::change (State to, bool wait_for_completion)
+    void POA_Manager_Impl::change (State to, bool wait_for_completion)
     {
       if (wait_for_completion && POA_Adapter::in_upcall ())
         throw CORBA::BAD_INV_ORDER (minor::wait_in_upcall, CORBA::COMPLETED_NO);
@@ -34,35 +32,30 @@ namespace TAO
         this->adapter_.changed ().wait (guard, [this] { return this->requests_ == 0; });
     }
 
-    void
-    POA_Manager_Impl::activate ()
+    void POA_Manager_Impl::activate ()
     {
       this->change (ACTIVE, false);
     }
 
-    void
-    POA_Manager_Impl::hold_requests (CORBA::Boolean wait_for_completion)
+    void POA_Manager_Impl::hold_requests (CORBA::Boolean wait_for_completion)
     {
       this->change (HOLDING, wait_for_completion);
     }
 
-    void
-    POA_Manager_Impl::discard_requests (CORBA::Boolean wait_for_completion)
+    void POA_Manager_Impl::discard_requests (CORBA::Boolean wait_for_completion)
     {
       this->change (DISCARDING, wait_for_completion);
     }
 
-    void
-    POA_Manager_Impl::deactivate (CORBA::Boolean etherealize_objects,
-                                  CORBA::Boolean wait_for_completion)
+    void POA_Manager_Impl::deactivate (CORBA::Boolean etherealize_objects,
+                                       CORBA::Boolean wait_for_completion)
     {
       this->change (INACTIVE, wait_for_completion);
       if (etherealize_objects)
         this->adapter_.etherealize_objects_of (*this);
     }
 
-    PortableServer::POAManager::State
-    POA_Manager_Impl::get_state ()
+    PortableServer::POAManager::State POA_Manager_Impl::get_state ()
     {
       std::lock_guard<std::mutex> guard (this->adapter_.lock ());
       return this->state_;

@@ -19,8 +19,8 @@ namespace TAO
       void activate () override;
       void hold_requests (CORBA::Boolean wait_for_completion) override;
       void discard_requests (CORBA::Boolean wait_for_completion) override;
-      void deactivate (CORBA::Boolean etherealize_objects,
-                       CORBA::Boolean wait_for_completion) override;
+      void
+      deactivate (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion) override;
       State get_state () override;
 
       State state_locked () const { return this->state_; }

@@ -32,15 +32,9 @@ TAO_ServerRequest::reply_complete ()
 {
 }
 
-PortableServer::ServantBase::ServantBase ()
-  : refcount_ (1)
-{
-}
+PortableServer::ServantBase::ServantBase () : refcount_ (1) {}
 
-PortableServer::ServantBase::ServantBase (const ServantBase &)
-  : refcount_ (1)
-{
-}
+PortableServer::ServantBase::ServantBase (const ServantBase &) : refcount_ (1) {}
 
 PortableServer::ServantBase &
 PortableServer::ServantBase::operator= (const ServantBase &)
@@ -75,8 +69,7 @@ PortableServer::ServantBase::_default_POA ()
 {
   TAO_ORB_Core *core = TAO_ORB_Core::duplicate_default ();
   if (core == nullptr)
-    throw CORBA::OBJ_ADAPTER (TAO::Portable_Server::minor::not_activatable,
-                              CORBA::COMPLETED_NO);
+    throw CORBA::OBJ_ADAPTER (TAO::Portable_Server::minor::not_activatable, CORBA::COMPLETED_NO);
   CORBA::Object_var root;
   try
     {
@@ -97,7 +90,7 @@ PortableServer::ServantBase::_is_a (const char *logical_type_id)
   if (logical_type_id == nullptr)
     throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
   return std::strcmp (logical_type_id, object_id) == 0
-    || std::strcmp (logical_type_id, this->_interface_repository_id ()) == 0;
+         || std::strcmp (logical_type_id, this->_interface_repository_id ()) == 0;
 }
 
 CORBA::Boolean
@@ -151,25 +144,17 @@ PortableServer::ServantBase::_this_object ()
   catch (const CORBA::UserException &)
     {
       // Not active there, and that POA does not activate implicitly.
-      throw CORBA::OBJ_ADAPTER (TAO::Portable_Server::minor::not_activatable,
-                                CORBA::COMPLETED_NO);
+      throw CORBA::OBJ_ADAPTER (TAO::Portable_Server::minor::not_activatable, CORBA::COMPLETED_NO);
     }
 }
 
 // ---------------------------------------------------------------------- ServantBase_var
 
-PortableServer::ServantBase_var::ServantBase_var ()
-  : ptr_ (nullptr)
-{
-}
+PortableServer::ServantBase_var::ServantBase_var () : ptr_ (nullptr) {}
 
-PortableServer::ServantBase_var::ServantBase_var (ServantBase *p)
-  : ptr_ (p)
-{
-}
+PortableServer::ServantBase_var::ServantBase_var (ServantBase *p) : ptr_ (p) {}
 
-PortableServer::ServantBase_var::ServantBase_var (const ServantBase_var &b)
-  : ptr_ (b.ptr_)
+PortableServer::ServantBase_var::ServantBase_var (const ServantBase_var &b) : ptr_ (b.ptr_)
 {
   if (this->ptr_ != nullptr)
     this->ptr_->_add_ref ();

@@ -20,8 +20,7 @@ namespace
 {
   const ACE_TCHAR *unreachable = ACE_TEXT ("corbaloc::127.0.0.1:1/nothing");
 
-  int
-  parse_args (int argc, ACE_TCHAR *argv[])
+  int parse_args (int argc, ACE_TCHAR *argv[])
   {
     ACE_Get_Opt get_opts (argc, argv, ACE_TEXT ("u:"));
     int c;
@@ -64,7 +63,8 @@ ACE_TMAIN (int argc, ACE_TCHAR *argv[])
         }
 
       CORBA::Object_var obj = orb->string_to_object (unreachable);
-      Tovufm::NorthboundFaultManager_var fm = Tovufm::NorthboundFaultManager::_unchecked_narrow (obj.in ());
+      Tovufm::NorthboundFaultManager_var fm =
+        Tovufm::NorthboundFaultManager::_unchecked_narrow (obj.in ());
       try
         {
           Tovufm::OpInfo op = Tovufm::OpInfo ();

@@ -15,8 +15,7 @@ namespace
 {
   const ACE_TCHAR *ior = ACE_TEXT ("file://fm.ior");
 
-  int
-  parse_args (int argc, ACE_TCHAR *argv[])
+  int parse_args (int argc, ACE_TCHAR *argv[])
   {
     ACE_Get_Opt get_opts (argc, argv, ACE_TEXT ("k:"));
     int c;
@@ -32,8 +31,7 @@ namespace
     return 0;
   }
 
-  void
-  fill_op_info (Tovufm::OpInfo &op)
+  void fill_op_info (Tovufm::OpInfo &op)
   {
     op.Wsid = 5150;
     op.Domain = CORBA::string_dup ("");

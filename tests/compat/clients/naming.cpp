@@ -16,8 +16,7 @@ namespace
 {
   const ACE_TCHAR *ior = ACE_TEXT ("file://fm.ior");
 
-  int
-  parse_args (int argc, ACE_TCHAR *argv[])
+  int parse_args (int argc, ACE_TCHAR *argv[])
   {
     ACE_Get_Opt get_opts (argc, argv, ACE_TEXT ("k:"));
     int c;
@@ -33,14 +32,16 @@ namespace
     return 0;
   }
 
-  const char *
-  reason (CosNaming::NamingContext::NotFoundReason why)
+  const char *reason (CosNaming::NamingContext::NotFoundReason why)
   {
     switch (why)
       {
-      case CosNaming::NamingContext::missing_node: return "missing_node";
-      case CosNaming::NamingContext::not_context: return "not_context";
-      case CosNaming::NamingContext::not_object: return "not_object";
+      case CosNaming::NamingContext::missing_node:
+        return "missing_node";
+      case CosNaming::NamingContext::not_context:
+        return "not_context";
+      case CosNaming::NamingContext::not_object:
+        return "not_object";
       }
     return "?";
   }
@@ -56,7 +57,8 @@ ACE_TMAIN (int argc, ACE_TCHAR *argv[])
         return 1;
 
       CORBA::Object_var naming_obj = orb->resolve_initial_references ("NameService");
-      CosNaming::NamingContextExt_var root = CosNaming::NamingContextExt::_narrow (naming_obj.in ());
+      CosNaming::NamingContextExt_var root =
+        CosNaming::NamingContextExt::_narrow (naming_obj.in ());
       if (CORBA::is_nil (root.in ()))
         ACE_ERROR_RETURN ((LM_ERROR, "Nil naming context\n"), 1);
 
@@ -81,7 +83,8 @@ ACE_TMAIN (int argc, ACE_TCHAR *argv[])
       context->rebind (fm_name.in (), fm_obj.in ());
 
       CORBA::Object_var resolved = root->resolve_str ("Compat/manager.fm");
-      Tovufm::NorthboundFaultManager_var fm = Tovufm::NorthboundFaultManager::_narrow (resolved.in ());
+      Tovufm::NorthboundFaultManager_var fm =
+        Tovufm::NorthboundFaultManager::_narrow (resolved.in ());
       if (CORBA::is_nil (fm.in ()))
         ACE_ERROR_RETURN ((LM_ERROR, "Compat/manager.fm is no NorthboundFaultManager\n"), 1);
       ACE_OS::printf ("resolved Compat/manager.fm\n");
@@ -96,7 +99,7 @@ ACE_TMAIN (int argc, ACE_TCHAR *argv[])
       if (!CORBA::is_nil (iterator.in ()))
         iterator->destroy ();
 
-      for (const char *missing : {"Compat/nothing", "Compat/manager.fm/deeper"})
+      for (const char *missing : { "Compat/nothing", "Compat/manager.fm/deeper" })
         try
           {
             CORBA::Object_var none = root->resolve_str (missing);

@@ -18,8 +18,7 @@ namespace
   const ACE_TCHAR *ior = ACE_TEXT ("file://fm.ior");
   const ACE_TCHAR *silent = ACE_TEXT ("corbaloc::127.0.0.1:1/silent");
 
-  int
-  parse_args (int argc, ACE_TCHAR *argv[])
+  int parse_args (int argc, ACE_TCHAR *argv[])
   {
     ACE_Get_Opt get_opts (argc, argv, ACE_TEXT ("k:s:"));
     int c;
@@ -39,8 +38,7 @@ namespace
   }
 
   /// A policy list of one time-out policy of @a type, @a msec milliseconds.
-  CORBA::PolicyList
-  timeout_policy (CORBA::ORB_ptr orb, CORBA::PolicyType type, unsigned msec)
+  CORBA::PolicyList timeout_policy (CORBA::ORB_ptr orb, CORBA::PolicyType type, unsigned msec)
   {
     TimeBase::TimeT timeout = static_cast<TimeBase::TimeT> (msec) * 10000;
     CORBA::Any any;
@@ -52,8 +50,7 @@ namespace
   }
 
   /// The round-trip time-out in force for @a obj, in milliseconds (0: none).
-  unsigned
-  roundtrip_in_force (CORBA::Object_ptr obj)
+  unsigned roundtrip_in_force (CORBA::Object_ptr obj)
   {
     CORBA::Policy_var policy = obj->_get_policy (Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE);
     Messaging::RelativeRoundtripTimeoutPolicy_var rt =
@@ -98,7 +95,8 @@ ACE_TMAIN (int argc, ACE_TCHAR *argv[])
         object_policies[i]->destroy ();
 
       CORBA::Object_var fm_obj = orb->string_to_object (ior);
-      Tovufm::NorthboundFaultManager_var fm = Tovufm::NorthboundFaultManager::_narrow (fm_obj.in ());
+      Tovufm::NorthboundFaultManager_var fm =
+        Tovufm::NorthboundFaultManager::_narrow (fm_obj.in ());
       ACE_OS::printf ("in force: manager %u ms, silent server %u ms\n",
                       roundtrip_in_force (fm.in ()), roundtrip_in_force (bounded.in ()));
 

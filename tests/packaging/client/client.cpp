@@ -3,7 +3,8 @@
 
 #include <cstdio>
 
-int main ()
+int
+main ()
 {
   Tovufm::LGSeq numbers;
   numbers.length (2);

@@ -25,18 +25,13 @@ struct TAO_Any_Insert_Target
 
 namespace TAO
 {
-  template <typename S>
-  class Any_Insert_Policy_Stream
+  template <typename S> class Any_Insert_Policy_Stream
   {
   public:
-    static void any_insert (CORBA::Any *p, const S &x)
-    {
-      TAO_Any_Insert_Target {*p} <<= x;
-    }
+    static void any_insert (CORBA::Any *p, const S &x) { TAO_Any_Insert_Target{ *p } <<= x; }
   };
 
-  template <typename S>
-  class Any_Insert_Policy_Noop
+  template <typename S> class Any_Insert_Policy_Noop
   {
   public:
     static void any_insert (CORBA::Any *, const S &) {}
@@ -45,8 +40,7 @@ namespace TAO
   /// The registered adapter, or null after logging at error priority that it is missing.
   TAO_Export TAO_AnyTypeCode_Adapter *anytypecode_adapter ();
 
-  template <typename S>
-  class Any_Insert_Policy_AnyTypeCode_Adapter
+  template <typename S> class Any_Insert_Policy_AnyTypeCode_Adapter
   {
   public:
     static void any_insert (CORBA::Any *p, const S &x)

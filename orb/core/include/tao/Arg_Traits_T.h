@@ -13,8 +13,7 @@ namespace TAO
   template <typename T> class Arg_Traits;
 
   /// A void result: the result slot reads nothing.
-  template <>
-  class Arg_Traits<void>
+  template <> class Arg_Traits<void>
   {
   public:
     typedef void ret_type;

@@ -16,8 +16,7 @@ namespace TAO
   TAO_NAMED_ARGUMENT_CLASS (Inout_Basic_Argument_T, Inout_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Ret_Basic_Argument_T, Ret_Value_Argument_T)
 
-  template <typename T, template <typename> class Insert_Policy>
-  struct Basic_Arg_Traits_T
+  template <typename T, template <typename> class Insert_Policy> struct Basic_Arg_Traits_T
   {
     typedef T ret_type;
     typedef T in_type;
@@ -32,9 +31,9 @@ namespace TAO
 
 #define TAO_BASIC_ARG_TRAITS(TYPE) \
   template <> \
-  class Arg_Traits<TYPE> \
-    : public Basic_Arg_Traits_T<TYPE, Any_Insert_Policy_AnyTypeCode_Adapter> \
-  {};
+  class Arg_Traits<TYPE> : public Basic_Arg_Traits_T<TYPE, Any_Insert_Policy_AnyTypeCode_Adapter> \
+  { \
+  };
 
   TAO_BASIC_ARG_TRAITS (CORBA::Short)
   TAO_BASIC_ARG_TRAITS (CORBA::UShort)

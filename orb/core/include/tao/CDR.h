@@ -38,12 +38,12 @@
 
 // The hot reads are forced inline into the decoders that call them (a call per item would
 // cost about as much as the read); what they do past the window's end never is.
-#if defined (__GNUC__)
-#  define TAO_CDR_HOT inline __attribute__ ((always_inline))
-#  define TAO_CDR_COLD __attribute__ ((noinline))
+#if defined(__GNUC__)
+#define TAO_CDR_HOT inline __attribute__ ((always_inline))
+#define TAO_CDR_COLD __attribute__ ((noinline))
 #else
-#  define TAO_CDR_HOT inline
-#  define TAO_CDR_COLD
+#define TAO_CDR_HOT inline
+#define TAO_CDR_COLD
 #endif
 
 class TAO_ORB_Core;
@@ -95,49 +95,42 @@ public:
 class TAO_Export TAO_OutputCDR : public ACE_OutputCDR
 {
 public:
-  TAO_OutputCDR (size_t size = 0,
-                 int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+  TAO_OutputCDR (size_t size = 0, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
                  ACE_Allocator *buffer_allocator = nullptr,
                  ACE_Allocator *data_block_allocator = nullptr,
                  ACE_Allocator *message_block_allocator = nullptr,
                  size_t memcpy_tradeoff = ACE_DEFAULT_CDR_MEMCPY_TRADEOFF,
-                 ACE_CDR::Octet major_version = 1,
-                 ACE_CDR::Octet minor_version = 2);
+                 ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2);
 
-  TAO_OutputCDR (char *data, size_t size,
-                 int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+  TAO_OutputCDR (char *data, size_t size, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
                  ACE_Allocator *buffer_allocator = nullptr,
                  ACE_Allocator *data_block_allocator = nullptr,
                  ACE_Allocator *message_block_allocator = nullptr,
                  size_t memcpy_tradeoff = ACE_DEFAULT_CDR_MEMCPY_TRADEOFF,
-                 ACE_CDR::Octet major_version = 1,
-                 ACE_CDR::Octet minor_version = 2);
+                 ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2);
 
-  TAO_OutputCDR (ACE_Message_Block *data,
-                 int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+  TAO_OutputCDR (ACE_Message_Block *data, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
                  size_t memcpy_tradeoff = ACE_DEFAULT_CDR_MEMCPY_TRADEOFF,
-                 ACE_CDR::Octet major_version = 1,
-                 ACE_CDR::Octet minor_version = 2);
+                 ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2);
 
   /// Offers the ORB a point to fragment the message before writing @a pending_length
   /// octets aligned on @a pending_alignment. Returns 0 when writing may go on.
   int fragment_stream (ACE_CDR::ULong pending_alignment, ACE_CDR::ULong pending_length)
   {
     return this->fragmentation_strategy_ == nullptr
-      ? 0
-      : this->fragmentation_strategy_->fragment (*this, pending_alignment, pending_length);
+             ? 0
+             : this->fragmentation_strategy_->fragment (*this, pending_alignment, pending_length);
   }
 
   /// Writes @a x (a number of 2, 4 or 8 octets) aligned on its size after offering a
   /// fragmentation point: the hot path of the insertions below, inline.
-  template <typename T>
-  bool write_number (T x)
+  template <typename T> bool write_number (T x)
   {
     char *buf = nullptr;
     if (this->fragment_stream (sizeof (T), sizeof (T)) != 0
         || this->adjust (sizeof (T), sizeof (T), buf) != 0)
       return false;
-    std::memcpy (buf, &x, sizeof (T));   // the machine's byte order, as ACE writes
+    std::memcpy (buf, &x, sizeof (T)); // the machine's byte order, as ACE writes
     return true;
   }
 
@@ -146,7 +139,7 @@ public:
   {
     if (this->char_translator_ != nullptr)
       return this->fragment_stream (ACE_CDR::OCTET_ALIGN, ACE_CDR::OCTET_SIZE) == 0
-        && this->write_string (x == nullptr ? "" : x);
+             && this->write_string (x == nullptr ? "" : x);
     size_t const len = x == nullptr ? 0 : std::strlen (x);
     ACE_CDR::ULong const counted = static_cast<ACE_CDR::ULong> (len + 1);
     char *buf = nullptr;
@@ -163,9 +156,13 @@ public:
   }
 
   void fragmentation_strategy (TAO_GIOP_Fragmentation_Strategy *s)
-  { this->fragmentation_strategy_ = s; }
+  {
+    this->fragmentation_strategy_ = s;
+  }
   TAO_GIOP_Fragmentation_Strategy *fragmentation_strategy () const
-  { return this->fragmentation_strategy_; }
+  {
+    return this->fragmentation_strategy_;
+  }
 
 private:
   TAO_GIOP_Fragmentation_Strategy *fragmentation_strategy_ = nullptr;
@@ -175,32 +172,22 @@ class TAO_Export TAO_InputCDR : public ACE_InputCDR
 {
 public:
   /// @a buf must be aligned on ACE_CDR::MAX_ALIGNMENT.
-  TAO_InputCDR (const char *buf, size_t bufsiz,
-                int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
-                ACE_CDR::Octet major_version = 1,
-                ACE_CDR::Octet minor_version = 2,
+  TAO_InputCDR (const char *buf, size_t bufsiz, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+                ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2,
                 TAO_ORB_Core *orb_core = nullptr);
 
-  TAO_InputCDR (size_t bufsiz,
-                int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
-                ACE_CDR::Octet major_version = 1,
-                ACE_CDR::Octet minor_version = 2,
+  TAO_InputCDR (size_t bufsiz, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+                ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2,
                 TAO_ORB_Core *orb_core = nullptr);
 
-  TAO_InputCDR (const ACE_Message_Block *data,
-                int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
-                ACE_CDR::Octet major_version = 1,
-                ACE_CDR::Octet minor_version = 2,
+  TAO_InputCDR (const ACE_Message_Block *data, int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
+                ACE_CDR::Octet major_version = 1, ACE_CDR::Octet minor_version = 2,
                 TAO_ORB_Core *orb_core = nullptr);
 
-  TAO_InputCDR (ACE_Data_Block *data,
-                ACE_Message_Block::Message_Flags flag,
-                size_t read_pointer_position,
-                size_t write_pointer_position,
-                int byte_order = ACE_CDR::BYTE_ORDER_NATIVE,
-                ACE_CDR::Octet major_version = 1,
-                ACE_CDR::Octet minor_version = 2,
-                TAO_ORB_Core *orb_core = nullptr);
+  TAO_InputCDR (ACE_Data_Block *data, ACE_Message_Block::Message_Flags flag,
+                size_t read_pointer_position, size_t write_pointer_position,
+                int byte_order = ACE_CDR::BYTE_ORDER_NATIVE, ACE_CDR::Octet major_version = 1,
+                ACE_CDR::Octet minor_version = 2, TAO_ORB_Core *orb_core = nullptr);
 
   /// Shares @a rhs's buffer and read position.
   TAO_InputCDR (const TAO_InputCDR &rhs);
@@ -248,7 +235,7 @@ public:
   size_t octets_left () const
   {
     return this->start_.length ()
-      + (this->source_ == nullptr ? 0 : this->source_->octets_to_come (*this));
+           + (this->source_ == nullptr ? 0 : this->source_->octets_to_come (*this));
   }
 
   /// Asks the source to make @a n octets from the read position available in the window,
@@ -256,7 +243,7 @@ public:
   bool prefetch (size_t n)
   {
     return this->start_.length () >= n
-      || (this->source_ != nullptr && this->good_bit_ && this->source_->underflow (*this, n));
+           || (this->source_ != nullptr && this->good_bit_ && this->source_->underflow (*this, n));
   }
 
   /// Ends reading from the source: the rest of the message is gathered into the window.
@@ -300,16 +287,23 @@ public:
   TAO_CDR_HOT ACE_CDR::Boolean read_short (ACE_CDR::Short &x) { return this->read_fixed (x); }
   TAO_CDR_HOT ACE_CDR::Boolean read_ulong (ACE_CDR::ULong &x) { return this->read_fixed (x); }
   TAO_CDR_HOT ACE_CDR::Boolean read_long (ACE_CDR::Long &x) { return this->read_fixed (x); }
-  TAO_CDR_HOT ACE_CDR::Boolean read_ulonglong (ACE_CDR::ULongLong &x) { return this->read_fixed (x); }
+  TAO_CDR_HOT ACE_CDR::Boolean read_ulonglong (ACE_CDR::ULongLong &x)
+  {
+    return this->read_fixed (x);
+  }
   TAO_CDR_HOT ACE_CDR::Boolean read_longlong (ACE_CDR::LongLong &x) { return this->read_fixed (x); }
   ACE_CDR::Boolean read_float (ACE_CDR::Float &x)
-  { return this->refill_if_short (4, 4) && this->ACE_InputCDR::read_float (x); }
+  {
+    return this->refill_if_short (4, 4) && this->ACE_InputCDR::read_float (x);
+  }
   ACE_CDR::Boolean read_double (ACE_CDR::Double &x)
-  { return this->refill_if_short (8, 8) && this->ACE_InputCDR::read_double (x); }
+  {
+    return this->refill_if_short (8, 8) && this->ACE_InputCDR::read_double (x);
+  }
   ACE_CDR::Boolean read_longdouble (ACE_CDR::LongDouble &x)
   {
     return this->refill_if_short (ACE_CDR::LONGDOUBLE_SIZE, ACE_CDR::LONGDOUBLE_ALIGN)
-      && this->ACE_InputCDR::read_longdouble (x);
+           && this->ACE_InputCDR::read_longdouble (x);
   }
 
   /// A newly allocated string (CORBA::string_free it; an empty one is
@@ -319,7 +313,7 @@ public:
   {
     const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), ACE_CDR::LONG_ALIGN);
     const char *const end = this->start_.wr_ptr ();
-    if (p < end && static_cast<size_t> (end - p) > ACE_CDR::LONG_SIZE)
+    if (p<end &&static_cast<size_t> (end - p)> ACE_CDR::LONG_SIZE)
       {
         ACE_CDR::ULong len;
         std::memcpy (&len, p, sizeof len);
@@ -365,34 +359,77 @@ public:
   {
     if (this->char_translator_ == nullptr)
       return this->read_numbers (reinterpret_cast<ACE_CDR::Octet *> (x), n);
-    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Char *p, ACE_CDR::ULong k)
-                                   { return this->ACE_InputCDR::read_char_array (p, k); });
+    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Char *p, ACE_CDR::ULong k) {
+      return this->ACE_InputCDR::read_char_array (p, k);
+    });
   }
   ACE_CDR::Boolean read_boolean_array (ACE_CDR::Boolean *x, ACE_CDR::ULong n)
   {
-    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Boolean *p, ACE_CDR::ULong k)
-                                   { return this->ACE_InputCDR::read_boolean_array (p, k); });
+    return this->read_through_ace (x, n, 1, 1, [this] (ACE_CDR::Boolean *p, ACE_CDR::ULong k) {
+      return this->ACE_InputCDR::read_boolean_array (p, k);
+    });
   }
   ACE_CDR::Boolean read_longdouble_array (ACE_CDR::LongDouble *x, ACE_CDR::ULong n)
   {
     return this->read_through_ace (x, n, ACE_CDR::LONGDOUBLE_SIZE, ACE_CDR::LONGDOUBLE_ALIGN,
-                                   [this] (ACE_CDR::LongDouble *p, ACE_CDR::ULong k)
-                                   { return this->ACE_InputCDR::read_longdouble_array (p, k); });
+                                   [this] (ACE_CDR::LongDouble *p, ACE_CDR::ULong k) {
+                                     return this->ACE_InputCDR::read_longdouble_array (p, k);
+                                   });
   }
 
   ACE_CDR::Boolean skip_bytes (size_t n);
-  ACE_CDR::Boolean skip_octet () { return this->skip_bytes (1); }
-  ACE_CDR::Boolean skip_char () { return this->skip_bytes (1); }
-  ACE_CDR::Boolean skip_boolean () { return this->skip_bytes (1); }
-  ACE_CDR::Boolean skip_short () { ACE_CDR::Short x; return this->read_short (x); }
-  ACE_CDR::Boolean skip_ushort () { ACE_CDR::UShort x; return this->read_ushort (x); }
-  ACE_CDR::Boolean skip_long () { ACE_CDR::Long x; return this->read_long (x); }
-  ACE_CDR::Boolean skip_ulong () { ACE_CDR::ULong x; return this->read_ulong (x); }
-  ACE_CDR::Boolean skip_longlong () { ACE_CDR::LongLong x; return this->read_longlong (x); }
+  ACE_CDR::Boolean skip_octet ()
+  {
+    return this->skip_bytes (1);
+  }
+  ACE_CDR::Boolean skip_char ()
+  {
+    return this->skip_bytes (1);
+  }
+  ACE_CDR::Boolean skip_boolean ()
+  {
+    return this->skip_bytes (1);
+  }
+  ACE_CDR::Boolean skip_short ()
+  {
+    ACE_CDR::Short x;
+    return this->read_short (x);
+  }
+  ACE_CDR::Boolean skip_ushort ()
+  {
+    ACE_CDR::UShort x;
+    return this->read_ushort (x);
+  }
+  ACE_CDR::Boolean skip_long ()
+  {
+    ACE_CDR::Long x;
+    return this->read_long (x);
+  }
+  ACE_CDR::Boolean skip_ulong ()
+  {
+    ACE_CDR::ULong x;
+    return this->read_ulong (x);
+  }
+  ACE_CDR::Boolean skip_longlong ()
+  {
+    ACE_CDR::LongLong x;
+    return this->read_longlong (x);
+  }
   ACE_CDR::Boolean skip_ulonglong ()
-  { ACE_CDR::ULongLong x; return this->read_ulonglong (x); }
-  ACE_CDR::Boolean skip_float () { ACE_CDR::Float x; return this->read_float (x); }
-  ACE_CDR::Boolean skip_double () { ACE_CDR::Double x; return this->read_double (x); }
+  {
+    ACE_CDR::ULongLong x;
+    return this->read_ulonglong (x);
+  }
+  ACE_CDR::Boolean skip_float ()
+  {
+    ACE_CDR::Float x;
+    return this->read_float (x);
+  }
+  ACE_CDR::Boolean skip_double ()
+  {
+    ACE_CDR::Double x;
+    return this->read_double (x);
+  }
   ACE_CDR::Boolean skip_string ();
 
   /// 0 on success, as ACE's.
@@ -423,8 +460,7 @@ private:
   bool fits (size_t size, size_t align) const
   {
     const char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), align);
-    return p <= this->start_.wr_ptr ()
-      && static_cast<size_t> (this->start_.wr_ptr () - p) >= size;
+    return p <= this->start_.wr_ptr () && static_cast<size_t> (this->start_.wr_ptr () - p) >= size;
   }
 
   bool refill_if_short (size_t size, size_t align)
@@ -460,8 +496,7 @@ private:
     else
       copy_ends<std::uint32_t> (to, from, n);
   }
-  template <typename W>
-  static TAO_CDR_HOT void copy_ends (void *to, const void *from, size_t n)
+  template <typename W> static TAO_CDR_HOT void copy_ends (void *to, const void *from, size_t n)
   {
     W head, tail;
     std::memcpy (&head, from, sizeof head);
@@ -471,8 +506,7 @@ private:
   }
   static const TAO_InputCDR &gathered (const TAO_InputCDR &cdr);
 
-  template <typename T>
-  TAO_CDR_HOT ACE_CDR::Boolean read_fixed (T &x)
+  template <typename T> TAO_CDR_HOT ACE_CDR::Boolean read_fixed (T &x)
   {
     char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
     if (p <= this->start_.wr_ptr ()
@@ -486,14 +520,12 @@ private:
       }
     return this->read_fixed_refilled (x);
   }
-  template <typename T>
-  TAO_CDR_COLD ACE_CDR::Boolean read_fixed_refilled (T &x)
+  template <typename T> TAO_CDR_COLD ACE_CDR::Boolean read_fixed_refilled (T &x)
   {
     return this->refill (sizeof (T), sizeof (T)) && this->read_fixed (x);
   }
 
-  template <typename T>
-  static T swapped (T v)
+  template <typename T> static T swapped (T v)
   {
     if constexpr (sizeof (T) == 2)
       {
@@ -507,8 +539,7 @@ private:
   }
 
   /// @a n numbers in the stream's byte order into @a x.
-  template <typename T>
-  TAO_CDR_HOT ACE_CDR::Boolean read_numbers (T *x, ACE_CDR::ULong n)
+  template <typename T> TAO_CDR_HOT ACE_CDR::Boolean read_numbers (T *x, ACE_CDR::ULong n)
   {
     char *const p = ACE_ptr_align_binary (this->start_.rd_ptr (), sizeof (T));
     size_t const size = static_cast<size_t> (n) * sizeof (T);
@@ -539,15 +570,14 @@ private:
         return this->good_bit_;
       }
     return n == 0
-      || this->read_array_in_pieces (x, n, sizeof (T), sizeof (T),
-                                     [this] (T *to, ACE_CDR::ULong k)
-                                     { return this->read_numbers (to, k); });
+           || this->read_array_in_pieces (
+             x, n, sizeof (T), sizeof (T),
+             [this] (T *to, ACE_CDR::ULong k) { return this->read_numbers (to, k); });
   }
 
   /// Reads through ACE's @a read what the window holds, in pieces when it runs past it.
   template <typename T, typename Read>
-  ACE_CDR::Boolean read_through_ace (T *x, ACE_CDR::ULong n, size_t size, size_t align,
-                                     Read read)
+  ACE_CDR::Boolean read_through_ace (T *x, ACE_CDR::ULong n, size_t size, size_t align, Read read)
   {
     if (this->fits (static_cast<size_t> (n) * size, align))
       return read (x, n);
@@ -556,8 +586,8 @@ private:
 
   /// An array read in pieces, each the elements the window holds, refilling between.
   template <typename T, typename Read>
-  TAO_CDR_COLD ACE_CDR::Boolean read_array_in_pieces (T *x, ACE_CDR::ULong n, size_t size, size_t align,
-                                         Read read)
+  TAO_CDR_COLD ACE_CDR::Boolean
+  read_array_in_pieces (T *x, ACE_CDR::ULong n, size_t size, size_t align, Read read)
   {
     while (n != 0)
       {
@@ -580,44 +610,123 @@ private:
 
 // Insertions that offer a fragmentation point first. Chars, octets and booleans go
 // through ACE's from_char/from_octet/from_boolean and offer none.
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Short x) { return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::UShort x) { return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Long x) { return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::ULong x) { return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::LongLong x)
-{ return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::ULongLong x)
-{ return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Float x) { return os.write_number (x); }
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, CORBA::Double x) { return os.write_number (x); }
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::Short x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::UShort x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::Long x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::ULong x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::LongLong x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::ULongLong x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::Float x)
+{
+  return os.write_number (x);
+}
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, CORBA::Double x)
+{
+  return os.write_number (x);
+}
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::LongDouble &);
 /// A null string is written as the empty string.
-inline CORBA::Boolean operator<< (TAO_OutputCDR &os, const CORBA::Char *x)
-{ return os.write_string_fragmenting (x); }
+inline CORBA::Boolean
+operator<< (TAO_OutputCDR &os, const CORBA::Char *x)
+{
+  return os.write_string_fragmenting (x);
+}
 TAO_Export CORBA::Boolean operator<< (TAO_OutputCDR &, const CORBA::WChar *);
 
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Short &x) { return is.read_short (x); }
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::UShort &x) { return is.read_ushort (x); }
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Long &x) { return is.read_long (x); }
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULong &x) { return is.read_ulong (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongLong &x)
-{ return is.read_longlong (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::ULongLong &x)
-{ return is.read_ulonglong (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Float &x) { return is.read_float (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Double &x) { return is.read_double (x); }
-inline CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::LongDouble &x)
-{ return is.read_longdouble (x); }
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::Short &x)
+{
+  return is.read_short (x);
+}
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::UShort &x)
+{
+  return is.read_ushort (x);
+}
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::Long &x)
+{
+  return is.read_long (x);
+}
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::ULong &x)
+{
+  return is.read_ulong (x);
+}
+inline CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::LongLong &x)
+{
+  return is.read_longlong (x);
+}
+inline CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::ULongLong &x)
+{
+  return is.read_ulonglong (x);
+}
+inline CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::Float &x)
+{
+  return is.read_float (x);
+}
+inline CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::Double &x)
+{
+  return is.read_double (x);
+}
+inline CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::LongDouble &x)
+{
+  return is.read_longdouble (x);
+}
 // The one-octet types through TAO_InputCDR's reads (ACE's operators take ACE_InputCDR).
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_char x)
-{ return is.read_char (x.ref_); }
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_octet x)
-{ return is.read_octet (x.ref_); }
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, ACE_InputCDR::to_boolean x)
-{ return is.read_boolean (x.ref_); }
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, ACE_InputCDR::to_char x)
+{
+  return is.read_char (x.ref_);
+}
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, ACE_InputCDR::to_octet x)
+{
+  return is.read_octet (x.ref_);
+}
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, ACE_InputCDR::to_boolean x)
+{
+  return is.read_boolean (x.ref_);
+}
 /// Reads a newly allocated string (free it with CORBA::string_free). On failure the
 /// pointer is null.
-TAO_CDR_HOT CORBA::Boolean operator>> (TAO_InputCDR &is, CORBA::Char *&x) { return is.read_string (x); }
+TAO_CDR_HOT CORBA::Boolean
+operator>> (TAO_InputCDR &is, CORBA::Char *&x)
+{
+  return is.read_string (x);
+}
 TAO_Export CORBA::Boolean operator>> (TAO_InputCDR &, CORBA::WChar *&);
 
 // Wide characters and wide strings are read and written by TAO::Wide_Chars

@@ -39,7 +39,7 @@ namespace TAO
     static void free (char *s)
     {
       if (s != shared_empty_string)
-        delete [] s;
+        delete[] s;
     }
     static const char *empty () { return ""; }
     /// An empty string to hold: the shared one.
@@ -56,15 +56,18 @@ namespace TAO
     static CORBA::WChar *alloc (CORBA::ULong n) { return CORBA::wstring_alloc (n); }
     static CORBA::WChar *dup (const CORBA::WChar *s) { return CORBA::wstring_dup (s); }
     static void free (CORBA::WChar *s) { CORBA::wstring_free (s); }
-    static const CORBA::WChar *empty () { static const CORBA::WChar e[1] = {0}; return e; }
+    static const CORBA::WChar *empty ()
+    {
+      static const CORBA::WChar e[1] = { 0 };
+      return e;
+    }
     static CORBA::WChar *empty_string () { return dup (empty ()); }
     static CORBA::WChar *dup_held (const CORBA::WChar *s) { return dup (s); }
   };
 
   /// Owns one heap string; assignment from a const pointer copies, from a non-const
   /// pointer adopts.
-  template <typename charT>
-  class String_var
+  template <typename charT> class String_var
   {
   public:
     typedef String_Traits<charT> traits;
@@ -139,8 +142,7 @@ namespace TAO
 
   /// Out parameter of a string: built from a pointer it clears the pointer, built from a
   /// _var it frees what the _var held.
-  template <typename charT>
-  class String_out
+  template <typename charT> class String_out
   {
   public:
     typedef String_Traits<charT> traits;

@@ -15,8 +15,7 @@ namespace TAO
   TAO_NAMED_ARGUMENT_CLASS (Inout_Fixed_Size_Argument_T, Inout_Value_Argument_T)
   TAO_NAMED_ARGUMENT_CLASS (Ret_Fixed_Size_Argument_T, Ret_Value_Argument_T)
 
-  template <typename T, template <typename> class Insert_Policy>
-  struct Fixed_Size_Arg_Traits_T
+  template <typename T, template <typename> class Insert_Policy> struct Fixed_Size_Arg_Traits_T
   {
     typedef T ret_type;
     typedef T const &in_type;

@@ -61,7 +61,7 @@ namespace TAO
     bool offers_tls () const
     {
       return this->port != 0
-        && (this->target_supports & (Security::Integrity | Security::Confidentiality)) != 0;
+             && (this->target_supports & (Security::Integrity | Security::Confidentiality)) != 0;
     }
 
     /// The target takes no plain connection.

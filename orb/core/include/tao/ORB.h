@@ -181,8 +181,14 @@ namespace CORBA
 
   TAO_Export ORB_ptr ORB_init (int &argc, char *argv[], const char *orb_id = nullptr);
 
-  inline void release (ORB_ptr orb) { ORB::_tao_release (orb); }
-  inline Boolean is_nil (ORB_ptr orb) { return orb == nullptr; }
+  inline void release (ORB_ptr orb)
+  {
+    ORB::_tao_release (orb);
+  }
+  inline Boolean is_nil (ORB_ptr orb)
+  {
+    return orb == nullptr;
+  }
 }
 
 #endif /* TAO_ORB_H */

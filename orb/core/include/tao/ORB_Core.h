@@ -1,7 +1,7 @@
 // The state one ORB shares with every reference made in it: its settings, the GIOP
-// client transport (connections cached per endpoint) and the server side. Counted: the ORB and every stub of
-// the ORB hold a count, so references may outlive the ORB; after ORB::destroy the core
-// has no transport any more and invocations raise BAD_INV_ORDER.
+// client transport (connections cached per endpoint) and the server side. Counted: the ORB and
+// every stub of the ORB hold a count, so references may outlive the ORB; after ORB::destroy the
+// core has no transport any more and invocations raise BAD_INV_ORDER.
 #ifndef TAO_ORB_CORE_H
 #define TAO_ORB_CORE_H
 
@@ -62,7 +62,9 @@ public:
   /// lock or a count: it lives as long as the core, which such a request holds a count
   /// of. Null after shutdown.
   TAO::giop::Client *client_for_call () const
-  { return this->live_client_.load (std::memory_order_acquire); }
+  {
+    return this->live_client_.load (std::memory_order_acquire);
+  }
   /// Takes the transport out of service: idle connections close now, the others once
   /// their request is done.
   void shutdown ();
@@ -86,8 +88,7 @@ public:
   TAO::Object_Adapter_Hook *object_adapter () const;
   /// A new reference (a count for the caller) of type @a type_id to the object
   /// @a object_key of this ORB's server side: one IIOP 1.2 profile per endpoint.
-  CORBA::Object_ptr make_server_reference (const char *type_id,
-                                           const std::string &object_key);
+  CORBA::Object_ptr make_server_reference (const char *type_id, const std::string &object_key);
 
 private:
   ~TAO_ORB_Core ();

@@ -81,8 +81,8 @@ namespace CORBA
   typedef ULong PolicyType;
   enum SetOverrideType
   {
-    SET_OVERRIDE,   // the given policies replace every override
-    ADD_OVERRIDE    // the given policies replace those of their types; others stay
+    SET_OVERRIDE, // the given policies replace every override
+    ADD_OVERRIDE  // the given policies replace those of their types; others stay
   };
 
   class TAO_Export Object
@@ -125,13 +125,11 @@ namespace CORBA
     virtual char *_repository_id ();
 
     /// The dynamic invocation interface is not supported: NO_IMPLEMENT.
-    virtual void _create_request (Context_ptr ctx, const char *operation,
-                                  NVList_ptr arg_list, NamedValue_ptr result,
-                                  Request_ptr &request, Flags req_flags);
-    virtual void _create_request (Context_ptr ctx, const char *operation,
-                                  NVList_ptr arg_list, NamedValue_ptr result,
-                                  ExceptionList_ptr exclist, ContextList_ptr ctxtlist,
-                                  Request_ptr &request, Flags req_flags);
+    virtual void _create_request (Context_ptr ctx, const char *operation, NVList_ptr arg_list,
+                                  NamedValue_ptr result, Request_ptr &request, Flags req_flags);
+    virtual void _create_request (Context_ptr ctx, const char *operation, NVList_ptr arg_list,
+                                  NamedValue_ptr result, ExceptionList_ptr exclist,
+                                  ContextList_ptr ctxtlist, Request_ptr &request, Flags req_flags);
     virtual Request_ptr _request (const char *operation);
 
     /// The ORB the reference belongs to (a new count).
@@ -153,8 +151,7 @@ namespace CORBA
     /// those of the thread, the ORB and the -ORB options; with ADD_OVERRIDE this
     /// reference's overrides of other types stay. NO_IMPLEMENT for a local object,
     /// BAD_PARAM for a nil policy or two of one type.
-    virtual Object_ptr _set_policy_overrides (const PolicyList &policies,
-                                              SetOverrideType set_add);
+    virtual Object_ptr _set_policy_overrides (const PolicyList &policies, SetOverrideType set_add);
     /// The policy of @a type in force for calls on this reference (the reference's,
     /// else the thread's, else the ORB's), a new count; nil when no level sets one.
     virtual Policy_ptr _get_policy (PolicyType type);
@@ -229,8 +226,7 @@ namespace CORBA
 
 namespace TAO
 {
-  template <>
-  struct TAO_Export Objref_Traits<CORBA::Object>
+  template <> struct TAO_Export Objref_Traits<CORBA::Object>
   {
     static CORBA::Object_ptr duplicate (CORBA::Object_ptr p);
     static void release (CORBA::Object_ptr p);

@@ -87,8 +87,7 @@ namespace TAO
     S_var x_;
   };
 
-  template <typename T_ptr, typename T_var, typename T_out,
-            template <typename> class Insert_Policy>
+  template <typename T_ptr, typename T_var, typename T_out, template <typename> class Insert_Policy>
   struct Object_Arg_Traits_T
   {
     typedef T_ptr ret_type;
@@ -106,7 +105,8 @@ namespace TAO
   class Arg_Traits<CORBA::Object>
     : public Object_Arg_Traits_T<CORBA::Object_ptr, CORBA::Object_var, CORBA::Object_out,
                                  Any_Insert_Policy_AnyTypeCode_Adapter>
-  {};
+  {
+  };
 }
 
 #endif /* TAO_OBJECT_ARGUMENT_T_H */

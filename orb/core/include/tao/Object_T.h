@@ -22,8 +22,7 @@ namespace TAO
   /// @a obj's stub with one more count, or null when it has none.
   TAO_Export TAO_Stub *duplicate_stub (CORBA::Object_ptr obj);
 
-  template <typename T>
-  class Narrow_Utils
+  template <typename T> class Narrow_Utils
   {
   public:
     typedef T *T_ptr;

@@ -19,8 +19,7 @@ namespace TAO
 }
 
 /// Owns one count on a reference; nil by default.
-template <typename T>
-class TAO_Objref_Var_T
+template <typename T> class TAO_Objref_Var_T
 {
 public:
   typedef TAO::Objref_Traits<T> traits;
@@ -61,8 +60,8 @@ public:
     return *this;
   }
 
-  T *operator-> () const { return this->ptr_; }
-  operator T *const & () const { return this->ptr_; }
+  T *operator->() const { return this->ptr_; }
+  operator T * const & () const { return this->ptr_; }
   operator T *& () { return this->ptr_; }
 
   T *in () const { return this->ptr_; }
@@ -93,8 +92,7 @@ private:
 
 /// Out parameter of a reference: built from a pointer it sets the pointer nil (without
 /// releasing it), built from a _var it releases what the _var held.
-template <typename T>
-class TAO_Objref_Out_T
+template <typename T> class TAO_Objref_Out_T
 {
 public:
   typedef TAO::Objref_Traits<T> traits;
@@ -122,7 +120,7 @@ public:
 
   operator T *& () { return this->ptr_; }
   T *&ptr () { return this->ptr_; }
-  T *operator-> () { return this->ptr_; }
+  T *operator->() { return this->ptr_; }
 
 private:
   T *&ptr_;

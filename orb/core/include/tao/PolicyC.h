@@ -56,8 +56,7 @@ namespace CORBA
 // Before the first use of Policy_var below.
 namespace TAO
 {
-  template <>
-  struct TAO_Export Objref_Traits<CORBA::Policy>
+  template <> struct TAO_Export Objref_Traits<CORBA::Policy>
   {
     static CORBA::Policy_ptr duplicate (CORBA::Policy_ptr p);
     static void release (CORBA::Policy_ptr p);
@@ -73,8 +72,7 @@ namespace CORBA
   {
   public:
     PolicyList () = default;
-    explicit PolicyList (ULong maximum)
-      : TAO::unbounded_value_sequence<Policy_var> (maximum) {}
+    explicit PolicyList (ULong maximum) : TAO::unbounded_value_sequence<Policy_var> (maximum) {}
   };
   typedef TAO_VarSeq_Var_T<PolicyList> PolicyList_var;
   typedef TAO_Seq_Out_T<PolicyList> PolicyList_out;
@@ -83,8 +81,7 @@ namespace CORBA
   {
   public:
     PolicyTypeSeq () = default;
-    explicit PolicyTypeSeq (ULong maximum)
-      : TAO::unbounded_value_sequence<PolicyType> (maximum) {}
+    explicit PolicyTypeSeq (ULong maximum) : TAO::unbounded_value_sequence<PolicyType> (maximum) {}
   };
   typedef TAO_FixedSeq_Var_T<PolicyTypeSeq> PolicyTypeSeq_var;
   typedef TAO_Seq_Out_T<PolicyTypeSeq> PolicyTypeSeq_out;

@@ -37,8 +37,7 @@ namespace CORBA
     /// Copies of the overrides of the types in @a ts; all of them for an empty @a ts.
     virtual PolicyList *get_policy_overrides (const PolicyTypeSeq &ts) = 0;
     /// Stores copies of @a policies (BAD_PARAM for a nil one).
-    virtual void set_policy_overrides (const PolicyList &policies,
-                                       SetOverrideType set_add) = 0;
+    virtual void set_policy_overrides (const PolicyList &policies, SetOverrideType set_add) = 0;
 
     Boolean _is_a (const char *logical_type_id) override;
     const char *_interface_repository_id () const override;
@@ -67,8 +66,7 @@ namespace CORBA
 
 namespace TAO
 {
-  template <>
-  struct TAO_Export Objref_Traits<CORBA::PolicyManager>
+  template <> struct TAO_Export Objref_Traits<CORBA::PolicyManager>
   {
     static CORBA::PolicyManager_ptr duplicate (CORBA::PolicyManager_ptr p);
     static void release (CORBA::PolicyManager_ptr p);
@@ -76,8 +74,7 @@ namespace TAO
     static CORBA::Boolean marshal (const CORBA::PolicyManager_ptr p, TAO_OutputCDR &cdr);
   };
 
-  template <>
-  struct TAO_Export Objref_Traits<CORBA::PolicyCurrent>
+  template <> struct TAO_Export Objref_Traits<CORBA::PolicyCurrent>
   {
     static CORBA::PolicyCurrent_ptr duplicate (CORBA::PolicyCurrent_ptr p);
     static void release (CORBA::PolicyCurrent_ptr p);

@@ -3,8 +3,7 @@
 #ifndef TAO_PSEUDO_VAROUT_T_H
 #define TAO_PSEUDO_VAROUT_T_H
 
-template <typename T>
-class TAO_Pseudo_Var_T
+template <typename T> class TAO_Pseudo_Var_T
 {
 public:
   TAO_Pseudo_Var_T () : ptr_ (nullptr) {}
@@ -40,8 +39,8 @@ public:
     return *this;
   }
 
-  T *operator-> () const { return this->ptr_; }
-  operator T *const & () const { return this->ptr_; }
+  T *operator->() const { return this->ptr_; }
+  operator T * const & () const { return this->ptr_; }
   operator T *& () { return this->ptr_; }
 
   T *in () const { return this->ptr_; }
@@ -66,8 +65,7 @@ private:
   T *ptr_;
 };
 
-template <typename T>
-class TAO_Pseudo_Out_T
+template <typename T> class TAO_Pseudo_Out_T
 {
 public:
   TAO_Pseudo_Out_T (T *&p) : ptr_ (p) { this->ptr_ = nullptr; }
@@ -87,7 +85,7 @@ public:
 
   operator T *& () { return this->ptr_; }
   T *&ptr () { return this->ptr_; }
-  T *operator-> () { return this->ptr_; }
+  T *operator->() { return this->ptr_; }
 
 private:
   T *&ptr_;

@@ -7,8 +7,7 @@
 
 #include <utility>
 
-template <typename T>
-class TAO_Seq_Var_Base_T : public TAO::Var_Base_T<T>
+template <typename T> class TAO_Seq_Var_Base_T : public TAO::Var_Base_T<T>
 {
 public:
   TAO_Seq_Var_Base_T () = default;
@@ -33,8 +32,7 @@ public:
 };
 
 /// _var of a sequence of fixed-size elements.
-template <typename T>
-class TAO_FixedSeq_Var_T : public TAO_Seq_Var_Base_T<T>
+template <typename T> class TAO_FixedSeq_Var_T : public TAO_Seq_Var_Base_T<T>
 {
 public:
   TAO_FixedSeq_Var_T () = default;
@@ -42,8 +40,16 @@ public:
   TAO_FixedSeq_Var_T (const TAO_FixedSeq_Var_T &v) = default;
   TAO_FixedSeq_Var_T (const T &t) : TAO_Seq_Var_Base_T<T> (new T (t)) {}
 
-  TAO_FixedSeq_Var_T &operator= (T *p) { this->reset (p); return *this; }
-  TAO_FixedSeq_Var_T &operator= (const TAO_FixedSeq_Var_T &v) { this->assign (v); return *this; }
+  TAO_FixedSeq_Var_T &operator= (T *p)
+  {
+    this->reset (p);
+    return *this;
+  }
+  TAO_FixedSeq_Var_T &operator= (const TAO_FixedSeq_Var_T &v)
+  {
+    this->assign (v);
+    return *this;
+  }
   TAO_FixedSeq_Var_T &operator= (const T &t)
   {
     if (this->ptr_ == nullptr)
@@ -55,16 +61,23 @@ public:
 };
 
 /// _var of a sequence of variable-size elements.
-template <typename T>
-class TAO_VarSeq_Var_T : public TAO_Seq_Var_Base_T<T>
+template <typename T> class TAO_VarSeq_Var_T : public TAO_Seq_Var_Base_T<T>
 {
 public:
   TAO_VarSeq_Var_T () = default;
   TAO_VarSeq_Var_T (T *p) : TAO_Seq_Var_Base_T<T> (p) {}
   TAO_VarSeq_Var_T (const TAO_VarSeq_Var_T &v) = default;
 
-  TAO_VarSeq_Var_T &operator= (T *p) { this->reset (p); return *this; }
-  TAO_VarSeq_Var_T &operator= (const TAO_VarSeq_Var_T &v) { this->assign (v); return *this; }
+  TAO_VarSeq_Var_T &operator= (T *p)
+  {
+    this->reset (p);
+    return *this;
+  }
+  TAO_VarSeq_Var_T &operator= (const TAO_VarSeq_Var_T &v)
+  {
+    this->assign (v);
+    return *this;
+  }
 };
 
 #endif /* TAO_SEQ_VAR_T_H */

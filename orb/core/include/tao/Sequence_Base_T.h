@@ -14,8 +14,7 @@ namespace TAO
   namespace details
   {
     /// @a Derived supplies static allocbuf and freebuf for buffers of @a Value.
-    template <typename Derived, typename Value>
-    class sequence_base
+    template <typename Derived, typename Value> class sequence_base
     {
     public:
       CORBA::ULong maximum () const { return this->maximum_; }
@@ -69,12 +68,13 @@ namespace TAO
 
       explicit sequence_base (CORBA::ULong maximum)
         : maximum_ (maximum), buffer_ (Derived::allocbuf (maximum)), release_ (true)
-      {}
+      {
+      }
 
-      sequence_base (CORBA::ULong maximum, CORBA::ULong length, Value *data,
-                     CORBA::Boolean release)
+      sequence_base (CORBA::ULong maximum, CORBA::ULong length, Value *data, CORBA::Boolean release)
         : maximum_ (maximum), length_ (length), buffer_ (data), release_ (release)
-      {}
+      {
+      }
 
       sequence_base (const sequence_base &) = delete;
       sequence_base &operator= (const sequence_base &) = delete;

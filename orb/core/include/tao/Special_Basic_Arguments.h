@@ -10,8 +10,7 @@
 
 namespace TAO
 {
-  template <typename S, typename to_S, typename from_S,
-            template <typename> class Insert_Policy>
+  template <typename S, typename to_S, typename from_S, template <typename> class Insert_Policy>
   class In_Special_Basic_Argument_T : public InArgument
   {
   public:
@@ -27,8 +26,7 @@ namespace TAO
     S const &x_;
   };
 
-  template <typename S, typename to_S, typename from_S,
-            template <typename> class Insert_Policy>
+  template <typename S, typename to_S, typename from_S, template <typename> class Insert_Policy>
   class Out_Special_Basic_Argument_T : public OutArgument
   {
   public:
@@ -44,8 +42,7 @@ namespace TAO
     S &x_;
   };
 
-  template <typename S, typename to_S, typename from_S,
-            template <typename> class Insert_Policy>
+  template <typename S, typename to_S, typename from_S, template <typename> class Insert_Policy>
   class Inout_Special_Basic_Argument_T : public InoutArgument
   {
   public:
@@ -62,8 +59,7 @@ namespace TAO
     S &x_;
   };
 
-  template <typename S, typename to_S, typename from_S,
-            template <typename> class Insert_Policy>
+  template <typename S, typename to_S, typename from_S, template <typename> class Insert_Policy>
   class Ret_Special_Basic_Argument_T : public RetArgument
   {
   public:
@@ -80,8 +76,7 @@ namespace TAO
     S x_;
   };
 
-  template <typename T, typename to_T, typename from_T,
-            template <typename> class Insert_Policy>
+  template <typename T, typename to_T, typename from_T, template <typename> class Insert_Policy>
   struct Special_Basic_Arg_Traits_T
   {
     typedef T ret_type;
@@ -97,11 +92,11 @@ namespace TAO
 
 #define TAO_SPECIAL_BASIC_ARG_TRAITS(KEY, TYPE, SUFFIX) \
   template <> \
-  class Arg_Traits<KEY> \
-    : public Special_Basic_Arg_Traits_T<TYPE, ACE_InputCDR::to_##SUFFIX, \
-                                        ACE_OutputCDR::from_##SUFFIX, \
-                                        Any_Insert_Policy_AnyTypeCode_Adapter> \
-  {};
+  class Arg_Traits<KEY> : public Special_Basic_Arg_Traits_T<TYPE, ACE_InputCDR::to_##SUFFIX, \
+                                                            ACE_OutputCDR::from_##SUFFIX, \
+                                                            Any_Insert_Policy_AnyTypeCode_Adapter> \
+  { \
+  };
 
   // Keyed by ACE's wrapper, as generated stubs name them ...
   TAO_SPECIAL_BASIC_ARG_TRAITS (ACE_InputCDR::to_char, CORBA::Char, char)

@@ -8,8 +8,7 @@
 
 namespace TAO
 {
-  template <typename charT>
-  class String_Manager_T
+  template <typename charT> class String_Manager_T
   {
   public:
     typedef String_Traits<charT> traits;

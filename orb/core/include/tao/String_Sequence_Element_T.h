@@ -11,8 +11,7 @@ namespace TAO
 {
   namespace details
   {
-    template <typename charT>
-    class string_sequence_element
+    template <typename charT> class string_sequence_element
     {
     public:
       typedef String_Traits<charT> traits;
@@ -21,7 +20,8 @@ namespace TAO
 
       string_sequence_element (value_type &e, CORBA::Boolean release)
         : element_ (&e), release_ (release)
-      {}
+      {
+      }
 
       string_sequence_element &operator= (const charT *s)
       {
@@ -76,8 +76,7 @@ namespace TAO
 
     /// What operator[] const of a string sequence returns: the slot read-only, as the
     /// string it holds (in (), or the conversion).
-    template <typename charT>
-    class string_const_sequence_element
+    template <typename charT> class string_const_sequence_element
     {
     public:
       typedef charT const *const_value_type;

@@ -38,8 +38,8 @@ namespace CORBA
     static const SystemException *_downcast (const Exception *e);
 
   protected:
-    SystemException (const char *repository_id, const char *local_name,
-                     ULong minor, CompletionStatus completed);
+    SystemException (const char *repository_id, const char *local_name, ULong minor,
+                     CompletionStatus completed);
 
   private:
     ULong minor_;
@@ -48,6 +48,7 @@ namespace CORBA
   };
 
   /// Every standard system exception, once, for the declarations and the factory.
+// clang-format off
 #define TAO_STANDARD_SYSTEM_EXCEPTION_LIST(X) \
   X (UNKNOWN) X (BAD_PARAM) X (NO_MEMORY) X (IMP_LIMIT) X (COMM_FAILURE) \
   X (INV_OBJREF) X (NO_PERMISSION) X (INTERNAL) X (MARSHAL) X (INITIALIZE) \
@@ -60,18 +61,20 @@ namespace CORBA
   X (TRANSACTION_UNAVAILABLE) X (TRANSACTION_MODE) X (BAD_QOS) \
   X (INVALID_ACTIVITY) X (ACTIVITY_COMPLETED) X (ACTIVITY_REQUIRED) \
   X (THREAD_CANCELLED)
+  // clang-format on
 
 #define TAO_DECLARE_SYSTEM_EXCEPTION(name) \
   class TAO_Export name : public SystemException \
   { \
   public: \
     explicit name (ULong minor = 0, CompletionStatus completed = COMPLETED_NO) \
-      : SystemException ("IDL:omg.org/CORBA/" #name ":1.0", #name, minor, completed) {} \
+      : SystemException ("IDL:omg.org/CORBA/" #name ":1.0", #name, minor, completed) \
+    { \
+    } \
     void _raise () const override { throw *this; } \
     Exception *_tao_duplicate () const override { return new name (*this); } \
     static name *_downcast (Exception *e) { return dynamic_cast<name *> (e); } \
-    static const name *_downcast (const Exception *e) \
-    { return dynamic_cast<const name *> (e); } \
+    static const name *_downcast (const Exception *e) { return dynamic_cast<const name *> (e); } \
   };
 
   TAO_STANDARD_SYSTEM_EXCEPTION_LIST (TAO_DECLARE_SYSTEM_EXCEPTION)

@@ -14,7 +14,7 @@ namespace TAO
   namespace details
   {
     template <typename S_var> struct string_var_traits;
-    template <typename charT> struct string_var_traits<String_var<charT> >
+    template <typename charT> struct string_var_traits<String_var<charT>>
     {
       typedef charT char_type;
       typedef String_out<charT> out_type;
@@ -113,8 +113,7 @@ namespace TAO
     S_var x_;
   };
 
-  template <typename S_var, template <typename> class Insert_Policy>
-  struct UB_String_Arg_Traits_T
+  template <typename S_var, template <typename> class Insert_Policy> struct UB_String_Arg_Traits_T
   {
     typedef typename details::string_var_traits<S_var>::char_type char_type;
 
@@ -132,12 +131,14 @@ namespace TAO
   template <>
   class Arg_Traits<CORBA::Char *>
     : public UB_String_Arg_Traits_T<String_var<CORBA::Char>, Any_Insert_Policy_AnyTypeCode_Adapter>
-  {};
+  {
+  };
 
   template <>
   class Arg_Traits<CORBA::WChar *>
     : public UB_String_Arg_Traits_T<String_var<CORBA::WChar>, Any_Insert_Policy_AnyTypeCode_Adapter>
-  {};
+  {
+  };
 }
 
 #endif /* TAO_UB_STRING_ARGUMENTS_H */

@@ -34,10 +34,11 @@ namespace TAO
 
     explicit unbounded_basic_string_sequence (CORBA::ULong maximum) : base (maximum) {}
 
-    unbounded_basic_string_sequence (CORBA::ULong maximum, CORBA::ULong length,
-                                     value_type *data, CORBA::Boolean release = false)
+    unbounded_basic_string_sequence (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
+                                     CORBA::Boolean release = false)
       : base (maximum, length, data, release)
-    {}
+    {
+    }
 
     unbounded_basic_string_sequence (const unbounded_basic_string_sequence &rhs) : base ()
     {
@@ -45,8 +46,8 @@ namespace TAO
         return;
       unbounded_basic_string_sequence tmp (rhs.maximum_, 0, allocbuf (rhs.maximum_), true);
       for (CORBA::ULong i = 0; i != rhs.length_; ++i, ++tmp.length_)
-        tmp.buffer_[i] = traits::dup_held (rhs.buffer_[i] == nullptr ? traits::empty ()
-                                                                      : rhs.buffer_[i]);
+        tmp.buffer_[i] =
+          traits::dup_held (rhs.buffer_[i] == nullptr ? traits::empty () : rhs.buffer_[i]);
       this->swap (tmp);
     }
 
@@ -120,7 +121,7 @@ namespace TAO
       std::uintptr_t const n = reinterpret_cast<std::uintptr_t> (block[0]);
       for (std::uintptr_t i = 0; i != n; ++i)
         traits::free (buffer[i]);
-      delete [] block;
+      delete[] block;
     }
   };
 }

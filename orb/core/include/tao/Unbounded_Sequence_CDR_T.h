@@ -24,18 +24,25 @@ namespace TAO
   namespace details
   {
     /// Array calls for the basic element types; `octets` is the encoded size of one.
-    template <typename T> struct cdr_array_traits { static constexpr bool is_array = false; };
+    template <typename T> struct cdr_array_traits
+    {
+      static constexpr bool is_array = false;
+    };
 
 #define TAO_CDR_ARRAY_TRAITS(TYPE, SUFFIX, OCTETS) \
-    template <> struct cdr_array_traits<TYPE> \
+  template <> struct cdr_array_traits<TYPE> \
+  { \
+    static constexpr bool is_array = true; \
+    static constexpr CORBA::ULong octets = OCTETS; \
+    static bool write (TAO_OutputCDR &s, const TYPE *b, CORBA::ULong n) \
     { \
-      static constexpr bool is_array = true; \
-      static constexpr CORBA::ULong octets = OCTETS; \
-      static bool write (TAO_OutputCDR &s, const TYPE *b, CORBA::ULong n) \
-      { return s.write_##SUFFIX##_array (b, n); } \
-      static bool read (TAO_InputCDR &s, TYPE *b, CORBA::ULong n) \
-      { return s.read_##SUFFIX##_array (b, n); } \
-    };
+      return s.write_##SUFFIX##_array (b, n); \
+    } \
+    static bool read (TAO_InputCDR &s, TYPE *b, CORBA::ULong n) \
+    { \
+      return s.read_##SUFFIX##_array (b, n); \
+    } \
+  };
     TAO_CDR_ARRAY_TRAITS (CORBA::Char, char, 1)
     TAO_CDR_ARRAY_TRAITS (CORBA::Octet, octet, 1)
     TAO_CDR_ARRAY_TRAITS (CORBA::Boolean, boolean, 1)
@@ -89,18 +96,16 @@ namespace TAO
     template <typename S>
     constexpr bool is_string_sequence = is_narrow_string_sequence<S> || is_wide_string_sequence<S>;
 
-    template <typename S, typename = void>
-    constexpr bool is_object_reference_sequence = false;
+    template <typename S, typename = void> constexpr bool is_object_reference_sequence = false;
     /// Sequences of references: their elements are owned reference pointers, nil at first.
     template <typename S>
     constexpr bool is_object_reference_sequence<S, std::void_t<typename S::object_type_var>> =
-      std::is_base_of<unbounded_object_reference_sequence<typename S::object_type,
-                                                          typename S::object_type_var>,
-                      S>::value;
+      std::is_base_of<
+        unbounded_object_reference_sequence<typename S::object_type, typename S::object_type_var>,
+        S>::value;
   }
 
-  template <typename S>
-  bool marshal_sequence (TAO_OutputCDR &strm, const S &source)
+  template <typename S> bool marshal_sequence (TAO_OutputCDR &strm, const S &source)
   {
     typedef typename S::element_type E;
     CORBA::ULong const length = source.length ();
@@ -109,7 +114,7 @@ namespace TAO
     if constexpr (details::cdr_array_traits<E>::is_array)
       {
         return length == 0
-          || details::cdr_array_traits<E>::write (strm, source.get_buffer (), length);
+               || details::cdr_array_traits<E>::write (strm, source.get_buffer (), length);
       }
     else
       {
@@ -129,8 +134,7 @@ namespace TAO
              + max_unproven_buffer_octets;
     }
 
-    template <typename S>
-    bool read_element (TAO_InputCDR &strm, S &seq, CORBA::ULong i)
+    template <typename S> bool read_element (TAO_InputCDR &strm, S &seq, CORBA::ULong i)
     {
       typedef typename S::element_type E;
       if constexpr (is_string_sequence<S> || is_object_reference_sequence<S>)
@@ -148,7 +152,7 @@ namespace TAO
       typedef typename S::element_type E;
       if constexpr (cdr_array_traits<E>::is_array)
         return from == to
-          || cdr_array_traits<E>::read (strm, seq.get_buffer (false) + from, to - from);
+               || cdr_array_traits<E>::read (strm, seq.get_buffer (false) + from, to - from);
       else
         {
           for (CORBA::ULong i = from; i != to; ++i)
@@ -159,8 +163,7 @@ namespace TAO
     }
 
     /// The @a n elements of @a seq into a buffer of @a maximum (which owns them then).
-    template <typename S>
-    void grow (S &seq, CORBA::ULong n, CORBA::ULong maximum)
+    template <typename S> void grow (S &seq, CORBA::ULong n, CORBA::ULong maximum)
     {
       typedef typename S::value_type V;
       V *const to = S::allocbuf (maximum);
@@ -168,7 +171,7 @@ namespace TAO
       V *const from = seq.get_buffer (false);
       for (CORBA::ULong i = 0; i != n; ++i)
         to[i] = std::move (from[i]);
-      seq.swap (bigger);   // the old buffer goes with bigger
+      seq.swap (bigger); // the old buffer goes with bigger
     }
 
     /// For a fed stream: @a n elements into @a tmp, whose buffer starts at @a first
@@ -210,8 +213,7 @@ namespace TAO
                            unbounded_value_sequence<typename S::element_type>>>
         type;
     };
-    template <typename S>
-    struct plain_sequence_of<S, std::void_t<typename S::object_type_var>>
+    template <typename S> struct plain_sequence_of<S, std::void_t<typename S::object_type_var>>
     {
       typedef unbounded_object_reference_sequence<typename S::object_type,
                                                   typename S::object_type_var>
@@ -222,21 +224,19 @@ namespace TAO
     /// True when @a n elements may be read into a buffer of n without a further check:
     /// the window holds at least n octets (all of them for basic elements) and the buffer
     /// stays within what the window's octets allow.
-    template <typename S>
-    bool backed_by_window (CORBA::ULong n, size_t window)
+    template <typename S> bool backed_by_window (CORBA::ULong n, size_t window)
     {
       typedef typename S::element_type E;
       unsigned long long octets = n;
       if constexpr (cdr_array_traits<E>::is_array)
         octets *= cdr_array_traits<E>::octets;
       return octets <= window
-        && static_cast<unsigned long long> (n) * sizeof (typename S::value_type)
-             <= unproven_buffer_bound (window);
+             && static_cast<unsigned long long> (n) * sizeof (typename S::value_type)
+                  <= unproven_buffer_bound (window);
     }
 
     /// The @a n elements into a new buffer of n, swapped into @a target on success.
-    template <typename S>
-    bool read_whole (TAO_InputCDR &strm, S &target, CORBA::ULong n)
+    template <typename S> bool read_whole (TAO_InputCDR &strm, S &target, CORBA::ULong n)
     {
       plain_sequence<S> tmp (n, n, S::allocbuf (n), true);
       if (!read_elements (strm, tmp, 0, n))
@@ -247,8 +247,7 @@ namespace TAO
 
     /// A count the window alone does not back: checked against what may still come,
     /// read ahead for, or read into a growing buffer.
-    template <typename S>
-    bool demarshal_unbacked (TAO_InputCDR &strm, S &target, CORBA::ULong n)
+    template <typename S> bool demarshal_unbacked (TAO_InputCDR &strm, S &target, CORBA::ULong n)
     {
       typedef typename S::element_type E;
       typedef typename S::value_type V;

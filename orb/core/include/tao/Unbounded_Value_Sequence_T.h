@@ -10,8 +10,7 @@
 namespace TAO
 {
   template <typename T>
-  class unbounded_value_sequence
-    : public details::sequence_base<unbounded_value_sequence<T>, T>
+  class unbounded_value_sequence : public details::sequence_base<unbounded_value_sequence<T>, T>
   {
     typedef details::sequence_base<unbounded_value_sequence<T>, T> base;
 
@@ -29,7 +28,8 @@ namespace TAO
     unbounded_value_sequence (CORBA::ULong maximum, CORBA::ULong length, value_type *data,
                               CORBA::Boolean release = false)
       : base (maximum, length, data, release)
-    {}
+    {
+    }
 
     /// A deep copy with a buffer of its own, or no buffer when @a rhs has none.
     unbounded_value_sequence (const unbounded_value_sequence &rhs) : base ()
@@ -91,7 +91,7 @@ namespace TAO
 
     /// An array of @a n default-constructed elements (array new).
     static value_type *allocbuf (CORBA::ULong n) { return new value_type[n]; }
-    static void freebuf (value_type *buffer) { delete [] buffer; }
+    static void freebuf (value_type *buffer) { delete[] buffer; }
   };
 }
 

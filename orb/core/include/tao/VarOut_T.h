@@ -6,8 +6,7 @@
 namespace TAO
 {
   /// Shared part of the record and sequence _var types.
-  template <typename T>
-  class Var_Base_T
+  template <typename T> class Var_Base_T
   {
   public:
     Var_Base_T () : ptr_ (nullptr) {}
@@ -15,8 +14,8 @@ namespace TAO
     Var_Base_T (const Var_Base_T &v) : ptr_ (v.ptr_ == nullptr ? nullptr : new T (*v.ptr_)) {}
     ~Var_Base_T () { delete this->ptr_; }
 
-    T *operator-> () { return this->ptr_; }
-    const T *operator-> () const { return this->ptr_; }
+    T *operator->() { return this->ptr_; }
+    const T *operator->() const { return this->ptr_; }
     operator const T & () const { return *this->ptr_; }
     operator T & () { return *this->ptr_; }
 
@@ -52,8 +51,7 @@ namespace TAO
 }
 
 /// _var of a fixed-size record: out access yields the record itself.
-template <typename T>
-class TAO_Fixed_Var_T : public TAO::Var_Base_T<T>
+template <typename T> class TAO_Fixed_Var_T : public TAO::Var_Base_T<T>
 {
 public:
   TAO_Fixed_Var_T () = default;
@@ -61,8 +59,16 @@ public:
   TAO_Fixed_Var_T (const TAO_Fixed_Var_T &v) = default;
   TAO_Fixed_Var_T (const T &t) : TAO::Var_Base_T<T> (new T (t)) {}
 
-  TAO_Fixed_Var_T &operator= (T *p) { this->reset (p); return *this; }
-  TAO_Fixed_Var_T &operator= (const TAO_Fixed_Var_T &v) { this->assign (v); return *this; }
+  TAO_Fixed_Var_T &operator= (T *p)
+  {
+    this->reset (p);
+    return *this;
+  }
+  TAO_Fixed_Var_T &operator= (const TAO_Fixed_Var_T &v)
+  {
+    this->assign (v);
+    return *this;
+  }
   TAO_Fixed_Var_T &operator= (const T &t)
   {
     if (this->ptr_ == nullptr)
@@ -82,16 +88,23 @@ public:
 };
 
 /// _var of a variable-size record: out access frees what it held and yields the pointer.
-template <typename T>
-class TAO_Var_Var_T : public TAO::Var_Base_T<T>
+template <typename T> class TAO_Var_Var_T : public TAO::Var_Base_T<T>
 {
 public:
   TAO_Var_Var_T () = default;
   TAO_Var_Var_T (T *p) : TAO::Var_Base_T<T> (p) {}
   TAO_Var_Var_T (const TAO_Var_Var_T &v) = default;
 
-  TAO_Var_Var_T &operator= (T *p) { this->reset (p); return *this; }
-  TAO_Var_Var_T &operator= (const TAO_Var_Var_T &v) { this->assign (v); return *this; }
+  TAO_Var_Var_T &operator= (T *p)
+  {
+    this->reset (p);
+    return *this;
+  }
+  TAO_Var_Var_T &operator= (const TAO_Var_Var_T &v)
+  {
+    this->assign (v);
+    return *this;
+  }
 
   operator T *& () { return this->ptr_; }
 
@@ -104,20 +117,27 @@ public:
 };
 
 /// _out of a variable-size record: refers to the caller's pointer and clears it.
-template <typename T>
-class TAO_Out_T
+template <typename T> class TAO_Out_T
 {
 public:
   TAO_Out_T (T *&p) : ptr_ (p) { this->ptr_ = nullptr; }
   TAO_Out_T (TAO_Var_Var_T<T> &v) : ptr_ (v.out ()) {}
   TAO_Out_T (const TAO_Out_T &o) : ptr_ (o.ptr_) {}
 
-  TAO_Out_T &operator= (const TAO_Out_T &o) { this->ptr_ = o.ptr_; return *this; }
-  TAO_Out_T &operator= (T *p) { this->ptr_ = p; return *this; }
+  TAO_Out_T &operator= (const TAO_Out_T &o)
+  {
+    this->ptr_ = o.ptr_;
+    return *this;
+  }
+  TAO_Out_T &operator= (T *p)
+  {
+    this->ptr_ = p;
+    return *this;
+  }
 
   operator T *& () { return this->ptr_; }
   T *&ptr () { return this->ptr_; }
-  T *operator-> () { return this->ptr_; }
+  T *operator->() { return this->ptr_; }
 
 private:
   T *&ptr_;

@@ -64,8 +64,7 @@ namespace TAO
     var_type x_;
   };
 
-  template <typename T, template <typename> class Insert_Policy>
-  struct Var_Size_Arg_Traits_T
+  template <typename T, template <typename> class Insert_Policy> struct Var_Size_Arg_Traits_T
   {
     typedef T *ret_type;
     typedef T const &in_type;

@@ -14,10 +14,10 @@
 #include "tao/Seq_Out_T.h"
 
 #if __has_include("tao/ORB.h")
-#  include "tao/ORB.h"
+#include "tao/ORB.h"
 #endif
 #if __has_include("tao/Object.h")
-#  include "tao/Object.h"
+#include "tao/Object.h"
 #endif
 
 #endif /* TAO_CORBA_H */

@@ -52,8 +52,8 @@ namespace TAO
       {
         completed,
         forwarded,
-        retry_dead,     // the request did not go out whole
-        retry_closed    // the server closed instead of replying
+        retry_dead,  // the request did not go out whole
+        retry_closed // the server closed instead of replying
       };
 
       const int max_close_retries = 3;
@@ -62,8 +62,7 @@ namespace TAO
       const std::chrono::milliseconds idle_check_after (1);
 
       /// Throws @a ex, which concerns the connection to @a where ("host:port").
-      template <typename E>
-      [[noreturn]] void raise_at (E ex, const std::string &where)
+      template <typename E> [[noreturn]] void raise_at (E ex, const std::string &where)
       {
         ex._tao_where (where);
         throw ex;
@@ -73,17 +72,17 @@ namespace TAO
 
       const char *status_name (CORBA::ULong status)
       {
-        static const char *const names[] = {
-          "NO_EXCEPTION", "USER_EXCEPTION", "SYSTEM_EXCEPTION", "LOCATION_FORWARD",
-          "LOCATION_FORWARD_PERM", "NEEDS_ADDRESSING_MODE"
-        };
+        static const char *const names[] = { "NO_EXCEPTION",          "USER_EXCEPTION",
+                                             "SYSTEM_EXCEPTION",      "LOCATION_FORWARD",
+                                             "LOCATION_FORWARD_PERM", "NEEDS_ADDRESSING_MODE" };
         return status < sizeof names / sizeof names[0] ? names[status] : "unknown";
       }
 
       /// Writes the first @a length octets of @a out's block chain with writev, without
       /// copying them.
-      inline __attribute__ ((always_inline)) Io_Status send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
-                              const Deadline &deadline)
+      inline __attribute__ ((always_inline)) Io_Status
+      send_message (Socket &socket, const TAO_OutputCDR &out, size_t length,
+                    const Deadline &deadline)
       {
         const ACE_Message_Block *const first = out.begin ();
         if (first->cont () == nullptr && first->length () >= length)
@@ -95,8 +94,7 @@ namespace TAO
         int n = 0;
         size_t left = length;
         size_t written = 0;
-        for (const ACE_Message_Block *b = out.begin (); b != nullptr && left != 0;
-             b = b->cont ())
+        for (const ACE_Message_Block *b = out.begin (); b != nullptr && left != 0; b = b->cont ())
           {
             size_t len = b->length ();
             if (len == 0)
@@ -120,9 +118,9 @@ namespace TAO
       /// Throws the exception for the reader's failure @a e on the connection to @a where,
       /// or, when the reader did not fail, MARSHAL with @a decode_minor: the octets were
       /// there but did not decode.
-      [[noreturn]] void raise_read_error (Read_Error e, const std::string &where,
-                                          CORBA::ULong decode_minor,
-                                          CORBA::CompletionStatus decode_completion)
+      [[noreturn]] void
+      raise_read_error (Read_Error e, const std::string &where, CORBA::ULong decode_minor,
+                        CORBA::CompletionStatus decode_completion)
       {
         switch (e)
           {
@@ -130,8 +128,7 @@ namespace TAO
             raise_at (CORBA::COMM_FAILURE (minor::closed_before_reply, CORBA::COMPLETED_MAYBE),
                       where);
           case Read_Error::closed_mid_message:
-            raise_at (CORBA::COMM_FAILURE (minor::closed_mid_reply, CORBA::COMPLETED_MAYBE),
-                      where);
+            raise_at (CORBA::COMM_FAILURE (minor::closed_mid_reply, CORBA::COMPLETED_MAYBE), where);
           case Read_Error::timed_out:
             raise_at (CORBA::TIMEOUT (minor::reply_timed_out, CORBA::COMPLETED_MAYBE), where);
           case Read_Error::receive_failed:
@@ -155,7 +152,7 @@ namespace TAO
             raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
                       where);
           case Read_Error::past_end:
-          case Read_Error::over_quota:   // a client's reader has no quota
+          case Read_Error::over_quota: // a client's reader has no quota
           case Read_Error::none:
             break;
           }
@@ -196,7 +193,7 @@ namespace TAO
         ex->minor (minor_code);
         ex->completed (static_cast<CORBA::CompletionStatus> (completed));
         ex->_raise ();
-        throw CORBA::INTERNAL ();   // _raise() does not return
+        throw CORBA::INTERNAL (); // _raise() does not return
       }
     }
 
@@ -217,10 +214,7 @@ namespace TAO
       class Lease
       {
       public:
-        Lease (Impl &impl, std::unique_ptr<Connection> c)
-          : impl_ (impl), c_ (std::move (c))
-        {
-        }
+        Lease (Impl &impl, std::unique_ptr<Connection> c) : impl_ (impl), c_ (std::move (c)) {}
         ~Lease ()
         {
           if (this->reusable_)
@@ -250,7 +244,7 @@ namespace TAO
       private:
         Impl &impl_;
         std::unique_ptr<Connection> c_;
-        bool reusable_ = true;   // untouched until the request is written
+        bool reusable_ = true; // untouched until the request is written
         const char *why_ = "after a failure";
       };
 
@@ -320,8 +314,8 @@ namespace TAO
 
       /// Answers a reply the reader refused (MessageError where GIOP asks for it) and
       /// throws the matching exception.
-      [[noreturn]] void refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor,
-                                CORBA::Octet giop_minor);
+      [[noreturn]] void
+      refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor, CORBA::Octet giop_minor);
 
       void closing (const Connection &c, const char *why) const
       {
@@ -336,13 +330,13 @@ namespace TAO
       {
         return ep.tls || !(this->options.tls_required || t.tls_required);
       }
-      void connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
-                        const Deadline &roundtrip);
+      void
+      connect_tls (Socket &s, const Endpoint &ep, const Deadline &d, const Deadline &roundtrip);
 
       Options const options;
       std::shared_ptr<tls::Context> const tls;
       Connection_Cache cache;
-      std::atomic<CORBA::ULong> next_request_id { 1 };
+      std::atomic<CORBA::ULong> next_request_id{ 1 };
     };
 
     std::unique_ptr<Connection>
@@ -351,9 +345,8 @@ namespace TAO
     {
       if (!fresh)
         for (const Endpoint &ep : target.endpoints)
-          while (std::unique_ptr<Connection> c = this->usable (target, ep)
-                                                   ? this->cache.take (this->cache.entry (ep))
-                                                   : nullptr)
+          while (std::unique_ptr<Connection> c =
+                   this->usable (target, ep) ? this->cache.take (this->cache.entry (ep)) : nullptr)
             {
               if (c->reader ().holds_more ())
                 this->closing (*c, "holding a message no request asked for");
@@ -381,7 +374,7 @@ namespace TAO
               if (this->options.debug_level > 0)
                 ACE_DEBUG ((LM_DEBUG,
                             ACE_TEXT ("TAO (%P|%t) - GIOP_Client, TLS required: not ")
-                            ACE_TEXT ("connecting to plain %C:%u\n"),
+                              ACE_TEXT ("connecting to plain %C:%u\n"),
                             ep.host.c_str (), static_cast<unsigned> (ep.port)));
               where = ep.host + ":" + std::to_string (ep.port);
               failure = tls::minor::tls_required;
@@ -393,8 +386,7 @@ namespace TAO
           if (st == Connect_Status::connected)
             {
               if (this->options.debug_level > 0)
-                ACE_DEBUG ((LM_DEBUG,
-                            ACE_TEXT ("TAO (%P|%t) - GIOP_Client, connected to %C:%u\n"),
+                ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - GIOP_Client, connected to %C:%u\n"),
                             ep.host.c_str (), static_cast<unsigned> (ep.port)));
               if (ep.tls)
                 this->connect_tls (s, ep, d, roundtrip);
@@ -407,22 +399,21 @@ namespace TAO
             ACE_DEBUG ((LM_DEBUG,
                         ACE_TEXT ("TAO (%P|%t) - GIOP_Client, cannot connect to %C:%u (%C)\n"),
                         ep.host.c_str (), static_cast<unsigned> (ep.port),
-                        st == Connect_Status::timed_out ? "timed out"
+                        st == Connect_Status::timed_out      ? "timed out"
                         : st == Connect_Status::not_resolved ? "host not resolved"
-                        : "refused or unreachable"));
+                                                             : "refused or unreachable"));
           where = ep.host + ":" + std::to_string (ep.port);
           if (roundtrip.expired ())
             raise_at (CORBA::TIMEOUT (minor::connect_timed_out, CORBA::COMPLETED_NO), where);
-          failure = st == Connect_Status::timed_out ? minor::connect_timed_out
+          failure = st == Connect_Status::timed_out      ? minor::connect_timed_out
                     : st == Connect_Status::not_resolved ? minor::host_not_resolved
-                    : minor::connect_failed;
+                                                         : minor::connect_failed;
         }
       raise_at (CORBA::TRANSIENT (failure, CORBA::COMPLETED_NO), where);
     }
 
-    void
-    Client::Impl::connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
-                               const Deadline &roundtrip)
+    void Client::Impl::connect_tls (Socket &s, const Endpoint &ep, const Deadline &d,
+                                    const Deadline &roundtrip)
     {
       tls::Failure const f = s.start_tls (*this->tls, ep.host, ep.port, d);
       if (f == tls::Failure::none)
@@ -434,8 +425,7 @@ namespace TAO
       tls::raise (f, where);
     }
 
-    Attempt
-    Client::Impl::attempt (Lease &lease, const Call &call)
+    Attempt Client::Impl::attempt (Lease &lease, const Call &call)
     {
       // From the request to the end of its reply, abandon_calls () can give the call up.
       Abandonable_Call const abandonable (lease.connection ().socket ().native_handle ());
@@ -453,8 +443,8 @@ namespace TAO
       return this->decode_reply (lease, call, m, request_id);
     }
 
-    ATTEMPT_STEP size_t
-    Client::Impl::marshal_request (Connection &c, const Call &call, Request_Fields &f)
+    ATTEMPT_STEP size_t Client::Impl::marshal_request (Connection &c, const Call &call,
+                                                       Request_Fields &f)
     {
       f.minor = call.giop_minor;
       f.request_id = this->next_request_id++;
@@ -493,7 +483,7 @@ namespace TAO
       if (this->options.debug_level > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - GIOP_Client, 1.%u request %u \"%C\" ")
-                    ACE_TEXT ("to %C:%u, %u octets%C\n"),
+                      ACE_TEXT ("to %C:%u, %u octets%C\n"),
                     static_cast<unsigned> (call.giop_minor), static_cast<unsigned> (f.request_id),
                     call.operation, c.host ().c_str (), static_cast<unsigned> (c.port ()),
                     static_cast<unsigned> (length), call.response_expected ? "" : ", oneway"));
@@ -511,8 +501,8 @@ namespace TAO
       return true;
     }
 
-    ATTEMPT_STEP Attempt
-    Client::Impl::await_reply (Lease &lease, const Call &call, Message_Header &m)
+    ATTEMPT_STEP Attempt Client::Impl::await_reply (Lease &lease, const Call &call,
+                                                    Message_Header &m)
     {
       Connection &c = lease.connection ();
       Message_Reader &reader = c.reader ();
@@ -550,9 +540,9 @@ namespace TAO
       return Attempt::completed;
     }
 
-    ATTEMPT_STEP Attempt
-    Client::Impl::decode_reply (Lease &lease, const Call &call, const Message_Header &m,
-                                CORBA::ULong request_id)
+    ATTEMPT_STEP Attempt Client::Impl::decode_reply (Lease &lease, const Call &call,
+                                                     const Message_Header &m,
+                                                     CORBA::ULong request_id)
     {
       Connection &c = lease.connection ();
       Message_Reader &reader = c.reader ();
@@ -567,8 +557,7 @@ namespace TAO
         raise_at (CORBA::COMM_FAILURE (minor::request_id_mismatch, CORBA::COMPLETED_MAYBE),
                   c.where ());
       if (this->options.debug_level > 0)
-        ACE_DEBUG ((LM_DEBUG,
-                    ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, %C\n"),
+        ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - GIOP_Client, reply %u %C, %C\n"),
                     static_cast<unsigned> (h.request_id), status_name (h.status),
                     m.little_endian () ? "little-endian" : "big-endian"));
 
@@ -609,9 +598,8 @@ namespace TAO
       throw CORBA::MARSHAL (minor::unknown_reply_status, CORBA::COMPLETED_MAYBE);
     }
 
-    void
-    Client::Impl::refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor,
-                          CORBA::Octet giop_minor)
+    void Client::Impl::refuse (Connection &c, Read_Error e, CORBA::ULong decode_minor,
+                               CORBA::Octet giop_minor)
     {
       if (calls_for_message_error (e))
         {
@@ -624,66 +612,65 @@ namespace TAO
       raise_read_error (e, c.where (), decode_minor, CORBA::COMPLETED_MAYBE);
     }
 
-    void
-    Reply_Handler::user_exception (TAO_InputCDR &)
+    void Reply_Handler::user_exception (TAO_InputCDR &)
     {
       throw CORBA::UNKNOWN (minor::unlisted_user_exception, CORBA::COMPLETED_YES);
     }
 
-    Client::Client (const Options &options)
-      : impl_ (new Impl (options))
-    {
-    }
+    Client::Client (const Options &options) : impl_ (new Impl (options)) {}
 
     Client::~Client () = default;
 
-    const Options &
-    Client::options () const
+    const Options &Client::options () const
     {
       return this->impl_->options;
     }
 
-    void
-    Client::retire ()
+    void Client::retire ()
     {
       this->impl_->cache.retire ();
     }
 
-    Outcome
-    Client::invoke (const Target &target, const char *operation, size_t operation_length,
-                    Argument *const *args, size_t nargs, bool response_expected,
-                    Reply_Handler &handler)
+    Outcome Client::invoke (const Target &target, const char *operation, size_t operation_length,
+                            Argument *const *args, size_t nargs, bool response_expected,
+                            Reply_Handler &handler)
     {
       Call_Settings settings;
       settings.connect_timeout_ms = this->impl_->options.connect_timeout_ms;
       settings.roundtrip_timeout_ms = this->impl_->options.roundtrip_timeout_ms;
-      return this->invoke (target, operation, operation_length, args, nargs,
-                           response_expected, handler, settings);
+      return this->invoke (target, operation, operation_length, args, nargs, response_expected,
+                           handler, settings);
     }
 
-    Outcome
-    Client::invoke (const Target &target, const char *operation, size_t operation_length,
-                    Argument *const *args, size_t nargs, bool response_expected,
-                    Reply_Handler &handler, const Call_Settings &settings)
+    Outcome Client::invoke (const Target &target, const char *operation, size_t operation_length,
+                            Argument *const *args, size_t nargs, bool response_expected,
+                            Reply_Handler &handler, const Call_Settings &settings)
     {
       if (target.endpoints.empty ())
         throw CORBA::TRANSIENT (minor::no_endpoint, CORBA::COMPLETED_NO);
       // Newer 1.x versions than 1.2 are spoken to in 1.2, which they all understand.
-      CORBA::Octet const giop_minor =
-        target.giop_major != 1 || target.giop_minor > highest_minor ? highest_minor
-                                                                     : target.giop_minor;
-      Impl::Call const call { target, giop_minor, operation, operation_length, args, nargs,
-                              response_expected, handler, settings,
-                              Deadline::after_ms (settings.roundtrip_timeout_ms) };
+      CORBA::Octet const giop_minor = target.giop_major != 1 || target.giop_minor > highest_minor
+                                        ? highest_minor
+                                        : target.giop_minor;
+      Impl::Call const call{ target,
+                             giop_minor,
+                             operation,
+                             operation_length,
+                             args,
+                             nargs,
+                             response_expected,
+                             handler,
+                             settings,
+                             Deadline::after_ms (settings.roundtrip_timeout_ms) };
 
       bool fresh = false;
       bool dead_retried = false;
       int close_retries = 0;
       for (;;)
         {
-          Impl::Lease lease (*this->impl_, this->impl_->acquire (target, call.deadline,
-                                                                settings.connect_timeout_ms,
-                                                                fresh));
+          Impl::Lease lease (
+            *this->impl_,
+            this->impl_->acquire (target, call.deadline, settings.connect_timeout_ms, fresh));
           switch (this->impl_->attempt (lease, call))
             {
             case Attempt::completed:

@@ -62,7 +62,7 @@ namespace TAO
       void remember (Endpoint_Entry &e) const;
 
     private:
-      mutable std::atomic<Endpoint_Entry *> entry_ { nullptr };
+      mutable std::atomic<Endpoint_Entry *> entry_{ nullptr };
     };
 
     struct Endpoint
@@ -72,7 +72,7 @@ namespace TAO
       /// port is a TLS port (TAG_SSL_SEC_TRANS): connect with TLS, verifying host.
       bool tls = false;
       /// Filled by the transport; not part of the endpoint's value.
-      Endpoint_Entry_Slot entry {};
+      Endpoint_Entry_Slot entry{};
     };
 
     /// Where one request goes: the addresses of the target's IIOP profile(s) in order of
@@ -85,8 +85,8 @@ namespace TAO
       std::string object_key;
       /// The profile announced code sets: send the code set service context.
       bool send_code_sets = false;
-      CORBA::ULong char_codeset = 0x00010001;    // ISO 8859-1
-      CORBA::ULong wchar_codeset = 0x00010109;   // UTF-16
+      CORBA::ULong char_codeset = 0x00010001;  // ISO 8859-1
+      CORBA::ULong wchar_codeset = 0x00010109; // UTF-16
       /// A profile of the reference requires TLS (TAG_SSL_SEC_TRANS target_requires):
       /// plain endpoints are refused, as with Options::tls_required.
       bool tls_required = false;
@@ -117,8 +117,8 @@ namespace TAO
 
     enum class Outcome
     {
-      completed,    // the reply was decoded into the arguments
-      forwarded     // the handler was told; the caller retries on the new target
+      completed, // the reply was decoded into the arguments
+      forwarded  // the handler was told; the caller retries on the new target
     };
 
     class TAO_Export Client
@@ -150,9 +150,9 @@ namespace TAO
                       Argument *const *args, size_t nargs, bool response_expected,
                       Reply_Handler &handler, const Call_Settings &settings);
       /// The same with the time-outs of options () and no user exceptions.
-      Outcome invoke (const Target &target, const char *operation, size_t operation_length,
-                      Argument *const *args, size_t nargs, bool response_expected,
-                      Reply_Handler &handler);
+      Outcome
+      invoke (const Target &target, const char *operation, size_t operation_length,
+              Argument *const *args, size_t nargs, bool response_expected, Reply_Handler &handler);
 
       const Options &options () const;
 

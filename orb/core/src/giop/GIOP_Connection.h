@@ -55,8 +55,7 @@ namespace TAO
       /// The headers just written end at @a body_start; @a size_field is theirs.
       void headers_written (const char *size_field, size_t body_start)
       {
-        this->kept_header_ = size_field == this->request_->begin ()->rd_ptr () + 8
-                               ? body_start : 0;
+        this->kept_header_ = size_field == this->request_->begin ()->rd_ptr () + 8 ? body_start : 0;
       }
       /// Called once a request of @a length octets has left: a connection whose requests
       /// keep overflowing the first block gets a larger one, so the next needs none.
@@ -80,7 +79,7 @@ namespace TAO
       bool reused = false;
 
       /// When the connection last went back to the cache.
-      Deadline::Clock::time_point idle_since {};
+      Deadline::Clock::time_point idle_since{};
       /// It was checked for a close before carrying the current request.
       bool checked = false;
 

@@ -6,7 +6,7 @@ namespace TAO
   {
     namespace
     {
-      std::atomic<std::uint64_t> next_cache_id { 1 };
+      std::atomic<std::uint64_t> next_cache_id{ 1 };
     }
 
     Endpoint_Entry::~Endpoint_Entry ()
@@ -20,8 +20,7 @@ namespace TAO
         e->release ();
     }
 
-    Endpoint_Entry_Slot &
-    Endpoint_Entry_Slot::operator= (const Endpoint_Entry_Slot &)
+    Endpoint_Entry_Slot &Endpoint_Entry_Slot::operator= (const Endpoint_Entry_Slot &)
     {
       // The endpoint changes: what it remembered was another one's.
       if (Endpoint_Entry *const e = this->entry_.exchange (nullptr))
@@ -29,13 +28,12 @@ namespace TAO
       return *this;
     }
 
-    void
-    Endpoint_Entry_Slot::remember (Endpoint_Entry &e) const
+    void Endpoint_Entry_Slot::remember (Endpoint_Entry &e) const
     {
       e.add_ref ();
       Endpoint_Entry *none = nullptr;
       if (!this->entry_.compare_exchange_strong (none, &e, std::memory_order_acq_rel))
-        e.release ();   // another thread remembered one first
+        e.release (); // another thread remembered one first
     }
 
     Connection_Cache::Connection_Cache () : id_ (next_cache_id.fetch_add (1)) {}
@@ -47,16 +45,14 @@ namespace TAO
         kv.second->release ();
     }
 
-    Endpoint_Entry *
-    Connection_Cache::find (const std::string &host, unsigned short port) const
+    Endpoint_Entry *Connection_Cache::find (const std::string &host, unsigned short port) const
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       auto const it = this->entries_.find (std::make_pair (host, port));
       return it == this->entries_.end () ? nullptr : it->second;
     }
 
-    Endpoint_Entry &
-    Connection_Cache::entry (const std::string &host, unsigned short port)
+    Endpoint_Entry &Connection_Cache::entry (const std::string &host, unsigned short port)
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       Endpoint_Entry *&slot = this->entries_[std::make_pair (host, port)];
@@ -65,8 +61,7 @@ namespace TAO
       return *slot;
     }
 
-    Endpoint_Entry &
-    Connection_Cache::entry_to_remember (const Endpoint &ep)
+    Endpoint_Entry &Connection_Cache::entry_to_remember (const Endpoint &ep)
     {
       Endpoint_Entry &e = this->entry (ep.host, ep.port);
       // An endpoint remembers the entry of the first cache it is called through; called
@@ -77,8 +72,7 @@ namespace TAO
       return e;
     }
 
-    std::unique_ptr<Connection>
-    Connection_Cache::take_more (Endpoint_Entry &e)
+    std::unique_ptr<Connection> Connection_Cache::take_more (Endpoint_Entry &e)
     {
       std::lock_guard<std::mutex> guard (e.lock);
       if (e.more.empty ())
@@ -122,8 +116,7 @@ namespace TAO
       // Closed outside the lock.
     }
 
-    void
-    Connection_Cache::clear ()
+    void Connection_Cache::clear ()
     {
       std::vector<std::unique_ptr<Connection>> all;
       std::lock_guard<std::mutex> guard (this->lock_);
@@ -138,15 +131,13 @@ namespace TAO
         }
     }
 
-    void
-    Connection_Cache::retire ()
+    void Connection_Cache::retire ()
     {
       this->retired_.store (true);
       this->clear ();
     }
 
-    size_t
-    Connection_Cache::idle (const std::string &host, unsigned short port) const
+    size_t Connection_Cache::idle (const std::string &host, unsigned short port) const
     {
       Endpoint_Entry *const e = this->find (host, port);
       if (e == nullptr)

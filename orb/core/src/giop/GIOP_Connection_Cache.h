@@ -56,13 +56,14 @@ namespace TAO
 
       void add_ref ()
       {
-        [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
-        assert (before != 0);   // a count is taken only from one already held
+        [[maybe_unused]] auto const before =
+          this->refcount_.fetch_add (1, std::memory_order_relaxed);
+        assert (before != 0); // a count is taken only from one already held
       }
       void release ()
       {
         auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
-        assert (before != 0);   // each count is given back once
+        assert (before != 0); // each count is given back once
         if (before == 1)
           delete this;
       }
@@ -72,13 +73,13 @@ namespace TAO
       /// The cache the entry belongs to (Connection_Cache::id ()).
       std::uint64_t const cache_id;
       /// One idle connection, taken and filled without a lock.
-      std::atomic<Connection *> spare { nullptr };
+      std::atomic<Connection *> spare{ nullptr };
       std::mutex lock;
-      std::vector<std::unique_ptr<Connection>> more;   // the others, under lock
+      std::vector<std::unique_ptr<Connection>> more; // the others, under lock
 
     private:
       ~Endpoint_Entry ();
-      std::atomic<unsigned long> refcount_ { 1 };
+      std::atomic<unsigned long> refcount_{ 1 };
     };
 
     class Connection_Cache
@@ -129,10 +130,10 @@ namespace TAO
       void give_back (std::unique_ptr<Connection> connection)
       {
         if (this->retired_.load (std::memory_order_acquire))
-          return;   // closed here
+          return; // closed here
         assert (connection != nullptr && connection->entry != nullptr);
         Endpoint_Entry &e = *connection->entry;
-        last_given_ = Given { &e, connection.get () };
+        last_given_ = Given{ &e, connection.get () };
         Connection *empty = nullptr;
         // Into the slot first, then the check (both sequentially consistent, as is
         // retire ()): a retire () the check misses empties the slot after it.
@@ -174,9 +175,9 @@ namespace TAO
       Endpoint_Entry *find (const std::string &host, unsigned short port) const;
 
       std::uint64_t const id_;
-      mutable std::mutex lock_;   // of the map
+      mutable std::mutex lock_; // of the map
       std::map<std::pair<std::string, unsigned short>, Endpoint_Entry *> entries_;
-      std::atomic<bool> retired_ { false };
+      std::atomic<bool> retired_{ false };
     };
   }
 }

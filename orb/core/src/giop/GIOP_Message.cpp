@@ -8,8 +8,7 @@ namespace TAO
 {
   namespace giop
   {
-    void
-    write_bodiless_header (char *octets, CORBA::Octet minor, Message_Type type)
+    void write_bodiless_header (char *octets, CORBA::Octet minor, Message_Type type)
     {
       std::memcpy (octets, magic, sizeof magic);
       octets[4] = 1;

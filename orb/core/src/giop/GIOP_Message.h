@@ -22,7 +22,7 @@ namespace TAO
       locate_reply = 4,
       close_connection = 5,
       message_error = 6,
-      fragment = 7      // GIOP 1.1 and later
+      fragment = 7 // GIOP 1.1 and later
     };
 
     enum class Reply_Status : CORBA::ULong
@@ -31,8 +31,8 @@ namespace TAO
       user_exception = 1,
       system_exception = 2,
       location_forward = 3,
-      location_forward_perm = 4,   // GIOP 1.2
-      needs_addressing_mode = 5    // GIOP 1.2
+      location_forward_perm = 4, // GIOP 1.2
+      needs_addressing_mode = 5  // GIOP 1.2
     };
 
     const size_t header_size = 12;
@@ -59,7 +59,9 @@ namespace TAO
       bool little_endian () const { return (this->flags & flag_little_endian) != 0; }
       /// The octets that follow belong to the same message (GIOP 1.1 and later).
       bool more_fragments () const
-      { return this->minor >= 1 && (this->flags & flag_more_fragments) != 0; }
+      {
+        return this->minor >= 1 && (this->flags & flag_more_fragments) != 0;
+      }
       /// ACE's byte order value: 1 little-endian, 0 big-endian.
       int byte_order () const { return this->little_endian () ? 1 : 0; }
     };
@@ -77,11 +79,10 @@ namespace TAO
     inline CORBA::ULong read_ulong (const char *p, bool little_endian)
     {
       const unsigned char *u = reinterpret_cast<const unsigned char *> (p);
-      return little_endian
-        ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8 | CORBA::ULong (u[2]) << 16
-            | CORBA::ULong (u[3]) << 24
-        : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8 | CORBA::ULong (u[1]) << 16
-            | CORBA::ULong (u[0]) << 24;
+      return little_endian ? CORBA::ULong (u[0]) | CORBA::ULong (u[1]) << 8
+                               | CORBA::ULong (u[2]) << 16 | CORBA::ULong (u[3]) << 24
+                           : CORBA::ULong (u[3]) | CORBA::ULong (u[2]) << 8
+                               | CORBA::ULong (u[1]) << 16 | CORBA::ULong (u[0]) << 24;
     }
 
     /// Reads the 12 octets at @a octets into @a header and checks what can be checked
@@ -107,8 +108,8 @@ namespace TAO
         return Header_Check::bad_flags;
       header.body_size = read_ulong (octets + 8, header.little_endian ());
       CORBA::Octet const last_type = header.minor == 0
-        ? static_cast<CORBA::Octet> (Message_Type::message_error)
-        : static_cast<CORBA::Octet> (Message_Type::fragment);
+                                       ? static_cast<CORBA::Octet> (Message_Type::message_error)
+                                       : static_cast<CORBA::Octet> (Message_Type::fragment);
       if (type > last_type)
         return Header_Check::unknown_type;
       return Header_Check::ok;

@@ -53,10 +53,7 @@ namespace TAO
       }
 
       /// How far the buffer may grow ahead of the @a held octets already read.
-      static size_t growth_step (size_t held)
-      {
-        return held > chunk_size ? held : chunk_size;
-      }
+      static size_t growth_step (size_t held) { return held > chunk_size ? held : chunk_size; }
 
     private:
       static const size_t initial_size = 4096;

@@ -45,16 +45,14 @@ namespace TAO
     {
     }
 
-    bool
-    Message_Reader::fail (Read_Error e)
+    bool Message_Reader::fail (Read_Error e)
     {
       if (this->error_ == Read_Error::none)
         this->error_ = e;
       return false;
     }
 
-    bool
-    Message_Reader::receive (size_t room)
+    bool Message_Reader::receive (size_t room)
     {
       // The buffer grows as octets come (at most doubling what it holds), never ahead of
       // them by what a caller asks for: a peer that announces much and sends little makes
@@ -62,8 +60,8 @@ namespace TAO
       room = std::max (std::min (room, std::max (this->buffer_.held (), Read_Buffer::usual_size)),
                        least_room);
       Deadline const d = this->message_timeout_ms_ != 0 && this->any_octet_
-        ? this->deadline_.min (Deadline::after_ms (this->message_timeout_ms_))
-        : this->deadline_;
+                           ? this->deadline_.min (Deadline::after_ms (this->message_timeout_ms_))
+                           : this->deadline_;
       size_t const need = this->offset_ % 8 + this->buffer_.held () + room;
       if (this->quota_ != nullptr && need > this->buffer_.capacity ()
           && need > Read_Buffer::usual_size && !this->quota_->hold (need, d))
@@ -90,8 +88,7 @@ namespace TAO
       return this->fail (Read_Error::receive_failed);
     }
 
-    bool
-    Message_Reader::hold (size_t n)
+    bool Message_Reader::hold (size_t n)
     {
       while (this->buffer_.held () < n)
         if (!this->receive (n - this->buffer_.held ()))
@@ -99,8 +96,7 @@ namespace TAO
       return true;
     }
 
-    bool
-    Message_Reader::next_message (Message_Header &h)
+    bool Message_Reader::next_message (Message_Header &h)
     {
       if (this->error_ != Read_Error::none)
         return false;
@@ -145,8 +141,7 @@ namespace TAO
       return true;
     }
 
-    bool
-    Message_Reader::next_fragment ()
+    bool Message_Reader::next_fragment ()
     {
       size_t const kept = this->body_left_;
       if (!this->hold (kept + header_size))
@@ -190,8 +185,7 @@ namespace TAO
       return f.minor < 2 || this->check_id (named);
     }
 
-    void
-    Message_Reader::capture_id ()
+    void Message_Reader::capture_id ()
     {
       // GIOP 1.2 messages that may be fragmented start their body with the request id,
       // which every Fragment must name: its octets are kept as they pass.
@@ -206,8 +200,7 @@ namespace TAO
         this->id_[this->id_octets_++] = this->buffer_.begin ()[i++];
     }
 
-    bool
-    Message_Reader::check_id (CORBA::ULong named)
+    bool Message_Reader::check_id (CORBA::ULong named)
     {
       this->capture_id ();
       if (this->id_octets_ < 4)
@@ -226,12 +219,10 @@ namespace TAO
       return true;
     }
 
-    bool
-    Message_Reader::more_body (size_t needed)
+    bool Message_Reader::more_body (size_t needed)
     {
       if (this->body_left_ > this->buffer_.held ())
-        return this->receive (needed > this->buffer_.held () ? needed - this->buffer_.held ()
-                                                             : 1);
+        return this->receive (needed > this->buffer_.held () ? needed - this->buffer_.held () : 1);
       if (this->more_)
         return this->next_fragment ();
       // Past the end: the decoder's failure (or a read ahead that found the end), not
@@ -239,8 +230,7 @@ namespace TAO
       return false;
     }
 
-    bool
-    Message_Reader::underflow (TAO_InputCDR &cdr, size_t needed)
+    bool Message_Reader::underflow (TAO_InputCDR &cdr, size_t needed)
     {
       if (&cdr != this->attached_ || this->error_ != Read_Error::none)
         return false;
@@ -252,8 +242,7 @@ namespace TAO
       return ok;
     }
 
-    bool
-    Message_Reader::gather (TAO_InputCDR &cdr)
+    bool Message_Reader::gather (TAO_InputCDR &cdr)
     {
       if (&cdr != this->attached_ || this->error_ != Read_Error::none)
         return false;
@@ -267,16 +256,14 @@ namespace TAO
       return ok;
     }
 
-    size_t
-    Message_Reader::octets_to_come (const TAO_InputCDR &) const
+    size_t Message_Reader::octets_to_come (const TAO_InputCDR &) const
     {
       size_t const rest_of_fragment = this->body_left_ - this->held_body ();
       size_t const limit = this->max_message_size_;
       return rest_of_fragment + (this->more_ && limit > this->size_ ? limit - this->size_ : 0);
     }
 
-    bool
-    Message_Reader::skip_rest ()
+    bool Message_Reader::skip_rest ()
     {
       // The message is over when its last fragment has all arrived.
       if (this->more_ || this->body_left_ > this->buffer_.held ())
@@ -288,16 +275,14 @@ namespace TAO
       return true;
     }
 
-    bool
-    Message_Reader::read_rest (TAO_InputCDR &cdr)
+    bool Message_Reader::read_rest (TAO_InputCDR &cdr)
     {
       bool const ok = this->discard_rest ();
       this->set_window (cdr);
       return ok;
     }
 
-    bool
-    Message_Reader::discard_rest ()
+    bool Message_Reader::discard_rest ()
     {
       // Reads what has not arrived yet and drops it, fragment after fragment.
       while (this->error_ == Read_Error::none)
@@ -317,11 +302,9 @@ namespace TAO
       return false;
     }
 
-    bool
-    Message_Reader::read_whole (Message_Buffer &message, size_t &length)
+    bool Message_Reader::read_whole (Message_Buffer &message, size_t &length)
     {
-      if (!this->in_message_ || this->error_ != Read_Error::none
-          || this->offset_ != header_size)
+      if (!this->in_message_ || this->error_ != Read_Error::none || this->offset_ != header_size)
         return false;
       while (this->more_ || this->body_left_ > this->buffer_.held ())
         if (!this->more_body (this->body_left_ + 1))
@@ -335,7 +318,7 @@ namespace TAO
       CORBA::ULong const body = static_cast<CORBA::ULong> (this->body_left_);
       for (int i = 0; i < 4; ++i)
         out[8 + i] = static_cast<char> (this->header_.little_endian () ? body >> (8 * i)
-                                                                         : body >> (24 - 8 * i));
+                                                                       : body >> (24 - 8 * i));
       std::memcpy (out + header_size, this->buffer_.begin (), this->body_left_);
       return this->skip_rest ();
     }

@@ -104,7 +104,7 @@ namespace TAO
       /// it runs dry. @a cdr must outlive the decoding; one stream at a time.
       void attach (TAO_InputCDR &cdr)
       {
-        assert (this->attached_ == nullptr);   // one stream at a time
+        assert (this->attached_ == nullptr); // one stream at a time
         cdr.restart (this->header_.byte_order (), this->header_.major, this->header_.minor);
         cdr.source (this);
         this->attached_ = &cdr;
@@ -242,16 +242,16 @@ namespace TAO
       Read_Error error_ = Read_Error::none;
 
       Message_Header header_;
-      bool in_message_ = false;     // a message is being read
+      bool in_message_ = false; // a message is being read
       bool any_octet_ = false;
-      size_t size_ = 0;             // header + bodies announced so far
-      size_t body_left_ = 0;        // of the current fragment, from the buffer's begin
-      size_t offset_ = 0;           // offset in the message of the buffer's begin
-      bool more_ = false;           // more Fragments follow the current one
-      char id_[4] = { 0, 0, 0, 0 }; // GIOP 1.2: the request id each Fragment must name,
-      size_t id_octets_ = 0;        // as far as it has been seen
-      bool unchecked_ids_ = false;  // Fragments came before the id was whole,
-      CORBA::ULong unchecked_id_ = 0;  // naming this one
+      size_t size_ = 0;               // header + bodies announced so far
+      size_t body_left_ = 0;          // of the current fragment, from the buffer's begin
+      size_t offset_ = 0;             // offset in the message of the buffer's begin
+      bool more_ = false;             // more Fragments follow the current one
+      char id_[4] = { 0, 0, 0, 0 };   // GIOP 1.2: the request id each Fragment must name,
+      size_t id_octets_ = 0;          // as far as it has been seen
+      bool unchecked_ids_ = false;    // Fragments came before the id was whole,
+      CORBA::ULong unchecked_id_ = 0; // naming this one
       unsigned fragments_ = 0;
       TAO_InputCDR *attached_ = nullptr;
     };

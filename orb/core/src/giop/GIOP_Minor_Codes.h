@@ -89,7 +89,7 @@ namespace TAO
       const CORBA::ULong unlisted_user_exception = CORBA::OMGVMCID | 1;
 
 #define TAO_GIOP_MINOR_CODE_CONSTANT(name, offset, reason) \
-      const CORBA::ULong name = vendor_base | offset;
+  const CORBA::ULong name = vendor_base | offset;
       TAO_GIOP_MINOR_CODE_TABLE (TAO_GIOP_MINOR_CODE_CONSTANT)
 #undef TAO_GIOP_MINOR_CODE_CONSTANT
     }

@@ -107,8 +107,8 @@ namespace TAO
               {
                 Block bigger = this->allocate (cap);
                 if (held != 0)
-                  std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase,
-                               this->begin (), held);
+                  std::memcpy (reinterpret_cast<char *> (bigger.get ()) + phase, this->begin (),
+                               held);
                 this->words_ = std::move (bigger);
               }
             this->capacity_ = cap;
@@ -158,8 +158,8 @@ namespace TAO
       Io_Status fill (Socket &socket, const Deadline &deadline, size_t &received)
       {
         assert (this->words_ != nullptr && this->end_ < this->capacity_);
-        Io_Status const s = socket.recv_some (this->end (), this->capacity_ - this->end_,
-                                              deadline, received);
+        Io_Status const s =
+          socket.recv_some (this->end (), this->capacity_ - this->end_, deadline, received);
         this->end_ += received;
         assert (this->end_ <= this->capacity_);
         return s;
@@ -178,8 +178,8 @@ namespace TAO
       {
         if (this->map_large_ && octets > usual_size)
           {
-            void *const p = ::mmap (nullptr, octets, PROT_READ | PROT_WRITE,
-                                    MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            void *const p =
+              ::mmap (nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (p == MAP_FAILED)
               throw std::bad_alloc ();
             return Block (static_cast<std::uint64_t *> (p), Read_Block_Free (octets));
@@ -189,8 +189,8 @@ namespace TAO
 
       void remap (size_t octets)
       {
-        void *const p = ::mremap (this->words_.get (), this->words_.get_deleter ().mapped,
-                                  octets, MREMAP_MAYMOVE);
+        void *const p = ::mremap (this->words_.get (), this->words_.get_deleter ().mapped, octets,
+                                  MREMAP_MAYMOVE);
         if (p == MAP_FAILED)
           throw std::bad_alloc ();
         this->words_.release ();

@@ -4,8 +4,7 @@ namespace TAO
 {
   namespace giop
   {
-    bool
-    skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count)
+    bool skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count)
     {
       // Each context is at least its id and its length: a count that cannot fit in
       // what is left is refused before the loop.
@@ -22,15 +21,14 @@ namespace TAO
       return true;
     }
 
-    bool
-    align_reply_body (TAO_InputCDR &cdr)
+    bool align_reply_body (TAO_InputCDR &cdr)
     {
       // A reply without body may end before the boundary: then there is nothing to
       // align to.
-      size_t const pad = ACE_CDR::MAX_ALIGNMENT
-                         - reinterpret_cast<std::uintptr_t> (cdr.window_begin ())
-                             % ACE_CDR::MAX_ALIGNMENT;
-      if (cdr.window_size () > pad)   // the body has begun to arrive
+      size_t const pad =
+        ACE_CDR::MAX_ALIGNMENT
+        - reinterpret_cast<std::uintptr_t> (cdr.window_begin ()) % ACE_CDR::MAX_ALIGNMENT;
+      if (cdr.window_size () > pad) // the body has begun to arrive
         return cdr.align_read_ptr (ACE_CDR::MAX_ALIGNMENT) == 0;
       size_t const left = cdr.octets_left ();
       if (left <= pad)

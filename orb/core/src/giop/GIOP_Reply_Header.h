@@ -49,18 +49,15 @@ namespace TAO
     {
       CORBA::ULong contexts = 0;
       if (minor <= 1)
-        return cdr.read_ulong (contexts)
-               && (contexts == 0 || skip_service_contexts (cdr, contexts))
-               && cdr.read_ulong (header.request_id)
-               && cdr.read_ulong (header.status);
+        return cdr.read_ulong (contexts) && (contexts == 0 || skip_service_contexts (cdr, contexts))
+               && cdr.read_ulong (header.request_id) && cdr.read_ulong (header.status);
 
       if (!cdr.read_ulong (header.request_id) || !cdr.read_ulong (header.status)
           || !cdr.read_ulong (contexts)
           || (contexts != 0 && !skip_service_contexts (cdr, contexts)))
         return false;
       // The body starts on the next multiple of 8.
-      return reinterpret_cast<std::uintptr_t> (cdr.window_begin ()) % ACE_CDR::MAX_ALIGNMENT
-               == 0
+      return reinterpret_cast<std::uintptr_t> (cdr.window_begin ()) % ACE_CDR::MAX_ALIGNMENT == 0
              || align_reply_body (cdr);
     }
   }

@@ -71,15 +71,15 @@ namespace TAO
       }
 
       /// The Request header of 1.0 and 1.1 from @a at (just after the message header).
-      void request_header_1_0 (char *block, size_t at, const Request_Fields &f,
-                               Request_Layout &layout)
+      void
+      request_header_1_0 (char *block, size_t at, const Request_Fields &f, Request_Layout &layout)
       {
         at = service_contexts (block, at, f);
         at = ulong (block, at, f.request_id);
         block[at++] = f.response_expected ? 1 : 0;
         // 1.1: 3 reserved octets; in 1.0 the key's length aligns the same way.
         at = object_key_and_operation (block, at, f);
-        at = ulong (block, at, 0);   // requesting principal: none
+        at = ulong (block, at, 0); // requesting principal: none
         layout.header_end = layout.body_start = at;
       }
 
@@ -87,8 +87,8 @@ namespace TAO
       /// response flags and 3 reserved octets, the TargetAddress discriminator KeyAddr (0)
       /// and 2 octets to align the key. Response flags: 0x03 asks for the reply once the
       /// target has run the call; 0x00 is a oneway that wants nothing back.
-      void request_header_1_2 (char *block, size_t at, const Request_Fields &f,
-                               Request_Layout &layout)
+      void
+      request_header_1_2 (char *block, size_t at, const Request_Fields &f, Request_Layout &layout)
       {
         char fixed[12] = {};
         std::memcpy (fixed, &f.request_id, sizeof f.request_id);
@@ -100,21 +100,24 @@ namespace TAO
         layout.body_start = align (block, at, ACE_CDR::MAX_ALIGNMENT);
       }
 
-      size_t aligned (size_t at, size_t n) { return (at + n - 1) & ~(n - 1); }
+      size_t aligned (size_t at, size_t n)
+      {
+        return (at + n - 1) & ~(n - 1);
+      }
 
       /// Whether the @a kept octets at @a block are the 1.2 headers @a f asks for, the
       /// request id aside; if so, sets @a layout.
-      bool same_headers (const char *block, size_t kept, const Request_Fields &f,
-                         Request_Layout &layout)
+      bool
+      same_headers (const char *block, size_t kept, const Request_Fields &f, Request_Layout &layout)
       {
         if (f.minor != 2 || f.code_sets)
           return false;
         size_t const key_size = f.object_key != nullptr ? f.object_key->size () : 0;
-        size_t const op_at = aligned (28 + key_size, 4);   // the operation's length
+        size_t const op_at = aligned (28 + key_size, 4); // the operation's length
         size_t const contexts_at = aligned (op_at + 4 + f.operation_length + 1, 4);
         size_t const header_end = contexts_at + 4;
-        if (aligned (header_end, ACE_CDR::MAX_ALIGNMENT) != kept
-            || block[5] != 2 || block[16] != (f.response_expected ? 0x03 : 0x00))
+        if (aligned (header_end, ACE_CDR::MAX_ALIGNMENT) != kept || block[5] != 2
+            || block[16] != (f.response_expected ? 0x03 : 0x00))
           return false;
         CORBA::ULong const key_length = static_cast<CORBA::ULong> (key_size);
         CORBA::ULong const op_length = static_cast<CORBA::ULong> (f.operation_length + 1);
@@ -159,25 +162,28 @@ namespace TAO
       }
     }
 
-    bool
-    write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout,
-                          size_t kept)
+    bool write_request_header (TAO_OutputCDR &out, const Request_Fields &f, Request_Layout &layout,
+                               size_t kept)
     {
       if (kept != 0 && reuse_headers (out, f, layout, kept))
         return true;
       // The stream is empty: the headers go into its block in one step.
       char *block = nullptr;
-      size_t const bound =
-        header_bound (f, f.object_key != nullptr ? f.object_key->size () : 0);
+      size_t const bound = header_bound (f, f.object_key != nullptr ? f.object_key->size () : 0);
       if (out.current () != out.begin () || out.begin ()->length () != 0
           || out.adjust (bound, 1, block) != 0)
         return false;
-      const char start[8] = { 'G', 'I', 'O', 'P', 1, static_cast<char> (f.minor),
+      const char start[8] = { 'G',
+                              'I',
+                              'O',
+                              'P',
+                              1,
+                              static_cast<char> (f.minor),
                               ACE_CDR_BYTE_ORDER ? flag_little_endian : 0,
                               static_cast<char> (Message_Type::request) };
       size_t const at = octets (block, 0, start, sizeof start);
       layout.size_field = block + at;
-      size_t const after_size = ulong (block, at, 0);   // set by finish_request
+      size_t const after_size = ulong (block, at, 0); // set by finish_request
       if (f.minor <= 1)
         request_header_1_0 (block, after_size, f, layout);
       else

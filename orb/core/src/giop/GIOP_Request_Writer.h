@@ -38,8 +38,8 @@ namespace TAO
     struct Request_Layout
     {
       char *size_field = nullptr;
-      size_t header_end = 0;   // end of the Request header
-      size_t body_start = 0;   // where the body starts (1.2: after the alignment octets)
+      size_t header_end = 0; // end of the Request header
+      size_t body_start = 0; // where the body starts (1.2: after the alignment octets)
     };
 
     /// Writes the headers into the empty stream @a out; false when the stream fails.
@@ -53,13 +53,13 @@ namespace TAO
 
     /// Once the body is written: the message's length, header included, with the size
     /// field set. A 1.2 request without body goes without the alignment octets.
-    inline size_t finish_request (TAO_OutputCDR &out, const Request_Fields &fields,
-                                  const Request_Layout &layout)
+    inline size_t
+    finish_request (TAO_OutputCDR &out, const Request_Fields &fields, const Request_Layout &layout)
     {
       // The size field lies in the first block, written in the machine's byte order.
       assert (layout.size_field != nullptr && layout.body_start >= layout.header_end);
-      size_t length = out.current () == out.begin () ? out.begin ()->length ()
-                                                      : out.total_length ();
+      size_t length =
+        out.current () == out.begin () ? out.begin ()->length () : out.total_length ();
       if (fields.minor >= 2 && length == layout.body_start)
         length = layout.header_end;
       assert (length >= header_size);

@@ -36,7 +36,7 @@ namespace TAO
               {
                 if (deadline.expired ())
                   return false;
-                continue;   // poll() rounded down; wait the rest
+                continue; // poll() rounded down; wait the rest
               }
             if (errno != EINTR)
               {
@@ -50,11 +50,16 @@ namespace TAO
       {
         switch (s)
           {
-          case tls::Io::ok: return Io_Status::ok;
-          case tls::Io::closed: return Io_Status::closed;
-          case tls::Io::timed_out: return Io_Status::timed_out;
-          case tls::Io::refused: return Io_Status::refused;
-          case tls::Io::failed: break;
+          case tls::Io::ok:
+            return Io_Status::ok;
+          case tls::Io::closed:
+            return Io_Status::closed;
+          case tls::Io::timed_out:
+            return Io_Status::timed_out;
+          case tls::Io::refused:
+            return Io_Status::refused;
+          case tls::Io::failed:
+            break;
           }
         return Io_Status::failed;
       }
@@ -80,8 +85,8 @@ namespace TAO
 
       int connect_one (const addrinfo &ai, const Deadline &deadline, Connect_Status &status)
       {
-        int const fd = ::socket (ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                 ai.ai_protocol);
+        int const fd =
+          ::socket (ai.ai_family, ai.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, ai.ai_protocol);
         if (fd < 0)
           {
             status = Connect_Status::failed;
@@ -130,8 +135,7 @@ namespace TAO
     {
     }
 
-    Socket &
-    Socket::operator= (Socket &&other) noexcept
+    Socket &Socket::operator= (Socket &&other) noexcept
     {
       if (this != &other)
         {
@@ -142,8 +146,7 @@ namespace TAO
       return *this;
     }
 
-    void
-    Socket::close ()
+    void Socket::close ()
     {
       if (this->tls_)
         {
@@ -157,8 +160,7 @@ namespace TAO
         }
     }
 
-    void
-    Socket::adopt (int fd)
+    void Socket::adopt (int fd)
     {
       this->close ();
       if (fd < 0)
@@ -170,9 +172,8 @@ namespace TAO
       this->fd_ = fd;
     }
 
-    tls::Failure
-    Socket::start_tls (tls::Context &context, const std::string &host, unsigned short port,
-                       const Deadline &deadline)
+    tls::Failure Socket::start_tls (tls::Context &context, const std::string &host,
+                                    unsigned short port, const Deadline &deadline)
     {
       std::unique_ptr<tls::Session> session (new tls::Session);
       tls::Failure const f = session->handshake (context, this->fd_, host, port, deadline);
@@ -184,8 +185,7 @@ namespace TAO
     }
 
     bool
-    Socket::accept_tls (tls::Context &context, const std::string &peer,
-                        const Deadline &deadline)
+    Socket::accept_tls (tls::Context &context, const std::string &peer, const Deadline &deadline)
     {
       std::unique_ptr<tls::Session> session (new tls::Session);
       // On failure the descriptor stays for its owner to close: a server closes it only
@@ -196,8 +196,7 @@ namespace TAO
       return true;
     }
 
-    bool
-    Socket::has_buffered () const
+    bool Socket::has_buffered () const
     {
       return this->tls_ && this->tls_->has_pending ();
     }
@@ -244,8 +243,7 @@ namespace TAO
       return status;
     }
 
-    Io_Status
-    Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written)
+    Io_Status Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline, size_t &written)
     {
       written = 0;
       if (this->tls_)
@@ -288,8 +286,7 @@ namespace TAO
       return Io_Status::ok;
     }
 
-    Io_Status
-    Socket::send_one (const char *buf, size_t n, const Deadline &deadline)
+    Io_Status Socket::send_one (const char *buf, size_t n, const Deadline &deadline)
     {
       iovec iov = { const_cast<char *> (buf), n };
       size_t written = 0;
@@ -311,8 +308,7 @@ namespace TAO
       return this->send_all (&iov, 1, deadline, written);
     }
 
-    Io_Status
-    Socket::recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
+    Io_Status Socket::recv_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;
       if (this->tls_)
@@ -343,8 +339,7 @@ namespace TAO
         }
     }
 
-    Io_Status
-    Socket::recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received)
+    Io_Status Socket::recv_exact (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;
       while (received < n)
@@ -358,20 +353,18 @@ namespace TAO
       return Io_Status::ok;
     }
 
-    void
-    Socket::send_nowait (const char *buf, size_t n)
+    void Socket::send_nowait (const char *buf, size_t n)
     {
       if (this->tls_)
         this->tls_->send_nowait (buf, n);
       else if (this->fd_ >= 0)
         {
           ssize_t const r = ::send (this->fd_, buf, n, MSG_NOSIGNAL | MSG_DONTWAIT);
-          (void) r;
+          (void)r;
         }
     }
 
-    bool
-    Socket::idle_and_open () const
+    bool Socket::idle_and_open () const
     {
       if (this->fd_ < 0)
         return false;

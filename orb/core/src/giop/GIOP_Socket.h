@@ -38,10 +38,10 @@ namespace TAO
     enum class Io_Status
     {
       ok,
-      closed,     // orderly close or reset by the peer
+      closed, // orderly close or reset by the peer
       timed_out,
-      refused,    // TLS: the server refused this client's certificate before any data
-      failed      // any other error
+      refused, // TLS: the server refused this client's certificate before any data
+      failed   // any other error
     };
 
     enum class Connect_Status
@@ -64,8 +64,8 @@ namespace TAO
 
       /// Tries each address of @a host (a name, an IPv4 address or an IPv6 address, with or
       /// without brackets) in turn until one accepts by @a deadline.
-      Connect_Status connect (const std::string &host, unsigned short port,
-                              const Deadline &deadline);
+      Connect_Status
+      connect (const std::string &host, unsigned short port, const Deadline &deadline);
 
       /// Takes over @a fd, a connected stream socket (such as one a listener accepted):
       /// sets it blocking, close-on-exec and without Nagle's delay.
@@ -75,8 +75,8 @@ namespace TAO
       /// against the server's certificate) by @a deadline; from then on every read and
       /// write goes through the TLS session. On failure the socket is closed and the
       /// reason returned (tls/TLS_Failure.h); tls::Failure::none on success.
-      tls::Failure start_tls (tls::Context &context, const std::string &host,
-                              unsigned short port, const Deadline &deadline);
+      tls::Failure start_tls (tls::Context &context, const std::string &host, unsigned short port,
+                              const Deadline &deadline);
       /// The server's side of it, on an adopted descriptor: false (traced) when the
       /// handshake fails or does not end by @a deadline; the caller then closes.
       bool accept_tls (tls::Context &context, const std::string &peer, const Deadline &deadline);

@@ -10,12 +10,10 @@ TAO_AnyTypeCode_Adapter::~TAO_AnyTypeCode_Adapter () = default;
 TAO_AnyTypeCode_Adapter *
 TAO::anytypecode_adapter ()
 {
-  TAO_AnyTypeCode_Adapter *adapter =
-    ACE_Dynamic_Service<TAO_AnyTypeCode_Adapter>::instance (
-      ACE_TEXT_CHAR_TO_TCHAR (TAO_AnyTypeCode_Adapter::service_name ()));
+  TAO_AnyTypeCode_Adapter *adapter = ACE_Dynamic_Service<TAO_AnyTypeCode_Adapter>::instance (
+    ACE_TEXT_CHAR_TO_TCHAR (TAO_AnyTypeCode_Adapter::service_name ()));
   if (adapter == nullptr)
-    ACE_ERROR ((LM_ERROR,
-                ACE_TEXT ("(%P|%t) %p\n"),
+    ACE_ERROR ((LM_ERROR, ACE_TEXT ("(%P|%t) %p\n"),
                 ACE_TEXT ("ERROR: unable to find AnyTypeCode Adapter ")));
   return adapter;
 }

@@ -16,8 +16,7 @@ namespace
 }
 
 void
-TAO::details::fill_call_timeouts_from_policies (const TAO_Stub &stub,
-                                                const TAO_ORB_Core &core,
+TAO::details::fill_call_timeouts_from_policies (const TAO_Stub &stub, const TAO_ORB_Core &core,
                                                 giop::Call_Settings &settings)
 {
   Timeout_Overrides t;
@@ -31,7 +30,6 @@ TAO::details::fill_call_timeouts_from_policies (const TAO_Stub &stub,
     }
   settings.connect_timeout_ms = t.connect_ms >= 0 ? static_cast<unsigned long> (t.connect_ms)
                                                   : core.options ().connect_timeout_ms;
-  settings.roundtrip_timeout_ms = t.roundtrip_ms >= 0
-                                    ? static_cast<unsigned long> (t.roundtrip_ms)
-                                    : core.options ().roundtrip_timeout_ms;
+  settings.roundtrip_timeout_ms = t.roundtrip_ms >= 0 ? static_cast<unsigned long> (t.roundtrip_ms)
+                                                      : core.options ().roundtrip_timeout_ms;
 }

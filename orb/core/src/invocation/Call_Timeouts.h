@@ -14,9 +14,9 @@ namespace TAO
   namespace details
   {
     /// fill_call_timeouts () where a policy may be in force.
-    TAO_Export void fill_call_timeouts_from_policies (const TAO_Stub &stub,
-                                                      const TAO_ORB_Core &core,
-                                                      giop::Call_Settings &settings);
+    TAO_Export void
+    fill_call_timeouts_from_policies (const TAO_Stub &stub, const TAO_ORB_Core &core,
+                                      giop::Call_Settings &settings);
 
     /// Sets connect_timeout_ms and roundtrip_timeout_ms of @a settings for a call through
     /// @a stub in @a core. Allocates nothing and takes no lock; while no policy was ever

@@ -28,8 +28,8 @@ namespace
   bool same_target (const TAO::giop::Target &a, const TAO::giop::Target &b)
   {
     return a.object_key == b.object_key && a.giop_major == b.giop_major
-      && a.giop_minor == b.giop_minor && a.send_code_sets == b.send_code_sets
-      && a.char_codeset == b.char_codeset && a.wchar_codeset == b.wchar_codeset;
+           && a.giop_minor == b.giop_minor && a.send_code_sets == b.send_code_sets
+           && a.char_codeset == b.char_codeset && a.wchar_codeset == b.wchar_codeset;
   }
 }
 
@@ -39,9 +39,8 @@ TAO::make_targets (const std::vector<IIOP_Profile> &profiles)
   auto list = std::make_shared<Target_List> ();
   // A target that requires TLS in one profile is called in clear through none.
   bool const tls_required =
-    std::any_of (profiles.begin (), profiles.end (), [] (const IIOP_Profile &p) {
-      return p.has_ssl && p.ssl.requires_tls ();
-    });
+    std::any_of (profiles.begin (), profiles.end (),
+                 [] (const IIOP_Profile &p) { return p.has_ssl && p.ssl.requires_tls (); });
   for (const IIOP_Profile &p : profiles)
     {
       giop::Target t;
@@ -51,15 +50,15 @@ TAO::make_targets (const std::vector<IIOP_Profile> &profiles)
           // TLS only: a plain address beside it would let anyone on the path turn the call
           // into a plain one. The TLS port is the profile host's; alternates carry none.
           if (!p.endpoint.host.empty ())
-            t.endpoints.push_back (giop::Endpoint {p.endpoint.host, p.ssl.port, true});
+            t.endpoints.push_back (giop::Endpoint{ p.endpoint.host, p.ssl.port, true });
         }
       else
         {
           if (usable (p.endpoint))
-            t.endpoints.push_back (giop::Endpoint {p.endpoint.host, p.endpoint.port});
+            t.endpoints.push_back (giop::Endpoint{ p.endpoint.host, p.endpoint.port });
           for (const IIOP_Endpoint &e : p.alternates)
             if (usable (e))
-              t.endpoints.push_back (giop::Endpoint {e.host, e.port});
+              t.endpoints.push_back (giop::Endpoint{ e.host, e.port });
         }
       if (t.endpoints.empty ())
         continue;
@@ -74,8 +73,8 @@ TAO::make_targets (const std::vector<IIOP_Profile> &profiles)
           t.wchar_codeset = choose (p.wchar_code_sets, utf16);
         }
       if (!list->empty () && same_target (list->back (), t))
-        list->back ().endpoints.insert (list->back ().endpoints.end (),
-                                        t.endpoints.begin (), t.endpoints.end ());
+        list->back ().endpoints.insert (list->back ().endpoints.end (), t.endpoints.begin (),
+                                        t.endpoints.end ());
       else
         list->push_back (std::move (t));
     }

@@ -60,19 +60,19 @@ namespace TAO
           // is set: if the pointer read is of such a list, counted_ now reads true, and
           // the list is read again under the lock, with a count.
           if (!this->counted_.load (std::memory_order_acquire))
-            return f != nullptr ? Route {f, true, nullptr} : Route {b, false, nullptr};
+            return f != nullptr ? Route{ f, true, nullptr } : Route{ b, false, nullptr };
         }
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->forward_shared_)
-        return Route {this->forward_shared_.get (), true, this->forward_shared_};
-      return Route {this->base_shared_.get (), false, this->base_shared_};
+        return Route{ this->forward_shared_.get (), true, this->forward_shared_ };
+      return Route{ this->base_shared_.get (), false, this->base_shared_ };
     }
 
     /// The reference's own targets, as a route.
     Route base_route () const
     {
       std::lock_guard<std::mutex> guard (this->lock_);
-      return Route {this->base_shared_.get (), false, this->base_shared_};
+      return Route{ this->base_shared_.get (), false, this->base_shared_ };
     }
 
     Target_List_ptr base () const
@@ -128,9 +128,9 @@ namespace TAO
     std::vector<Target_List_ptr> kept_;
     Target_List_ptr base_shared_;
     Target_List_ptr forward_shared_;
-    std::atomic<const Target_List *> base_ { nullptr };
-    std::atomic<const Target_List *> forward_ { nullptr };
-    std::atomic<bool> counted_ { false };
+    std::atomic<const Target_List *> base_{ nullptr };
+    std::atomic<const Target_List *> forward_{ nullptr };
+    std::atomic<bool> counted_{ false };
   };
 }
 

@@ -10,12 +10,10 @@
 
 namespace
 {
-  const TAO::Exception_Data *find (const char *id, const TAO::Exception_Data *table,
-                                   size_t count)
+  const TAO::Exception_Data *find (const char *id, const TAO::Exception_Data *table, size_t count)
   {
     for (size_t i = 0; table != nullptr && i != count; ++i)
-      if (table[i].id != nullptr && table[i].alloc != nullptr
-          && std::strcmp (table[i].id, id) == 0)
+      if (table[i].id != nullptr && table[i].alloc != nullptr && std::strcmp (table[i].id, id) == 0)
         return &table[i];
     return nullptr;
   }
@@ -25,8 +23,7 @@ namespace TAO
 {
   namespace details
   {
-    void
-    raise_user_exception (TAO_InputCDR &cdr, const Exception_Data *table, size_t count)
+    void raise_user_exception (TAO_InputCDR &cdr, const Exception_Data *table, size_t count)
     {
       // The server has acted on the request: every failure here is COMPLETED_YES.
       CORBA::String_var id;

@@ -16,8 +16,8 @@ namespace TAO
     /// Reads the exception @a cdr holds (positioned at its repository id) and throws it:
     /// the entry of @a table with that id, decoded; CORBA::UNKNOWN (COMPLETED_YES) for an
     /// id the table does not list; MARSHAL (COMPLETED_YES) for a body that does not decode.
-    [[noreturn]] void raise_user_exception (TAO_InputCDR &cdr, const Exception_Data *table,
-                                            size_t count);
+    [[noreturn]] void
+    raise_user_exception (TAO_InputCDR &cdr, const Exception_Data *table, size_t count);
   }
 }
 

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <string>
 
-TAO::details::Encapsulation_Reader::Encapsulation_Reader (const CORBA::Octet *data,
-                                                          size_t length)
+TAO::details::Encapsulation_Reader::Encapsulation_Reader (const CORBA::Octet *data, size_t length)
 {
   if (data == nullptr || length == 0)
     return;

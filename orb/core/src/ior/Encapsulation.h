@@ -22,7 +22,8 @@ namespace TAO
       Encapsulation_Reader (const CORBA::Octet *data, size_t length);
       explicit Encapsulation_Reader (const IOP::OctetSeq &octets)
         : Encapsulation_Reader (octets.get_buffer (), octets.length ())
-      {}
+      {
+      }
       Encapsulation_Reader (const Encapsulation_Reader &) = delete;
       Encapsulation_Reader &operator= (const Encapsulation_Reader &) = delete;
 

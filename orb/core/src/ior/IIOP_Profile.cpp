@@ -23,8 +23,7 @@ namespace
   {
     Encapsulation_Reader r (c.component_data);
     TAO::Code_Set_Info chars, wchars;
-    if (!r.ok () || !read_code_set_info (r.cdr (), chars)
-        || !read_code_set_info (r.cdr (), wchars))
+    if (!r.ok () || !read_code_set_info (r.cdr (), chars) || !read_code_set_info (r.cdr (), wchars))
       return false;
     p.char_code_sets = std::move (chars);
     p.wchar_code_sets = std::move (wchars);
@@ -86,8 +85,7 @@ TAO::decode_iiop_profile (const IOP::TaggedProfile &profile, IIOP_Profile &out)
   IIOP_Profile p;
   CORBA::ULong key_length = 0;
   if (!cdr.read_octet (p.major) || !cdr.read_octet (p.minor) || p.major != 1
-      || !details::read_std_string (cdr, p.endpoint.host)
-      || !cdr.read_ushort (p.endpoint.port)
+      || !details::read_std_string (cdr, p.endpoint.host) || !cdr.read_ushort (p.endpoint.port)
       || !cdr.read_ulong (key_length) || key_length > cdr.length ())
     return false;
   p.object_key.resize (key_length);

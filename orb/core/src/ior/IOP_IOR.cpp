@@ -7,8 +7,7 @@
 
 namespace
 {
-  template <typename Seq>
-  bool read_tagged_list (TAO_InputCDR &cdr, Seq &target)
+  template <typename Seq> bool read_tagged_list (TAO_InputCDR &cdr, Seq &target)
   {
     CORBA::ULong n = 0;
     if (!(cdr >> n))
@@ -60,7 +59,7 @@ operator>> (TAO_InputCDR &cdr, IOP::IOR &ior)
   CORBA::Char *type_id = nullptr;
   if (!(cdr >> type_id))
     return false;
-  ior.type_id = type_id;   // adopts
+  ior.type_id = type_id; // adopts
   return read_tagged_list (cdr, ior.profiles);
 }
 

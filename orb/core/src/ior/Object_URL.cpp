@@ -112,7 +112,8 @@ namespace
     for (size_t i = 0; i != h.size (); ++i)
       {
         const unsigned char c = static_cast<unsigned char> (h[i]);
-        const bool ok = i == zone
+        const bool ok =
+          i == zone
           || (zone != std::string::npos && i > zone && (std::isalnum (c) || c == '_' || c == '-'))
           || std::isxdigit (c) || c == ':' || c == '.';
         if (!ok)
@@ -147,8 +148,8 @@ namespace
           bad_param (bad_address);
         const std::string major = version.substr (0, dot);
         const std::string minor = version.substr (dot + 1);
-        if (!all_digits (major) || !all_digits (minor) || major.size () > 3
-            || minor.size () > 3 || std::stoul (major) != 1 || std::stoul (minor) > 255)
+        if (!all_digits (major) || !all_digits (minor) || major.size () > 3 || minor.size () > 3
+            || std::stoul (major) != 1 || std::stoul (minor) > 255)
           bad_param (bad_address);
         p.minor = static_cast<CORBA::Octet> (std::stoul (minor));
         rest = rest.substr (at + 1);
@@ -220,21 +221,23 @@ namespace
   {
     const size_t slash = body.find ('/');
     const std::string list = body.substr (0, slash);
-    const std::string key = slash == std::string::npos ? std::string () : decode_key (body.substr (slash + 1));
+    const std::string key =
+      slash == std::string::npos ? std::string () : decode_key (body.substr (slash + 1));
 
     std::vector<TAO::IIOP_Profile> profiles;
     size_t start = 0;
     for (;;)
       {
         const size_t comma = list.find (',', start);
-        const std::string addr = list.substr (start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string addr =
+          list.substr (start, comma == std::string::npos ? std::string::npos : comma - start);
         std::string iiop;
         if (starts_with_nocase (addr, "iiop:"))
           iiop = addr.substr (5);
         else if (!addr.empty () && addr[0] == ':')
           iiop = addr.substr (1);
         else if (starts_with_nocase (addr, "rir:"))
-          bad_param (bad_scheme);   // resolve_initial_references is not supported
+          bad_param (bad_scheme); // resolve_initial_references is not supported
         else
           bad_param (bad_address);
         profiles.push_back (parse_iiop_address (iiop));
@@ -334,5 +337,6 @@ TAO::details::stringify (const TAO_OutputCDR &cdr)
 bool
 TAO::details::is_nil_ior (const IOP::IOR &ior)
 {
-  return ior.profiles.length () == 0 && (ior.type_id.in () == nullptr || *ior.type_id.in () == '\0');
+  return ior.profiles.length () == 0
+         && (ior.type_id.in () == nullptr || *ior.type_id.in () == '\0');
 }

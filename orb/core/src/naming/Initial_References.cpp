@@ -75,16 +75,16 @@ CORBA::ORB::resolve_initial_references (const char *identifier)
   if (CORBA::Object_ptr registered = this->registered_->find (identifier))
     return registered;
   // Objects of libraries loaded into the process ("RootPOA").
-  if (CORBA::Object_ptr registered = TAO::resolve_registered_reference (*this->orb_core_,
-                                                                        identifier))
+  if (CORBA::Object_ptr registered =
+        TAO::resolve_registered_reference (*this->orb_core_, identifier))
     return registered;
   if (std::strcmp (identifier, policy_manager_id) == 0)
     return TAO::make_policy_manager (this->orb_core_->policies ());
   if (std::strcmp (identifier, policy_current_id) == 0)
     return TAO::make_policy_current (this->orb_core_->policies ());
   if (*identifier != '\0' && !options.default_init_ref.empty ())
-    return this->string_to_object (default_reference (options.default_init_ref,
-                                                      identifier).c_str ());
+    return this->string_to_object (
+      default_reference (options.default_init_ref, identifier).c_str ());
   throw InvalidName ();
 }
 

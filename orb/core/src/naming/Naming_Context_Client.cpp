@@ -30,7 +30,7 @@ namespace
     if (rest.length () == 0)
       return std::string ();
     TAO::Naming::Name first (1);
-    first[0] = {rest[0].id.in (), rest[0].kind.in ()};
+    first[0] = { rest[0].id.in (), rest[0].kind.in () };
     return TAO::Naming::name_to_string (first);
   }
 
@@ -92,8 +92,8 @@ TAO::Naming::resolve (CORBA::Object_ptr context, const Name &name)
     }
   catch (const CosNaming::NamingContext::CannotProceed &e)
     {
-      not_resolved (name, "the naming service cannot proceed at \"" + first_of (e.rest_of_name)
-                            + "\"");
+      not_resolved (name,
+                    "the naming service cannot proceed at \"" + first_of (e.rest_of_name) + "\"");
     }
   catch (const CosNaming::NamingContext::InvalidName &)
     {

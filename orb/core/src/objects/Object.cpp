@@ -34,8 +34,7 @@ namespace
 
   /// A request the ORB itself sends to the object, with the result and in arguments given.
   template <size_t N>
-  void invoke_builtin (CORBA::Object_ptr target, TAO::Argument *(&args)[N],
-                       const char *operation)
+  void invoke_builtin (CORBA::Object_ptr target, TAO::Argument *(&args)[N], const char *operation)
   {
     TAO::Invocation_Adapter call (target, args, static_cast<int> (N), operation,
                                   std::strlen (operation), TAO::TAO_CO_THRU_POA_STRATEGY,
@@ -108,14 +107,14 @@ void
 CORBA::Object::_add_ref ()
 {
   [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
-  assert (before != 0);   // a count is taken only from one already held
+  assert (before != 0); // a count is taken only from one already held
 }
 
 void
 CORBA::Object::_remove_ref ()
 {
   auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
-  assert (before != 0);   // each count is given back once
+  assert (before != 0); // each count is given back once
   if (before == 1)
     delete this;
 }
@@ -248,7 +247,7 @@ operator<< (TAO_OutputCDR &cdr, const CORBA::Object *x)
         IOP::IOR ior;
         ior.type_id = "";
         return ior;
-      } ();
+      }();
       return cdr << nil_ior;
     }
   if (const TAO_Stub *stub = x->_stubobj ())
@@ -306,20 +305,17 @@ namespace TAO
     return CORBA::Object::marshal (p, cdr);
   }
 
-  CORBA::Object_ptr
-  Objref_Traits<CORBA::Object>::duplicate (CORBA::Object_ptr p)
+  CORBA::Object_ptr Objref_Traits<CORBA::Object>::duplicate (CORBA::Object_ptr p)
   {
     return CORBA::Object::_duplicate (p);
   }
 
-  void
-  Objref_Traits<CORBA::Object>::release (CORBA::Object_ptr p)
+  void Objref_Traits<CORBA::Object>::release (CORBA::Object_ptr p)
   {
     CORBA::release (p);
   }
 
-  CORBA::Object_ptr
-  Objref_Traits<CORBA::Object>::nil ()
+  CORBA::Object_ptr Objref_Traits<CORBA::Object>::nil ()
   {
     return nullptr;
   }
@@ -344,7 +340,7 @@ CORBA::Object::_is_a (const char *logical_type_id)
     return true;
   TAO::Arg_Traits<CORBA::Boolean>::ret_val result;
   TAO::Arg_Traits<CORBA::Char *>::in_arg_val id (logical_type_id);
-  TAO::Argument *args[] = {&result, &id};
+  TAO::Argument *args[] = { &result, &id };
   invoke_builtin (this, args, "_is_a");
   return result.retn ();
 }
@@ -365,7 +361,7 @@ CORBA::Object::_non_existent ()
   try
     {
       TAO::Arg_Traits<CORBA::Boolean>::ret_val result;
-      TAO::Argument *args[] = {&result};
+      TAO::Argument *args[] = { &result };
       invoke_builtin (this, args, "_non_existent");
       return result.retn ();
     }
@@ -383,7 +379,7 @@ CORBA::Object::_get_component ()
   if (!this->is_evaluated ())
     tao_object_initialize (this);
   TAO::Arg_Traits<CORBA::Object>::ret_val result;
-  TAO::Argument *args[] = {&result};
+  TAO::Argument *args[] = { &result };
   invoke_builtin (this, args, "_component");
   return result.retn ();
 }
@@ -396,7 +392,7 @@ CORBA::Object::_repository_id ()
   if (!this->is_evaluated ())
     tao_object_initialize (this);
   TAO::Arg_Traits<CORBA::Char *>::ret_val result;
-  TAO::Argument *args[] = {&result};
+  TAO::Argument *args[] = { &result };
   invoke_builtin (this, args, "_repository_id");
   return result.retn ();
 }

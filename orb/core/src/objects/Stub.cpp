@@ -13,7 +13,8 @@ namespace
   bool same_octets (const IOP::OctetSeq &a, const IOP::OctetSeq &b)
   {
     return a.length () == b.length ()
-      && (a.length () == 0 || std::memcmp (a.get_buffer (), b.get_buffer (), a.length ()) == 0);
+           && (a.length () == 0
+               || std::memcmp (a.get_buffer (), b.get_buffer (), a.length ()) == 0);
   }
 
   bool same_ior (const IOP::IOR &a, const IOP::IOR &b)
@@ -65,14 +66,14 @@ void
 TAO_Stub::_incr_refcount ()
 {
   [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
-  assert (before != 0);   // a count is taken only from one already held
+  assert (before != 0); // a count is taken only from one already held
 }
 
 void
 TAO_Stub::_decr_refcount ()
 {
   auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
-  assert (before != 0);   // each count is given back once
+  assert (before != 0); // each count is given back once
   if (before == 1)
     delete this;
 }
@@ -95,7 +96,7 @@ TAO_Stub::is_equivalent (const TAO_Stub *other) const
   const TAO::IIOP_Profile &a = this->iiop_profiles_.front ();
   const TAO::IIOP_Profile &b = other->iiop_profiles_.front ();
   return a.object_key == b.object_key && a.endpoint.port == b.endpoint.port
-    && lower (a.endpoint.host) == lower (b.endpoint.host);
+         && lower (a.endpoint.host) == lower (b.endpoint.host);
 }
 
 CORBA::ULong

@@ -143,8 +143,8 @@ CORBA::ORB::destroy ()
   this->registered_->clear ();
   this->orb_core_->shutdown ();
   if (this->orb_core_->debug_level () > 0)
-    ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - ORB <%C> destroyed\n"),
-                this->orb_core_->orbid ()));
+    ACE_DEBUG (
+      (LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - ORB <%C> destroyed\n"), this->orb_core_->orbid ()));
   // Last: the table's count may be the last one.
   TAO::details::ORB_Table::instance ().remove (this);
 }
@@ -188,9 +188,8 @@ CORBA::ORB_init (int &argc, char *argv[], const char *orb_id)
         if (options.debug_level > 0)
           ACE_DEBUG ((LM_DEBUG,
                       ACE_TEXT ("TAO (%P|%t) - ORB <%C> initialised: connect timeout %u ms, ")
-                      ACE_TEXT ("round-trip timeout %u ms, max message size %u\n"),
-                      options.orb_id.c_str (),
-                      static_cast<unsigned> (options.connect_timeout_ms),
+                        ACE_TEXT ("round-trip timeout %u ms, max message size %u\n"),
+                      options.orb_id.c_str (), static_cast<unsigned> (options.connect_timeout_ms),
                       static_cast<unsigned> (options.roundtrip_timeout_ms),
                       static_cast<unsigned> (options.max_message_size)));
       }

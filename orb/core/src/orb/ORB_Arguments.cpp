@@ -15,8 +15,8 @@ namespace
 {
   /// Traced at the debug level read so far (TAO_debug_level, or -ORBDebugLevel when it
   /// came first).
-  [[noreturn]] void bad_option (const TAO::ORB_Options &options, const std::string &where,
-                                const char *why)
+  [[noreturn]] void
+  bad_option (const TAO::ORB_Options &options, const std::string &where, const char *why)
   {
     if (options.debug_level > 0)
       ACE_ERROR ((LM_ERROR, ACE_TEXT ("TAO (%P|%t) - ORB_init: %C: %C\n"), why, where.c_str ()));
@@ -26,8 +26,8 @@ namespace
   }
 
   /// The option and its value, for a value that is not accepted.
-  [[noreturn]] void bad_value (const TAO::ORB_Options &options, const char *option,
-                               const char *value)
+  [[noreturn]] void
+  bad_value (const TAO::ORB_Options &options, const char *option, const char *value)
   {
     bad_option (options, std::string (option) + " " + value, "invalid value of option");
   }
@@ -65,8 +65,7 @@ namespace
     Reader read;
   };
 
-  template <typename T, T TAO::ORB_Options::*field, unsigned long long low,
-            unsigned long long high>
+  template <typename T, T TAO::ORB_Options::*field, unsigned long long low, unsigned long long high>
   bool number_into (const char *value, TAO::ORB_Options &options)
   {
     unsigned long long n = 0;
@@ -181,42 +180,42 @@ namespace
   }
 
   const Option option_table[] = {
-    {"-ORBId", text_into<&TAO::ORB_Options::orb_id>},
-    {"-ORBDebugLevel", number_into<int, &TAO::ORB_Options::debug_level, 0, 10>},
-    {"-ORBConnectTimeout",
-     number_into<unsigned long, &TAO::ORB_Options::connect_timeout_ms, 1, max_ms>},
-    {"-ORBRoundTripTimeout",
-     number_into<unsigned long, &TAO::ORB_Options::roundtrip_timeout_ms, 0, max_ms>},
-    {"-ORBMaxMessageSize",
-     number_into<CORBA::ULong, &TAO::ORB_Options::max_message_size, min_message_size,
-                 std::numeric_limits<CORBA::ULong>::max ()>},
-    {"-ORBMaxServerConnections",
-     number_into<size_t, &TAO::ORB_Options::max_server_connections, 1, max_server_connections>},
-    {"-ORBServerReadTimeout",
-     number_into<unsigned long, &TAO::ORB_Options::server_read_timeout_ms, 0, max_ms>},
-    {"-ORBMaxServerBufferedBytes",
-     number_into<size_t, &TAO::ORB_Options::max_server_buffered_bytes, 1, max_buffered_bytes>},
-    {"-ORBInitRef", init_ref},
-    {"-ORBDefaultInitRef", default_init_ref},
-    {"-ORBListenEndpoints", listen_endpoint},
-    {"-ORBEndpoint", listen_endpoint},
-    {"-ORBDottedDecimalAddresses", dotted_decimal},
-    {"-ORBLogFile", text_into<&TAO::ORB_Options::log_file>},
-    {"-ORBVerboseLogging", number_into<int, &TAO::ORB_Options::verbose_logging, 0, 2>},
-    {"-ORBObjRefStyle", obj_ref_style},
-    {"-ORBSvcConf", service_configuration},
-    {"-ORBSvcConfDirective", service_configuration},
-    {"-ORBNodelay", flag_into<&TAO::ORB_Options::nodelay>},
-    {"-ORBUseSharedProfile", flag_into<&TAO::ORB_Options::use_shared_profile>},
-    {"-ORBCollocation", collocation},
-    {"-ORBSSLCertFile", tls_text_into<&TAO::TLS_Options::certificate_file>},
-    {"-ORBSSLPrivateKey", tls_text_into<&TAO::TLS_Options::private_key_file>},
-    {"-ORBSSLCAFile", tls_text_into<&TAO::TLS_Options::ca_file>},
-    {"-ORBSSLCAPath", tls_text_into<&TAO::TLS_Options::ca_path>},
-    {"-ORBSSLVerifyMode", tls_verify_mode},
-    {"-ORBSSLRequired", tls_required},
-    {"-ORBSSLCipherList", tls_text_into<&TAO::TLS_Options::cipher_list>},
-    {"-ORBSSLCipherSuites", tls_text_into<&TAO::TLS_Options::cipher_suites>},
+    { "-ORBId", text_into<&TAO::ORB_Options::orb_id> },
+    { "-ORBDebugLevel", number_into<int, &TAO::ORB_Options::debug_level, 0, 10> },
+    { "-ORBConnectTimeout",
+      number_into<unsigned long, &TAO::ORB_Options::connect_timeout_ms, 1, max_ms> },
+    { "-ORBRoundTripTimeout",
+      number_into<unsigned long, &TAO::ORB_Options::roundtrip_timeout_ms, 0, max_ms> },
+    { "-ORBMaxMessageSize",
+      number_into<CORBA::ULong, &TAO::ORB_Options::max_message_size, min_message_size,
+                  std::numeric_limits<CORBA::ULong>::max ()> },
+    { "-ORBMaxServerConnections",
+      number_into<size_t, &TAO::ORB_Options::max_server_connections, 1, max_server_connections> },
+    { "-ORBServerReadTimeout",
+      number_into<unsigned long, &TAO::ORB_Options::server_read_timeout_ms, 0, max_ms> },
+    { "-ORBMaxServerBufferedBytes",
+      number_into<size_t, &TAO::ORB_Options::max_server_buffered_bytes, 1, max_buffered_bytes> },
+    { "-ORBInitRef", init_ref },
+    { "-ORBDefaultInitRef", default_init_ref },
+    { "-ORBListenEndpoints", listen_endpoint },
+    { "-ORBEndpoint", listen_endpoint },
+    { "-ORBDottedDecimalAddresses", dotted_decimal },
+    { "-ORBLogFile", text_into<&TAO::ORB_Options::log_file> },
+    { "-ORBVerboseLogging", number_into<int, &TAO::ORB_Options::verbose_logging, 0, 2> },
+    { "-ORBObjRefStyle", obj_ref_style },
+    { "-ORBSvcConf", service_configuration },
+    { "-ORBSvcConfDirective", service_configuration },
+    { "-ORBNodelay", flag_into<&TAO::ORB_Options::nodelay> },
+    { "-ORBUseSharedProfile", flag_into<&TAO::ORB_Options::use_shared_profile> },
+    { "-ORBCollocation", collocation },
+    { "-ORBSSLCertFile", tls_text_into<&TAO::TLS_Options::certificate_file> },
+    { "-ORBSSLPrivateKey", tls_text_into<&TAO::TLS_Options::private_key_file> },
+    { "-ORBSSLCAFile", tls_text_into<&TAO::TLS_Options::ca_file> },
+    { "-ORBSSLCAPath", tls_text_into<&TAO::TLS_Options::ca_path> },
+    { "-ORBSSLVerifyMode", tls_verify_mode },
+    { "-ORBSSLRequired", tls_required },
+    { "-ORBSSLCipherList", tls_text_into<&TAO::TLS_Options::cipher_list> },
+    { "-ORBSSLCipherSuites", tls_text_into<&TAO::TLS_Options::cipher_suites> },
   };
 
   const Option *find_option (const char *name)

@@ -16,8 +16,8 @@ namespace TAO
     /// unknown option, a missing value or a value out of range; its _tao_where () names
     /// the option (and the value, when that is what is wrong), and at a debug level above
     /// 0 an error trace says the same.
-    TAO_Export void parse_orb_arguments (int argc, char *argv[], ORB_Options &options,
-                                         std::vector<char *> &rest);
+    TAO_Export void
+    parse_orb_arguments (int argc, char *argv[], ORB_Options &options, std::vector<char *> &rest);
   }
 }
 

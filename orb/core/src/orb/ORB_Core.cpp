@@ -28,8 +28,8 @@ namespace
 TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
   : refcount_ (1), options_ (options),
     client_ (std::make_shared<TAO::giop::Client> (transport_options (options))),
-    live_client_ (client_.get ()),
-    orb_ (nullptr), policies_ (std::make_shared<TAO::ORB_Policies> ()),
+    live_client_ (client_.get ()), orb_ (nullptr),
+    policies_ (std::make_shared<TAO::ORB_Policies> ()),
     server_ (new TAO::server::Server (*this, this->options_))
 {
 }
@@ -40,14 +40,14 @@ void
 TAO_ORB_Core::_incr_refcount ()
 {
   [[maybe_unused]] auto const before = this->refcount_.fetch_add (1, std::memory_order_relaxed);
-  assert (before != 0);   // a count is taken only from one already held
+  assert (before != 0); // a count is taken only from one already held
 }
 
 void
 TAO_ORB_Core::_decr_refcount ()
 {
   auto const before = this->refcount_.fetch_sub (1, std::memory_order_acq_rel);
-  assert (before != 0);   // each count is given back once
+  assert (before != 0); // each count is given back once
   if (before == 1)
     delete this;
 }

@@ -19,7 +19,7 @@ namespace
   Clock::time_point deadline_of (const ACE_Time_Value &tv)
   {
     return Clock::now () + std::chrono::microseconds (tv.usec ())
-      + std::chrono::seconds (tv.sec ());
+           + std::chrono::seconds (tv.sec ());
   }
 
   /// Waits until shutdown or @a tv's time is up; @a tv keeps what was left.

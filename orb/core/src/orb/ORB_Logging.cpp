@@ -24,8 +24,8 @@ namespace
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->file_ == nullptr)
         return -1;
-      const u_long verbose = ACE_LOG_MSG->flags ()
-                             & (ACE_Log_Msg::VERBOSE | ACE_Log_Msg::VERBOSE_LITE);
+      const u_long verbose =
+        ACE_LOG_MSG->flags () & (ACE_Log_Msg::VERBOSE | ACE_Log_Msg::VERBOSE_LITE);
       record.print (ACE_TEXT (""), verbose, this->file_);
       std::fflush (this->file_);
       return 0;
@@ -89,19 +89,20 @@ TAO::details::apply_logging_options (const ORB_Options &options)
   for (const std::string &entry : options.service_configuration)
     if (options.debug_level > 0)
       ACE_DEBUG ((LM_NOTICE,
-                ACE_TEXT ("TAO (%P|%t) - ORB_init: service configuration \"%C\" not used: ")
-                ACE_TEXT ("this ORB needs none\n"),
-                entry.c_str ()));
+                  ACE_TEXT ("TAO (%P|%t) - ORB_init: service configuration \"%C\" not used: ")
+                    ACE_TEXT ("this ORB needs none\n"),
+                  entry.c_str ()));
   if (options.debug_level <= 0)
     return;
   if (!options.nodelay)
     ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBNodelay 0 not used: ")
-                ACE_TEXT ("connections always send without delay\n")));
+                             ACE_TEXT ("connections always send without delay\n")));
   if (options.use_shared_profile)
     ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBUseSharedProfile 1 not ")
-                ACE_TEXT ("used: references carry one profile per endpoint\n")));
+                             ACE_TEXT ("used: references carry one profile per endpoint\n")));
   if (strcasecmp (options.collocation.c_str (), "no") != 0)
-    ACE_DEBUG ((LM_NOTICE, ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBCollocation %C not used: ")
-                ACE_TEXT ("calls on servants of this process go through GIOP\n"),
+    ACE_DEBUG ((LM_NOTICE,
+                ACE_TEXT ("TAO (%P|%t) - ORB_init: -ORBCollocation %C not used: ")
+                  ACE_TEXT ("calls on servants of this process go through GIOP\n"),
                 options.collocation.c_str ()));
 }

@@ -29,7 +29,7 @@ CORBA::ORB::create_policy (PolicyType type, const Any &val)
   if (adapter == nullptr)
     {
       ACE_ERROR ((LM_ERROR, ACE_TEXT ("(%P|%t) ERROR: create_policy: the AnyTypeCode ")
-                            ACE_TEXT ("library is not loaded\n")));
+                              ACE_TEXT ("library is not loaded\n")));
       throw CORBA::INITIALIZE (0, CORBA::COMPLETED_NO);
     }
   TimeBase::TimeT value = 0;

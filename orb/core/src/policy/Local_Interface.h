@@ -11,24 +11,21 @@ namespace TAO
 {
   namespace details
   {
-    template <typename T>
-    T *local_duplicate (T *p)
+    template <typename T> T *local_duplicate (T *p)
     {
       if (p != nullptr)
         p->_add_ref ();
       return p;
     }
 
-    template <typename T>
-    void local_release (T *p)
+    template <typename T> void local_release (T *p)
     {
       if (p != nullptr)
         p->_remove_ref ();
     }
 
     /// The T that @a obj is, with a new count; nil for nil and for any other object.
-    template <typename T>
-    T *local_narrow (CORBA::Object_ptr obj)
+    template <typename T> T *local_narrow (CORBA::Object_ptr obj)
     {
       return local_duplicate (dynamic_cast<T *> (obj));
     }
@@ -48,20 +45,43 @@ namespace TAO
 /// repository id and those of its bases (CORBA::Object's included) are the
 /// null-terminated list IDS.
 #define TAO_LOCAL_INTERFACE_DEFINE(SCOPE, NAME, IDS) \
-  SCOPE::NAME *SCOPE::NAME::_duplicate (NAME *p) { return TAO::details::local_duplicate (p); } \
-  void SCOPE::NAME::_tao_release (NAME *p) { TAO::details::local_release (p); } \
+  SCOPE::NAME *SCOPE::NAME::_duplicate (NAME *p) \
+  { \
+    return TAO::details::local_duplicate (p); \
+  } \
+  void SCOPE::NAME::_tao_release (NAME *p) \
+  { \
+    TAO::details::local_release (p); \
+  } \
   SCOPE::NAME *SCOPE::NAME::_narrow (CORBA::Object_ptr obj) \
-  { return TAO::details::local_narrow<NAME> (obj); } \
-  CORBA::Boolean SCOPE::NAME::_is_a (const char *id) { return TAO::details::is_one_of (id, IDS); } \
-  const char *SCOPE::NAME::_interface_repository_id () const { return IDS[0]; } \
+  { \
+    return TAO::details::local_narrow<NAME> (obj); \
+  } \
+  CORBA::Boolean SCOPE::NAME::_is_a (const char *id) \
+  { \
+    return TAO::details::is_one_of (id, IDS); \
+  } \
+  const char *SCOPE::NAME::_interface_repository_id () const \
+  { \
+    return IDS[0]; \
+  } \
   SCOPE::NAME::NAME () = default; \
   SCOPE::NAME::~NAME () = default; \
   SCOPE::NAME *TAO::Objref_Traits<SCOPE::NAME>::duplicate (SCOPE::NAME *p) \
-  { return TAO::details::local_duplicate (p); } \
+  { \
+    return TAO::details::local_duplicate (p); \
+  } \
   void TAO::Objref_Traits<SCOPE::NAME>::release (SCOPE::NAME *p) \
-  { TAO::details::local_release (p); } \
-  SCOPE::NAME *TAO::Objref_Traits<SCOPE::NAME>::nil () { return nullptr; } \
+  { \
+    TAO::details::local_release (p); \
+  } \
+  SCOPE::NAME *TAO::Objref_Traits<SCOPE::NAME>::nil () \
+  { \
+    return nullptr; \
+  } \
   CORBA::Boolean TAO::Objref_Traits<SCOPE::NAME>::marshal (SCOPE::NAME *const, TAO_OutputCDR &) \
-  { return false; /* a local object has no IOR */ }
+  { \
+    return false; /* a local object has no IOR */ \
+  }
 
 #endif /* TAO_SRC_POLICY_LOCAL_INTERFACE_H */

@@ -5,7 +5,7 @@
 
 namespace
 {
-  std::atomic<std::uint64_t> next_serial {1};
+  std::atomic<std::uint64_t> next_serial{ 1 };
 
   /// Each thread's overrides, per ORB; released when the thread ends.
   thread_local std::map<std::uint64_t, TAO::Policy_Set> thread_sets;
@@ -50,7 +50,7 @@ namespace
   };
 }
 
-std::atomic<bool> TAO::ORB_Policies::ever_set_ {false};
+std::atomic<bool> TAO::ORB_Policies::ever_set_{ false };
 
 TAO::ORB_Policies::ORB_Policies ()
   : serial_ (next_serial.fetch_add (1)), connect_ms_ (-1), roundtrip_ms_ (-1)

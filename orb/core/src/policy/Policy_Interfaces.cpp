@@ -13,17 +13,17 @@ namespace
   const char policy_id[] = "IDL:omg.org/CORBA/Policy:1.0";
   const char manager_id[] = "IDL:omg.org/CORBA/PolicyManager:1.0";
 
-  const char *const policy_ids[] = {policy_id, object_id, nullptr};
-  const char *const manager_ids[] = {manager_id, object_id, nullptr};
-  const char *const current_ids[] = {"IDL:omg.org/CORBA/PolicyCurrent:1.0", manager_id,
-                                     "IDL:omg.org/CORBA/Current:1.0", object_id, nullptr};
-  const char *const roundtrip_ids[] = {"IDL:omg.org/Messaging/RelativeRoundtripTimeoutPolicy:1.0",
-                                       policy_id, object_id, nullptr};
-  const char *const connection_ids[] = {"IDL:tao.org/TAO/ConnectionTimeoutPolicy:1.0",
-                                        policy_id, object_id, nullptr};
+  const char *const policy_ids[] = { policy_id, object_id, nullptr };
+  const char *const manager_ids[] = { manager_id, object_id, nullptr };
+  const char *const current_ids[] = { "IDL:omg.org/CORBA/PolicyCurrent:1.0", manager_id,
+                                      "IDL:omg.org/CORBA/Current:1.0", object_id, nullptr };
+  const char *const roundtrip_ids[] = { "IDL:omg.org/Messaging/RelativeRoundtripTimeoutPolicy:1.0",
+                                        policy_id, object_id, nullptr };
+  const char *const connection_ids[] = { "IDL:tao.org/TAO/ConnectionTimeoutPolicy:1.0", policy_id,
+                                         object_id, nullptr };
 
-  const char *const reason_names[] = {"BAD_POLICY", "UNSUPPORTED_POLICY", "BAD_POLICY_TYPE",
-                                      "BAD_POLICY_VALUE", "UNSUPPORTED_POLICY_VALUE"};
+  const char *const reason_names[] = { "BAD_POLICY", "UNSUPPORTED_POLICY", "BAD_POLICY_TYPE",
+                                       "BAD_POLICY_VALUE", "UNSUPPORTED_POLICY_VALUE" };
 }
 
 TAO_LOCAL_INTERFACE_DEFINE (CORBA, Policy, policy_ids)
@@ -39,9 +39,7 @@ CORBA::Policy::destroy ()
 
 // ---------------------------------------------------------------------- PolicyError
 
-CORBA::PolicyError::PolicyError () : PolicyError (BAD_POLICY)
-{
-}
+CORBA::PolicyError::PolicyError () : PolicyError (BAD_POLICY) {}
 
 CORBA::PolicyError::PolicyError (PolicyErrorCode r)
   : UserException ("IDL:omg.org/CORBA/PolicyError:1.0", "PolicyError"), reason (r)

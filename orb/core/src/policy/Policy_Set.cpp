@@ -32,17 +32,20 @@ TAO::Policy_Set::set (const CORBA::PolicyList &policies, CORBA::SetOverrideType 
       for (CORBA::ULong j = 0; j != i; ++j)
         if (policies[j]->policy_type () == type)
           throw CORBA::BAD_PARAM (invalid_policy_list, CORBA::COMPLETED_NO);
-      next.erase (std::remove_if (next.begin (), next.end (),
-                                  [type] (const CORBA::Policy_var &q) { return of_type (q, type); }),
-                  next.end ());
+      next.erase (
+        std::remove_if (next.begin (), next.end (),
+                        [type] (const CORBA::Policy_var &q) { return of_type (q, type); }),
+        next.end ());
       next.emplace_back (p->copy ());
     }
 
   Timeout_Overrides timeouts;
   for (const CORBA::Policy_var &p : next)
     {
-      const long long rt = details::timeout_ms_of (p.in (), Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE);
-      const long long connect = details::timeout_ms_of (p.in (), TAO::CONNECTION_TIMEOUT_POLICY_TYPE);
+      const long long rt =
+        details::timeout_ms_of (p.in (), Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE);
+      const long long connect =
+        details::timeout_ms_of (p.in (), TAO::CONNECTION_TIMEOUT_POLICY_TYPE);
       if (rt >= 0)
         timeouts.roundtrip_ms = rt;
       if (connect >= 0)

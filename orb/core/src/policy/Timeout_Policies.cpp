@@ -21,7 +21,8 @@ namespace
   };
 
   typedef Timeout_Policy<Messaging::RelativeRoundtripTimeoutPolicy,
-                         Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE> Roundtrip_Policy;
+                         Messaging::RELATIVE_RT_TIMEOUT_POLICY_TYPE>
+    Roundtrip_Policy;
   typedef Timeout_Policy<TAO::ConnectionTimeoutPolicy, TAO::CONNECTION_TIMEOUT_POLICY_TYPE>
     Connection_Policy;
 

@@ -34,8 +34,8 @@ namespace TAO
         if (at != std::string::npos)
           {
             std::string const version = a.substr (0, at);
-            if (version.size () != 3 || version[0] != '1' || version[1] != '.'
-                || version[2] < '0' || version[2] > '2')
+            if (version.size () != 3 || version[0] != '1' || version[1] != '.' || version[2] < '0'
+                || version[2] > '2')
               return false;
             a.erase (0, at + 1);
           }
@@ -98,8 +98,7 @@ namespace TAO
       }
     }
 
-    bool
-    parse_endpoint_spec (const std::string &value, std::vector<Endpoint_Spec> &out)
+    bool parse_endpoint_spec (const std::string &value, std::vector<Endpoint_Spec> &out)
     {
       static const char scheme[] = "iiop://";
       if (value.size () < sizeof scheme - 1
@@ -122,8 +121,9 @@ namespace TAO
         {
           std::string::size_type const comma = rest.find (',', start);
           Endpoint_Spec e;
-          if (!parse_address (rest.substr (start, comma == std::string::npos
-                                                  ? std::string::npos : comma - start), e))
+          if (!parse_address (
+                rest.substr (start, comma == std::string::npos ? std::string::npos : comma - start),
+                e))
             return false;
           e.hostname_in_ior = hostname_in_ior;
           e.ssl_port = ssl_port;

@@ -15,7 +15,7 @@ namespace
 
   Registry &registry ()
   {
-    static Registry *r = new Registry;   // never destroyed: libraries register at load
+    static Registry *r = new Registry; // never destroyed: libraries register at load
     return *r;
   }
 }

@@ -122,8 +122,7 @@ namespace TAO
       this->close ();
     }
 
-    void
-    Listener::close ()
+    void Listener::close ()
     {
       if (this->fd_ >= 0)
         {
@@ -132,8 +131,7 @@ namespace TAO
         }
     }
 
-    bool
-    Listener::open (const Endpoint_Spec &spec, bool dotted_decimal, std::string &error)
+    bool Listener::open (const Endpoint_Spec &spec, bool dotted_decimal, std::string &error)
     {
       char service[8];
       std::snprintf (service, sizeof service, "%u", static_cast<unsigned> (spec.port));
@@ -160,16 +158,16 @@ namespace TAO
       sockaddr_storage local;
       socklen_t len = sizeof local;
       ::getsockname (fd, reinterpret_cast<sockaddr *> (&local), &len);
-      this->port_ = ntohs (local.ss_family == AF_INET6
-                           ? reinterpret_cast<sockaddr_in6 *> (&local)->sin6_port
-                           : reinterpret_cast<sockaddr_in *> (&local)->sin_port);
+      this->port_ =
+        ntohs (local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6 *> (&local)->sin6_port
+                                           : reinterpret_cast<sockaddr_in *> (&local)->sin_port);
       this->ior_hosts_.clear ();
       if (!spec.hostname_in_ior.empty ())
         this->ior_hosts_.push_back (spec.hostname_in_ior);
       else if (everywhere && dotted_decimal)
         this->name_every_family (bound->ai_family == AF_INET6);
       else if (everywhere)
-        this->ior_hosts_.push_back (host_name ());   // resolves to each family it has
+        this->ior_hosts_.push_back (host_name ()); // resolves to each family it has
       else if (dotted_decimal)
         this->ior_hosts_.push_back (numeric_host (reinterpret_cast<sockaddr *> (&local), len));
       else
@@ -178,8 +176,7 @@ namespace TAO
       return true;
     }
 
-    void
-    Listener::name_every_family (bool dual_stack)
+    void Listener::name_every_family (bool dual_stack)
     {
       // The host's IPv4 address first, which every client can reach, then its IPv6 one
       // when the socket takes both and the host has one.
@@ -190,8 +187,7 @@ namespace TAO
         this->ior_hosts_.push_back (v6);
     }
 
-    int
-    Listener::accept ()
+    int Listener::accept ()
     {
       for (;;)
         {

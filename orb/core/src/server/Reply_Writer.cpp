@@ -31,8 +31,7 @@ namespace TAO
         cdr.set_version (1, minor);
         char header[giop::header_size];
         giop::write_bodiless_header (header, minor, type);
-        cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (header),
-                               giop::header_size);
+        cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (header), giop::header_size);
       }
 
       void write_empty_service_contexts (TAO_OutputCDR &cdr)
@@ -41,9 +40,8 @@ namespace TAO
       }
     }
 
-    void
-    begin_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                 giop::Reply_Status status)
+    void begin_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                      giop::Reply_Status status)
     {
       begin_message (cdr, minor, giop::Message_Type::reply);
       if (minor < 2)
@@ -61,17 +59,15 @@ namespace TAO
         }
     }
 
-    void
-    write_exception_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                           giop::Reply_Status status, const CORBA::Exception &ex)
+    void write_exception_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                                giop::Reply_Status status, const CORBA::Exception &ex)
     {
       begin_reply (cdr, minor, request_id, status);
       ex._tao_encode (cdr);
     }
 
-    void
-    write_forward_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                         const CORBA::Object *target)
+    void write_forward_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                              const CORBA::Object *target)
     {
       begin_reply (cdr, minor, request_id, giop::Reply_Status::location_forward);
       // A local object has no IOR to send the client to.
@@ -80,9 +76,8 @@ namespace TAO
                                CORBA::MARSHAL (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO));
     }
 
-    void
-    write_locate_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
-                        Locate_Status status, const CORBA::Object *target)
+    void write_locate_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                             Locate_Status status, const CORBA::Object *target)
     {
       begin_message (cdr, minor, giop::Message_Type::locate_reply);
       cdr.write_ulong (request_id);
@@ -91,11 +86,9 @@ namespace TAO
         write_locate_reply (cdr, minor, request_id, Locate_Status::unknown_object);
     }
 
-    void
-    finish_message (TAO_OutputCDR &cdr)
+    void finish_message (TAO_OutputCDR &cdr)
     {
-      CORBA::ULong const body =
-        static_cast<CORBA::ULong> (cdr.total_length () - giop::header_size);
+      CORBA::ULong const body = static_cast<CORBA::ULong> (cdr.total_length () - giop::header_size);
       // Native order, as the header's flag says; the header is in the first block.
       std::memcpy (const_cast<char *> (cdr.begin ()->rd_ptr ()) + 8, &body, sizeof body);
     }

@@ -22,9 +22,8 @@ namespace TAO
                       giop::Reply_Status status);
 
     /// A whole Reply whose body is @a ex (a system or user exception).
-    void write_exception_reply (TAO_OutputCDR &cdr, CORBA::Octet minor,
-                                CORBA::ULong request_id, giop::Reply_Status status,
-                                const CORBA::Exception &ex);
+    void write_exception_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,
+                                giop::Reply_Status status, const CORBA::Exception &ex);
 
     /// A whole LOCATION_FORWARD Reply whose body is @a target's IOR.
     void write_forward_reply (TAO_OutputCDR &cdr, CORBA::Octet minor, CORBA::ULong request_id,

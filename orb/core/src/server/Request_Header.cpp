@@ -129,8 +129,7 @@ namespace TAO
       }
     }
 
-    Header_Result
-    read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
+    Header_Result read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
     {
       if (minor >= 2)
         {
@@ -143,8 +142,9 @@ namespace TAO
           // Kept before the rest is read: a oneway whose header is broken is not answered.
           h.response_expected = (flags & 0x01) != 0;
           return skip_reserved (cdr) && read_target (cdr, h) && read_operation (cdr, h)
-                 && skip_service_contexts (cdr) && align_body (cdr)
-            ? Header_Result::ok : Header_Result::malformed;
+                     && skip_service_contexts (cdr) && align_body (cdr)
+                   ? Header_Result::ok
+                   : Header_Result::malformed;
         }
       if (!skip_service_contexts (cdr) || !cdr.read_ulong (h.request_id))
         return Header_Result::no_request_id;
@@ -161,8 +161,7 @@ namespace TAO
       return Header_Result::ok;
     }
 
-    Header_Result
-    read_locate_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
+    Header_Result read_locate_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
     {
       if (!cdr.read_ulong (h.request_id))
         return Header_Result::no_request_id;

@@ -28,19 +28,19 @@ namespace TAO
     enum class Header_Result
     {
       ok,
-      no_request_id,   // not even the request id could be read
-      malformed        // the id was read (request_id is valid), the rest not; the
-                       // response flag is valid when it was read, else true
+      no_request_id, // not even the request id could be read
+      malformed      // the id was read (request_id is valid), the rest not; the
+                     // response flag is valid when it was read, else true
     };
 
     /// Reads a Request header of GIOP 1.@a minor and leaves @a cdr at the body (aligned
     /// on 8 in 1.2).
-    Header_Result read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor,
-                                       Request_Header &header);
+    Header_Result
+    read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &header);
 
     /// Reads a LocateRequest header (request id, object key or 1.2 target address).
-    Header_Result read_locate_header (TAO_InputCDR &cdr, CORBA::Octet minor,
-                                      Request_Header &header);
+    Header_Result
+    read_locate_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &header);
   }
 }
 

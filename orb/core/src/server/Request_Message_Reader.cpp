@@ -15,8 +15,7 @@ namespace TAO
       this->reader_.quota (this);
     }
 
-    Read_Status
-    Request_Message_Reader::failure ()
+    Read_Status Request_Message_Reader::failure ()
     {
       // The connection ends: what it held of a message is of no use any more.
       this->buffer_.release ();

@@ -23,12 +23,12 @@ namespace TAO
     enum class Read_Status
     {
       message,
-      closed,         // the peer closed (or the connection was closed) between messages
-      truncated,      // ... in the middle of a message, or it stopped arriving, or it
-                      // gave way to other requests (Request_Budget)
-      bad_header,     // not GIOP, a version other than 1.0 to 1.2, bad flags or type
-      too_large,      // above the maximum message size (fragments summed)
-      bad_fragment    // a fragment that continues nothing, or not as its message began
+      closed,      // the peer closed (or the connection was closed) between messages
+      truncated,   // ... in the middle of a message, or it stopped arriving, or it
+                   // gave way to other requests (Request_Budget)
+      bad_header,  // not GIOP, a version other than 1.0 to 1.2, bad flags or type
+      too_large,   // above the maximum message size (fragments summed)
+      bad_fragment // a fragment that continues nothing, or not as its message began
     };
 
     /// A whole message: its header (the body size that of the whole reassembled body,

@@ -43,8 +43,7 @@ namespace TAO
       const CORBA::ULong orb_shut_down_minor = CORBA::OMGVMCID | 4;
       const CORBA::ULong in_request_context_minor = CORBA::OMGVMCID | 3;
 
-      IOP::TaggedComponent make_component (IOP::ComponentId tag,
-                                           void (*write) (TAO_OutputCDR &))
+      IOP::TaggedComponent make_component (IOP::ComponentId tag, void (*write) (TAO_OutputCDR &))
       {
         TAO_OutputCDR cdr;
         details::begin_encapsulation (cdr);
@@ -79,13 +78,12 @@ namespace TAO
               throw ex;
             }
         if (specs.empty ())
-          specs.push_back (Endpoint_Spec ());   // every interface, an ephemeral port
+          specs.push_back (Endpoint_Spec ()); // every interface, an ephemeral port
         return specs;
       }
     }
 
-    Upcall_Scope::Upcall_Scope (const Server &server)
-      : previous_ (current_upcall_server)
+    Upcall_Scope::Upcall_Scope (const Server &server) : previous_ (current_upcall_server)
     {
       current_upcall_server = &server;
     }
@@ -114,14 +112,12 @@ namespace TAO
           ::close (fd);
     }
 
-    bool
-    Server::in_upcall () const
+    bool Server::in_upcall () const
     {
       return current_upcall_server == this;
     }
 
-    Object_Adapter_Hook *
-    Server::install_adapter (Object_Adapter_Hook *adapter)
+    Object_Adapter_Hook *Server::install_adapter (Object_Adapter_Hook *adapter)
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       Object_Adapter_Hook *current = this->adapter_.load ();
@@ -134,14 +130,12 @@ namespace TAO
       return adapter;
     }
 
-    Object_Adapter_Hook *
-    Server::adapter () const
+    Object_Adapter_Hook *Server::adapter () const
     {
       return this->adapter_.load (std::memory_order_acquire);
     }
 
-    void
-    Server::open ()
+    void Server::open ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->shut_down_)
@@ -162,9 +156,11 @@ namespace TAO
           }
         l->tls (tls);
         if (options.debug_level > 0)
-          ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - listening on port %u%C, IORs name ")
-                      ACE_TEXT ("<%C>\n"), static_cast<unsigned> (l->port ()),
-                      tls ? " (TLS)" : "", l->ior_hosts ().front ().c_str ()));
+          ACE_DEBUG ((LM_DEBUG,
+                      ACE_TEXT ("TAO (%P|%t) - listening on port %u%C, IORs name ")
+                        ACE_TEXT ("<%C>\n"),
+                      static_cast<unsigned> (l->port ()), tls ? " (TLS)" : "",
+                      l->ior_hosts ().front ().c_str ()));
         listeners.push_back (std::move (l));
         return listeners.back ().get ();
       };
@@ -181,7 +177,7 @@ namespace TAO
               if (!this->tls_)
                 {
                   this->tls_.reset (new tls::Context (options.tls, options.debug_level));
-                  this->tls_->get_server ();   // INITIALIZE now for a certificate unusable
+                  this->tls_->get_server (); // INITIALIZE now for a certificate unusable
                 }
               Endpoint_Spec tls_spec = spec;
               tls_spec.port = static_cast<unsigned short> (spec.ssl_port);
@@ -197,8 +193,7 @@ namespace TAO
       this->opened_ = true;
     }
 
-    void
-    Server::make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles)
+    void Server::make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles)
     {
       this->open ();
       static const IOP::TaggedComponent orb_type_component =
@@ -228,8 +223,7 @@ namespace TAO
         encode_iiop_profile (iiop[i], profiles[i]);
     }
 
-    IOP::TaggedComponent
-    Server::ssl_component (const Profile_Listeners &l) const
+    IOP::TaggedComponent Server::ssl_component (const Profile_Listeners &l) const
     {
       // SSLIOP::SSL: what the endpoint supports and requires, and the TLS port.
       Security::AssociationOptions const protection =
@@ -250,24 +244,22 @@ namespace TAO
       return c;
     }
 
-    void
-    Server::wake_acceptor ()
+    void Server::wake_acceptor ()
     {
       if (this->wake_[1] >= 0)
         {
           char const c = 0;
           ssize_t const r = ::write (this->wake_[1], &c, 1);
-          (void) r;
+          (void)r;
         }
     }
 
-    void
-    Server::accept_loop ()
+    void Server::accept_loop ()
     {
       std::vector<pollfd> fds;
       for (const auto &l : this->listeners_)
-        fds.push_back (pollfd { l->fd (), POLLIN, 0 });
-      fds.push_back (pollfd { this->wake_[0], POLLIN, 0 });
+        fds.push_back (pollfd{ l->fd (), POLLIN, 0 });
+      fds.push_back (pollfd{ this->wake_[0], POLLIN, 0 });
       for (;;)
         {
           for (pollfd &p : fds)
@@ -306,8 +298,7 @@ namespace TAO
         l->close ();
     }
 
-    void
-    Server::accept_from (Listener &listener)
+    void Server::accept_from (Listener &listener)
     {
       for (;;)
         {
@@ -315,7 +306,7 @@ namespace TAO
           if (fd < 0)
             {
               if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                ::usleep (10000);   // out of descriptors: let connections end first
+                ::usleep (10000); // out of descriptors: let connections end first
               return;
             }
           std::vector<std::shared_ptr<Server_Connection>> done;
@@ -338,8 +329,7 @@ namespace TAO
         }
     }
 
-    bool
-    Server::make_room_locked (const Held_Lock &held)
+    bool Server::make_room_locked (const Held_Lock &held)
     {
       assert_held (held, this->lock_);
       size_t live = 0;
@@ -361,15 +351,16 @@ namespace TAO
       if (!idlest)
         return false;
       if (this->options_.debug_level > 0)
-        ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - %u connections: the one idle the ")
-                    ACE_TEXT ("longest is closed\n"), static_cast<unsigned> (live)));
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - %u connections: the one idle the ")
+                      ACE_TEXT ("longest is closed\n"),
+                    static_cast<unsigned> (live)));
       idlest->close ();
       return true;
     }
 
-    void
-    Server::reap_finished_locked (const Held_Lock &held,
-                                  std::vector<std::shared_ptr<Server_Connection>> &done)
+    void Server::reap_finished_locked (const Held_Lock &held,
+                                       std::vector<std::shared_ptr<Server_Connection>> &done)
     {
       assert_held (held, this->lock_);
       for (auto it = this->connections_.begin (); it != this->connections_.end ();)
@@ -382,15 +373,13 @@ namespace TAO
           ++it;
     }
 
-    void
-    Server::connection_finished ()
+    void Server::connection_finished ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       this->changed_.notify_all ();
     }
 
-    bool
-    Server::take_spare_thread ()
+    bool Server::take_spare_thread ()
     {
       unsigned n = this->spare_threads_.load ();
       do
@@ -400,14 +389,12 @@ namespace TAO
       return true;
     }
 
-    void
-    Server::give_back_spare_thread ()
+    void Server::give_back_spare_thread ()
     {
       this->spare_threads_.fetch_sub (1);
     }
 
-    bool
-    Server::wait_for_shutdown (const std::chrono::steady_clock::time_point *until)
+    bool Server::wait_for_shutdown (const std::chrono::steady_clock::time_point *until)
     {
       std::unique_lock<std::mutex> guard (this->lock_);
       if (until == nullptr)
@@ -417,15 +404,13 @@ namespace TAO
       return this->shut_down_;
     }
 
-    bool
-    Server::is_shut_down () const
+    bool Server::is_shut_down () const
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       return this->shut_down_;
     }
 
-    void
-    Server::shutdown (bool wait_for_completion)
+    void Server::shutdown (bool wait_for_completion)
     {
       if (wait_for_completion && this->in_upcall ())
         throw CORBA::BAD_INV_ORDER (in_request_context_minor, CORBA::COMPLETED_NO);
@@ -447,8 +432,7 @@ namespace TAO
         });
     }
 
-    void
-    Server::destroy ()
+    void Server::destroy ()
     {
       if (this->in_upcall ())
         throw CORBA::BAD_INV_ORDER (in_request_context_minor, CORBA::COMPLETED_NO);
@@ -461,7 +445,7 @@ namespace TAO
         connections.swap (this->connections_);
         this->destroyed_ = true;
       }
-      connections.clear ();   // joins their threads
+      connections.clear (); // joins their threads
       if (Object_Adapter_Hook *adapter = this->adapter_.load ())
         adapter->close ();
     }

@@ -164,9 +164,9 @@ namespace TAO
       std::thread acceptor_;
       unsigned next_connection_id_ = 0;
       /// Threads serving connections beyond the first of each.
-      std::atomic<unsigned> spare_threads_ { 0 };
+      std::atomic<unsigned> spare_threads_{ 0 };
       /// Owned; read without the lock by every request.
-      std::atomic<Object_Adapter_Hook *> adapter_ { nullptr };
+      std::atomic<Object_Adapter_Hook *> adapter_{ nullptr };
     };
   }
 }

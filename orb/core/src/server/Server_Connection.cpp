@@ -37,7 +37,8 @@ namespace TAO
       Connection_Request (Server_Connection &connection, Worker &w, const Request_Header &h,
                           TAO_InputCDR &body, CORBA::Octet minor)
         : connection_ (connection), w_ (w), h_ (h), body_ (body), minor_ (minor)
-      {}
+      {
+      }
 
       const char *object_key () const override { return this->h_.object_key; }
       size_t object_key_length () const override { return this->h_.object_key_length; }
@@ -91,8 +92,7 @@ namespace TAO
       this->join ();
     }
 
-    void
-    Server_Connection::start ()
+    void Server_Connection::start ()
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       ++this->live_threads_;
@@ -110,8 +110,7 @@ namespace TAO
         }
     }
 
-    void
-    Server_Connection::join ()
+    void Server_Connection::join ()
     {
       std::vector<std::thread> threads;
       {
@@ -125,30 +124,26 @@ namespace TAO
           t.detach ();
     }
 
-    bool
-    Server_Connection::busy () const
+    bool Server_Connection::busy () const
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       return this->dispatching_ != 0;
     }
 
-    bool
-    Server_Connection::closing () const
+    bool Server_Connection::closing () const
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       return this->closing_;
     }
 
-    Server_Connection::Clock::time_point
-    Server_Connection::last_activity () const
+    Server_Connection::Clock::time_point Server_Connection::last_activity () const
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       return this->last_activity_;
     }
 
-    void
-    Server_Connection::send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
-                                             CORBA::Octet minor)
+    void Server_Connection::send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
+                                                  CORBA::Octet minor)
     {
       assert_held (held, this->state_lock_);
       char header[giop::header_size];
@@ -157,8 +152,7 @@ namespace TAO
       this->socket_.send_nowait (header, sizeof header);
     }
 
-    void
-    Server_Connection::message_error (CORBA::Octet minor)
+    void Server_Connection::message_error (CORBA::Octet minor)
     {
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
@@ -175,8 +169,7 @@ namespace TAO
       this->socket_.send_nowait (header, sizeof header);
     }
 
-    void
-    Server_Connection::close ()
+    void Server_Connection::close ()
     {
       Held_Lock guard (this->state_lock_);
       if (this->closing_)
@@ -191,9 +184,8 @@ namespace TAO
         }
     }
 
-    void
-    Server_Connection::add_thread_if_blocked (std::chrono::milliseconds patience,
-                                              std::vector<std::thread> &retired)
+    void Server_Connection::add_thread_if_blocked (std::chrono::milliseconds patience,
+                                                   std::vector<std::thread> &retired)
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       // A thread that ended without being joined would keep its stack.
@@ -209,13 +201,11 @@ namespace TAO
       // Only upcalls that block earn a thread: one writing a reply its client does not
       // read waits for its deadline, and another thread would only wait behind it.
       if (this->closing_ || this->reading_ || this->upcalls_ < this->live_threads_
-          || this->live_threads_ >= max_threads
-          || Clock::now () - this->upcall_started_ < patience)
+          || this->live_threads_ >= max_threads || Clock::now () - this->upcall_started_ < patience)
         return;
       // Nobody reads now, so the reader may be asked what it holds.
       std::unique_lock<std::mutex> reading (this->read_lock_, std::try_to_lock);
-      if (!reading.owns_lock ()
-          || (!this->reader_.holds_more () && !this->socket_.readable ()))
+      if (!reading.owns_lock () || (!this->reader_.holds_more () && !this->socket_.readable ()))
         return;
       reading.unlock ();
       if (!this->server_.take_spare_thread ())
@@ -233,8 +223,7 @@ namespace TAO
         }
     }
 
-    bool
-    Server_Connection::read_next (Worker &w, Request_Message &m)
+    bool Server_Connection::read_next (Worker &w, Request_Message &m)
     {
       std::lock_guard<std::mutex> reading (this->read_lock_);
       {
@@ -258,16 +247,16 @@ namespace TAO
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
           if (this->server_.debug_level () > 0)
-            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
-                        ACE_TEXT ("framing (%d), MessageError\n"), this->id_,
-                        static_cast<int> (s)));
+            ACE_DEBUG ((LM_DEBUG,
+                        ACE_TEXT ("TAO (%P|%t) - server connection %u: bad ")
+                          ACE_TEXT ("framing (%d), MessageError\n"),
+                        this->id_, static_cast<int> (s)));
           this->message_error (this->reader_.last_minor ());
         }
       return false;
     }
 
-    bool
-    Server_Connection::retire_if_spare ()
+    bool Server_Connection::retire_if_spare ()
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       if (this->live_threads_ < 2 || !this->reading_)
@@ -279,8 +268,7 @@ namespace TAO
       return true;
     }
 
-    void
-    Server_Connection::thread_exit ()
+    void Server_Connection::thread_exit ()
     {
       bool last = false;
       bool close_now = false;
@@ -298,14 +286,12 @@ namespace TAO
       if (!last)
         return;
       if (this->server_.debug_level () > 0)
-        ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"),
-                    this->id_));
+        ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"), this->id_));
       this->finished_ = true;
       this->server_.connection_finished ();
     }
 
-    void
-    Server_Connection::serve ()
+    void Server_Connection::serve ()
     {
       if (!this->secure ())
         {
@@ -326,25 +312,22 @@ namespace TAO
       this->thread_exit ();
     }
 
-    bool
-    Server_Connection::secure ()
+    bool Server_Connection::secure ()
     {
       // Only the first thread finds it to do: others start once requests have come.
       std::lock_guard<std::mutex> reading (this->read_lock_);
       if (this->tls_ == nullptr || this->socket_.socket ().is_tls ())
         return true;
       Deadline const d = Deadline::after_ms (tls_accept_timeout_ms);
-      if (this->socket_.socket ().accept_tls (*this->tls_,
-                                              "of server connection " + std::to_string (this->id_),
-                                              d))
+      if (this->socket_.socket ().accept_tls (
+            *this->tls_, "of server connection " + std::to_string (this->id_), d))
         return true;
       std::lock_guard<std::mutex> guard (this->state_lock_);
       this->broken_ = true;
       return false;
     }
 
-    bool
-    Server_Connection::handle (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle (Worker &w, const Request_Message &m)
     {
       switch (m.header.type)
         {
@@ -375,8 +358,7 @@ namespace TAO
         }
     }
 
-    bool
-    Server_Connection::end_work (Worker &w, Reply r)
+    bool Server_Connection::end_work (Worker &w, Reply r)
     {
       // The time is taken before the reply leaves: a client that has its reply may go on
       // to another connection before this thread gets the lock, and idleness must follow
@@ -407,8 +389,7 @@ namespace TAO
       return true;
     }
 
-    void
-    Server_Connection::count_upcall (Worker &w, bool in)
+    void Server_Connection::count_upcall (Worker &w, bool in)
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       w.in_upcall = in;
@@ -462,8 +443,7 @@ namespace TAO
       Worker &w_;
     };
 
-    bool
-    Server_Connection::send_reply (Worker &w)
+    bool Server_Connection::send_reply (Worker &w)
     {
       Writing_Scope writing (*this, w);
       TAO_OutputCDR &cdr = *w.reply;
@@ -471,15 +451,13 @@ namespace TAO
       std::vector<iovec> iov;
       for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
         if (b->length () != 0)
-          iov.push_back (iovec { const_cast<char *> (b->rd_ptr ()), b->length () });
+          iov.push_back (iovec{ const_cast<char *> (b->rd_ptr ()), b->length () });
       std::lock_guard<std::mutex> guard (this->write_lock_);
-      return this->socket_.send_all (
-        iov.data (), static_cast<int> (iov.size ()),
-        Deadline::after_ms (this->server_.send_timeout_ms ()));
+      return this->socket_.send_all (iov.data (), static_cast<int> (iov.size ()),
+                                     Deadline::after_ms (this->server_.send_timeout_ms ()));
     }
 
-    void
-    Server_Connection::fit_reply_buffer (Worker &w)
+    void Server_Connection::fit_reply_buffer (Worker &w)
     {
       // Replies that keep overflowing the first block get a larger one.
       size_t const total = w.reply->total_length ();
@@ -491,9 +469,8 @@ namespace TAO
         }
     }
 
-    void
-    Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
-                                    CORBA::Octet giop_minor) const
+    void Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
+                                         CORBA::Octet giop_minor) const
     {
       if (reply.total_length () > this->server_.options ().max_message_size)
         write_exception_reply (reply, giop_minor, h.request_id,
@@ -541,10 +518,9 @@ namespace TAO
           catch (...)
             {
               if (!request.answered ())
-                write_exception_reply (reply, giop_minor, h.request_id,
-                                       giop::Reply_Status::system_exception,
-                                       CORBA::UNKNOWN (minor::servant_exception,
-                                                       CORBA::COMPLETED_MAYBE));
+                write_exception_reply (
+                  reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
+                  CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
             }
           if (!request.answered ())
             this->limit_reply (reply, h, giop_minor);
@@ -553,20 +529,20 @@ namespace TAO
         {
           // An exception that could not be written (out of memory): a bare UNKNOWN.
           if (!request.answered ())
-            write_exception_reply (reply, giop_minor, h.request_id,
-                                   giop::Reply_Status::system_exception,
-                                   CORBA::UNKNOWN (minor::servant_exception,
-                                                   CORBA::COMPLETED_MAYBE));
+            write_exception_reply (
+              reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
+              CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
         }
       if (this->server_.debug_level () > 1)
-        ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u: request %u ")
-                    ACE_TEXT ("<%C> answered, %u octets\n"), this->id_, h.request_id,
-                    h.operation, static_cast<unsigned> (reply.total_length ())));
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - server connection %u: request %u ")
+                      ACE_TEXT ("<%C> answered, %u octets\n"),
+                    this->id_, h.request_id, h.operation,
+                    static_cast<unsigned> (reply.total_length ())));
       return request.state ();
     }
 
-    bool
-    Server_Connection::handle_request (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_request (Worker &w, const Request_Message &m)
     {
       const giop::Message_Header &mh = m.header;
       TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
@@ -591,8 +567,7 @@ namespace TAO
       return this->end_work (w, reply);
     }
 
-    bool
-    Server_Connection::handle_locate (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_locate (Worker &w, const Request_Message &m)
     {
       const giop::Message_Header &mh = m.header;
       TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,

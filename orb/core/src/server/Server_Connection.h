@@ -9,9 +9,9 @@
 // client that sends several requests at once, or a callback over the connection whose
 // request is under way), the server adds a thread (add_thread_if_blocked), up to a
 // bound. A thread writing a reply is not in an upcall: a client that does not read its
-// replies keeps one thread, until the write's deadline gives the connection up. A thread that finds another reading when its upcall is over ends. One thread
-// reads at a time (read_lock_), one writes at a time (write_lock_); each has its own
-// message and reply buffers.
+// replies keeps one thread, until the write's deadline gives the connection up. A thread that finds
+// another reading when its upcall is over ends. One thread reads at a time (read_lock_), one writes
+// at a time (write_lock_); each has its own message and reply buffers.
 //
 // Closing from another thread (shutdown, eviction) and the serving threads agree under
 // state_lock_: an idle connection gets CloseConnection at once; a busy one once the
@@ -69,8 +69,8 @@ namespace TAO
       /// the write of a reply) for @a patience and octets of a further message are
       /// waiting. Hands the threads that retired since
       /// the last call to @a retired, for the caller to join after its locks.
-      void add_thread_if_blocked (std::chrono::milliseconds patience,
-                                  std::vector<std::thread> &retired);
+      void
+      add_thread_if_blocked (std::chrono::milliseconds patience, std::vector<std::thread> &retired);
 
     private:
       /// What each serving thread has of its own.
@@ -96,10 +96,10 @@ namespace TAO
       /// Where a request's reply stands.
       enum class Reply
       {
-        none,      // nothing to send (oneway, CancelRequest, ...)
-        to_send,   // written in the worker's reply stream
-        sent,      // sent already, while the upcall was finishing
-        failed     // sent already, and the write failed
+        none,    // nothing to send (oneway, CancelRequest, ...)
+        to_send, // written in the worker's reply stream
+        sent,    // sent already, while the upcall was finishing
+        failed   // sent already, and the write failed
       };
       class Connection_Request;
       class Upcall_Count;
@@ -108,11 +108,10 @@ namespace TAO
 
       /// Runs the upcall; the reply is sent from it (reply_complete) or left in @a w's
       /// reply stream.
-      Reply run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body,
-                        CORBA::Octet giop_minor);
+      Reply run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body, CORBA::Octet giop_minor);
       /// An IMP_LIMIT reply instead of one above the size limit.
-      void limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
-                        CORBA::Octet giop_minor) const;
+      void
+      limit_reply (TAO_OutputCDR &reply, const Request_Header &h, CORBA::Octet giop_minor) const;
       /// Sends @a w's reply when it is @a to_send and ends the request; false when the
       /// connection is to be closed.
       bool end_work (Worker &w, Reply r);
@@ -123,8 +122,8 @@ namespace TAO
       /// held: the write may wait for a reply being written).
       void message_error (CORBA::Octet minor);
       /// Writes a message without body; @a held holds state_lock_.
-      void send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
-                                 CORBA::Octet minor);
+      void
+      send_bodiless_locked (const Held_Lock &held, giop::Message_Type type, CORBA::Octet minor);
       /// True, and the thread counted out, when it is one too many: another is reading.
       bool retire_if_spare ();
       void thread_exit ();

@@ -4,8 +4,8 @@
 //
 // A read between messages blocks without a deadline: a connection that says nothing
 // costs only its own thread, and close_io () ends the wait; once a message has begun, the
-// reader gives each wait the read time-out (Request_Message_Reader). Replies are written by a deadline, so a client
-// that stops reading cannot hold a server thread for ever.
+// reader gives each wait the read time-out (Request_Message_Reader). Replies are written by a
+// deadline, so a client that stops reading cannot hold a server thread for ever.
 #ifndef TAO_SRC_SERVER_SERVER_SOCKET_H
 #define TAO_SRC_SERVER_SERVER_SOCKET_H
 

@@ -34,8 +34,8 @@ namespace TAO
       {
         unsigned long const e = ERR_peek_last_error ();
         const char *reason = e != 0 ? ERR_reason_error_string (e) : nullptr;
-        ACE_ERROR ((LM_ERROR, ACE_TEXT ("TAO (%P|%t) - TLS, cannot use %C %C: %C\n"),
-                    option, value.c_str (), reason != nullptr ? reason : "rejected"));
+        ACE_ERROR ((LM_ERROR, ACE_TEXT ("TAO (%P|%t) - TLS, cannot use %C %C: %C\n"), option,
+                    value.c_str (), reason != nullptr ? reason : "rejected"));
         ERR_clear_error ();
         CORBA::INITIALIZE e_ (minor::tls_bad_configuration, CORBA::COMPLETED_NO);
         e_._tao_where (std::string (option) + " " + value);
@@ -47,14 +47,14 @@ namespace TAO
         if (o.certificate_file.empty ())
           {
             if (!o.private_key_file.empty ())
-              bad_configuration ("-ORBSSLPrivateKey", o.private_key_file
-                                 + " (without -ORBSSLCertFile)");
+              bad_configuration ("-ORBSSLPrivateKey",
+                                 o.private_key_file + " (without -ORBSSLCertFile)");
             return;
           }
         if (SSL_CTX_use_certificate_chain_file (ctx, o.certificate_file.c_str ()) != 1)
           bad_configuration ("-ORBSSLCertFile", o.certificate_file);
-        const std::string &key = o.private_key_file.empty () ? o.certificate_file
-                                                              : o.private_key_file;
+        const std::string &key =
+          o.private_key_file.empty () ? o.certificate_file : o.private_key_file;
         if (SSL_CTX_use_PrivateKey_file (ctx, key.c_str (), SSL_FILETYPE_PEM) != 1
             || SSL_CTX_check_private_key (ctx) != 1)
           bad_configuration ("-ORBSSLPrivateKey", key);
@@ -87,8 +87,7 @@ namespace TAO
       SSL_CTX_free (this->server_ctx_);
     }
 
-    void
-    Context::prepare_if_configured ()
+    void Context::prepare_if_configured ()
     {
       const TLS_Options &o = this->options_;
       if (!o.certificate_file.empty () || !o.private_key_file.empty () || !o.ca_file.empty ()
@@ -96,8 +95,7 @@ namespace TAO
         this->get ();
     }
 
-    SSL_CTX *
-    Context::get ()
+    SSL_CTX *Context::get ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ctx_ == nullptr)
@@ -105,8 +103,7 @@ namespace TAO
       return this->ctx_;
     }
 
-    SSL_CTX *
-    Context::get_server ()
+    SSL_CTX *Context::get_server ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->server_ctx_ == nullptr)
@@ -118,8 +115,7 @@ namespace TAO
       return this->server_ctx_;
     }
 
-    SSL_CTX *
-    Context::build (bool server) const
+    SSL_CTX *Context::build (bool server) const
     {
       ERR_clear_error ();
       Ctx_Ptr ctx (SSL_CTX_new (server ? TLS_server_method () : TLS_client_method ()));
@@ -143,8 +139,7 @@ namespace TAO
       load_trust (ctx.get (), o);
       // A server asks for a client certificate and verifies the one it gets (peer); a
       // client that sends none is served.
-      SSL_CTX_set_verify (ctx.get (), o.verify_peer ? SSL_VERIFY_PEER : SSL_VERIFY_NONE,
-                          nullptr);
+      SSL_CTX_set_verify (ctx.get (), o.verify_peer ? SSL_VERIFY_PEER : SSL_VERIFY_NONE, nullptr);
       if (server)
         {
           static const unsigned char id[] = "TAO";
@@ -154,7 +149,7 @@ namespace TAO
         }
       else if (!o.verify_peer && this->debug_level_ > 0)
         ACE_DEBUG ((LM_WARNING, ACE_TEXT ("TAO (%P|%t) - TLS, -ORBSSLVerifyMode none: ")
-                    ACE_TEXT ("servers are not authenticated\n")));
+                                  ACE_TEXT ("servers are not authenticated\n")));
       return ctx.release ();
     }
   }

@@ -40,7 +40,7 @@ namespace TAO
     {
       const CORBA::ULong vendor_base = 0x54560000U;
 #define TAO_TLS_MINOR_CODE_CONSTANT(name, offset, reason) \
-      const CORBA::ULong name = vendor_base | offset;
+  const CORBA::ULong name = vendor_base | offset;
       TAO_TLS_MINOR_CODE_TABLE (TAO_TLS_MINOR_CODE_CONSTANT)
 #undef TAO_TLS_MINOR_CODE_CONSTANT
     }

@@ -32,7 +32,7 @@ namespace TAO
             pollfd p = { fd, events, 0 };
             int const n = ::poll (&p, 1, deadline.poll_timeout ());
             if (n > 0)
-              return true;   // an error or hang-up shows in the next TLS call
+              return true; // an error or hang-up shows in the next TLS call
             if (n == 0)
               {
                 if (deadline.expired ())
@@ -47,9 +47,9 @@ namespace TAO
       /// The events to wait for before retrying after @a ssl_error; 0 for a failure.
       short wanted_events (int ssl_error)
       {
-        return ssl_error == SSL_ERROR_WANT_READ ? POLLIN
+        return ssl_error == SSL_ERROR_WANT_READ    ? POLLIN
                : ssl_error == SSL_ERROR_WANT_WRITE ? POLLOUT
-               : 0;
+                                                   : 0;
       }
 
       bool is_ip_address (const std::string &name)
@@ -132,17 +132,15 @@ namespace TAO
       this->close ();
     }
 
-    Failure
-    Session::fail_handshake (Failure f, const std::string &detail)
+    Failure Session::fail_handshake (Failure f, const std::string &detail)
     {
       trace (f, this->peer_, detail, this->debug_level_);
       this->close ();
       return f;
     }
 
-    Failure
-    Session::handshake (Context &context, int fd, const std::string &host,
-                        unsigned short port, const Deadline &deadline)
+    Failure Session::handshake (Context &context, int fd, const std::string &host,
+                                unsigned short port, const Deadline &deadline)
     {
       this->close ();
       this->fd_ = fd;
@@ -166,10 +164,10 @@ namespace TAO
         SSL_set_tlsext_host_name (this->ssl_, name.c_str ());
       if (context.options ().verify_peer)
         {
-          int const ok = ip
-            ? X509_VERIFY_PARAM_set1_ip_asc (SSL_get0_param (this->ssl_), name.c_str ())
-            : SSL_set1_host (this->ssl_, name.c_str ());
-          if (ok != 1)   // a name that cannot be checked must not pass unchecked
+          int const ok =
+            ip ? X509_VERIFY_PARAM_set1_ip_asc (SSL_get0_param (this->ssl_), name.c_str ())
+               : SSL_set1_host (this->ssl_, name.c_str ());
+          if (ok != 1) // a name that cannot be checked must not pass unchecked
             return this->fail_handshake (Failure::wrong_host, "the host cannot be checked");
           SSL_set_hostflags (this->ssl_, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         }
@@ -201,8 +199,7 @@ namespace TAO
     }
 
     bool
-    Session::accept (Context &context, int fd, const std::string &peer,
-                     const Deadline &deadline)
+    Session::accept (Context &context, int fd, const std::string &peer, const Deadline &deadline)
     {
       this->close ();
       this->fd_ = fd;
@@ -244,8 +241,8 @@ namespace TAO
                 detail += ": " + reason;
             }
           if (this->debug_level_ > 0)
-            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - TLS, client %C: %C\n"),
-                        peer.c_str (), detail.c_str ()));
+            ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - TLS, client %C: %C\n"), peer.c_str (),
+                        detail.c_str ()));
           this->close ();
           return false;
         }
@@ -253,16 +250,14 @@ namespace TAO
         {
           X509 *const cert = SSL_get1_peer_certificate (this->ssl_);
           ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - TLS, client %C: %C %C, %C\n"),
-                      peer.c_str (), SSL_get_version (this->ssl_),
-                      SSL_get_cipher_name (this->ssl_),
+                      peer.c_str (), SSL_get_version (this->ssl_), SSL_get_cipher_name (this->ssl_),
                       cert != nullptr ? "certificate verified" : "no client certificate"));
           X509_free (cert);
         }
       return true;
     }
 
-    Failure
-    Session::classify_handshake_failure (int ssl_error, std::string &detail) const
+    Failure Session::classify_handshake_failure (int ssl_error, std::string &detail) const
     {
       int const saved_errno = errno;
       if (ssl_error == SSL_ERROR_ZERO_RETURN)
@@ -289,8 +284,7 @@ namespace TAO
       return Failure::handshake;
     }
 
-    Io
-    Session::write (const char *p, size_t n, const Deadline &deadline)
+    Io Session::write (const char *p, size_t n, const Deadline &deadline)
     {
       while (n != 0)
         {
@@ -318,14 +312,12 @@ namespace TAO
             }
           if (this->refused_before_data ())
             return Io::refused;
-          return err == SSL_ERROR_ZERO_RETURN || err == SSL_ERROR_SYSCALL ? Io::closed
-                                                                           : Io::failed;
+          return err == SSL_ERROR_ZERO_RETURN || err == SSL_ERROR_SYSCALL ? Io::closed : Io::failed;
         }
       return Io::ok;
     }
 
-    bool
-    Session::refused_before_data ()
+    bool Session::refused_before_data ()
     {
       if (this->received_data_)
         return false;
@@ -335,7 +327,7 @@ namespace TAO
       {
         std::lock_guard<std::mutex> guard (this->lock_);
         ERR_clear_error ();
-        if (SSL_peek (this->ssl_, &c, 1) > 0)   // peek: nothing is taken
+        if (SSL_peek (this->ssl_, &c, 1) > 0) // peek: nothing is taken
           return false;
         reason = take_ssl_reason (detail);
       }
@@ -345,9 +337,7 @@ namespace TAO
       return true;
     }
 
-    Io
-    Session::send_all (const iovec *iov, int iovcnt, const Deadline &deadline,
-                       size_t &written)
+    Io Session::send_all (const iovec *iov, int iovcnt, const Deadline &deadline, size_t &written)
     {
       written = 0;
       if (this->ssl_ == nullptr)
@@ -379,9 +369,7 @@ namespace TAO
       return this->staging_.empty () ? Io::ok : flush ();
     }
 
-    Io
-    Session::receive_some (char *buf, size_t n, const Deadline &deadline,
-                           size_t &received)
+    Io Session::receive_some (char *buf, size_t n, const Deadline &deadline, size_t &received)
     {
       received = 0;
       if (this->ssl_ == nullptr)
@@ -429,27 +417,24 @@ namespace TAO
         }
     }
 
-    void
-    Session::send_nowait (const char *p, size_t n)
+    void Session::send_nowait (const char *p, size_t n)
     {
       if (this->ssl_ == nullptr || n == 0)
         return;
       std::lock_guard<std::mutex> guard (this->lock_);
       ERR_clear_error ();
       int const rc = SSL_write (this->ssl_, p, n > INT_MAX ? INT_MAX : static_cast<int> (n));
-      (void) rc;
+      (void)rc;
       ERR_clear_error ();
     }
 
-    bool
-    Session::has_pending () const
+    bool Session::has_pending () const
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       return this->ssl_ != nullptr && SSL_has_pending (this->ssl_);
     }
 
-    bool
-    Session::idle_and_open ()
+    bool Session::idle_and_open ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ssl_ == nullptr || SSL_pending (this->ssl_) > 0)
@@ -474,14 +459,13 @@ namespace TAO
       return idle;
     }
 
-    void
-    Session::close ()
+    void Session::close ()
     {
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->ssl_ == nullptr)
         return;
       if (SSL_is_init_finished (this->ssl_))
-        SSL_shutdown (this->ssl_);   // close_notify if the socket takes it now
+        SSL_shutdown (this->ssl_); // close_notify if the socket takes it now
       SSL_free (this->ssl_);
       this->ssl_ = nullptr;
       ERR_clear_error ();

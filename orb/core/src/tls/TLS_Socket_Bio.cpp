@@ -26,8 +26,8 @@ namespace TAO
       int bio_write (BIO *b, const char *data, int len)
       {
         BIO_clear_retry_flags (b);
-        ssize_t const n = ::send (fd_of (b), data, static_cast<size_t> (len),
-                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+        ssize_t const n =
+          ::send (fd_of (b), data, static_cast<size_t> (len), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && would_block (errno))
           BIO_set_retry_write (b);
         return static_cast<int> (n);
@@ -56,8 +56,7 @@ namespace TAO
 
       BIO_METHOD *make_method ()
       {
-        BIO_METHOD *m = BIO_meth_new (BIO_get_new_index () | BIO_TYPE_SOURCE_SINK,
-                                      "TAO socket");
+        BIO_METHOD *m = BIO_meth_new (BIO_get_new_index () | BIO_TYPE_SOURCE_SINK, "TAO socket");
         if (m == nullptr)
           return nullptr;
         BIO_meth_set_write (m, bio_write);
@@ -68,8 +67,7 @@ namespace TAO
       }
     }
 
-    BIO *
-    new_socket_bio (int fd)
+    BIO *new_socket_bio (int fd)
     {
       // One method table for the process; it lives as long as the process.
       static BIO_METHOD *const method = make_method ();

@@ -14,10 +14,7 @@ namespace
   class Zeroing_Allocator : public ACE_New_Allocator
   {
   public:
-    void *malloc (size_t nbytes) override
-    {
-      return this->ACE_New_Allocator::calloc (nbytes, '\0');
-    }
+    void *malloc (size_t nbytes) override { return this->ACE_New_Allocator::calloc (nbytes, '\0'); }
   };
 
   ACE_Allocator *own_or_zeroed (ACE_Allocator *given)
@@ -36,11 +33,9 @@ TAO::zeroed_buffer_allocator ()
 
 TAO_GIOP_Fragmentation_Strategy::~TAO_GIOP_Fragmentation_Strategy () = default;
 
-TAO_OutputCDR::TAO_OutputCDR (size_t size, int byte_order,
-                              ACE_Allocator *buffer_allocator,
+TAO_OutputCDR::TAO_OutputCDR (size_t size, int byte_order, ACE_Allocator *buffer_allocator,
                               ACE_Allocator *data_block_allocator,
-                              ACE_Allocator *message_block_allocator,
-                              size_t memcpy_tradeoff,
+                              ACE_Allocator *message_block_allocator, size_t memcpy_tradeoff,
                               ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version)
   : ACE_OutputCDR (size, byte_order, own_or_zeroed (buffer_allocator), data_block_allocator,
                    message_block_allocator, memcpy_tradeoff, major_version, minor_version)
@@ -48,18 +43,15 @@ TAO_OutputCDR::TAO_OutputCDR (size_t size, int byte_order,
 }
 
 TAO_OutputCDR::TAO_OutputCDR (char *data, size_t size, int byte_order,
-                              ACE_Allocator *buffer_allocator,
-                              ACE_Allocator *data_block_allocator,
-                              ACE_Allocator *message_block_allocator,
-                              size_t memcpy_tradeoff,
+                              ACE_Allocator *buffer_allocator, ACE_Allocator *data_block_allocator,
+                              ACE_Allocator *message_block_allocator, size_t memcpy_tradeoff,
                               ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version)
   : ACE_OutputCDR (data, size, byte_order, own_or_zeroed (buffer_allocator), data_block_allocator,
                    message_block_allocator, memcpy_tradeoff, major_version, minor_version)
 {
 }
 
-TAO_OutputCDR::TAO_OutputCDR (ACE_Message_Block *data, int byte_order,
-                              size_t memcpy_tradeoff,
+TAO_OutputCDR::TAO_OutputCDR (ACE_Message_Block *data, int byte_order, size_t memcpy_tradeoff,
                               ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version)
   : ACE_OutputCDR (data, byte_order, memcpy_tradeoff, major_version, minor_version)
 {
@@ -68,32 +60,27 @@ TAO_OutputCDR::TAO_OutputCDR (ACE_Message_Block *data, int byte_order,
 TAO_InputCDR::TAO_InputCDR (const char *buf, size_t bufsiz, int byte_order,
                             ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version,
                             TAO_ORB_Core *orb_core)
-  : ACE_InputCDR (buf, bufsiz, byte_order, major_version, minor_version),
-    orb_core_ (orb_core)
+  : ACE_InputCDR (buf, bufsiz, byte_order, major_version, minor_version), orb_core_ (orb_core)
 {
 }
 
-TAO_InputCDR::TAO_InputCDR (size_t bufsiz, int byte_order,
-                            ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version,
-                            TAO_ORB_Core *orb_core)
-  : ACE_InputCDR (bufsiz, byte_order, major_version, minor_version),
-    orb_core_ (orb_core)
+TAO_InputCDR::TAO_InputCDR (size_t bufsiz, int byte_order, ACE_CDR::Octet major_version,
+                            ACE_CDR::Octet minor_version, TAO_ORB_Core *orb_core)
+  : ACE_InputCDR (bufsiz, byte_order, major_version, minor_version), orb_core_ (orb_core)
 {
 }
 
 TAO_InputCDR::TAO_InputCDR (const ACE_Message_Block *data, int byte_order,
                             ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version,
                             TAO_ORB_Core *orb_core)
-  : ACE_InputCDR (data, byte_order, major_version, minor_version),
-    orb_core_ (orb_core)
+  : ACE_InputCDR (data, byte_order, major_version, minor_version), orb_core_ (orb_core)
 {
 }
 
 TAO_InputCDR::TAO_InputCDR (ACE_Data_Block *data, ACE_Message_Block::Message_Flags flag,
                             size_t read_pointer_position, size_t write_pointer_position,
-                            int byte_order,
-                            ACE_CDR::Octet major_version, ACE_CDR::Octet minor_version,
-                            TAO_ORB_Core *orb_core)
+                            int byte_order, ACE_CDR::Octet major_version,
+                            ACE_CDR::Octet minor_version, TAO_ORB_Core *orb_core)
   : ACE_InputCDR (data, flag, read_pointer_position, write_pointer_position, byte_order,
                   major_version, minor_version),
     orb_core_ (orb_core)
@@ -134,8 +121,7 @@ TAO_InputCDR::refill (size_t size, size_t align)
 {
   const char *const rd = this->start_.rd_ptr ();
   size_t const pad = static_cast<size_t> (ACE_ptr_align_binary (rd, align) - rd);
-  if (this->source_ == nullptr || !this->good_bit_
-      || !this->source_->underflow (*this, pad + size))
+  if (this->source_ == nullptr || !this->good_bit_ || !this->source_->underflow (*this, pad + size))
     {
       this->good_bit_ = false;
       return false;
@@ -166,10 +152,7 @@ TAO_InputCDR::skip_string ()
   return this->read_ulong (len) && this->skip_bytes (len);
 }
 
-TAO_InputCDR::TAO_InputCDR (const TAO_OutputCDR &rhs)
-  : ACE_InputCDR (rhs), orb_core_ (nullptr)
-{
-}
+TAO_InputCDR::TAO_InputCDR (const TAO_OutputCDR &rhs) : ACE_InputCDR (rhs), orb_core_ (nullptr) {}
 
 #define TAO_FRAGMENTING_INSERTION(TYPE, ALIGN, SIZE, WRITE) \
   CORBA::Boolean operator<< (TAO_OutputCDR &os, TYPE x) \
@@ -177,9 +160,9 @@ TAO_InputCDR::TAO_InputCDR (const TAO_OutputCDR &rhs)
     return os.fragment_stream (ALIGN, SIZE) == 0 && os.WRITE (x); \
   }
 
-TAO_FRAGMENTING_INSERTION (const CORBA::LongDouble &, ACE_CDR::LONGDOUBLE_ALIGN, ACE_CDR::LONGDOUBLE_SIZE, write_longdouble)
+TAO_FRAGMENTING_INSERTION (const CORBA::LongDouble &, ACE_CDR::LONGDOUBLE_ALIGN,
+                           ACE_CDR::LONGDOUBLE_SIZE, write_longdouble)
 #undef TAO_FRAGMENTING_INSERTION
-
 
 CORBA::Boolean
 operator<< (TAO_OutputCDR &os, const CORBA::WChar *x)
@@ -249,8 +232,7 @@ TAO_InputCDR::read_string_in_pieces (ACE_CDR::Char *&x)
   char *s = CORBA::string_alloc (len - 1);
   // The characters lie contiguous in the window: one copy (or one per piece of a
   // message still arriving), no alignment or swapping.
-  if (!this->read_octet_array (reinterpret_cast<ACE_CDR::Octet *> (s), len)
-      || s[len - 1] != '\0')
+  if (!this->read_octet_array (reinterpret_cast<ACE_CDR::Octet *> (s), len) || s[len - 1] != '\0')
     {
       CORBA::string_free (s);
       return this->fail ();

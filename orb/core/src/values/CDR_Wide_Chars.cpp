@@ -13,9 +13,18 @@ namespace
   CORBA::UShort const byte_order_mark = 0xFEFF;
   CORBA::UShort const swapped_byte_order_mark = 0xFFFE;
 
-  bool is_high_surrogate (Code_Point u) { return u >= 0xD800 && u <= 0xDBFF; }
-  bool is_low_surrogate (Code_Point u) { return u >= 0xDC00 && u <= 0xDFFF; }
-  bool is_surrogate (Code_Point u) { return u >= 0xD800 && u <= 0xDFFF; }
+  bool is_high_surrogate (Code_Point u)
+  {
+    return u >= 0xD800 && u <= 0xDBFF;
+  }
+  bool is_low_surrogate (Code_Point u)
+  {
+    return u >= 0xDC00 && u <= 0xDFFF;
+  }
+  bool is_surrogate (Code_Point u)
+  {
+    return u >= 0xD800 && u <= 0xDFFF;
+  }
 
   Code_Point combine (Code_Point high, Code_Point low)
   {
@@ -49,7 +58,7 @@ namespace
 
   bool fail (TAO_InputCDR &cdr)
   {
-    cdr.skip_bytes (cdr.length () + 1);        // marks the stream bad
+    cdr.skip_bytes (cdr.length () + 1); // marks the stream bad
     return false;
   }
 
@@ -208,7 +217,7 @@ TAO::Wide_Chars::write_char (TAO_OutputCDR &cdr, CORBA::WChar x)
   CORBA::Octet octets[max_char_octets] = {};
   CORBA::ULong const n = encode_char (x, octets);
   return n != 0 && cdr.write_octet (static_cast<CORBA::Octet> (n))
-    && cdr.write_octet_array (octets, n);
+         && cdr.write_octet_array (octets, n);
 }
 
 bool
@@ -219,9 +228,10 @@ TAO::Wide_Chars::read_string (TAO_InputCDR &cdr, CORBA::WChar *&x, CORBA::ULong 
   if (!cdr.read_ulong (len))
     return fail (cdr);
   std::vector<CORBA::UShort> units;
-  bool const read = giop_1_2_or_later (cdr)
-    ? read_units_1_2 (cdr, len, units)
-    : len == 0 || read_units_1_1 (cdr, len, units);    // some ORBs send L"" as length 0
+  bool const read =
+    giop_1_2_or_later (cdr)
+      ? read_units_1_2 (cdr, len, units)
+      : len == 0 || read_units_1_1 (cdr, len, units); // some ORBs send L"" as length 0
   if (!read)
     return fail (cdr);
   x = to_wstring (units, bound);
@@ -254,5 +264,5 @@ TAO::Wide_Chars::write_string (TAO_OutputCDR &cdr, const CORBA::WChar *x)
       octets.push_back (static_cast<CORBA::Octet> (u));
     }
   return cdr.write_ulong (octet_count)
-    && (octet_count == 0 || cdr.write_octet_array (octets.data (), octet_count));
+         && (octet_count == 0 || cdr.write_octet_array (octets.data (), octet_count));
 }

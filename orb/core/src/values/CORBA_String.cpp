@@ -31,7 +31,7 @@ void
 CORBA::string_free (char *str)
 {
   if (str != TAO::shared_empty_string)
-    delete [] str;
+    delete[] str;
 }
 
 CORBA::WChar *
@@ -58,5 +58,5 @@ CORBA::wstring_dup (const WChar *str)
 void
 CORBA::wstring_free (WChar *str)
 {
-  delete [] str;
+  delete[] str;
 }

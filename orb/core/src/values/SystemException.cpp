@@ -16,8 +16,7 @@ CORBA::SystemException::SystemException (const char *repository_id, const char *
 void
 CORBA::SystemException::_tao_encode (TAO_OutputCDR &cdr) const
 {
-  if (!(cdr << this->_rep_id ())
-      || !(cdr << this->minor_)
+  if (!(cdr << this->_rep_id ()) || !(cdr << this->minor_)
       || !(cdr << static_cast<ULong> (this->completed_)))
     throw CORBA::MARSHAL ();
 }
@@ -67,16 +66,15 @@ CORBA::SystemException *
 TAO::create_system_exception (const char *repository_id)
 {
   static const char prefix[] = "IDL:omg.org/CORBA/";
-  if (repository_id != nullptr
-      && std::strncmp (repository_id, prefix, sizeof prefix - 1) == 0)
+  if (repository_id != nullptr && std::strncmp (repository_id, prefix, sizeof prefix - 1) == 0)
     {
       const char *name = repository_id + sizeof prefix - 1;
       size_t const len = std::strlen (name);
       if (len > 4 && std::strcmp (name + len - 4, ":1.0") == 0)
         {
 #define TAO_CREATE_IF(N) \
-          if (len - 4 == sizeof #N - 1 && std::strncmp (name, #N, len - 4) == 0) \
-            return new CORBA::N ();
+  if (len - 4 == sizeof #N - 1 && std::strncmp (name, #N, len - 4) == 0) \
+    return new CORBA::N ();
           TAO_STANDARD_SYSTEM_EXCEPTION_LIST (TAO_CREATE_IF)
 #undef TAO_CREATE_IF
         }

@@ -22,7 +22,8 @@ namespace TAO
     public:
       Alias (CORBA::TCKind kind, char const *id, char const *name, TypeCodeType tc)
         : CORBA::TypeCode (kind), id_ (id), name_ (name), content_type_ (tc)
-      {}
+      {
+      }
       ~Alias () override = default;
 
     protected:

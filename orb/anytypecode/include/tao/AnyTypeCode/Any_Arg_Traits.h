@@ -9,9 +9,9 @@
 namespace TAO
 {
   template <>
-  class Arg_Traits<CORBA::Any>
-    : public Var_Size_Arg_Traits_T<CORBA::Any, Any_Insert_Policy_Stream>
-  {};
+  class Arg_Traits<CORBA::Any> : public Var_Size_Arg_Traits_T<CORBA::Any, Any_Insert_Policy_Stream>
+  {
+  };
 }
 
 #endif /* TAO_ANYTYPECODE_ANY_ARG_TRAITS_H */

@@ -22,20 +22,20 @@
 
 namespace TAO
 {
-  template <typename T>
-  class Any_Dual_Impl_T : public Any_Impl
+  template <typename T> class Any_Dual_Impl_T : public Any_Impl
   {
   public:
     /// Adopts @a value (null: the type code without a value).
     Any_Dual_Impl_T (_tao_destructor destructor, CORBA::TypeCode_ptr tc, T *const value)
       : Any_Impl (destructor, tc), value_ (value)
-    {}
+    {
+    }
 
     /// Makes the heap value @a value the content of @a any without copying it; null gives
     /// the type code without a value. When memory is short the Any stays as it was, errno
     /// is ENOMEM and @a value is freed (the caller gave it away).
-    static void insert (CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc,
-                        T *const value)
+    static void
+    insert (CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc, T *const value)
     {
       Any_Dual_Impl_T *content = new (std::nothrow) Any_Dual_Impl_T (destructor, tc, value);
       if (content == nullptr && value != nullptr && destructor != nullptr)
@@ -48,8 +48,8 @@ namespace TAO
     /// an allocation failure inside T's copy constructor propagates as std::bad_alloc.
     /// A value at the null address (`*p` of a null `p`, as an argument object passes an
     /// out value that has not arrived) gives the type code without a value.
-    static void insert_copy (CORBA::Any &any, _tao_destructor destructor,
-                             CORBA::TypeCode_ptr tc, const T &value)
+    static void insert_copy (CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc,
+                             const T &value)
     {
       if (details::is_null_address (&value))
         {
@@ -76,9 +76,7 @@ namespace TAO
     {
       value = nullptr;
       Any_Dual_Impl_T *content = details::typed_content<Any_Dual_Impl_T> (
-        any, tc,
-        [destructor] (CORBA::TypeCode_ptr any_tc) -> Any_Dual_Impl_T *
-        {
+        any, tc, [destructor] (CORBA::TypeCode_ptr any_tc) -> Any_Dual_Impl_T * {
           T *empty = new (std::nothrow) T ();
           if (empty == nullptr)
             return nullptr;

@@ -29,19 +29,19 @@
 
 namespace TAO
 {
-  template <typename T>
-  class Any_Impl_T : public Any_Impl
+  template <typename T> class Any_Impl_T : public Any_Impl
   {
   public:
     /// Adopts @a value's count.
     Any_Impl_T (_tao_destructor destructor, CORBA::TypeCode_ptr tc, T *const value)
       : Any_Impl (destructor, tc), value_ (value)
-    {}
+    {
+    }
 
     /// Makes @a value (whose count the Any adopts) the content of @a any. When memory is
     /// short the Any stays as it was, errno is ENOMEM and the count is released.
-    static void insert (CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc,
-                        T *const value)
+    static void
+    insert (CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc, T *const value)
     {
       Any_Impl_T *content = new (std::nothrow) Any_Impl_T (destructor, tc, value);
       if (content == nullptr && value != nullptr && destructor != nullptr)
@@ -51,14 +51,14 @@ namespace TAO
 
     /// The reference @a any holds (the Any keeps the count), decoded once from encoded
     /// content. False, with @a value nil, for another type.
-    static CORBA::Boolean extract (const CORBA::Any &any, _tao_destructor destructor,
-                                   CORBA::TypeCode_ptr tc, T *&value)
+    static CORBA::Boolean
+    extract (const CORBA::Any &any, _tao_destructor destructor, CORBA::TypeCode_ptr tc, T *&value)
     {
       value = nullptr;
-      Any_Impl_T *content = details::typed_content<Any_Impl_T> (
-        any, tc,
-        [destructor] (CORBA::TypeCode_ptr any_tc)
-        { return new (std::nothrow) Any_Impl_T (destructor, any_tc, nullptr); });
+      Any_Impl_T *content =
+        details::typed_content<Any_Impl_T> (any, tc, [destructor] (CORBA::TypeCode_ptr any_tc) {
+          return new (std::nothrow) Any_Impl_T (destructor, any_tc, nullptr);
+        });
       if (content == nullptr)
         return false;
       value = content->value_;
@@ -69,15 +69,9 @@ namespace TAO
     CORBA::Boolean to_value (CORBA::ValueBase *&) const override { return false; }
     CORBA::Boolean to_abstract_base (CORBA::AbstractBase_ptr &) const override { return false; }
 
-    CORBA::Boolean marshal_value (TAO_OutputCDR &cdr) override
-    {
-      return cdr << this->value_;
-    }
+    CORBA::Boolean marshal_value (TAO_OutputCDR &cdr) override { return cdr << this->value_; }
 
-    CORBA::Boolean demarshal_value (TAO_InputCDR &cdr)
-    {
-      return cdr >> this->value_;
-    }
+    CORBA::Boolean demarshal_value (TAO_InputCDR &cdr) { return cdr >> this->value_; }
 
     void _tao_decode (TAO_InputCDR &cdr) override
     {

@@ -24,8 +24,8 @@ namespace TAO
   /// codes are decoded and written anew. Value types are copied octet for octet, which
   /// needs @a in in native order and @a out at the same alignment; otherwise false.
   /// Failures as for skip_value.
-  TAO_AnyTypeCode_Export bool append_value (CORBA::TypeCode_ptr tc, TAO_InputCDR &in,
-                                            TAO_OutputCDR &out);
+  TAO_AnyTypeCode_Export bool
+  append_value (CORBA::TypeCode_ptr tc, TAO_InputCDR &in, TAO_OutputCDR &out);
 }
 
 #endif /* TAO_ANYTYPECODE_MARSHAL_H */

@@ -21,7 +21,8 @@ namespace TAO
     public:
       Objref (CORBA::TCKind kind, char const *id, char const *name)
         : CORBA::TypeCode (kind), id_ (id), name_ (name)
-      {}
+      {
+      }
       ~Objref () override = default;
 
     protected:

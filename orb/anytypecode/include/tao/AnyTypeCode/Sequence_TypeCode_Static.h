@@ -22,7 +22,8 @@ namespace TAO
     public:
       Sequence (CORBA::TCKind kind, TypeCodeType content_type, CORBA::ULong length)
         : CORBA::TypeCode (kind), content_type_ (content_type), length_ (length)
-      {}
+      {
+      }
       ~Sequence () override = default;
 
     protected:

@@ -27,11 +27,11 @@ namespace TAO
     class Struct : public CORBA::TypeCode, private RefCountPolicy
     {
     public:
-      Struct (CORBA::TCKind kind, char const *id, char const *name,
-              FieldArrayType fields, CORBA::ULong nfields)
-        : CORBA::TypeCode (kind), id_ (id), name_ (name), fields_ (fields),
-          nfields_ (nfields)
-      {}
+      Struct (CORBA::TCKind kind, char const *id, char const *name, FieldArrayType fields,
+              CORBA::ULong nfields)
+        : CORBA::TypeCode (kind), id_ (id), name_ (name), fields_ (fields), nfields_ (nfields)
+      {
+      }
       ~Struct () override = default;
 
     protected:

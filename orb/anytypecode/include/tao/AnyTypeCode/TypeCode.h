@@ -215,7 +215,10 @@ namespace CORBA
   };
 
   TAO_AnyTypeCode_Export void release (TypeCode_ptr tc);
-  inline Boolean is_nil (TypeCode_ptr tc) { return tc == nullptr; }
+  inline Boolean is_nil (TypeCode_ptr tc)
+  {
+    return tc == nullptr;
+  }
 
   /// Owns one type code reference.
   class TAO_AnyTypeCode_Export TypeCode_var
@@ -246,7 +249,7 @@ namespace CORBA
       return *this;
     }
 
-    TypeCode_ptr operator-> () const { return this->ptr_; }
+    TypeCode_ptr operator->() const { return this->ptr_; }
     operator TypeCode_ptr const & () const { return this->ptr_; }
     operator TypeCode_ptr & () { return this->ptr_; }
 
@@ -277,11 +280,19 @@ namespace CORBA
     TypeCode_out (TypeCode_ptr &p) : ptr_ (p) { this->ptr_ = nullptr; }
     TypeCode_out (TypeCode_var &v) : ptr_ (v.out ()) {}
     TypeCode_out (const TypeCode_out &o) : ptr_ (o.ptr_) {}
-    TypeCode_out &operator= (const TypeCode_out &o) { this->ptr_ = o.ptr_; return *this; }
-    TypeCode_out &operator= (TypeCode_ptr p) { this->ptr_ = p; return *this; }
+    TypeCode_out &operator= (const TypeCode_out &o)
+    {
+      this->ptr_ = o.ptr_;
+      return *this;
+    }
+    TypeCode_out &operator= (TypeCode_ptr p)
+    {
+      this->ptr_ = p;
+      return *this;
+    }
     operator TypeCode_ptr & () { return this->ptr_; }
     TypeCode_ptr &ptr () { return this->ptr_; }
-    TypeCode_ptr operator-> () { return this->ptr_; }
+    TypeCode_ptr operator->() { return this->ptr_; }
 
   private:
     TypeCode_ptr &ptr_;

@@ -10,8 +10,7 @@ namespace TAO
 {
   namespace TypeCode
   {
-    template <typename StringType, typename TypeCodeType>
-    struct Struct_Field
+    template <typename StringType, typename TypeCodeType> struct Struct_Field
     {
       StringType name;
       TypeCodeType type;

@@ -11,7 +11,10 @@ namespace TAO
 {
   namespace TypeCode
   {
-    inline const char *get_string (char const *s) { return s == nullptr ? "" : s; }
+    inline const char *get_string (char const *s)
+    {
+      return s == nullptr ? "" : s;
+    }
     inline CORBA::TypeCode_ptr get_typecode (CORBA::TypeCode_ptr const *tc)
     {
       return tc == nullptr ? nullptr : *tc;

@@ -69,19 +69,17 @@ namespace TAO
     ~ConnectionTimeoutPolicy () override;
   };
 
-  template <>
-  struct TAO_Export Objref_Traits<Messaging::RelativeRoundtripTimeoutPolicy>
+  template <> struct TAO_Export Objref_Traits<Messaging::RelativeRoundtripTimeoutPolicy>
   {
     static Messaging::RelativeRoundtripTimeoutPolicy_ptr
     duplicate (Messaging::RelativeRoundtripTimeoutPolicy_ptr p);
     static void release (Messaging::RelativeRoundtripTimeoutPolicy_ptr p);
     static Messaging::RelativeRoundtripTimeoutPolicy_ptr nil ();
-    static CORBA::Boolean marshal (const Messaging::RelativeRoundtripTimeoutPolicy_ptr p,
-                                   TAO_OutputCDR &cdr);
+    static CORBA::Boolean
+    marshal (const Messaging::RelativeRoundtripTimeoutPolicy_ptr p, TAO_OutputCDR &cdr);
   };
 
-  template <>
-  struct TAO_Export Objref_Traits<ConnectionTimeoutPolicy>
+  template <> struct TAO_Export Objref_Traits<ConnectionTimeoutPolicy>
   {
     static ConnectionTimeoutPolicy_ptr duplicate (ConnectionTimeoutPolicy_ptr p);
     static void release (ConnectionTimeoutPolicy_ptr p);

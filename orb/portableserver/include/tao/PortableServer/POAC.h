@@ -25,12 +25,37 @@
 
 namespace PortableServer
 {
-  enum ThreadPolicyValue { ORB_CTRL_MODEL, SINGLE_THREAD_MODEL, MAIN_THREAD_MODEL };
-  enum LifespanPolicyValue { TRANSIENT, PERSISTENT };
-  enum IdUniquenessPolicyValue { UNIQUE_ID, MULTIPLE_ID };
-  enum IdAssignmentPolicyValue { USER_ID, SYSTEM_ID };
-  enum ImplicitActivationPolicyValue { IMPLICIT_ACTIVATION, NO_IMPLICIT_ACTIVATION };
-  enum ServantRetentionPolicyValue { RETAIN, NON_RETAIN };
+  enum ThreadPolicyValue
+  {
+    ORB_CTRL_MODEL,
+    SINGLE_THREAD_MODEL,
+    MAIN_THREAD_MODEL
+  };
+  enum LifespanPolicyValue
+  {
+    TRANSIENT,
+    PERSISTENT
+  };
+  enum IdUniquenessPolicyValue
+  {
+    UNIQUE_ID,
+    MULTIPLE_ID
+  };
+  enum IdAssignmentPolicyValue
+  {
+    USER_ID,
+    SYSTEM_ID
+  };
+  enum ImplicitActivationPolicyValue
+  {
+    IMPLICIT_ACTIVATION,
+    NO_IMPLICIT_ACTIVATION
+  };
+  enum ServantRetentionPolicyValue
+  {
+    RETAIN,
+    NON_RETAIN
+  };
   enum RequestProcessingPolicyValue
   {
     USE_ACTIVE_OBJECT_MAP_ONLY,
@@ -124,20 +149,19 @@ namespace PortableServer
     /// Destroys the POA and its children: their objects are deactivated and their
     /// servants' counts given back; with @a etherealize_objects, a servant activator's
     /// etherealize is called for each (cleanup_in_progress true).
-    virtual void destroy (CORBA::Boolean etherealize_objects,
-                          CORBA::Boolean wait_for_completion) = 0;
+    virtual void
+    destroy (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion) = 0;
 
     virtual ThreadPolicy_ptr create_thread_policy (ThreadPolicyValue value) = 0;
     virtual LifespanPolicy_ptr create_lifespan_policy (LifespanPolicyValue value) = 0;
-    virtual IdUniquenessPolicy_ptr create_id_uniqueness_policy (
-      IdUniquenessPolicyValue value) = 0;
+    virtual IdUniquenessPolicy_ptr create_id_uniqueness_policy (IdUniquenessPolicyValue value) = 0;
     virtual IdAssignmentPolicy_ptr create_id_assignment_policy (IdAssignmentPolicyValue value) = 0;
-    virtual ImplicitActivationPolicy_ptr create_implicit_activation_policy (
-      ImplicitActivationPolicyValue value) = 0;
-    virtual ServantRetentionPolicy_ptr create_servant_retention_policy (
-      ServantRetentionPolicyValue value) = 0;
-    virtual RequestProcessingPolicy_ptr create_request_processing_policy (
-      RequestProcessingPolicyValue value) = 0;
+    virtual ImplicitActivationPolicy_ptr
+    create_implicit_activation_policy (ImplicitActivationPolicyValue value) = 0;
+    virtual ServantRetentionPolicy_ptr
+    create_servant_retention_policy (ServantRetentionPolicyValue value) = 0;
+    virtual RequestProcessingPolicy_ptr
+    create_request_processing_policy (RequestProcessingPolicyValue value) = 0;
 
     /// USE_SERVANT_MANAGER only (WrongPolicy). Nil until one is set.
     virtual ServantManager_ptr get_servant_manager () = 0;
@@ -170,8 +194,7 @@ namespace PortableServer
 
     /// A reference for an object that need not be active (SYSTEM_ID only: WrongPolicy).
     virtual CORBA::Object_ptr create_reference (const char *intf) = 0;
-    virtual CORBA::Object_ptr create_reference_with_id (const ObjectId &oid,
-                                                        const char *intf) = 0;
+    virtual CORBA::Object_ptr create_reference_with_id (const ObjectId &oid, const char *intf) = 0;
 
     /// The servant's id (UNIQUE_ID), or a new one it is activated under
     /// (IMPLICIT_ACTIVATION), or, inside a request on the servant, that request's id;

@@ -17,7 +17,13 @@ namespace PortableServer
   class TAO_PortableServer_Export POAManager : public virtual CORBA::Object
   {
   public:
-    enum State { HOLDING, ACTIVE, DISCARDING, INACTIVE };
+    enum State
+    {
+      HOLDING,
+      ACTIVE,
+      DISCARDING,
+      INACTIVE
+    };
 
     /// The manager is INACTIVE: it cannot change state any more.
     class TAO_PortableServer_Export AdapterInactive : public CORBA::UserException
@@ -40,8 +46,8 @@ namespace PortableServer
     virtual void discard_requests (CORBA::Boolean wait_for_completion) = 0;
     /// With @a etherealize_objects, the servant activators of its POAs etherealize the
     /// objects those hold (cleanup_in_progress true), which are no longer active then.
-    virtual void deactivate (CORBA::Boolean etherealize_objects,
-                             CORBA::Boolean wait_for_completion) = 0;
+    virtual void
+    deactivate (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion) = 0;
     virtual State get_state () = 0;
 
     CORBA::Boolean _is_a (const char *logical_type_id) override;

@@ -17,11 +17,14 @@ namespace PortableServer
   {
   public:
     ObjectId () = default;
-    explicit ObjectId (CORBA::ULong maximum)
-      : TAO::unbounded_value_sequence<CORBA::Octet> (maximum) {}
+    explicit ObjectId (CORBA::ULong maximum) : TAO::unbounded_value_sequence<CORBA::Octet> (maximum)
+    {
+    }
     ObjectId (CORBA::ULong maximum, CORBA::ULong length, CORBA::Octet *data,
               CORBA::Boolean release = false)
-      : TAO::unbounded_value_sequence<CORBA::Octet> (maximum, length, data, release) {}
+      : TAO::unbounded_value_sequence<CORBA::Octet> (maximum, length, data, release)
+    {
+    }
   };
   typedef TAO_VarSeq_Var_T<ObjectId> ObjectId_var;
   typedef TAO_Seq_Out_T<ObjectId> ObjectId_out;

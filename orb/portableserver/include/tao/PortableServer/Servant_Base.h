@@ -69,12 +69,12 @@ namespace PortableServer
   {
   public:
     ServantBase_var ();
-    ServantBase_var (ServantBase *p);   // adopts the caller's count
+    ServantBase_var (ServantBase *p); // adopts the caller's count
     ServantBase_var (const ServantBase_var &b);
     ~ServantBase_var ();
     ServantBase_var &operator= (ServantBase *p);
     ServantBase_var &operator= (const ServantBase_var &b);
-    ServantBase *operator-> () const { return this->ptr_; }
+    ServantBase *operator->() const { return this->ptr_; }
     ServantBase *in () const { return this->ptr_; }
     ServantBase *&inout ();
     ServantBase *&out ();
