@@ -55,6 +55,18 @@ namespace
     return m;
   }
 
+  /// A LocateRequest of the input that carries barrier_id gets another id: its LocateReply
+  /// would end the reading of the replies before those that follow it, which would then be
+  /// taken for replies to the next input.
+  void keep_barrier_apart (Octets &m, std::size_t at, bool little)
+  {
+    if (m[at + 7] != 3 || m.size () - at < header_size + 4)
+      return;
+    std::uint8_t *id = &m[at + header_size];
+    if (ulong_at (id, little) == barrier_id)
+      id[little ? 0 : 3] ^= 1;
+  }
+
   /// Each message's size cut to the octets that follow it in @a m.
   void frame (Octets &m)
   {
@@ -62,6 +74,7 @@ namespace
     while (m.size () - at >= header_size && std::memcmp (&m[at], "GIOP", 4) == 0)
       {
         bool const little = (m[at + 6] & 1) != 0;
+        keep_barrier_apart (m, at, little);
         std::size_t const held = m.size () - at - header_size;
         std::uint32_t const declared = ulong_at (&m[at + 8], little);
         if (declared >= held)
