@@ -25,6 +25,7 @@ namespace tovufm_fuzz
     Fuzz_Server &operator= (const Fuzz_Server &) = delete;
 
     unsigned short port () const { return this->port_; }
+    CORBA::ORB_ptr orb () const { return this->orb_.in (); }
     /// The object key of "manager", "supplier" or "consumer".
     std::string object_key (const char *id) const;
     CallLog &log () { return this->log_; }

@@ -10,6 +10,7 @@
 #include "Operation_Calls.h"
 #ifdef TOVUFM_FUZZ_SERVER_SIDE
 #include "Fuzz_Server.h"
+#include "Served_Operations.h"
 #endif
 
 #include "tao/AnyTypeCode/Any.h"
@@ -306,6 +307,58 @@ namespace
           write ("request", "call-" + std::to_string (i), request);
       }
   }
+
+  /// A twoway GIOP 1.@a minor Request of @a op to @a key, its in-values the fixtures its
+  /// servant accepts, so that it is answered with NO_EXCEPTION.
+  Octets served_request (const tovufm_fuzz::Served_Operation &op, const std::string &key,
+                         CORBA::Octet minor, bool little, CORBA::ULong id)
+  {
+    TAO_OutputCDR cdr;
+    cdr.set_version (1, minor);
+    const char magic[] = { 'G', 'I', 'O', 'P', 1, static_cast<char> (minor) };
+    cdr.write_char_array (magic, 6);
+    cdr.write_octet (little ? 1 : 0);
+    cdr.write_octet (0); // Request
+    cdr.write_ulong (0); // size, set below
+    if (minor < 2)
+      cdr.write_ulong (0); // no service contexts
+    cdr.write_ulong (id);
+    cdr.write_octet (minor < 2 ? 1 : 3); // a reply is expected
+    if (minor != 0)
+      for (int i = 0; i != 3; ++i)
+        cdr.write_octet (0); // reserved
+    if (minor == 2)
+      cdr.write_short (0); // KeyAddr
+    cdr.write_ulong (static_cast<CORBA::ULong> (key.size ()));
+    cdr.write_octet_array (reinterpret_cast<const CORBA::Octet *> (key.data ()), key.size ());
+    cdr << tovufm_fuzz::name_of (op);
+    cdr.write_ulong (0); // 1.0/1.1: no principal; 1.2: no service contexts
+    if (minor == 2)
+      cdr.align_write_ptr (8);
+    tovufm_fuzz::write_in_values (op, cdr);
+    Octets m = octets_of (cdr);
+    CORBA::ULong const size = static_cast<CORBA::ULong> (m.size () - 12);
+    for (int i = 0; i != 4; ++i)
+      m[8 + i] = static_cast<std::uint8_t> (little ? size >> (8 * i) : size >> (24 - 8 * i));
+    return m;
+  }
+
+  /// A request of every operation its servant answers with NO_EXCEPTION, in each GIOP
+  /// version by turns (in this host's order: the CDR writer writes no other).
+  void served_requests ()
+  {
+    tovufm_fuzz::Fuzz_Server keys (false);
+    unsigned i = 0;
+    for (const tovufm_fuzz::Served_Operation *op : tovufm_fuzz::served_operations ())
+      {
+        CORBA::Octet const minor = static_cast<CORBA::Octet> (i % 3);
+        bool const little = ACE_CDR_BYTE_ORDER == ACE_CDR::BYTE_ORDER_LITTLE_ENDIAN;
+        write ("request", std::string ("served-") + tovufm_fuzz::name_of (*op),
+               served_request (*op, keys.object_key (tovufm_fuzz::object_of (*op)), minor, little,
+                               100 + i));
+        ++i;
+      }
+  }
 }
 #endif
 
@@ -325,6 +378,7 @@ main (int argc, char *argv[])
   replies (orb.in ());
 #ifdef TOVUFM_FUZZ_SERVER_SIDE
   requests (orb.in ());
+  served_requests ();
 #endif
   orb->destroy ();
   return 0;

@@ -1,12 +1,15 @@
 // The default endpoint (every interface, an ephemeral port): one socket takes IPv4 and
 // IPv6 clients where the host has both, and references name it in a way both reach.
-// Clients connect to 127.0.0.1 and ::1 only.
+// Clients connect to 127.0.0.1 and ::1 only. A listening socket queues as many connects as
+// the system allows.
 #include "Server_Fixture.h"
 #include "ScriptedGiopClient.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cstdio>
+#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -54,6 +57,43 @@ namespace
       type = header[7];
     ::close (fd);
     return type;
+  }
+
+  /// The backlog of the socket listening on 127.0.0.1:@a port, as ss shows it (Send-Q of a
+  /// listening socket); -1 when ss cannot tell.
+  long listen_backlog_of (unsigned short port)
+  {
+    std::string const command =
+      "ss -ltnH 'src 127.0.0.1 and sport = :" + std::to_string (port) + "' 2>/dev/null";
+    std::FILE *ss = ::popen (command.c_str (), "r");
+    if (ss == nullptr)
+      return -1;
+    char state[32] = {};
+    long queued = 0, backlog = -1;
+    if (std::fscanf (ss, "%31s %ld %ld", state, &queued, &backlog) != 3
+        || std::string (state) != "LISTEN")
+      backlog = -1;
+    ::pclose (ss);
+    return backlog;
+  }
+
+  TEST (Endpoint_Families, TheListenBacklogIsTheSystemsMaximum)
+  {
+    long somaxconn = 0;
+    std::ifstream limit ("/proc/sys/net/core/somaxconn");
+    if (!(limit >> somaxconn) || somaxconn <= 0)
+      GTEST_SKIP () << "the system's maximum backlog is not readable";
+    CORBA::ORB_var orb = make_orb ("backlog", "iiop://127.0.0.1:0");
+    PortableServer::POA_var poa = root_poa (orb.in ());
+    CORBA::Object_var ref = poa->create_reference (echo_id);
+    long const backlog = listen_backlog_of (port_of (ref.in ()));
+    if (backlog < 0)
+      {
+        orb->destroy ();
+        GTEST_SKIP () << "ss (iproute2) does not show the listening socket";
+      }
+    EXPECT_EQ (backlog, somaxconn);
+    orb->destroy ();
   }
 
   TEST (Endpoint_Families, TheDefaultEndpointServesIPv4AndIPv6Clients)
