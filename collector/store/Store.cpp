@@ -172,8 +172,8 @@ namespace collector
     notify (lock);
   }
 
-  std::size_t Store::record_batch (const std::string &server, const std::vector<Push> &pushes,
-                                   std::int64_t now)
+  std::size_t
+  Store::record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now)
   {
     std::size_t logged = 0;
     auto resync = resyncs_.find (server);

@@ -110,8 +110,8 @@ namespace collector
     /// Writes @a round in one transaction, recording the outcome in each batch.
     void write_round (const std::vector<Waiting *> &round);
     /// One batch, within the round's transaction.
-    std::size_t record_batch (const std::string &server, const std::vector<Push> &pushes,
-                              std::int64_t now);
+    std::size_t
+    record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now);
     void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
               const std::int32_t *event_id, std::int64_t now);
