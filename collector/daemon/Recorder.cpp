@@ -206,6 +206,8 @@ namespace collector
         std::string line = "server " + e.server + ": " + kind_name (e.kind);
         if (!e.detail.empty ())
           line += ": " + e.detail;
+        if (e.kind == Kind::retrying) // the backoff, for whoever reads why a server is down
+          line += " in " + std::to_string (e.count) + " ms";
         if (e.kind != Kind::resync_done)
           log_ (line);
       }

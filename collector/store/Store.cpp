@@ -40,6 +40,10 @@ namespace collector
   Store::Store (const std::string &path) : db_ (path, true), maintenance_ (path, false)
   {
     prepare_schema (db_);
+    // A push is answered once its round is committed, and FULL syncs the log at each commit,
+    // so an answered push survives a power cut too, not only a crash of the process (NORMAL).
+    // Group commit makes that one sync per round, not per batch.
+    db_.exec ("PRAGMA synchronous = FULL");
     // The daemon checkpoints every second on its own connection; the writer does so itself
     // only when that falls behind (16 MiB of log), since a log that keeps growing slows
     // every read of the sinks.
@@ -103,31 +107,88 @@ namespace collector
       on_logged_ (seq);
   }
 
+  struct Store::Waiting
+  {
+    const std::string &server;
+    const std::vector<Push> &pushes;
+    std::size_t logged = 0;
+    std::exception_ptr error;
+    bool done = false;
+  };
+
   std::size_t Store::record_pushes (const std::string &server, const std::vector<Push> &pushes)
   {
-    std::size_t logged = 0;
-    std::unique_lock<std::mutex> lock (mutex_);
-    {
-      const std::int64_t now = now_ms ();
-      auto resync = resyncs_.find (server);
-      Transaction t (db_);
-      CacheGuard guard (*this, server);
-      auto &known = digests (server);
-      for (const Push &p : pushes)
-        {
-          if (resync != resyncs_.end ())
-            resync->second.pushed.insert (p.alarm.csn);
-          const auto stored = known.find (p.alarm.csn);
-          if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
+    Waiting mine{ server, pushes, 0, nullptr, false };
+    std::unique_lock<std::mutex> lock (queue_mutex_);
+    queue_.push_back (&mine);
+    while (!mine.done)
+      {
+        if (writing_)
+          {
+            round_done_.wait (lock);
             continue;
-          upsert (server, p.alarm, now);
-          log (server, "push", p.alarm, &p.event_id, now);
-          ++logged;
-        }
-      t.commit ();
-      guard.done ();
-    }
+          }
+        // No round is being written: this caller writes all that waits, its own batch too.
+        std::vector<Waiting *> round;
+        round.swap (queue_);
+        writing_ = true;
+        lock.unlock ();
+        write_round (round);
+        lock.lock ();
+        writing_ = false;
+        for (Waiting *w : round)
+          w->done = true;
+        round_done_.notify_all ();
+      }
+    if (mine.error)
+      std::rethrow_exception (mine.error);
+    return mine.logged;
+  }
+
+  void Store::write_round (const std::vector<Waiting *> &round)
+  {
+    assert (!round.empty ());
+    std::unique_lock<std::mutex> lock (mutex_);
+    try
+      {
+        const std::int64_t now = now_ms ();
+        Transaction t (db_);
+        for (Waiting *w : round)
+          w->logged = record_batch (w->server, w->pushes, now);
+        t.commit ();
+      }
+    catch (...)
+      {
+        // Rolled back: what is cached of these servers is ahead of the file, and no batch
+        // of the round was recorded.
+        for (Waiting *w : round)
+          {
+            digests_.erase (w->server);
+            w->logged = 0;
+            w->error = std::current_exception ();
+          }
+        logged_seq_ = 0;
+      }
     notify (lock);
+  }
+
+  std::size_t
+  Store::record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now)
+  {
+    std::size_t logged = 0;
+    auto resync = resyncs_.find (server);
+    auto &known = digests (server);
+    for (const Push &p : pushes)
+      {
+        if (resync != resyncs_.end ())
+          resync->second.pushed.insert (p.alarm.csn);
+        const auto stored = known.find (p.alarm.csn);
+        if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
+          continue;
+        upsert (server, p.alarm, now);
+        log (server, "push", p.alarm, &p.event_id, now);
+        ++logged;
+      }
     return logged;
   }
 

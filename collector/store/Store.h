@@ -1,7 +1,9 @@
 // The collector's state: the current alarms of every server, the event log the sinks are
 // fed from, and what is known of each session, in one SQLite file. Every method is safe to
-// call from any thread (one lock around one connection); a pushed batch is one transaction,
-// so it is on disk (WAL) when record_pushes returns.
+// call from any thread (one lock around one connection). Pushed batches are committed in
+// groups: the batches of all servers that wait while one round is written go into the next
+// round, one transaction (and one sync of the log) for them all; record_pushes returns once
+// the transaction holding its batch is on disk.
 //
 // Reconciliation: between begin_resync and end_resync a server's alarms are compared with
 // what the state held of it. A new or changed record is logged as "new" or "changed", an
@@ -12,7 +14,9 @@
 #ifndef TOVUFM_COLLECTOR_STORE_H
 #define TOVUFM_COLLECTOR_STORE_H
 
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -67,9 +71,10 @@ namespace collector
     /// Called with the last seq after each commit that logged events (outside the lock).
     void on_logged (std::function<void (std::int64_t)> f) { on_logged_ = std::move (f); }
 
-    /// Stores each pushed alarm and logs it, in one transaction; a push whose record is the
-    /// one already stored (the same alarm pushed twice, or pushed after a resync read it)
-    /// is not logged again. Returns the events logged.
+    /// Stores each pushed alarm and logs it, in the transaction of the next round, and
+    /// returns once that is committed; a push whose record is the one already stored (the
+    /// same alarm pushed twice, or pushed after a resync read it) is not logged again.
+    /// Returns the events logged; a round that failed raises its error in each caller.
     std::size_t record_pushes (const std::string &server, const std::vector<Push> &pushes);
 
     void begin_resync (const std::string &server);
@@ -93,6 +98,7 @@ namespace collector
 
   private:
     class CacheGuard;
+    struct Waiting; // a pushed batch and what became of it
     struct Resync
     {
       std::unordered_map<std::int32_t, std::uint64_t> known; // csn -> digest, before it began
@@ -101,6 +107,11 @@ namespace collector
       ResyncOutcome outcome;
     };
 
+    /// Writes @a round in one transaction, recording the outcome in each batch.
+    void write_round (const std::vector<Waiting *> &round);
+    /// One batch, within the round's transaction.
+    std::size_t
+    record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now);
     void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
               const std::int32_t *event_id, std::int64_t now);
@@ -118,6 +129,12 @@ namespace collector
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
+
+    // The batches waiting for the next round. Never held while mutex_ is taken.
+    std::mutex queue_mutex_;
+    std::condition_variable round_done_;
+    std::vector<Waiting *> queue_;
+    bool writing_ = false; // a caller is writing a round
   };
 
   /// Unix time now, in milliseconds.

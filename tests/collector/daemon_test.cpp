@@ -17,6 +17,7 @@
 #include "PeerProcess.h"
 #include "Sqlite.h"
 #include "StateFile.h"
+#include "WatchFixture.h"
 #include "WatchProcess.h"
 
 namespace
@@ -81,6 +82,7 @@ namespace
       std::ofstream (ior_) << peer_->manager_ior () << '\n';
     }
     void stop () { peer_.reset (); }
+    const std::string &control_ior () const { return peer_->control_ior (); }
     std::string target () const { return "file://" + ior_; }
 
   private:
@@ -320,6 +322,59 @@ namespace
         EXPECT_NE (first, std::string::npos) << once;
         EXPECT_EQ (log.find (once, first + 1), std::string::npos) << once << '\n' << log;
       }
+  }
+
+  TEST (CollectorDaemon, AServerRefusingTheLoginIsRetriedWithBackoffAndHoldsNoOtherBack)
+  {
+    TempDir dir;
+    Simulator good (dir, "good", 20, 50), refusing (dir, "refusing", 20, 0);
+    const int http_port = collector_test::free_port ();
+    const std::string http = "http = \"127.0.0.1:" + std::to_string (http_port) + "\"\n";
+    // The first three logins are refused.
+    {
+      watch_fixture::TestOrb orb;
+      for (int i = 0; i < 3; ++i)
+        watch_fixture::fail_next (orb, refusing.control_ior (), "login", "NO_PERMISSION");
+    }
+    const auto config =
+      write_config (dir, { { "refusing", refusing.target () }, { "good", good.target () } }, http);
+    const auto jsonl = dir.file ("events.jsonl");
+    Collector collector (config);
+    // Each pause twice the one before.
+    ASSERT_TRUE (collector.log_has ("server refusing: retrying in 4000 ms", 30s))
+      << collector.log ();
+    // Down, counted, until the login after the last pause.
+    httplib::Client client ("127.0.0.1", http_port);
+    auto metrics = client.Get ("/metrics");
+    ASSERT_TRUE (metrics);
+    for (const char *line : { "tovufm_collector_server_state{server=\"refusing\",state=\"down\"} 1",
+                              "tovufm_collector_server_state{server=\"good\",state=\"up\"} 1" })
+      EXPECT_NE (metrics->body.find (line), std::string::npos) << line << '\n' << metrics->body;
+    const std::regex reconnects (
+      R"re(tovufm_collector_reconnects_total\{server="refusing"\} (\d+))re");
+    std::smatch m;
+    ASSERT_TRUE (std::regex_search (metrics->body, m, reconnects)) << metrics->body;
+    EXPECT_GE (std::stoi (m[1]), 3);
+    const std::string log = collector.log ();
+    const auto first = log.find ("server refusing: retrying in 1000 ms");
+    const auto second = log.find ("server refusing: retrying in 2000 ms");
+    EXPECT_NE (first, std::string::npos) << log;
+    EXPECT_LT (first, second) << log;
+    EXPECT_NE (log.find ("server refusing: lost: login failed (NO_PERMISSION"), std::string::npos)
+      << log;
+    // Meanwhile the other server was resynchronised and its pushes recorded.
+    EXPECT_TRUE (collector.log_has ("server good: resync complete, ")) << log;
+    ASSERT_TRUE (eventually ([&] {
+      int pushes = 0;
+      for (const auto &l : parse_lines (jsonl))
+        pushes += l.server == "good" && l.kind == "push";
+      return pushes >= 10;
+    }));
+    // The login after the third refusal is let in.
+    ASSERT_TRUE (collector.log_has ("server refusing: resync complete, 20 alarms", 30s))
+      << collector.log ();
+    EXPECT_EQ (mirror (dir.file ("state.db"), "refusing").size (), 20u);
+    EXPECT_EQ (collector.stop (), 0) << collector.log ();
   }
 
   TEST (CollectorDaemon, TwoCollectorsOnTheSameServerPutEachEventIntoTheStreamOnce)

@@ -2,7 +2,9 @@
 // damaged or foreign files refused and left as they were; the event log read in order.
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,51 @@ namespace
     EXPECT_EQ (events[2].event_id, 4);
     EXPECT_EQ (events[2].message_id (), "a:4");
     EXPECT_EQ (events[2].record, alarm_row (alarm (11, '1', '1')).record);
+  }
+
+  TEST (CollectorStore, ConcurrentPushesAreCommittedBeforeTheyAreAnswered)
+  {
+    // Many servers pushing at once share rounds; each call returns its own count, and
+    // only once its batch can be read from another connection.
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    constexpr int servers = 8, batches = 40;
+    std::vector<std::thread> threads;
+    std::vector<std::string> faults (servers);
+    for (int s = 0; s < servers; ++s)
+      threads.emplace_back ([&, s] {
+        const std::string name = "s" + std::to_string (s);
+        Database reader (path, false);
+        Statement stored (reader, "SELECT count(*) FROM alarms WHERE server = ? AND csn = ?");
+        for (int b = 0; b < batches; ++b)
+          {
+            // The second alarm of each batch is the first of the one before: not an event.
+            const auto batch = pushes ({ { 2 * b, alarm (b) }, { 2 * b + 1, alarm (b - 1) } });
+            const std::size_t expected = b == 0 ? 2 : 1;
+            if (store.record_pushes (name, batch) != expected)
+              faults[s] += "batch " + std::to_string (b) + " counted wrong; ";
+            stored.bind (1, name).bind (2, std::int64_t{ b });
+            if (!stored.step () || stored.integer (0) != 1)
+              faults[s] += "batch " + std::to_string (b) + " not committed when answered; ";
+            stored.reset ();
+          }
+      });
+    for (auto &t : threads)
+      t.join ();
+    for (int s = 0; s < servers; ++s)
+      EXPECT_EQ (faults[s], "") << "server s" << s;
+    // Each server's events are in the log once, in the order of its pushes.
+    EventLog log (path);
+    std::map<std::string, std::vector<std::int32_t>> ids;
+    for (const auto &e : log.after (0, 10000))
+      ids[e.server].push_back (e.event_id);
+    ASSERT_EQ (ids.size (), std::size_t{ servers });
+    std::vector<std::int32_t> expected{ 0, 1 };
+    for (int b = 1; b < batches; ++b)
+      expected.push_back (2 * b);
+    for (const auto &[server, list] : ids)
+      EXPECT_EQ (list, expected) << server;
   }
 
   TEST (CollectorStore, ResyncLogsNewChangedAndAbsentButNotUnchanged)

@@ -17,7 +17,14 @@
 #include "PeerProcess.h"
 #include "TovufmC.h"
 #include "WatchProcess.h"
+#include "tao/Arg_Traits_T.h"
+#include "tao/Argument.h"
+#include "tao/Basic_Arguments.h"
+#include "tao/CDR.h"
+#include "tao/Invocation_Adapter.h"
 #include "tao/ORB.h"
+#include "tao/Special_Basic_Arguments.h"
+#include "tao/UB_String_Arguments.h"
 
 namespace watch_fixture
 {
@@ -137,6 +144,24 @@ namespace watch_fixture
   private:
     CORBA::ORB_var orb_;
   };
+
+  /// TovufmTest::PeerControl::failNext, stubbed by hand: the simulator's next call of
+  /// @a operation raises @a exception, not completed.
+  inline void fail_next (const TestOrb &orb, const std::string &control_ior, const char *operation,
+                         const char *exception)
+  {
+    CORBA::Object_var control = orb->string_to_object (control_ior.c_str ());
+    TAO::RetArgument result;
+    TAO::Arg_Traits<CORBA::Char *>::in_arg_val op (operation);
+    TAO::Arg_Traits<CORBA::Char *>::in_arg_val name (exception);
+    const CORBA::ULong minor = 0;
+    CORBA::Char not_completed = 'N'; // the argument refers to it: no temporary
+    TAO::Arg_Traits<CORBA::ULong>::in_arg_val code (minor);
+    TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val how (not_completed);
+    TAO::Argument *args[] = { &result, &op, &name, &code, &how };
+    TAO::Invocation_Adapter call (control.in (), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
+    call.invoke (nullptr, 0);
+  }
 
   /// The simulator's fault manager, through @a orb.
   inline Tovufm::NorthboundFaultManager_ptr manager_of (const TestOrb &orb, const Simulator &sim)

@@ -51,24 +51,6 @@ namespace
     return Tovufm::AlarmConsumer::_narrow (object.in ());
   }
 
-  /// TovufmTest::PeerControl::failNext, stubbed by hand: the simulator's next call of
-  /// @a operation raises @a exception, not completed.
-  void fail_next (const TestOrb &orb, const std::string &control_ior, const char *operation,
-                  const char *exception)
-  {
-    CORBA::Object_var control = orb->string_to_object (control_ior.c_str ());
-    TAO::RetArgument result;
-    TAO::Arg_Traits<CORBA::Char *>::in_arg_val op (operation);
-    TAO::Arg_Traits<CORBA::Char *>::in_arg_val name (exception);
-    const CORBA::ULong minor = 0;
-    CORBA::Char not_completed = 'N'; // the argument refers to it: no temporary
-    TAO::Arg_Traits<CORBA::ULong>::in_arg_val code (minor);
-    TAO::Arg_Traits<ACE_InputCDR::to_char>::in_arg_val how (not_completed);
-    TAO::Argument *args[] = { &result, &op, &name, &code, &how };
-    TAO::Invocation_Adapter call (control.in (), args, 5, "failNext", 8, TAO::TAO_CO_NONE);
-    call.invoke (nullptr, 0);
-  }
-
   TEST (Watch, ResyncThenPushesEachAlarmOnceUpToCount)
   {
     Simulator sim ({ "--sim-alarms", "40", "--sim-new-alarm-ms", "50" });
