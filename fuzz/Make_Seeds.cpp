@@ -77,8 +77,7 @@ namespace
 
   std::size_t type_count = 0;
 
-  template <class T>
-  T cdr_seed (const char *name)
+  template <class T> T cdr_seed (const char *name)
   {
     T const value = fixture_values::make<T> (std::string ("seed.") + short_name (name));
     TAO_OutputCDR cdr;
@@ -87,8 +86,7 @@ namespace
     return value;
   }
 
-  template <class T>
-  void module_type (const char *name)
+  template <class T> void module_type (const char *name)
   {
     T const value = cdr_seed<T> (name);
     // The same value in an Any, and its type code followed by the value.
@@ -96,7 +94,8 @@ namespace
     any <<= value;
     TAO_OutputCDR in_any;
     in_any << any;
-    write ("cdr_types", "Any-" + short_name (name), lead (tovufm_fuzz::any_selector, 2) + octets_of (in_any));
+    write ("cdr_types", "Any-" + short_name (name),
+           lead (tovufm_fuzz::any_selector, 2) + octets_of (in_any));
     write ("type_code", short_name (name), lead (0, 2) + octets_of (in_any));
   }
 
@@ -126,7 +125,8 @@ namespace
             TAO_OutputCDR cdr;
             cdr.set_version (1, minor);
             cdr << values[i];
-            std::string const name = std::string ("Any-") + names[i] + "-1." + std::to_string (minor);
+            std::string const name =
+              std::string ("Any-") + names[i] + "-1." + std::to_string (minor);
             write ("cdr_types", name, lead (any_selector, minor) + octets_of (cdr));
             write ("type_code", names[i] + std::string ("-1.") + std::to_string (minor),
                    lead (0, minor) + octets_of (cdr));
@@ -143,11 +143,11 @@ namespace
     const char magic[] = { 'G', 'I', 'O', 'P', 1, 2 };
     cdr.write_char_array (magic, 6);
     cdr.write_octet (ACE_CDR_BYTE_ORDER);
-    cdr.write_octet (1);                        // Reply
-    cdr.write_ulong (0);                        // size, set below
-    cdr.write_ulong (1);                        // request id (the server sets it)
+    cdr.write_octet (1); // Reply
+    cdr.write_ulong (0); // size, set below
+    cdr.write_ulong (1); // request id (the server sets it)
     cdr.write_ulong (status);
-    cdr.write_ulong (0);                        // no service contexts
+    cdr.write_ulong (0); // no service contexts
     body (cdr);
     Octets m = octets_of (cdr);
     CORBA::ULong const size = static_cast<CORBA::ULong> (m.size () - 12);
@@ -157,11 +157,10 @@ namespace
 
   Octets call_seed (std::size_t call, const Octets &message)
   {
-    return Octets { static_cast<std::uint8_t> (call) } + message;
+    return Octets{ static_cast<std::uint8_t> (call) } + message;
   }
 
-  template <class T>
-  std::function<void (TAO_OutputCDR &)> out (const std::string &path)
+  template <class T> std::function<void (TAO_OutputCDR &)> out (const std::string &path)
   {
     return [path] (TAO_OutputCDR &c) { c << fixture_values::make<T> (path); };
   }
@@ -173,22 +172,34 @@ namespace
       return [op] (TAO_OutputCDR &c) { c << peer_fixture::fixture_long (op + ".result"); };
     };
     auto both = [] (std::vector<Writer> parts) -> Writer {
-      return [parts] (TAO_OutputCDR &c) { for (const Writer &w : parts) w (c); };
+      return [parts] (TAO_OutputCDR &c) {
+        for (const Writer &w : parts)
+          w (c);
+      };
     };
     Writer const none = [] (TAO_OutputCDR &) {};
     CORBA::Object_var supplier = orb->string_to_object ("corbaloc::127.0.0.1:1/supplier");
     Writer const reference = [&supplier] (TAO_OutputCDR &c) { c << supplier.in (); };
 
     using namespace Tovufm;
-    struct Row { const char *op; Writer body; };
+    struct Row
+    {
+      const char *op;
+      Writer body;
+    };
     // In the order of Reply_Target.cpp's calls.
     std::vector<Row> const rows = {
-      { "pushAlarm", none }, { "disconnectConsumer", none }, { "shakeHandWithConsumer", none },
-      { "subscribe", result ("subscribe") }, { "disconnectSupplier", none },
+      { "pushAlarm", none },
+      { "disconnectConsumer", none },
+      { "shakeHandWithConsumer", none },
+      { "subscribe", result ("subscribe") },
+      { "disconnectSupplier", none },
       { "shakeHandWithSupplier", none },
-      { "queryAlarmExp", both ({ result ("queryAlarmExp"), out<NBAlmExpSeq> ("queryAlarmExp.out.almExps") }) },
-      { "queryAlarmExpByTimeStamp", both ({ result ("queryAlarmExpByTimeStamp"),
-                                            out<NBAlmExpSeq> ("queryAlarmExpByTimeStamp.out.almExps") }) },
+      { "queryAlarmExp",
+        both ({ result ("queryAlarmExp"), out<NBAlmExpSeq> ("queryAlarmExp.out.almExps") }) },
+      { "queryAlarmExpByTimeStamp",
+        both ({ result ("queryAlarmExpByTimeStamp"),
+                out<NBAlmExpSeq> ("queryAlarmExpByTimeStamp.out.almExps") }) },
       { "getAlarmSupplier", both ({ result ("getAlarmSupplier"), reference }) },
       { "queryAlarmToFile", result ("queryAlarmToFile") },
       { "endQueryAlarmToFile", result ("endQueryAlarmToFile") },
@@ -196,12 +207,16 @@ namespace
                                 out<AlarmOperateErrInfoSeq> ("clearNeAlarm.out.errInfos") }) },
       { "acknowledgeNeAlarm", result ("acknowledgeNeAlarm") },
       { "deAcknowledgeNeAlarm", result ("deAcknowledgeNeAlarm") },
-      { "checkCurrentNeAlarm", both ({ result ("checkCurrentNeAlarm"),
-                                       out<FailReasonSeq> ("checkCurrentNeAlarm.out.failReasons") }) },
-      { "checkActiveNeAlarm", both ({ result ("checkActiveNeAlarm"),
-                                      out<FailReasonSeq> ("checkActiveNeAlarm.out.failReasons") }) },
-      { "login", result ("login") }, { "logout", result ("logout") },
-      { "startQueryAlarm", both ({ result ("startQueryAlarm"), out<CORBA::Long> ("startQueryAlarm.out.outNumber") }) },
+      { "checkCurrentNeAlarm",
+        both ({ result ("checkCurrentNeAlarm"),
+                out<FailReasonSeq> ("checkCurrentNeAlarm.out.failReasons") }) },
+      { "checkActiveNeAlarm",
+        both ({ result ("checkActiveNeAlarm"),
+                out<FailReasonSeq> ("checkActiveNeAlarm.out.failReasons") }) },
+      { "login", result ("login") },
+      { "logout", result ("logout") },
+      { "startQueryAlarm",
+        both ({ result ("startQueryAlarm"), out<CORBA::Long> ("startQueryAlarm.out.outNumber") }) },
       { "startQueryAlarmEX", both ({ result ("startQueryAlarmEX"),
                                      out<CORBA::Long> ("startQueryAlarmEX.out.outNumber") }) },
       { "getQueryAlarmData", both ({ result ("getQueryAlarmData"),
@@ -210,36 +225,48 @@ namespace
       { "endQueryAlarm", result ("endQueryAlarm") },
       { "startExternalQuery", both ({ result ("startExternalQuery"),
                                       out<CORBA::Long> ("startExternalQuery.out.outNumber") }) },
-      { "getExternalQueryData", both ({ result ("getExternalQueryData"),
-                                        out<ExternalAlarmRecordSeq> ("getExternalQueryData.out.externalRecords") }) },
+      { "getExternalQueryData",
+        both ({ result ("getExternalQueryData"),
+                out<ExternalAlarmRecordSeq> ("getExternalQueryData.out.externalRecords") }) },
       { "endExternalQuery", result ("endExternalQuery") },
       { "acknowledgeAlarm", result ("acknowledgeAlarm") },
-      { "clearAlarm", both ({ result ("clearAlarm"), out<AlarmOperateErrInfoSeq> ("clearAlarm.out.errInfos") }) },
+      { "clearAlarm",
+        both ({ result ("clearAlarm"), out<AlarmOperateErrInfoSeq> ("clearAlarm.out.errInfos") }) },
       { "setAlarmKnowledge", result ("setAlarmKnowledge") },
-      { "getAlmsByCsns", both ({ result ("getAlmsByCsns"), out<AlmRecordSeq> ("getAlmsByCsns.out.almRecords") }) },
-      { "statisticAlarm", both ({ result ("statisticAlarm"), out<NBStatResult> ("statisticAlarm.out.statResult") }) },
+      { "getAlmsByCsns",
+        both ({ result ("getAlmsByCsns"), out<AlmRecordSeq> ("getAlmsByCsns.out.almRecords") }) },
+      { "statisticAlarm",
+        both ({ result ("statisticAlarm"), out<NBStatResult> ("statisticAlarm.out.statResult") }) },
       { "statisticAlarmEX", both ({ result ("statisticAlarmEX"),
                                     out<NBStatResult> ("statisticAlarmEX.out.statResult") }) },
-      { "confirmAlarm", both ({ result ("confirmAlarm"), out<AlarmOperateErrInfoSeq> ("confirmAlarm.out.errInfos") }) },
+      { "confirmAlarm", both ({ result ("confirmAlarm"),
+                                out<AlarmOperateErrInfoSeq> ("confirmAlarm.out.errInfos") }) },
       { "unConfirmAlarm", both ({ result ("unConfirmAlarm"),
                                   out<AlarmOperateErrInfoSeq> ("unConfirmAlarm.out.errInfos") }) },
       { "addNBAlarmComment", result ("addNBAlarmComment") },
-      { "getNBAlarmComment", both ({ result ("getNBAlarmComment"),
-                                     out<CORBA::Long> ("getNBAlarmComment.out.outNumber"),
-                                     [] (TAO_OutputCDR &c) { c << "first comment"; c << "second"; } }) },
+      { "getNBAlarmComment",
+        both ({ result ("getNBAlarmComment"), out<CORBA::Long> ("getNBAlarmComment.out.outNumber"),
+                [] (TAO_OutputCDR &c) {
+                  c << "first comment";
+                  c << "second";
+                } }) },
       { "updateNBAlarmComment", result ("updateNBAlarmComment") },
       { "startBatchOperation", result ("startBatchOperation") },
       { "endBatchOperation", result ("endBatchOperation") },
-      { "filtrateConditionOperation", both ({ result ("filtrateConditionOperation"),
-                                              out<stCommonFailInfoSeq> ("filtrateConditionOperation.out.failInfos") }) },
-      { "queryFiltrateCondition", both ({ result ("queryFiltrateCondition"),
-                                          out<FilterCondSeq> ("queryFiltrateCondition.out.filterConds") }) },
-      { "echo", [] (TAO_OutputCDR &c) {
+      { "filtrateConditionOperation",
+        both ({ result ("filtrateConditionOperation"),
+                out<stCommonFailInfoSeq> ("filtrateConditionOperation.out.failInfos") }) },
+      { "queryFiltrateCondition",
+        both ({ result ("queryFiltrateCondition"),
+                out<FilterCondSeq> ("queryFiltrateCondition.out.filterConds") }) },
+      { "echo",
+        [] (TAO_OutputCDR &c) {
           CORBA::Any a;
           a <<= fixture_values::make<AlmRecord> ("seed.echo");
           c << a;
         } },
-      { "make", [] (TAO_OutputCDR &c) {
+      { "make",
+        [] (TAO_OutputCDR &c) {
           CORBA::Any a;
           a <<= CORBA::Any::from_wchar (0x20ac);
           c << a;
@@ -252,13 +279,12 @@ namespace
 
     // Replies of other kinds, to the first call that returns a long.
     write ("reply", "system-exception", call_seed (3, reply (2, [] (TAO_OutputCDR &c) {
-      c << "IDL:omg.org/CORBA/TRANSIENT:1.0";
-      c << CORBA::ULong (0x4f4d0002);
-      c << CORBA::ULong (1);
-    })));
-    write ("reply", "user-exception", call_seed (3, reply (1, [] (TAO_OutputCDR &c) {
-      c << "IDL:Far/Unknown:1.0";
-    })));
+                                                     c << "IDL:omg.org/CORBA/TRANSIENT:1.0";
+                                                     c << CORBA::ULong (0x4f4d0002);
+                                                     c << CORBA::ULong (1);
+                                                   })));
+    write ("reply", "user-exception",
+           call_seed (3, reply (1, [] (TAO_OutputCDR &c) { c << "IDL:Far/Unknown:1.0"; })));
     write ("reply", "location-forward", call_seed (3, reply (3, reference)));
   }
 }
@@ -273,7 +299,7 @@ namespace
     static const char digits[] = "0123456789abcdef";
     std::string url = "corbaloc:iiop:1.2@127.0.0.1:" + std::to_string (port) + "/";
     for (unsigned char c : key)
-      (url += '%') += std::string { digits[c >> 4], digits[c & 15] };
+      (url += '%') += std::string{ digits[c >> 4], digits[c & 15] };
     return url;
   }
 
@@ -297,7 +323,7 @@ namespace
       {
         try
           {
-            tovufm_fuzz::calls[i] (t);
+            tovufm_fuzz::calls[i](t);
           }
         catch (const CORBA::Exception &)
           {
