@@ -1,6 +1,6 @@
 // "corbaname:" object URLs: a corbaloc-style address of a naming context (or "rir:"), then
-// "#" and a %-escaped stringified name. The URL syntax is the naming service
-// specification's, not its IDL's, so it is written here and not generated.
+// "#" and a %-escaped stringified name. The URL syntax is defined in the naming service's
+// prose, not in its IDL, so it is written here and not generated.
 #include "tao/Naming_Resolver.h"
 #include "tao/ORB.h"
 #include "tao/CORBA_String.h"

@@ -1,6 +1,6 @@
 // Stringified names of the interoperable naming service: components separated by "/", id
 // and kind by ".", with "\" escaping either separator and itself. The IDL declares only
-// to_string and to_name; this syntax is the specification's prose, so it is written here.
+// to_string and to_name; this syntax is the naming service's prose, so it is written here.
 #include "tao/Naming_Resolver.h"
 #include "tao/SystemException.h"
 
