@@ -8,7 +8,7 @@
 
 #include "interop/PeerCalls.inc"
 #include "interop/PeerServant.inc"
-#include "interop/OurServer.h"
+#include "SkeletonServer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ namespace
   protected:
     void SetUp () override
     {
-      this->server.reset (new OurServer);
+      this->server.reset (new SkeletonServer);
       this->extended = Forms::Extended::_narrow (this->activate (&this->extended_servant));
       this->echo = Forms::Inner::Echo::_narrow (this->activate (&this->echo_servant));
       this->outside = Outside::_narrow (this->activate (&this->outside_servant));
@@ -99,7 +99,7 @@ namespace
     Extended_i extended_servant;
     Echo_i echo_servant;
     Outside_i outside_servant;
-    std::unique_ptr<OurServer> server;
+    std::unique_ptr<SkeletonServer> server;
     Forms::Extended_var extended;
     Forms::Inner::Echo_var echo;
     Outside_var outside;

@@ -8,7 +8,7 @@
 #include "PeerServant.inc"
 
 #include "ChildProgram.h"
-#include "OurServer.h"
+#include "SkeletonServer.h"
 
 #include "tao/ORB.h"
 #include "tao/SystemException.h"
@@ -30,7 +30,7 @@ namespace
 
   /// Activates @a servant on @a server; gives its reference as a string and in @a reference.
   std::string
-  activate (OurServer &server, PortableServer::Servant servant, Interop::Peer_var &reference)
+  activate (SkeletonServer &server, PortableServer::Servant servant, Interop::Peer_var &reference)
   {
     CORBA::Object_var object = server.activate (servant);
     reference = Interop::Peer::_narrow (object.in ());
@@ -66,7 +66,7 @@ namespace
 
   TEST (IdlInterop, AnOmniOrbClientCallsEveryOperationOfOurServant)
   {
-    OurServer server;
+    SkeletonServer server;
     Owned<PeerLogic<POA_Interop::Peer>> servant (new PeerLogic<POA_Interop::Peer>);
     Interop::Peer_var self;
     const std::string ior = activate (server, servant.p, self);
@@ -80,7 +80,7 @@ namespace
   {
     // The tied object outlives the server, which serves the tie until its end.
     PeerLogic<NoBase> implementation;
-    OurServer server;
+    SkeletonServer server;
     Owned<POA_Interop::Peer_tie<PeerLogic<NoBase>>> tie (
       new POA_Interop::Peer_tie<PeerLogic<NoBase>> (implementation));
     Interop::Peer_var self;
@@ -96,7 +96,7 @@ namespace
 
   TEST (IdlInterop, OurClientCallsEveryOperationOfOurServant)
   {
-    OurServer server;
+    SkeletonServer server;
     Owned<PeerLogic<POA_Interop::Peer>> servant (new PeerLogic<POA_Interop::Peer>);
     Interop::Peer_var self;
     activate (server, servant.p, self);
