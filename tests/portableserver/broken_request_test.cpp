@@ -163,6 +163,33 @@ namespace
     EXPECT_EQ (this->servant.notes.load (), 1);
   }
 
+  TEST_F (Broken_Requests, ARequestEndingInsideThePaddingBeforeItsBodyHasNoBody)
+  {
+    // A service context sized so that the header ends one octet past a multiple of 8:
+    // then 1 to 6 octets may follow that are padding, not a body.
+    GiopWriter probe (2, request, true);
+    probe.ulong_ (1).octet (3).octet (0).octet (0).octet (0).ushort_ (0).sequence (this->key);
+    probe.string_ ("_non_existent").ulong_ (1).ulong_ (0x54560000u).ulong_ (0);
+    std::size_t const context_data = (8 + 1 - probe.size () % 8) % 8;
+    for (std::size_t padding = 0; padding != 7; ++padding)
+      {
+        SCOPED_TRACE (padding);
+        GiopWriter w (2, request, padding % 2 == 0);
+        w.ulong_ (1).octet (3).octet (0).octet (0).octet (0).ushort_ (0).sequence (this->key);
+        w.string_ ("_non_existent").ulong_ (1).ulong_ (0x54560000u);
+        w.sequence (std::string (context_data, 'x')).octets (Octets (padding, 0));
+        ASSERT_EQ (w.size () % 8, 1 + padding);
+        ScriptedGiopClient c (this->port);
+        ASSERT_TRUE (c.send (w.finish ()));
+        ScriptedGiopClient::Message m;
+        ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+        EXPECT_EQ (m.type, reply);
+        EXPECT_EQ (m.status, 0u);
+        ASSERT_EQ (m.raw.size (), m.body_offset + 1);
+        EXPECT_EQ (m.raw.back (), 0); // not non-existent
+      }
+  }
+
   TEST_F (Broken_Requests, ACompletedReplyLeavesAtOnceAndStands)
   {
     // The reply is sent when the skeleton completes it, while the upcall goes on; what the

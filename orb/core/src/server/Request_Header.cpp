@@ -120,11 +120,14 @@ namespace TAO
         return cdr.skip_bytes (3);
       }
 
-      /// The body of a 1.2 message starts on the next multiple of 8, when there is one.
+      /// The body of a 1.2 message starts on the next multiple of 8, when there is one; a
+      /// message that ends before that boundary has no body, only (some of) its padding.
       bool align_body (TAO_InputCDR &cdr)
       {
-        if (cdr.length () == 0)
-          return true;
+        const char *const at = cdr.rd_ptr ();
+        std::size_t const pad = static_cast<std::size_t> (ACE_ptr_align_binary (at, 8) - at);
+        if (cdr.length () <= pad)
+          return cdr.skip_bytes (static_cast<ACE_CDR::ULong> (cdr.length ()));
         return cdr.align_read_ptr (8) == 0;
       }
     }
