@@ -81,9 +81,17 @@ namespace TAO
     };
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
-      : server_ (server), id_ (id), socket_ (fd),
+      : giop::Bidir_Channel (false), server_ (server), id_ (id), socket_ (fd),
         reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
-        last_activity_ (Clock::now ())
+        where_ ("server connection " + std::to_string (id)), last_activity_ (Clock::now ())
+    {
+    }
+
+    Server_Connection::Server_Connection (Server &server, giop::Socket &&socket, unsigned id,
+                                          const std::string &peer)
+      : giop::Bidir_Channel (true), server_ (server), id_ (id), socket_ (std::move (socket)),
+        reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
+        where_ (peer), carries_requests_ (true), last_activity_ (Clock::now ())
     {
     }
 
@@ -126,8 +134,13 @@ namespace TAO
 
     bool Server_Connection::busy () const
     {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
-      return this->dispatching_ != 0;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (this->dispatching_ != 0)
+          return true;
+      }
+      // A call of ours waiting for its reply keeps it too.
+      return this->awaiting ();
     }
 
     bool Server_Connection::closing () const
@@ -244,6 +257,8 @@ namespace TAO
           }
         this->broken_ = true;
       }
+      // No reply can come any more: calls of ours waiting for one end now.
+      giop::Bidir_Channel::close ();
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
           if (this->server_.debug_level () > 0)
@@ -285,6 +300,7 @@ namespace TAO
         this->socket_.close_io ();
       if (!last)
         return;
+      giop::Bidir_Channel::close ();
       if (this->server_.debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"), this->id_));
       this->finished_ = true;
@@ -335,6 +351,12 @@ namespace TAO
           return this->handle_request (w, m);
         case giop::Message_Type::locate_request:
           return this->handle_locate (w, m);
+        case giop::Message_Type::reply:
+          if (this->carries_requests ())
+            return this->handle_reply (w, m);
+          this->end_work (w, Reply::none);
+          this->message_error (m.header.minor);
+          return false;
         case giop::Message_Type::cancel_request:
           // Requests are read in turn and fragments follow their message: the request
           // cancelled has been answered already, or is about to be. The reply stands;
@@ -601,6 +623,59 @@ namespace TAO
                                                    : Locate_Status::unknown_object,
                           forward.in ());
       return this->end_work (w, Reply::to_send);
+    }
+
+    bool Server_Connection::handle_reply (Worker &w, const Request_Message &m)
+    {
+      // Bidirectional GIOP is 1.2: the request id is the first field after the header.
+      if (m.header.minor != 2 || m.length < giop::header_size + 4)
+        {
+          this->end_work (w, Reply::none);
+          this->message_error (m.header.minor);
+          return false;
+        }
+      CORBA::ULong const id =
+        giop::read_ulong (m.data + giop::header_size, m.header.little_endian ());
+      bool const taken = this->deliver (id, w.message, m.length);
+      if (!taken && this->server_.debug_level () > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - server connection %u: reply %u for no call ")
+                      ACE_TEXT ("waiting, dropped\n"),
+                    this->id_, static_cast<unsigned> (id)));
+      return this->end_work (w, Reply::none);
+    }
+
+    giop::Io_Status Server_Connection::send_message (const TAO_OutputCDR &out, size_t length,
+                                                     const Deadline &deadline)
+    {
+      std::vector<iovec> iov;
+      size_t left = length;
+      for (const ACE_Message_Block *b = out.begin (); b != nullptr && left != 0; b = b->cont ())
+        {
+          size_t const n = b->length () < left ? b->length () : left;
+          if (n != 0)
+            iov.push_back (iovec{ const_cast<char *> (b->rd_ptr ()), n });
+          left -= n;
+        }
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (this->closing_ || this->broken_)
+          return giop::Io_Status::closed;
+      }
+      bool sent = false;
+      {
+        std::lock_guard<std::mutex> guard (this->write_lock_);
+        sent = this->socket_.send_all (iov.data (), static_cast<int> (iov.size ()), deadline);
+      }
+      if (sent)
+        return giop::Io_Status::ok;
+      // Part of a request may have gone: the framing is lost, the connection with it.
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        this->broken_ = this->closing_ = true;
+      }
+      this->socket_.close_io ();
+      return deadline.expired () ? giop::Io_Status::timed_out : giop::Io_Status::failed;
     }
   }
 }

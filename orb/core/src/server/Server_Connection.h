@@ -17,9 +17,16 @@
 // state_lock_: an idle connection gets CloseConnection at once; a busy one once the
 // replies under way are written. A request read after CloseConnection went out is not
 // run (the client may send it again, as GIOP allows).
+//
+// Bidirectional GIOP: the connection is also a giop::Bidir_Channel, so that calls of this
+// ORB can go over it the other way, their replies handed over by the thread that reads
+// them. That is so for a connection this side opened while offering bidirectional GIOP
+// (the client transport gives it here), and for an accepted one once its client's offer
+// was accepted; on any other, a Reply is a framing error as before.
 #ifndef TAO_SRC_SERVER_SERVER_CONNECTION_H
 #define TAO_SRC_SERVER_SERVER_CONNECTION_H
 
+#include "giop/BiDir_Channel.h"
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
@@ -29,6 +36,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,12 +47,15 @@ namespace TAO
     class Server;
     struct Request_Header;
 
-    class Server_Connection
+    class Server_Connection : public giop::Bidir_Channel
     {
     public:
       using Clock = std::chrono::steady_clock;
 
       Server_Connection (Server &server, int fd, unsigned id);
+      /// A connection this side opened to @a peer ("host:port"), for bidirectional GIOP.
+      Server_Connection (Server &server, giop::Socket &&socket, unsigned id,
+                         const std::string &peer);
       /// The connection came to a TLS endpoint: its first thread runs the TLS handshake
       /// with @a context before reading. Called before start ().
       void use_tls (tls::Context &context) { this->tls_ = &context; }
@@ -72,6 +83,15 @@ namespace TAO
       void
       add_thread_if_blocked (std::chrono::milliseconds patience, std::vector<std::thread> &retired);
 
+      // giop::Bidir_Channel
+      giop::Io_Status
+      send_message (const TAO_OutputCDR &out, size_t length, const Deadline &deadline) override;
+      const std::string &where () const override { return this->where_; }
+      int native_handle () override { return this->socket_.socket ().native_handle (); }
+      /// Calls of this ORB may go over it from now on (an offer was accepted).
+      void carry_requests () { this->carries_requests_.store (true); }
+      bool carries_requests () const { return this->carries_requests_.load (); }
+
     private:
       /// What each serving thread has of its own.
       struct Worker
@@ -93,6 +113,8 @@ namespace TAO
       bool handle (Worker &w, const Request_Message &m);
       bool handle_request (Worker &w, const Request_Message &m);
       bool handle_locate (Worker &w, const Request_Message &m);
+      /// A Reply to a request of ours (bidirectional GIOP).
+      bool handle_reply (Worker &w, const Request_Message &m);
       /// Where a request's reply stands.
       enum class Reply
       {
@@ -138,6 +160,8 @@ namespace TAO
       std::mutex write_lock_;
       std::atomic<bool> finished_;
       tls::Context *tls_ = nullptr;
+      std::string where_;
+      std::atomic<bool> carries_requests_{ false };
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;
