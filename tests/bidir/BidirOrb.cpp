@@ -4,9 +4,13 @@
 #include "tao/BiDir_GIOP/BiDirGIOP.h"
 #include "tao/SystemException.h"
 
+#include <atomic>
+
 BidirOrb::BidirOrb (const std::vector<std::string> &orb_options, bool bidir)
 {
-  std::vector<std::string> args = { "bidir_test" };
+  // Each its own ORB: several live in one test.
+  static std::atomic<unsigned> serial{ 0 };
+  std::vector<std::string> args = { "bidir_test", "-ORBId", "bidir-" + std::to_string (serial++) };
   args.insert (args.end (), orb_options.begin (), orb_options.end ());
   std::vector<char *> argv;
   for (std::string &a : args)

@@ -28,6 +28,12 @@ public:
     return T::_narrow (object.in ());
   }
 
+  std::string ior (CORBA::Object_ptr object)
+  {
+    CORBA::String_var text = this->orb_->object_to_string (object);
+    return text.in ();
+  }
+
   CORBA::ORB_ptr orb () const { return this->orb_.in (); }
 
 private:

@@ -108,6 +108,10 @@ namespace TAO
       std::string offer () override;
       std::shared_ptr<giop::Bidir_Channel>
       adopt (giop::Socket &socket, const std::string &host, unsigned short port) override;
+      /// Where accepted offers are noted: the client transport's routes (set once, by the
+      /// ORB core, before any connection).
+      void bidir_routes (giop::Bidir_Routes &routes) { this->bidir_routes_ = &routes; }
+      giop::Bidir_Routes *bidir_routes () const { return this->bidir_routes_; }
 
       /// Waits until shutdown, or until @a until when it is given; true when shut down.
       bool wait_for_shutdown (const std::chrono::steady_clock::time_point *until);
@@ -174,6 +178,7 @@ namespace TAO
       unsigned next_connection_id_ = 0;
       /// Threads serving connections beyond the first of each.
       std::atomic<unsigned> spare_threads_{ 0 };
+      giop::Bidir_Routes *bidir_routes_ = nullptr;
       /// Owned; read without the lock by every request.
       std::atomic<Object_Adapter_Hook *> adapter_{ nullptr };
     };

@@ -585,7 +585,13 @@ namespace TAO
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
       else if (r == Header_Result::ok)
-        reply = this->run_upcall (w, h, cdr, mh.minor);
+        {
+          if (h.bidir_offer != nullptr && mh.minor == 2)
+            this->note_offer (h);
+          if (this->offer_pending_.load (std::memory_order_relaxed))
+            this->accept_offer_if_allowed (h);
+          reply = this->run_upcall (w, h, cdr, mh.minor);
+        }
       return this->end_work (w, reply);
     }
 
@@ -676,6 +682,56 @@ namespace TAO
       }
       this->socket_.close_io ();
       return deadline.expired () ? giop::Io_Status::timed_out : giop::Io_Status::failed;
+    }
+
+    void Server_Connection::note_offer (const Request_Header &h)
+    {
+      if (this->carries_requests ())
+        return;
+      std::vector<giop::Listen_Point> points;
+      // A client that would name many addresses names at most this many.
+      static const size_t max_offered = 16;
+      if (!giop::decode_bidir_context (h.bidir_offer, h.bidir_offer_length, points)
+          || points.empty () || points.size () > max_offered)
+        {
+          if (this->server_.debug_level () > 0)
+            ACE_DEBUG ((LM_DEBUG,
+                        ACE_TEXT ("TAO (%P|%t) - server connection %u: bidirectional ")
+                          ACE_TEXT ("offer not understood, ignored\n"),
+                        this->id_));
+          return;
+        }
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      this->offered_ = std::move (points);
+      this->offer_pending_.store (true);
+    }
+
+    void Server_Connection::accept_offer_if_allowed (const Request_Header &h)
+    {
+      // Requests in clear never earn a route when this ORB requires TLS.
+      if (this->server_.options ().tls.required && !this->socket_.socket ().is_tls ())
+        return;
+      Object_Adapter_Hook *adapter = this->server_.adapter ();
+      if (adapter == nullptr || !adapter->accepts_bidir (h.object_key, h.object_key_length))
+        return;
+      std::vector<giop::Listen_Point> points;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (!this->offer_pending_.exchange (false))
+          return; // another thread accepted it
+        points.swap (this->offered_);
+      }
+      giop::Bidir_Routes *const routes = this->server_.bidir_routes ();
+      if (routes == nullptr)
+        return;
+      this->carry_requests ();
+      routes->add (points, this->shared_from_this ());
+      if (this->server_.debug_level () > 0)
+        for (const giop::Listen_Point &p : points)
+          ACE_DEBUG ((LM_DEBUG,
+                      ACE_TEXT ("TAO (%P|%t) - server connection %u: bidirectional, ")
+                        ACE_TEXT ("calls to %C:%u go over it\n"),
+                      this->id_, p.host.c_str (), static_cast<unsigned> (p.port)));
     }
   }
 }

@@ -27,6 +27,7 @@
 #define TAO_SRC_SERVER_SERVER_CONNECTION_H
 
 #include "giop/BiDir_Channel.h"
+#include "giop/BiDir_Context.h"
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
@@ -47,7 +48,8 @@ namespace TAO
     class Server;
     struct Request_Header;
 
-    class Server_Connection : public giop::Bidir_Channel
+    class Server_Connection : public giop::Bidir_Channel,
+                              public std::enable_shared_from_this<Server_Connection>
     {
     public:
       using Clock = std::chrono::steady_clock;
@@ -115,6 +117,10 @@ namespace TAO
       bool handle_locate (Worker &w, const Request_Message &m);
       /// A Reply to a request of ours (bidirectional GIOP).
       bool handle_reply (Worker &w, const Request_Message &m);
+      /// Keeps the listen points a client offers with a request, until a request to a POA
+      /// with BiDirPolicy::BOTH accepts them (giop::Bidir_Routes).
+      void note_offer (const Request_Header &h);
+      void accept_offer_if_allowed (const Request_Header &h);
       /// Where a request's reply stands.
       enum class Reply
       {
@@ -162,6 +168,9 @@ namespace TAO
       tls::Context *tls_ = nullptr;
       std::string where_;
       std::atomic<bool> carries_requests_{ false };
+      /// An offer not yet accepted: its listen points (under state_lock_).
+      std::atomic<bool> offer_pending_{ false };
+      std::vector<giop::Listen_Point> offered_;
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;
