@@ -24,10 +24,13 @@ namespace
 
   TEST (WatchBidir, EveryPushArrivesOverTheConnectionWatchOpened)
   {
-    Simulator sim ({ "--bidir", "--sim-alarms", "20", "--sim-new-alarm-ms", "20" });
+    // 2000 alarms to resynchronise: pages of 500 whose replies omniORB sends in fragments,
+    // reassembled by the thread that reads the connection.
+    Simulator sim ({ "--bidir", "--sim-alarms", "2000", "--sim-new-alarm-ms", "20" });
     auto w = unreachable_watch (env_for (sim, "551"), { "--json", "--count", "30" });
     ASSERT_EQ (w->wait (60s), 0) << w->err () << sim.log ();
     EXPECT_TRUE (contains (w->err (), "watch: 30 events received")) << w->err ();
+    EXPECT_GE (std::stol (eval (*w, "sum(r['source']=='resync' for r in rows)")), 2000);
     EXPECT_GE (std::stol (eval (*w, "sum(r['source']=='push' for r in rows)")), 1);
     EXPECT_FALSE (contains (sim.log (), "dropped")) << sim.log ();
   }
