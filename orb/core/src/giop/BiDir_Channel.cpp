@@ -43,7 +43,7 @@ namespace TAO
           length = it->second.length;
         }
       else if (result != Wait::timed_out)
-        result = Wait::closed;
+        result = this->orderly_ ? Wait::closed_unread : Wait::closed;
       this->waiting_.erase (it);
       return result;
     }
@@ -69,10 +69,12 @@ namespace TAO
       return true;
     }
 
-    void Bidir_Channel::close ()
+    void Bidir_Channel::close (bool orderly)
     {
       {
         std::lock_guard<std::mutex> guard (this->lock_);
+        if (!this->closed_)
+          this->orderly_ = orderly;
         this->closed_ = true;
       }
       this->arrived_.notify_all ();

@@ -29,9 +29,11 @@ namespace TAO
     public:
       enum class Wait
       {
-        reply,     // the reply is in the buffer
-        closed,    // the connection went before it came
-        timed_out, // the deadline passed
+        reply,         // the reply is in the buffer
+        closed,        // the connection went before it came
+        closed_unread, // the peer closed it with CloseConnection: the request was not acted
+                       // on, and may go again on another connection
+        timed_out,     // the deadline passed
       };
 
       /// @a opened_here: this side opened the connection (even request ids).
@@ -71,8 +73,9 @@ namespace TAO
       /// the waiting call takes (@a buffer gets the call's empty one). False when no call
       /// waits for it (it gave up): the reply is dropped.
       bool deliver (CORBA::ULong id, Message_Buffer &buffer, size_t length);
-      /// The connection is gone: every call waiting ends, and none can start.
-      void close ();
+      /// The connection is gone: every call waiting ends, and none can start. @a orderly:
+      /// the peer said so with CloseConnection (the first reason given stands).
+      void close (bool orderly = false);
       bool closed () const;
       /// Calls of ours wait for a reply on it.
       bool awaiting () const;
@@ -92,6 +95,7 @@ namespace TAO
       std::condition_variable arrived_;
       std::map<CORBA::ULong, Waiter> waiting_;
       bool closed_ = false;
+      bool orderly_ = false;
     };
   }
 }

@@ -127,6 +127,8 @@ namespace TAO
         {
         case Bidir_Channel::Wait::reply:
           break;
+        case Bidir_Channel::Wait::closed_unread:
+          return Bidir_Outcome::not_sent;
         case Bidir_Channel::Wait::closed:
           raise_at (CORBA::COMM_FAILURE (minor::closed_before_reply, CORBA::COMPLETED_MAYBE),
                     channel.where ());

@@ -31,7 +31,8 @@ namespace TAO
     {
       completed,
       forwarded,
-      not_sent // the connection was gone before the request left: try another
+      not_sent // the connection was gone before the request left, or the peer closed it
+               // with CloseConnection before answering: try another
     };
 
     Bidir_Outcome invoke_over (Bidir_Channel &channel, const Bidir_Call &call);

@@ -348,7 +348,7 @@ namespace TAO
     std::optional<Outcome> Client::Impl::invoke_bidir (const Call &call)
     {
       Bidir_Host *const host = this->bidir_host.load (std::memory_order_acquire);
-      for (int tries = 0; tries != 2; ++tries)
+      for (int tries = 0; tries != 1 + max_close_retries; ++tries)
         {
           std::shared_ptr<Bidir_Channel> channel = this->bidir_route (call.target);
           if (channel == nullptr)

@@ -365,6 +365,9 @@ namespace TAO
         case giop::Message_Type::close_connection:
         case giop::Message_Type::message_error:
           {
+            // Our requests it did not answer it did not act on (GIOP's CloseConnection).
+            if (m.header.type == giop::Message_Type::close_connection)
+              giop::Bidir_Channel::close (true);
             this->end_work (w, Reply::none);
             std::lock_guard<std::mutex> guard (this->state_lock_);
             this->broken_ = true;
