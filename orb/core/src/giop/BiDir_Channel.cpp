@@ -1,6 +1,7 @@
 #include "giop/BiDir_Channel.h"
 
 #include <cassert>
+#include <tuple>
 #include <utility>
 
 namespace TAO
@@ -19,7 +20,10 @@ namespace TAO
       std::lock_guard<std::mutex> guard (this->lock_);
       if (this->closed_)
         return false;
-      [[maybe_unused]] bool const fresh = this->waiting_.emplace (id, Waiter ()).second;
+      [[maybe_unused]] bool const fresh =
+        this->waiting_
+          .emplace (std::piecewise_construct, std::forward_as_tuple (id), std::forward_as_tuple ())
+          .second;
       assert (fresh); // ids are not reused while a call waits
       return true;
     }
@@ -33,8 +37,8 @@ namespace TAO
       auto const done = [&] { return it->second.arrived || this->closed_; };
       Wait result = Wait::reply;
       if (!deadline.is_set ())
-        this->arrived_.wait (guard, done);
-      else if (!this->arrived_.wait_until (guard, deadline.at (), done))
+        it->second.wake.wait (guard, done);
+      else if (!it->second.wake.wait_until (guard, deadline.at (), done))
         result = Wait::timed_out;
       if (it->second.arrived)
         {
@@ -56,28 +60,26 @@ namespace TAO
 
     bool Bidir_Channel::deliver (CORBA::ULong id, Message_Buffer &buffer, size_t length)
     {
-      {
-        std::lock_guard<std::mutex> guard (this->lock_);
-        auto const it = this->waiting_.find (id);
-        if (it == this->waiting_.end () || it->second.arrived)
-          return false;
-        std::swap (it->second.reply, buffer);
-        it->second.length = length;
-        it->second.arrived = true;
-      }
-      this->arrived_.notify_all ();
+      std::lock_guard<std::mutex> guard (this->lock_);
+      auto const it = this->waiting_.find (id);
+      if (it == this->waiting_.end () || it->second.arrived)
+        return false;
+      std::swap (it->second.reply, buffer);
+      it->second.length = length;
+      it->second.arrived = true;
+      // Under the lock: the waiter erases its entry once it has woken.
+      it->second.wake.notify_one ();
       return true;
     }
 
     void Bidir_Channel::close (bool orderly)
     {
-      {
-        std::lock_guard<std::mutex> guard (this->lock_);
-        if (!this->closed_)
-          this->orderly_ = orderly;
-        this->closed_ = true;
-      }
-      this->arrived_.notify_all ();
+      std::lock_guard<std::mutex> guard (this->lock_);
+      if (!this->closed_)
+        this->orderly_ = orderly;
+      this->closed_ = true;
+      for (auto &w : this->waiting_)
+        w.second.wake.notify_one ();
     }
 
     bool Bidir_Channel::closed () const

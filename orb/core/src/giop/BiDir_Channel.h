@@ -81,18 +81,20 @@ namespace TAO
       bool awaiting () const;
 
     private:
+      /// One call waiting; woken alone when its reply arrives, so that many calls
+      /// waiting on one connection do not all wake for each reply.
       struct Waiter
       {
         bool arrived = false;
         Message_Buffer reply;
         size_t length = 0;
+        std::condition_variable wake;
       };
 
       bool const opened_here_;
       std::atomic<CORBA::ULong> next_id_;
       std::atomic<bool> first_taken_{ false };
       mutable std::mutex lock_;
-      std::condition_variable arrived_;
       std::map<CORBA::ULong, Waiter> waiting_;
       bool closed_ = false;
       bool orderly_ = false;
