@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,5 +84,37 @@ namespace
     ASSERT_EQ (1u, replies.size ());
     EXPECT_EQ (0u, request_id_of (replies[0]));
     EXPECT_EQ (0u, replies[0].raw[16]); // NO_EXCEPTION
+  }
+  TEST (BidirRequestIds, CallsOfManyThreadsShareOneConnectionWithIdsOfTheirOwn)
+  {
+    ScriptedGiopServer server;
+    server.otherwise ([] (const ScriptedGiopServer::Received &r) {
+      ScriptedGiopServer::Answer a;
+      a.writes = { reply (request_id_of (r)) };
+      return a;
+    });
+    BidirOrb orb ({ "-ORBListenEndpoints", "iiop://127.0.0.1:0/hostname_in_ior=127.0.0.2" }, true);
+    CORBA::Object_var object = orb.orb ()->string_to_object (
+      ("corbaloc::1.2@127.0.0.1:" + std::to_string (server.port ()) + "/supplier").c_str ());
+    Tovufm::AlarmSupplier_var supplier = Tovufm::AlarmSupplier::_unchecked_narrow (object.in ());
+
+    const unsigned threads = 8, calls = 20;
+    std::vector<std::thread> callers;
+    for (unsigned t = 0; t != threads; ++t)
+      callers.emplace_back ([&] {
+        for (unsigned i = 0; i != calls; ++i)
+          supplier->shakeHandWithSupplier ();
+      });
+    for (std::thread &t : callers)
+      t.join ();
+
+    EXPECT_EQ (1u, server.connections ());
+    std::set<std::uint32_t> ids;
+    for (const ScriptedGiopServer::Received &r : server.requests ())
+      {
+        EXPECT_EQ (0u, request_id_of (r) % 2) << request_id_of (r);
+        ids.insert (request_id_of (r));
+      }
+    EXPECT_EQ (threads * calls, ids.size ());
   }
 }

@@ -334,6 +334,7 @@ namespace TAO
       std::atomic<Bidir_Host *> bidir_host{ nullptr };
       std::mutex offer_lock;
       std::string bidir_offer; // set before bidir_host
+      std::mutex bidir_open_lock;
     };
 
     std::shared_ptr<Bidir_Channel> Client::Impl::bidir_route (const Target &target)
@@ -355,12 +356,18 @@ namespace TAO
             {
               if (host == nullptr)
                 return std::nullopt;
-              std::unique_ptr<Connection> c =
-                this->acquire (call.target, call.deadline, call.settings.connect_timeout_ms, true);
-              channel = host->adopt (c->socket (), c->host (), c->port ());
+              // One connection per server: threads that find none at once open one.
+              std::lock_guard<std::mutex> opening (this->bidir_open_lock);
+              channel = this->bidir_route (call.target);
               if (channel == nullptr)
-                return std::nullopt; // the server side is shut down
-              this->routes.add (c->host (), c->port (), channel);
+                {
+                  std::unique_ptr<Connection> c = this->acquire (
+                    call.target, call.deadline, call.settings.connect_timeout_ms, true);
+                  channel = host->adopt (c->socket (), c->host (), c->port ());
+                  if (channel == nullptr)
+                    return std::nullopt; // the server side is shut down
+                  this->routes.add (c->host (), c->port (), channel);
+                }
             }
           Abandonable_Call const abandonable (channel->native_handle ());
           Bidir_Call const bidir{ call.target,
