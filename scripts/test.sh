@@ -51,7 +51,7 @@ case "${1:-}" in
     # directions at once on one connection, routes added and dropped as connections go.
     if [ -f tests/bidir/CMakeLists.txt ]; then
       targets+=(bidir_test)
-      regex="${regex%)}|bidir\\.(BidirOurs|BidirRequestIds|BidirClose|Transports/BidirPush)\\.|watch\\.WatchBidir\\.)"
+      regex="${regex%)}|bidir\\.(BidirOurs|BidirRequestIds|BidirClose|BidirTls|Transports/BidirPush)\\.|watch\\.WatchBidir\\.)"
     fi
     tests=(-R "$regex")
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1

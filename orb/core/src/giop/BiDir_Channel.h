@@ -49,6 +49,8 @@ namespace TAO
       virtual const std::string &where () const = 0;
       /// The descriptor, for giving up a call waiting on it (giop/GIOP_Call_Abandon.h).
       virtual int native_handle () = 0;
+      /// It runs over TLS: only then may it carry a call that must go over TLS.
+      virtual bool runs_over_tls () = 0;
       bool opened_here () const { return this->opened_here_; }
 
       CORBA::ULong next_request_id ()

@@ -323,7 +323,8 @@ namespace TAO
       /// The call over a bidirectional connection, when there is one for the target or
       /// this client offers; nothing when the call takes the ordinary way.
       std::optional<Outcome> invoke_bidir (const Call &call);
-      /// An open bidirectional connection to one of the target's addresses, or null.
+      /// An open bidirectional connection to one of the target's addresses (a TLS one for
+      /// an address that TLS protects), or null.
       std::shared_ptr<Bidir_Channel> bidir_route (const Target &target);
 
       Options const options;
@@ -342,7 +343,13 @@ namespace TAO
       for (const Endpoint &ep : target.endpoints)
         if (this->usable (target, ep))
           if (std::shared_ptr<Bidir_Channel> c = this->routes.find (ep.host, ep.port))
-            return c;
+            {
+              // A call that must go over TLS never takes a plain connection, whatever a
+              // client offered on it.
+              bool const needs_tls = ep.tls || this->options.tls_required || target.tls_required;
+              if (!needs_tls || c->runs_over_tls ())
+                return c;
+            }
       return nullptr;
     }
 

@@ -90,6 +90,7 @@ namespace TAO
       send_message (const TAO_OutputCDR &out, size_t length, const Deadline &deadline) override;
       const std::string &where () const override { return this->where_; }
       int native_handle () override { return this->socket_.socket ().native_handle (); }
+      bool runs_over_tls () override { return this->socket_.socket ().is_tls (); }
       /// Calls of this ORB may go over it from now on (an offer was accepted).
       void carry_requests () { this->carries_requests_.store (true); }
       bool carries_requests () const { return this->carries_requests_.load (); }
