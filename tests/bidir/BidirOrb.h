@@ -1,6 +1,7 @@
 // An ORB of ours for one bidirectional test: ORB_init with the given -ORB options, a POA
 // "callbacks" under the root POA (with BiDirPolicy BOTH when asked), active, and one
-// thread in ORB::run.
+// thread in ORB::run. Servants given to activate () must outlive it: its destructor
+// destroys the POAs, which give their counts back.
 #ifndef TOVUFM_TESTS_BIDIR_BIDIR_ORB_H
 #define TOVUFM_TESTS_BIDIR_BIDIR_ORB_H
 

@@ -45,8 +45,8 @@ namespace
   TEST (BidirRequestIds, ARequestOfTheServerWithOurIdIsServedAndOurReplyStaysOurs)
   {
     ScriptedGiopServer server;
+    RecordingConsumer consumer; // outlives the ORB, which holds it
     BidirOrb orb ({ "-ORBListenEndpoints", "iiop://127.0.0.1:0/hostname_in_ior=127.0.0.2" }, true);
-    RecordingConsumer consumer;
     CORBA::Object_var c = orb.activate (&consumer);
     Tovufm::AlarmConsumer_var consumer_ref = Tovufm::AlarmConsumer::_narrow (c.in ());
     std::string const consumer_key = consumer_ref->_stubobj ()->iiop_profiles ().at (0).object_key;

@@ -100,8 +100,8 @@ namespace
     o.extra_args = simulator_args (true, GetParam ().tls);
     PeerProcess peer (TOVUFM_PEER_PATH, o);
 
+    RecordingConsumer consumer; // outlives the ORB, which holds it
     BidirOrb orb (consumer_orb_options (GetParam ().tls), true);
-    RecordingConsumer consumer;
     CORBA::Object_var object = orb.activate (&consumer);
     Tovufm::AlarmConsumer_var consumer_ref = Tovufm::AlarmConsumer::_narrow (object.in ());
     Tovufm::NorthboundFaultManager_var manager =
@@ -142,8 +142,8 @@ namespace
     o.stderr_path = dir + "/peer.log";
     PeerProcess peer (TOVUFM_PEER_PATH, o);
 
-    BidirOrb orb (consumer_orb_options (false), true);
     RecordingConsumer consumer;
+    BidirOrb orb (consumer_orb_options (false), true);
     CORBA::Object_var object = orb.activate (&consumer);
     Tovufm::AlarmConsumer_var consumer_ref = Tovufm::AlarmConsumer::_narrow (object.in ());
     Tovufm::NorthboundFaultManager_var manager =
