@@ -8,7 +8,8 @@
 #                                in build-assertions/
 #   scripts/test.sh --tsan       the threaded tests only (connections shared by callers,
 #                                several threads on one reference, counting, the server's
-#                                threads) under ThreadSanitizer, in build-tsan/
+#                                threads, bidirectional GIOP) under ThreadSanitizer, in
+#                                build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,6 +47,12 @@ case "${1:-}" in
     # watch's engine: pushes queued on upcall threads, the writer, the session thread.
     targets+=(watch_test)
     regex="${regex%)}|watch\\.Watch\\.APushDuringTheGoodbyes|watch\\.WatchFaults\\.(AReaderPaused|ASubscriptionDropped))"
+    # Bidirectional GIOP: replies handed from the reading thread to the waiting call, both
+    # directions at once on one connection, routes added and dropped as connections go.
+    if [ -f tests/bidir/CMakeLists.txt ]; then
+      targets+=(bidir_test)
+      regex="${regex%)}|bidir\\.(BidirOurs|BidirRequestIds|BidirClose|BidirTls|Transports/BidirPush)\\.|watch\\.WatchBidir\\.)"
+    fi
     tests=(-R "$regex")
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     ;;

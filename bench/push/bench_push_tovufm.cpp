@@ -1,15 +1,21 @@
 // pushAlarm received per second by a consumer our ORB serves: logs in to the simulator,
 // subscribes a counting consumer to the session's supplier, counts what the supplier's
-// flood brings for a while, then unsubscribes and logs out.
+// flood brings for a while, then unsubscribes and logs out. With --bidir the consumer's
+// reference names 127.0.0.2, where it does not listen, and its POA has BiDirPolicy BOTH:
+// the pushes come over the connection it opened (a simulator started with --bidir).
 //
-//   bench_push_tovufm --peer-ior-dir DIR [--warmup S] [--seconds S] [--wsid N] [-ORB...]
+//   bench_push_tovufm --peer-ior-dir DIR [--warmup S] [--seconds S] [--wsid N] [--bidir]
+//                     [-ORB...]
 #include "PushMeasure.h"
 
 #include "TovufmS.h"
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/BiDir_GIOP/BiDirGIOP.h"
 #include "tao/ORB.h"
 #include "tao/PortableServer/PortableServer.h"
 #include "tao/SystemException.h"
 
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -39,8 +45,21 @@ main (int argc, char **argv)
     {
       char listen_option[] = "-ORBListenEndpoints";
       char loopback[] = "iiop://127.0.0.1:0";
+      char unreachable[] = "iiop://127.0.0.1:0/hostname_in_ior=127.0.0.2";
       std::vector<char *> args (argv, argv + argc);
-      args.insert (args.begin () + 1, { listen_option, loopback });
+      bool bidir = false;
+      for (auto a = args.begin (); a != args.end ();)
+        if (std::strcmp (*a, "--bidir") == 0)
+          {
+            bidir = true;
+            a = args.erase (a);
+          }
+        else
+          ++a;
+      if (bidir)
+        args.insert (args.begin () + 1, { listen_option, unreachable });
+      else
+        args.insert (args.begin () + 1, { listen_option, loopback });
       int orb_argc = static_cast<int> (args.size ());
       args.push_back (nullptr);
       CORBA::ORB_var orb = CORBA::ORB_init (orb_argc, args.data ());
@@ -55,8 +74,18 @@ main (int argc, char **argv)
         }
 
       CORBA::Object_var poa_object = orb->resolve_initial_references ("RootPOA");
-      PortableServer::POA_var poa = PortableServer::POA::_narrow (poa_object.in ());
-      PortableServer::POAManager_var poa_manager = poa->the_POAManager ();
+      PortableServer::POA_var root = PortableServer::POA::_narrow (poa_object.in ());
+      PortableServer::POAManager_var poa_manager = root->the_POAManager ();
+      PortableServer::POA_var poa = PortableServer::POA::_duplicate (root.in ());
+      if (bidir)
+        {
+          CORBA::Any both;
+          both <<= BiDirPolicy::BOTH;
+          CORBA::PolicyList policies;
+          policies.length (1);
+          policies[0] = orb->create_policy (BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, both);
+          poa = root->create_POA ("consumers", poa_manager.in (), policies);
+        }
       poa_manager->activate ();
       PushCounts counts;
       CountingConsumer servant (counts);
@@ -78,7 +107,7 @@ main (int argc, char **argv)
           && manager->getAlarmSupplier (op, supplier.out ()) == 0
           && supplier->subscribe (consumer.in (), Tovufm::CONDSeq ()) > 0)
         {
-          print_rates ("tovufm", measure (counts, options));
+          print_rates (bidir ? "tovufm-bidir" : "tovufm", measure (counts, options));
           supplier->disconnectSupplier ();
           status = 0;
         }
@@ -88,7 +117,7 @@ main (int argc, char **argv)
 
       orb->shutdown (true);
       runner.join ();
-      poa->destroy (true, true);
+      root->destroy (true, true);
       orb->destroy ();
       return status;
     }

@@ -1,13 +1,20 @@
 // Benchmark of this library against the check-mode peer, the same measurements as
 // bench_omniorb (same names, same counters), so the two can be read side by side.
 //
-//   bench_tovufm [--peer-ior-dir=DIR | --peer=EXECUTABLE] [benchmark flags]
+//   bench_tovufm [--peer-ior-dir=DIR | --peer=EXECUTABLE] [--bidir=1] [benchmark flags]
+//
+// --bidir=1 makes a POA with BiDirPolicy BOTH first: the calls then go over bidirectional
+// connections (offered, and accepted by a peer started with --bidir), whose replies the
+// server side's reading thread hands to the caller.
 //
 // With --peer-ior-dir (or TOVUFM_PEER_IOR_DIR) it uses a running peer's manager.ior and
 // supplier.ior; otherwise it starts the peer itself: the executable given by --peer (or
 // TOVUFM_PEER), by default the one built with it.
 #include "TovufmC.h"
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/BiDir_GIOP/BiDirGIOP.h"
 #include "tao/ORB.h"
+#include "tao/PortableServer/PortableServer.h"
 #include "FixtureValues.h"
 #include "PeerProcess.h"
 #include "../common/Bench_Counters.h"
@@ -161,6 +168,7 @@ main (int argc, char **argv)
 {
   std::string ior_dir = take_option (argc, argv, "peer-ior-dir");
   std::string peer_path = take_option (argc, argv, "peer");
+  bool const bidir = take_option (argc, argv, "bidir") == "1";
   if (ior_dir.empty ())
     ior_dir = from_env ("TOVUFM_PEER_IOR_DIR");
   if (peer_path.empty ())
@@ -179,6 +187,8 @@ main (int argc, char **argv)
     {
       PeerProcess::Options options;
       options.extra_args = { "--quiet" };
+      if (bidir)
+        options.extra_args.push_back ("--bidir");
       options.stderr_path = "/dev/null";
       peer = std::make_unique<PeerProcess> (peer_path, options);
       manager_ior = peer->manager_ior ();
@@ -193,6 +203,17 @@ main (int argc, char **argv)
   try
     {
       orb = CORBA::ORB_init (orb_argc, orb_argv);
+      if (bidir)
+        {
+          CORBA::Object_var r = orb->resolve_initial_references ("RootPOA");
+          PortableServer::POA_var root = PortableServer::POA::_narrow (r.in ());
+          CORBA::Any both;
+          both <<= BiDirPolicy::BOTH;
+          CORBA::PolicyList policies;
+          policies.length (1);
+          policies[0] = orb->create_policy (BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, both);
+          PortableServer::POA_var poa = root->create_POA ("bidir", nullptr, policies);
+        }
       CORBA::Object_var m = orb->string_to_object (manager_ior.c_str ());
       CORBA::Object_var s = orb->string_to_object (supplier_ior.c_str ());
       manager = Tovufm::NorthboundFaultManager::_narrow (m.in ());

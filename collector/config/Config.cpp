@@ -13,9 +13,9 @@ namespace collector
 {
   namespace
   {
-    const std::vector<std::string> top_keys = { "state",        "listen", "http",     "spool-limit",
-                                                "timeout",      "tls-ca", "tls-cert", "tls-key",
-                                                "tls-required", "server", "sink" };
+    const std::vector<std::string> top_keys = { "state",       "listen",       "bidir",  "http",
+                                                "spool-limit", "timeout",      "tls-ca", "tls-cert",
+                                                "tls-key",     "tls-required", "server", "sink" };
     const std::vector<std::string> sink_keys = { "jsonl", "nats" };
     const std::vector<std::string> jsonl_keys = { "path" };
     const std::vector<std::string> nats_keys = { "url", "stream", "duplicate-window" };
@@ -324,6 +324,7 @@ namespace collector
     c.tls_cert = top.text ("tls-cert", "");
     c.tls_key = top.text ("tls-key", "");
     c.tls_required = top.flag ("tls-required", false);
+    c.bidir = top.flag ("bidir", false);
     read_servers (c, top);
     read_sinks (c, top);
     return c;

@@ -65,7 +65,9 @@ namespace collector
     std::string file; // where it was read from
     std::string state = "/var/lib/tovufm/collector.db";
     std::string listen; // HOST:PORT of the consumer; "" for the ORB's default
-    std::string http;   // HOST:PORT of /metrics and /healthz; "" for none
+    /// Bidirectional GIOP: servers that accept it push over the collector's connection.
+    bool bidir = false;
+    std::string http; // HOST:PORT of /metrics and /healthz; "" for none
     /// Events in the log that a sink has not delivered: past this, pushes are refused and
     /// the subscriptions withdrawn until the sinks have caught up to half of it.
     long long spool_limit = 1000000;

@@ -147,6 +147,8 @@ namespace collector
         warn ("state");
       if (old.listen != now.listen)
         warn ("listen");
+      if (old.bidir != now.bidir)
+        warn ("bidir");
       if (old.http != now.http)
         warn ("http");
       if (old.jsonl.enabled != now.jsonl.enabled || old.jsonl.path != now.jsonl.path
@@ -186,6 +188,7 @@ namespace collector
       current = std::move (next);
       current.config.state = kept.state;
       current.config.listen = kept.listen;
+      current.config.bidir = kept.bidir;
       current.config.http = kept.http;
       current.config.jsonl = kept.jsonl;
       current.config.nats = kept.nats;

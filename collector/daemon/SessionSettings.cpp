@@ -90,6 +90,7 @@ namespace collector
     if (c.tls_required)
       out.orb_args.insert (out.orb_args.end (), { "-ORBSSLRequired", "1" });
     out.listen = c.listen;
+    out.bidir = c.bidir;
     if (!c.listen.empty ())
       try
         {

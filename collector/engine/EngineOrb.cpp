@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 #include "OrbSetup.h"
+#include "tao/AnyTypeCode/Any.h"
+#include "tao/BiDir_GIOP/BiDirGIOP.h"
 #include "tao/SystemException.h"
 
 namespace collector
@@ -23,6 +25,21 @@ namespace collector
       throw SettingsError ("the port '" + port + "' is not 0 to 65535");
     return "iiop://" + host + ":" + std::to_string (number);
   }
+
+  namespace
+  {
+    /// A POA under @a root whose connections to servers carry their calls back.
+    PortableServer::POA_ptr bidir_poa (CORBA::ORB_ptr orb, PortableServer::POA_ptr root,
+                                       PortableServer::POAManager_ptr manager)
+    {
+      CORBA::Any both;
+      both <<= BiDirPolicy::BOTH;
+      CORBA::PolicyList policies;
+      policies.length (1);
+      policies[0] = orb->create_policy (BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, both);
+      return root->create_POA ("consumers", manager, policies);
+    }
+  } // namespace
 
   EngineOrb::EngineOrb (const EngineSettings &settings)
   {
@@ -68,6 +85,8 @@ namespace collector
         CORBA::Object_var object = orb_->resolve_initial_references ("RootPOA");
         poa_ = PortableServer::POA::_narrow (object.in ());
         PortableServer::POAManager_var manager = poa_->the_POAManager ();
+        if (settings.bidir)
+          poa_ = bidir_poa (orb_.in (), poa_.in (), manager.in ());
         manager->activate ();
         CORBA::Object_var probe = poa_->create_reference ("IDL:Tovufm/AlarmConsumer:1.0");
       }

@@ -1,6 +1,7 @@
 // The one ORB of an engine: client of every fault manager and server of every consumer.
-// The consumers live in the root POA; requests are served on the ORB's connection
-// threads, and EngineSettings::upcall_threads (at least one) wait in run () until the end.
+// The consumers live in the root POA, or with EngineSettings::bidir in a POA "consumers"
+// with BiDirPolicy BOTH; requests are served on the ORB's connection threads, and
+// EngineSettings::upcall_threads (at least one) wait in run () until the end.
 #ifndef TOVUFM_COLLECTOR_ENGINE_ENGINE_ORB_H
 #define TOVUFM_COLLECTOR_ENGINE_ENGINE_ORB_H
 

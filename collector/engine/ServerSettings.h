@@ -68,6 +68,10 @@ namespace collector
     /// server's pushes) on threads of that connection, bounded per connection and in all,
     /// so one is enough; a push is held only as long as the recipient takes to take it.
     unsigned upcall_threads = 1;
+    /// Bidirectional GIOP: the consumers' POA has BiDirPolicy BOTH, so the ORB offers its
+    /// connections to the servers to carry their pushes back, and a server that accepts
+    /// reaches consumers whose own address it cannot (NAT, a firewall).
+    bool bidir = false;
   };
 
 } // namespace collector

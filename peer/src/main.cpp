@@ -1,6 +1,7 @@
 // tovufm_peer: an omniORB server of the fault-management interface for tests
 // (check mode) and demos (sim mode). See peer/README.md.
 #include <omniORB4/CORBA.h>
+#include <omniORB4/BiDirPolicy.h>
 #include <Tovufm.hh>
 #include <TovufmTest.hh>
 
@@ -45,7 +46,7 @@ namespace
       "usage: tovufm_peer --ior-dir DIR [--mode check|sim] [--quiet] [--port N]\n"
       "                   [--sim-alarms N] [--sim-new-alarm-ms MS] [--sim-new-alarm-batch N]\n"
       "                   [--sim-new-alarm-flood] [--sim-max-alarms N] [--state-file PATH]\n"
-      "                   [-ORB... options]\n"
+      "                   [--bidir] [-ORB... options]\n"
       "                   [--tls-key PEM --tls-key-password-file FILE --tls-ca PEM\n"
       "                    [--tls-verify none|peer|require] [--tls-port N] [--tls-only]]\n");
   }
@@ -75,8 +76,10 @@ namespace
 
   // Objects keep their keys over a restart: a persistent POA with our own ids
   // (with a fixed --port, the references handed out stay valid).
-  PortableServer::POA_ptr
-  persistent_poa (PortableServer::POA_ptr root, const char *name, bool default_servant)
+  // With --bidir, its POAs carry BiDirPolicy BOTH: a client's offer to call it back over
+  // its own connection is accepted for the requests they serve.
+  PortableServer::POA_ptr persistent_poa (CORBA::ORB_ptr orb, PortableServer::POA_ptr root,
+                                          const char *name, bool default_servant, bool bidir)
   {
     CORBA::PolicyList policies;
     policies.length (default_servant ? 4 : 2);
@@ -86,6 +89,14 @@ namespace
       {
         policies[2] = root->create_request_processing_policy (PortableServer::USE_DEFAULT_SERVANT);
         policies[3] = root->create_id_uniqueness_policy (PortableServer::MULTIPLE_ID);
+      }
+    if (bidir)
+      {
+        CORBA::Any both;
+        both <<= BiDirPolicy::BOTH;
+        policies.length (policies.length () + 1);
+        policies[policies.length () - 1] =
+          orb->create_policy (BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, both);
       }
     PortableServer::POAManager_var manager = root->the_POAManager ();
     PortableServer::POA_ptr poa = root->create_POA (name, manager, policies);
@@ -102,6 +113,7 @@ main (int argc, char **argv)
   std::string ior_dir;
   std::string mode = "check";
   bool quiet = false;
+  bool bidir = false;
   long sim_alarms = 3000;
   long sim_new_alarm_ms = 5000;
   long sim_new_alarm_batch = 1;
@@ -176,6 +188,10 @@ main (int argc, char **argv)
         {
           state_file = argv[++i];
         }
+      else if (arg == "--bidir")
+        {
+          bidir = true;
+        }
       else if (arg == "--quiet")
         {
           quiet = true;
@@ -209,6 +225,23 @@ main (int argc, char **argv)
   orb_args[2] = &endpoint[0];
   if (tls.enabled () && !peer::apply_tls (tls, orb_args, 1))
     return 2;
+  // Bidirectional GIOP: accepted from clients that offer it (for the POAs above), and
+  // pushes to a consumer whose client offered its address go over that client's
+  // connection, to any loopback address it names.
+  static char accept_bidir_option[] = "-ORBacceptBiDirectionalGIOP";
+  static char offer_bidir_option[] = "-ORBofferBiDirectionalGIOP";
+  static char one[] = "1";
+  static char server_rule_option[] = "-ORBserverTransportRule";
+  static char server_rule[] = "* unix,ssl,tcp,bidir";
+  static char loopback_bidir[] = "127.0.0.0/255.0.0.0 bidir,tcp";
+  static char loopback_bidir_tls[] = "127.0.0.0/255.0.0.0 bidir,ssl,tcp";
+  if (bidir)
+    {
+      orb_args[6] = tls.enabled () ? loopback_bidir_tls : loopback_bidir;
+      for (char *a :
+           { accept_bidir_option, one, offer_bidir_option, one, server_rule_option, server_rule })
+        orb_args.push_back (a);
+    }
   peer::set_quiet (quiet);
   peer::set_log_results (mode == "sim");
 
@@ -235,7 +268,7 @@ main (int argc, char **argv)
       CORBA::ORB_var orb = CORBA::ORB_init (orb_argc, orb_args.data ());
       CORBA::Object_var poa_object = orb->resolve_initial_references ("RootPOA");
       PortableServer::POA_var root_poa = PortableServer::POA::_narrow (poa_object);
-      PortableServer::POA_var poa = persistent_poa (root_poa, "tovufm", false);
+      PortableServer::POA_var poa = persistent_poa (orb, root_poa, "tovufm", false, bidir);
 
       std::unique_ptr<PortableServer::ServantBase> consumer_servant;
       std::unique_ptr<PortableServer::ServantBase> supplier_servant;
@@ -294,7 +327,8 @@ main (int argc, char **argv)
             write_file (ior_dir, "subscriptions", std::to_string (count));
           });
           supplier_servant.reset (sim_supplier);
-          PortableServer::POA_var suppliers = persistent_poa (root_poa, "suppliers", true);
+          PortableServer::POA_var suppliers =
+            persistent_poa (orb, root_poa, "suppliers", true, bidir);
           suppliers->set_servant (sim_supplier);
           supplier = peer::sim::supplier_reference (suppliers, peer::sim::kSharedChannel);
           auto *m = new peer::sim::SimFaultManager (sim_store, suppliers);

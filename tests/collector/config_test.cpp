@@ -14,6 +14,7 @@ namespace
     const auto c = parse_config (R"(
 state = "/tmp/c.db"
 listen = "127.0.0.1:7001"
+bidir = true
 http = "127.0.0.1:9100"
 spool-limit = 5000
 tls-ca = "ca.pem"
@@ -47,6 +48,7 @@ stream = "FM"
                                  "c.toml");
     EXPECT_EQ (c.state, "/tmp/c.db");
     EXPECT_EQ (c.listen, "127.0.0.1:7001");
+    EXPECT_TRUE (c.bidir);
     EXPECT_EQ (c.http, "127.0.0.1:9100");
     EXPECT_EQ (c.spool_limit, 5000);
     EXPECT_EQ (c.tls_ca, "ca.pem");
@@ -87,6 +89,7 @@ stream = "FM"
     EXPECT_FALSE (c.jsonl.enabled);
     EXPECT_FALSE (c.nats.enabled);
     EXPECT_EQ (c.state, "/var/lib/tovufm/collector.db");
+    EXPECT_FALSE (c.bidir);
   }
 
   struct BadCase
@@ -119,6 +122,7 @@ stream = "FM"
         "f.toml:5: server[0].tls-cert: set for all servers at the top of the file (one ORB "
         "serves them)" },
       { "tls-required = 1\n", "f.toml:1: tls-required: must be true or false" },
+      { "bidir = \"yes\"\n", "f.toml:1: bidir: must be true or false" },
       { "spool-limit = 10\n", "f.toml:1: spool-limit: must be between 1000 and 1099511627776" },
       { server + server, "f.toml:6: server[1].name: \"a\" is configured twice" },
       { "server = 1\n", "f.toml:1: server: must be tables: [[server]]" },

@@ -122,6 +122,7 @@ namespace client
               throw UsageError (std::string ("--listen: ") + e.what ());
             }
         }
+      s.engine.bidir = a.has ("--bidir");
       s.ior_file = a.value ("--ior-file");
       if (a.has ("--queue-limit"))
         s.queue_limit = parse_octets (a.value ("--queue-limit"), "--queue-limit");
@@ -160,6 +161,10 @@ namespace client
       { "--listen", "HOST:PORT",
         "where the consumer listens (default: the ORB's default, an ephemeral port; a fixed port "
         "for firewalls)" },
+      { "--bidir", nullptr,
+        "bidirectional GIOP: offer the connection to the server for its pushes, so that they "
+        "arrive where the server cannot reach the listen address (NAT, a firewall); the server "
+        "must accept it" },
       { "--heartbeat", "SECONDS",
         "shakeHandWithSupplier and getAlarmSupplier (which proves the session) every SECONDS "
         "(default 30)" },
@@ -200,7 +205,10 @@ namespace client
         "exit status 0. SIGINT or SIGTERM gives up the call in flight, then makes the same\n"
         "goodbyes with 2 s each at most and exits 130 or 143 (a second signal skips the goodbyes\n"
         "still to come). Exit status 5 when a resynchronisation found alarms the pushes had\n"
-        "missed, however the run ended.",
+        "missed, however the run ended. With --bidir the pushes come back over the connection\n"
+        "watch opened to the server (bidirectional GIOP 1.2), for a collector behind NAT or a\n"
+        "firewall; a server that does not accept the offer pushes to the listen address as\n"
+        "before.",
         options, SessionUse::job, run_watch, Command::records_with_ids });
   }
 

@@ -10,6 +10,12 @@ TAO_Any_Extraction_Adapter_Impl::extract (const CORBA::Any &any, CORBA::ULongLon
   return (any >>= value) != 0;
 }
 
+bool
+TAO_Any_Extraction_Adapter_Impl::extract (const CORBA::Any &any, CORBA::UShort &value)
+{
+  return (any >>= value) != 0;
+}
+
 ACE_STATIC_SVC_DEFINE (TAO_Any_Extraction_Adapter_Impl, ACE_TEXT ("Any_Extraction_Adapter"),
                        ACE_SVC_OBJ_T, &ACE_SVC_NAME (TAO_Any_Extraction_Adapter_Impl),
                        ACE_Service_Type::DELETE_THIS | ACE_Service_Type::DELETE_OBJ, 0)

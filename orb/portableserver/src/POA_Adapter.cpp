@@ -261,6 +261,16 @@ namespace TAO
       return poa != nullptr && poa->serves_locked (key.object_id);
     }
 
+    bool POA_Adapter::accepts_bidir (const char *object_key, size_t length)
+    {
+      Object_Key key;
+      if (!decode_object_key (object_key, length, key))
+        return false;
+      std::lock_guard<std::mutex> guard (this->lock_);
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
+      return poa != nullptr && poa->settings ().bidir;
+    }
+
     void POA_Adapter::etherealize_objects_of (const POA_Manager_Impl &manager)
     {
       std::vector<Deactivated> objects;

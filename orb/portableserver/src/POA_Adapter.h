@@ -48,6 +48,7 @@ namespace TAO
 
       void dispatch (Incoming_Request &request) override;
       bool locate (const char *object_key, size_t length) override;
+      bool accepts_bidir (const char *object_key, size_t length) override;
       void close () override;
 
       TAO_ORB_Core &orb_core () const { return this->orb_core_; }

@@ -86,6 +86,9 @@ namespace TAO
       if (adapter_name == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
       POA_Settings const settings = settings_of (policies);
+      // A POA for callbacks over the connections this ORB opens: from now on they offer.
+      if (settings.bidir)
+        this->adapter_.orb_core ().offer_bidir ();
       PortableServer::POAManager_var manager;
       if (a_POAManager == nullptr)
         manager = new POA_Manager_Impl (this->adapter_);

@@ -1,4 +1,5 @@
 #include "POA_Settings.h"
+#include "tao/BiDir_GIOP/BiDirGIOP.h"
 
 #include <algorithm>
 
@@ -99,6 +100,7 @@ namespace TAO
       POA_Settings s;
       Positions at;
       std::fill (std::begin (at), std::end (at), -1);
+      int bidir_at = -1;
       for (CORBA::ULong i = 0; i != policies.length (); ++i)
         {
           int const index = static_cast<int> (i);
@@ -106,6 +108,14 @@ namespace TAO
           if (p == nullptr)
             invalid (index);
           CORBA::PolicyType const type = p->policy_type ();
+          if (type == BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE)
+            {
+              if (bidir_at != -1)
+                invalid (index);
+              bidir_at = index;
+              s.bidir = value_of<BiDirPolicy::BidirectionalPolicy> (p, index) == BiDirPolicy::BOTH;
+              continue;
+            }
           if (type < first_poa_policy || type > last_poa_policy
               || at[type - first_poa_policy] != -1)
             invalid (index);

@@ -19,6 +19,8 @@ namespace TAO
       PortableServer::ServantRetentionPolicyValue retention = PortableServer::RETAIN;
       PortableServer::RequestProcessingPolicyValue processing =
         PortableServer::USE_ACTIVE_OBJECT_MAP_ONLY;
+      /// BiDirPolicy::BOTH: bidirectional GIOP (tao/BiDir_GIOP/BiDirGIOP.h).
+      bool bidir = false;
 
       bool retains () const { return this->retention == PortableServer::RETAIN; }
       bool unique_ids () const { return this->id_uniqueness == PortableServer::UNIQUE_ID; }
@@ -36,7 +38,8 @@ namespace TAO
     POA_Settings root_settings ();
 
     /// The settings @a policies ask for. InvalidPolicy with the index of the policy at
-    /// fault: one that is nil or no POA policy, a type given twice, or the later of two
+    /// fault: one that is nil or neither a POA policy nor a BidirectionalPolicy, a type
+    /// given twice, or the later of two
     /// that CORBA does not allow together.
     POA_Settings settings_of (const CORBA::PolicyList &policies);
   }

@@ -19,6 +19,8 @@ public:
 
   /// True, with @a value set, when @a any holds an unsigned long long (TimeBase::TimeT).
   virtual bool extract (const CORBA::Any &any, CORBA::ULongLong &value) = 0;
+  /// True, with @a value set, when @a any holds an unsigned short (a BiDirPolicy value).
+  virtual bool extract (const CORBA::Any &any, CORBA::UShort &value) = 0;
 
   /// The registered adapter, or null when the AnyTypeCode library is not loaded.
   static TAO_Any_Extraction_Adapter *instance ();

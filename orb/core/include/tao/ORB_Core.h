@@ -82,6 +82,10 @@ public:
   /// Opens the listen endpoints unless they are open: BAD_PARAM for a malformed one,
   /// INITIALIZE for one that cannot be bound, BAD_INV_ORDER after shutdown.
   void open_server ();
+  /// Bidirectional GIOP (tao/BiDir_GIOP/BiDirGIOP.h): from now on the GIOP 1.2
+  /// connections this ORB opens offer its listen points and serve the requests that come
+  /// back over them. Opens the listen endpoints first; BAD_INV_ORDER after shutdown.
+  void offer_bidir ();
   /// Adopts @a adapter as the object adapter requests go to, unless one is installed;
   /// returns the one installed.
   TAO::Object_Adapter_Hook *install_object_adapter (TAO::Object_Adapter_Hook *adapter);

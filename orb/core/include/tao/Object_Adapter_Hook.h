@@ -73,6 +73,10 @@ namespace TAO
     /// True when an object with this key is active (LocateRequest). May throw like
     /// dispatch ().
     virtual bool locate (const char *object_key, size_t length) = 0;
+    /// True when the POA of the object this key names has BiDirPolicy::BOTH: a client's
+    /// offer of bidirectional GIOP that comes with a request to it is accepted. By
+    /// default none is.
+    virtual bool accepts_bidir (const char *object_key, size_t length);
 
     /// The ORB is being destroyed and no request runs any more: every object is
     /// deactivated and every count the adapter holds is given back.

@@ -22,6 +22,8 @@
 // request's write and the reply's read; a close such a connection meets is taken for the
 // server's idle close and the request goes again, as above.
 #include "giop/GIOP_Client.h"
+#include "giop/BiDir_Invocation.h"
+#include "giop/BiDir_Routes.h"
 #include "giop/GIOP_Call_Abandon.h"
 #include "giop/GIOP_Connection_Cache.h"
 #include "giop/GIOP_Minor_Codes.h"
@@ -29,6 +31,7 @@
 #include "tls/TLS_Minor_Codes.h"
 #include "giop/GIOP_Message_Reader.h"
 #include "giop/GIOP_Reply_Header.h"
+#include "giop/GIOP_System_Exception_Reply.h"
 #include "giop/GIOP_Request_Writer.h"
 #include "tao/Argument.h"
 #include "tao/CDR.h"
@@ -40,6 +43,8 @@
 #include <atomic>
 #include <cassert>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <sys/uio.h>
 
 namespace TAO
@@ -176,24 +181,6 @@ namespace TAO
       {
         return e == Read_Error::bad_magic || e == Read_Error::bad_version
                || e == Read_Error::bad_flags || e == Read_Error::unknown_type;
-      }
-
-      [[noreturn]] void raise_system_exception (TAO_InputCDR &cdr)
-      {
-        CORBA::Char *raw_id = nullptr;
-        if (!(cdr >> raw_id))
-          throw CORBA::MARSHAL (minor::bad_exception_body, CORBA::COMPLETED_MAYBE);
-        CORBA::String_var id (raw_id);
-        CORBA::ULong minor_code = 0;
-        CORBA::ULong completed = 0;
-        if (!cdr.read_ulong (minor_code) || !cdr.read_ulong (completed)
-            || completed > CORBA::COMPLETED_MAYBE)
-          throw CORBA::MARSHAL (minor::bad_exception_body, CORBA::COMPLETED_MAYBE);
-        std::unique_ptr<CORBA::SystemException> ex (TAO::create_system_exception (id.in ()));
-        ex->minor (minor_code);
-        ex->completed (static_cast<CORBA::CompletionStatus> (completed));
-        ex->_raise ();
-        throw CORBA::INTERNAL (); // _raise() does not return
       }
     }
 
@@ -333,11 +320,87 @@ namespace TAO
       void
       connect_tls (Socket &s, const Endpoint &ep, const Deadline &d, const Deadline &roundtrip);
 
+      /// The call over a bidirectional connection, when there is one for the target or
+      /// this client offers; nothing when the call takes the ordinary way.
+      std::optional<Outcome> invoke_bidir (const Call &call);
+      /// An open bidirectional connection to one of the target's addresses (a TLS one for
+      /// an address that TLS protects), or null.
+      std::shared_ptr<Bidir_Channel> bidir_route (const Target &target);
+
       Options const options;
       std::shared_ptr<tls::Context> const tls;
       Connection_Cache cache;
       std::atomic<CORBA::ULong> next_request_id{ 1 };
+      Bidir_Routes routes;
+      std::atomic<Bidir_Host *> bidir_host{ nullptr };
+      std::mutex offer_lock;
+      std::string bidir_offer; // set before bidir_host
+      std::mutex bidir_open_lock;
     };
+
+    std::shared_ptr<Bidir_Channel> Client::Impl::bidir_route (const Target &target)
+    {
+      for (const Endpoint &ep : target.endpoints)
+        if (this->usable (target, ep))
+          if (std::shared_ptr<Bidir_Channel> c = this->routes.find (ep.host, ep.port))
+            {
+              // A call that must go over TLS never takes a plain connection, whatever a
+              // client offered on it.
+              bool const needs_tls = ep.tls || this->options.tls_required || target.tls_required;
+              if (!needs_tls || c->runs_over_tls ())
+                return c;
+            }
+      return nullptr;
+    }
+
+    std::optional<Outcome> Client::Impl::invoke_bidir (const Call &call)
+    {
+      Bidir_Host *const host = this->bidir_host.load (std::memory_order_acquire);
+      for (int tries = 0; tries != 1 + max_close_retries; ++tries)
+        {
+          std::shared_ptr<Bidir_Channel> channel = this->bidir_route (call.target);
+          if (channel == nullptr)
+            {
+              if (host == nullptr)
+                return std::nullopt;
+              // One connection per server: threads that find none at once open one.
+              std::lock_guard<std::mutex> opening (this->bidir_open_lock);
+              channel = this->bidir_route (call.target);
+              if (channel == nullptr)
+                {
+                  std::unique_ptr<Connection> c = this->acquire (
+                    call.target, call.deadline, call.settings.connect_timeout_ms, true);
+                  channel = host->adopt (c->socket (), c->host (), c->port ());
+                  if (channel == nullptr)
+                    return std::nullopt; // the server side is shut down
+                  this->routes.add (c->host (), c->port (), channel);
+                }
+            }
+          Abandonable_Call const abandonable (channel->native_handle ());
+          Bidir_Call const bidir{ call.target,
+                                  call.operation,
+                                  call.operation_length,
+                                  call.args,
+                                  call.nargs,
+                                  call.response_expected,
+                                  call.handler,
+                                  call.deadline,
+                                  this->options.max_message_size,
+                                  this->options.debug_level,
+                                  host != nullptr && channel->opened_here () ? &this->bidir_offer
+                                                                             : nullptr };
+          switch (invoke_over (*channel, bidir))
+            {
+            case Bidir_Outcome::completed:
+              return Outcome::completed;
+            case Bidir_Outcome::forwarded:
+              return Outcome::forwarded;
+            case Bidir_Outcome::not_sent:
+              break;
+            }
+        }
+      throw CORBA::COMM_FAILURE (minor::send_failed, CORBA::COMPLETED_NO);
+    }
 
     std::unique_ptr<Connection>
     Client::Impl::acquire (const Target &target, const Deadline &roundtrip,
@@ -626,8 +689,24 @@ namespace TAO
       return this->impl_->options;
     }
 
+    void Client::offer_bidir (Bidir_Host &host)
+    {
+      std::lock_guard<std::mutex> guard (this->impl_->offer_lock);
+      if (this->impl_->bidir_host.load () != nullptr)
+        return;
+      this->impl_->bidir_offer = host.offer ();
+      this->impl_->bidir_host.store (&host, std::memory_order_release);
+    }
+
+    Bidir_Routes &Client::bidir_routes ()
+    {
+      return this->impl_->routes;
+    }
+
     void Client::retire ()
     {
+      // Calls from now on take no new bidirectional connection: the server side goes.
+      this->impl_->bidir_host.store (nullptr, std::memory_order_release);
       this->impl_->cache.retire ();
     }
 
@@ -662,6 +741,13 @@ namespace TAO
                              handler,
                              settings,
                              Deadline::after_ms (settings.roundtrip_timeout_ms) };
+
+      // Bidirectional GIOP is GIOP 1.2's.
+      if (giop_minor == 2
+          && (!this->impl_->routes.none ()
+              || this->impl_->bidir_host.load (std::memory_order_acquire) != nullptr))
+        if (std::optional<Outcome> const o = this->impl_->invoke_bidir (call))
+          return *o;
 
       bool fresh = false;
       bool dead_retried = false;

@@ -43,6 +43,8 @@ namespace TAO
     };
 
     class Endpoint_Entry;
+    class Bidir_Host;
+    class Bidir_Routes;
 
     /// The connection cache's entry of an endpoint (giop/GIOP_Connection_Cache.h),
     /// remembered from the endpoint's first call on, so that later calls find their idle
@@ -155,6 +157,13 @@ namespace TAO
               Argument *const *args, size_t nargs, bool response_expected, Reply_Handler &handler);
 
       const Options &options () const;
+
+      /// Bidirectional GIOP: from now on every GIOP 1.2 connection this client opens
+      /// carries @a host's offer (its listen points) and is served by @a host, which
+      /// outlives the client.
+      void offer_bidir (Bidir_Host &host);
+      /// The open bidirectional connections calls to an address go over.
+      Bidir_Routes &bidir_routes ();
 
       /// Out of service (the ORB shut down): idle connections close now, and those of
       /// requests under way when they are done.

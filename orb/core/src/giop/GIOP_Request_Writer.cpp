@@ -1,5 +1,6 @@
 #include "giop/GIOP_Request_Writer.h"
 #include "giop/GIOP_Message.h"
+#include "giop/BiDir_Context.h"
 
 #include <cstring>
 
@@ -40,22 +41,31 @@ namespace TAO
       /// a bound for the block.
       size_t header_bound (const Request_Fields &f, size_t key_length)
       {
-        return header_size + 96 + key_length + f.operation_length;
+        return header_size + 96 + key_length + f.operation_length
+               + (f.bidir_context != nullptr ? 16 + f.bidir_context->size () : 0);
       }
 
       size_t service_contexts (char *base, size_t at, const Request_Fields &f)
       {
-        if (!f.code_sets)
-          return ulong (base, at, 0);
-        // One context: CodeSets, whose data is the encapsulated CodeSetContext
-        // { char_data, wchar_data }: byte order octet, 3 octets to align, two ulongs.
-        at = ulong (base, at, 1);
-        at = ulong (base, at, code_sets_context_id);
-        at = ulong (base, at, 12);
-        const char order[4] = { ACE_CDR_BYTE_ORDER, 0, 0, 0 };
-        at = octets (base, at, order, sizeof order);
-        at = ulong (base, at, f.char_codeset);
-        return ulong (base, at, f.wchar_codeset);
+        at = ulong (base, at, (f.code_sets ? 1 : 0) + (f.bidir_context != nullptr ? 1 : 0));
+        if (f.code_sets)
+          {
+            // CodeSets, whose data is the encapsulated CodeSetContext
+            // { char_data, wchar_data }: byte order octet, 3 octets to align, two ulongs.
+            at = ulong (base, at, code_sets_context_id);
+            at = ulong (base, at, 12);
+            const char order[4] = { ACE_CDR_BYTE_ORDER, 0, 0, 0 };
+            at = octets (base, at, order, sizeof order);
+            at = ulong (base, at, f.char_codeset);
+            at = ulong (base, at, f.wchar_codeset);
+          }
+        if (f.bidir_context != nullptr)
+          {
+            at = ulong (base, at, bidir_context_id);
+            at = ulong (base, at, static_cast<CORBA::ULong> (f.bidir_context->size ()));
+            at = octets (base, at, f.bidir_context->data (), f.bidir_context->size ());
+          }
+        return at;
       }
 
       size_t object_key_and_operation (char *base, size_t at, const Request_Fields &f)
@@ -110,7 +120,7 @@ namespace TAO
       bool
       same_headers (const char *block, size_t kept, const Request_Fields &f, Request_Layout &layout)
       {
-        if (f.minor != 2 || f.code_sets)
+        if (f.minor != 2 || f.code_sets || f.bidir_context != nullptr)
           return false;
         size_t const key_size = f.object_key != nullptr ? f.object_key->size () : 0;
         size_t const op_at = aligned (28 + key_size, 4); // the operation's length

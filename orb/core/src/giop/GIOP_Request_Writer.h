@@ -32,6 +32,8 @@ namespace TAO
       bool code_sets = false;
       CORBA::ULong char_codeset = 0;
       CORBA::ULong wchar_codeset = 0;
+      /// The data of a BiDirIIOPServiceContext to send (giop/BiDir_Context.h), or null.
+      const std::string *bidir_context = nullptr;
     };
 
     /// Where the parts of a request message are, for finish_request().

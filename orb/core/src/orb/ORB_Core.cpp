@@ -32,6 +32,8 @@ TAO_ORB_Core::TAO_ORB_Core (const TAO::ORB_Options &options)
     policies_ (std::make_shared<TAO::ORB_Policies> ()),
     server_ (new TAO::server::Server (*this, this->options_))
 {
+  // Offers the server side accepts route this ORB's calls.
+  this->server_->bidir_routes (this->client_->bidir_routes ());
 }
 
 TAO_ORB_Core::~TAO_ORB_Core () = default;

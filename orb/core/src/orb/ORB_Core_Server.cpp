@@ -1,7 +1,9 @@
 // The ORB core's calls into its server side, for the object adapter library.
 #include "tao/ORB_Core.h"
 #include "tao/Stub.h"
+#include "tao/SystemException.h"
 
+#include "giop/GIOP_Client.h"
 #include "objects/Reference.h"
 #include "server/Server.h"
 
@@ -9,6 +11,15 @@ void
 TAO_ORB_Core::open_server ()
 {
   this->server_->open ();
+}
+
+void
+TAO_ORB_Core::offer_bidir ()
+{
+  std::shared_ptr<TAO::giop::Client> const c = this->client ();
+  if (c == nullptr)
+    throw CORBA::BAD_INV_ORDER (0, CORBA::COMPLETED_NO);
+  c->offer_bidir (*this->server_);
 }
 
 TAO::Object_Adapter_Hook *

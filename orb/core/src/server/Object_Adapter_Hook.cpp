@@ -8,3 +8,9 @@ TAO::Location_Forward::Location_Forward (CORBA::Object_ptr target)
   : target_ (CORBA::Object::_duplicate (target))
 {
 }
+
+bool
+TAO::Object_Adapter_Hook::accepts_bidir (const char *, size_t)
+{
+  return false;
+}

@@ -20,7 +20,8 @@ namespace TAO
         return cdr.skip_bytes (length);
       }
 
-      bool skip_service_contexts (TAO_InputCDR &cdr)
+      /// Skips the service contexts; with @a h, notes where a BiDirIIOPServiceContext is.
+      bool skip_service_contexts (TAO_InputCDR &cdr, Request_Header *h = nullptr)
       {
         CORBA::ULong count = 0;
         // Each context takes at least its id and its length: 8 octets.
@@ -33,6 +34,11 @@ namespace TAO
             CORBA::ULong length = 0;
             if (!cdr.read_ulong (id) || !read_octets_in_place (cdr, data, length))
               return false;
+            if (h != nullptr && id == bidir_context_id)
+              {
+                h->bidir_offer = data;
+                h->bidir_offer_length = length;
+              }
           }
         return true;
       }
@@ -145,7 +151,7 @@ namespace TAO
           // Kept before the rest is read: a oneway whose header is broken is not answered.
           h.response_expected = (flags & 0x01) != 0;
           return skip_reserved (cdr) && read_target (cdr, h) && read_operation (cdr, h)
-                     && skip_service_contexts (cdr) && align_body (cdr)
+                     && skip_service_contexts (cdr, &h) && align_body (cdr)
                    ? Header_Result::ok
                    : Header_Result::malformed;
         }

@@ -23,7 +23,14 @@ namespace TAO
       std::string key_storage;
       const char *operation = nullptr;
       size_t operation_length = 0;
+      /// GIOP 1.2: the data of a BiDirIIOPServiceContext the request carries, in the
+      /// message (null when none).
+      const char *bidir_offer = nullptr;
+      size_t bidir_offer_length = 0;
     };
+
+    /// The service context id of the BiDirIIOPServiceContext (IOP::BI_DIR_IIOP).
+    const CORBA::ULong bidir_context_id = 5;
 
     enum class Header_Result
     {

@@ -223,6 +223,37 @@ namespace TAO
         encode_iiop_profile (iiop[i], profiles[i]);
     }
 
+    std::string Server::offer ()
+    {
+      this->open ();
+      std::vector<giop::Listen_Point> points;
+      for (const Profile_Listeners &l : this->profile_listeners_)
+        for (const std::string &host : (l.plain != nullptr ? l.plain : l.tls)->ior_hosts ())
+          points.push_back (
+            giop::Listen_Point{ host, (l.plain != nullptr ? l.plain : l.tls)->port () });
+      return giop::encode_bidir_context (points);
+    }
+
+    std::shared_ptr<giop::Bidir_Channel>
+    Server::adopt (giop::Socket &socket, const std::string &host, unsigned short port)
+    {
+      std::vector<std::shared_ptr<Server_Connection>> done;
+      Held_Lock guard (this->lock_);
+      this->reap_finished_locked (guard, done);
+      if (this->shut_down_ || !this->opened_)
+        return nullptr;
+      auto c = std::make_shared<Server_Connection> (
+        *this, std::move (socket), this->next_connection_id_++, host + ":" + std::to_string (port));
+      this->connections_.push_back (c);
+      c->start ();
+      if (this->options_.debug_level > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - server connection %u: opened to %C:%u, ")
+                      ACE_TEXT ("bidirectional\n"),
+                    this->next_connection_id_ - 1, host.c_str (), static_cast<unsigned> (port)));
+      return c;
+    }
+
     IOP::TaggedComponent Server::ssl_component (const Profile_Listeners &l) const
     {
       // SSLIOP::SSL: what the endpoint supports and requires, and the TLS port.

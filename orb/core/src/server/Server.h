@@ -28,6 +28,7 @@
 #ifndef TAO_SRC_SERVER_SERVER_H
 #define TAO_SRC_SERVER_SERVER_H
 
+#include "giop/BiDir_Routes.h"
 #include "tao/IOP_IORC.h"
 #include "tao/ORB_Options.h"
 #include "server/Listener.h"
@@ -73,7 +74,9 @@ namespace TAO
       const Server *previous_;
     };
 
-    class Server
+    /// Also the host of the connections the client transport opens while this ORB offers
+    /// bidirectional GIOP (giop::Bidir_Host): they are served as accepted ones are.
+    class Server : public giop::Bidir_Host
     {
     public:
       /// @a orb_core is the ORB whose requests this serves: the streams of its requests
@@ -99,6 +102,16 @@ namespace TAO
       /// One IIOP 1.2 profile per endpoint and host it names, with @a object_key (the
       /// endpoints are opened first when they are not).
       void make_profiles (const std::string &object_key, IOP::TaggedProfileSeq &profiles);
+
+      /// The listen points of the IORs' profiles, as a BiDirIIOPServiceContext's data
+      /// (the endpoints are opened first when they are not).
+      std::string offer () override;
+      std::shared_ptr<giop::Bidir_Channel>
+      adopt (giop::Socket &socket, const std::string &host, unsigned short port) override;
+      /// Where accepted offers are noted: the client transport's routes (set once, by the
+      /// ORB core, before any connection).
+      void bidir_routes (giop::Bidir_Routes &routes) { this->bidir_routes_ = &routes; }
+      giop::Bidir_Routes *bidir_routes () const { return this->bidir_routes_; }
 
       /// Waits until shutdown, or until @a until when it is given; true when shut down.
       bool wait_for_shutdown (const std::chrono::steady_clock::time_point *until);
@@ -165,6 +178,7 @@ namespace TAO
       unsigned next_connection_id_ = 0;
       /// Threads serving connections beyond the first of each.
       std::atomic<unsigned> spare_threads_{ 0 };
+      giop::Bidir_Routes *bidir_routes_ = nullptr;
       /// Owned; read without the lock by every request.
       std::atomic<Object_Adapter_Hook *> adapter_{ nullptr };
     };

@@ -81,9 +81,17 @@ namespace TAO
     };
 
     Server_Connection::Server_Connection (Server &server, int fd, unsigned id)
-      : server_ (server), id_ (id), socket_ (fd),
+      : giop::Bidir_Channel (false), server_ (server), id_ (id), socket_ (fd),
         reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
-        last_activity_ (Clock::now ())
+        where_ ("server connection " + std::to_string (id)), last_activity_ (Clock::now ())
+    {
+    }
+
+    Server_Connection::Server_Connection (Server &server, giop::Socket &&socket, unsigned id,
+                                          const std::string &peer)
+      : giop::Bidir_Channel (true), server_ (server), id_ (id), socket_ (std::move (socket)),
+        reader_ (socket_, server.read_limits (), server.request_budget ()), finished_ (false),
+        where_ (peer), carries_requests_ (true), last_activity_ (Clock::now ())
     {
     }
 
@@ -126,8 +134,13 @@ namespace TAO
 
     bool Server_Connection::busy () const
     {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
-      return this->dispatching_ != 0;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (this->dispatching_ != 0)
+          return true;
+      }
+      // A call of ours waiting for its reply keeps it too.
+      return this->awaiting ();
     }
 
     bool Server_Connection::closing () const
@@ -244,6 +257,8 @@ namespace TAO
           }
         this->broken_ = true;
       }
+      // No reply can come any more: calls of ours waiting for one end now.
+      giop::Bidir_Channel::close ();
       if (s != Read_Status::closed && s != Read_Status::truncated)
         {
           if (this->server_.debug_level () > 0)
@@ -285,6 +300,7 @@ namespace TAO
         this->socket_.close_io ();
       if (!last)
         return;
+      giop::Bidir_Channel::close ();
       if (this->server_.debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG, ACE_TEXT ("TAO (%P|%t) - server connection %u closed\n"), this->id_));
       this->finished_ = true;
@@ -335,6 +351,12 @@ namespace TAO
           return this->handle_request (w, m);
         case giop::Message_Type::locate_request:
           return this->handle_locate (w, m);
+        case giop::Message_Type::reply:
+          if (this->carries_requests ())
+            return this->handle_reply (w, m);
+          this->end_work (w, Reply::none);
+          this->message_error (m.header.minor);
+          return false;
         case giop::Message_Type::cancel_request:
           // Requests are read in turn and fragments follow their message: the request
           // cancelled has been answered already, or is about to be. The reply stands;
@@ -343,6 +365,9 @@ namespace TAO
         case giop::Message_Type::close_connection:
         case giop::Message_Type::message_error:
           {
+            // Our requests it did not answer it did not act on (GIOP's CloseConnection).
+            if (m.header.type == giop::Message_Type::close_connection)
+              giop::Bidir_Channel::close (true);
             this->end_work (w, Reply::none);
             std::lock_guard<std::mutex> guard (this->state_lock_);
             this->broken_ = true;
@@ -563,7 +588,13 @@ namespace TAO
                                giop::Reply_Status::system_exception,
                                CORBA::MARSHAL (minor::bad_request_header, CORBA::COMPLETED_NO));
       else if (r == Header_Result::ok)
-        reply = this->run_upcall (w, h, cdr, mh.minor);
+        {
+          if (h.bidir_offer != nullptr && mh.minor == 2)
+            this->note_offer (h);
+          if (this->offer_pending_.load (std::memory_order_relaxed))
+            this->accept_offer_if_allowed (h);
+          reply = this->run_upcall (w, h, cdr, mh.minor);
+        }
       return this->end_work (w, reply);
     }
 
@@ -601,6 +632,109 @@ namespace TAO
                                                    : Locate_Status::unknown_object,
                           forward.in ());
       return this->end_work (w, Reply::to_send);
+    }
+
+    bool Server_Connection::handle_reply (Worker &w, const Request_Message &m)
+    {
+      // Bidirectional GIOP is 1.2: the request id is the first field after the header.
+      if (m.header.minor != 2 || m.length < giop::header_size + 4)
+        {
+          this->end_work (w, Reply::none);
+          this->message_error (m.header.minor);
+          return false;
+        }
+      CORBA::ULong const id =
+        giop::read_ulong (m.data + giop::header_size, m.header.little_endian ());
+      bool const taken = this->deliver (id, w.message, m.length);
+      if (!taken && this->server_.debug_level () > 0)
+        ACE_DEBUG ((LM_DEBUG,
+                    ACE_TEXT ("TAO (%P|%t) - server connection %u: reply %u for no call ")
+                      ACE_TEXT ("waiting, dropped\n"),
+                    this->id_, static_cast<unsigned> (id)));
+      return this->end_work (w, Reply::none);
+    }
+
+    giop::Io_Status Server_Connection::send_message (const TAO_OutputCDR &out, size_t length,
+                                                     const Deadline &deadline)
+    {
+      std::vector<iovec> iov;
+      size_t left = length;
+      for (const ACE_Message_Block *b = out.begin (); b != nullptr && left != 0; b = b->cont ())
+        {
+          size_t const n = b->length () < left ? b->length () : left;
+          if (n != 0)
+            iov.push_back (iovec{ const_cast<char *> (b->rd_ptr ()), n });
+          left -= n;
+        }
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (this->closing_ || this->broken_)
+          return giop::Io_Status::closed;
+      }
+      bool sent = false;
+      {
+        std::lock_guard<std::mutex> guard (this->write_lock_);
+        sent = this->socket_.send_all (iov.data (), static_cast<int> (iov.size ()), deadline);
+      }
+      if (sent)
+        return giop::Io_Status::ok;
+      // Part of a request may have gone: the framing is lost, the connection with it.
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        this->broken_ = this->closing_ = true;
+      }
+      this->socket_.close_io ();
+      return deadline.expired () ? giop::Io_Status::timed_out : giop::Io_Status::failed;
+    }
+
+    void Server_Connection::note_offer (const Request_Header &h)
+    {
+      if (this->carries_requests ())
+        return;
+      std::vector<giop::Listen_Point> points;
+      // A client that would name many addresses names at most this many.
+      static const size_t max_offered = 16;
+      if (!giop::decode_bidir_context (h.bidir_offer, h.bidir_offer_length, points)
+          || points.empty () || points.size () > max_offered)
+        {
+          if (this->server_.debug_level () > 0)
+            ACE_DEBUG ((LM_DEBUG,
+                        ACE_TEXT ("TAO (%P|%t) - server connection %u: bidirectional ")
+                          ACE_TEXT ("offer not understood, ignored\n"),
+                        this->id_));
+          return;
+        }
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      this->offered_ = std::move (points);
+      this->offer_pending_.store (true);
+    }
+
+    void Server_Connection::accept_offer_if_allowed (const Request_Header &h)
+    {
+      // Requests in clear never earn a route when this ORB requires TLS.
+      if (this->server_.options ().tls.required && !this->socket_.socket ().is_tls ())
+        return;
+      Object_Adapter_Hook *adapter = this->server_.adapter ();
+      if (adapter == nullptr || !adapter->accepts_bidir (h.object_key, h.object_key_length))
+        return;
+      std::vector<giop::Listen_Point> points;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        if (!this->offer_pending_.exchange (false))
+          return; // another thread accepted it
+        points.swap (this->offered_);
+      }
+      giop::Bidir_Routes *const routes = this->server_.bidir_routes ();
+      if (routes == nullptr)
+        return;
+      this->carry_requests ();
+      routes->add (points, this->shared_from_this ());
+      if (this->server_.debug_level () > 0)
+        for (const giop::Listen_Point &p : points)
+          ACE_DEBUG ((LM_DEBUG,
+                      ACE_TEXT ("TAO (%P|%t) - server connection %u: bidirectional, ")
+                        ACE_TEXT ("calls to %C:%u go over it\n"),
+                      this->id_, p.host.c_str (), static_cast<unsigned> (p.port)));
     }
   }
 }

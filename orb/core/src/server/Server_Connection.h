@@ -17,9 +17,17 @@
 // state_lock_: an idle connection gets CloseConnection at once; a busy one once the
 // replies under way are written. A request read after CloseConnection went out is not
 // run (the client may send it again, as GIOP allows).
+//
+// Bidirectional GIOP: the connection is also a giop::Bidir_Channel, so that calls of this
+// ORB can go over it the other way, their replies handed over by the thread that reads
+// them. That is so for a connection this side opened while offering bidirectional GIOP
+// (the client transport gives it here), and for an accepted one once its client's offer
+// was accepted; on any other, a Reply is a framing error as before.
 #ifndef TAO_SRC_SERVER_SERVER_CONNECTION_H
 #define TAO_SRC_SERVER_SERVER_CONNECTION_H
 
+#include "giop/BiDir_Channel.h"
+#include "giop/BiDir_Context.h"
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
@@ -29,6 +37,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,12 +48,16 @@ namespace TAO
     class Server;
     struct Request_Header;
 
-    class Server_Connection
+    class Server_Connection : public giop::Bidir_Channel,
+                              public std::enable_shared_from_this<Server_Connection>
     {
     public:
       using Clock = std::chrono::steady_clock;
 
       Server_Connection (Server &server, int fd, unsigned id);
+      /// A connection this side opened to @a peer ("host:port"), for bidirectional GIOP.
+      Server_Connection (Server &server, giop::Socket &&socket, unsigned id,
+                         const std::string &peer);
       /// The connection came to a TLS endpoint: its first thread runs the TLS handshake
       /// with @a context before reading. Called before start ().
       void use_tls (tls::Context &context) { this->tls_ = &context; }
@@ -72,6 +85,16 @@ namespace TAO
       void
       add_thread_if_blocked (std::chrono::milliseconds patience, std::vector<std::thread> &retired);
 
+      // giop::Bidir_Channel
+      giop::Io_Status
+      send_message (const TAO_OutputCDR &out, size_t length, const Deadline &deadline) override;
+      const std::string &where () const override { return this->where_; }
+      int native_handle () override { return this->socket_.socket ().native_handle (); }
+      bool runs_over_tls () override { return this->socket_.socket ().is_tls (); }
+      /// Calls of this ORB may go over it from now on (an offer was accepted).
+      void carry_requests () { this->carries_requests_.store (true); }
+      bool carries_requests () const { return this->carries_requests_.load (); }
+
     private:
       /// What each serving thread has of its own.
       struct Worker
@@ -93,6 +116,12 @@ namespace TAO
       bool handle (Worker &w, const Request_Message &m);
       bool handle_request (Worker &w, const Request_Message &m);
       bool handle_locate (Worker &w, const Request_Message &m);
+      /// A Reply to a request of ours (bidirectional GIOP).
+      bool handle_reply (Worker &w, const Request_Message &m);
+      /// Keeps the listen points a client offers with a request, until a request to a POA
+      /// with BiDirPolicy::BOTH accepts them (giop::Bidir_Routes).
+      void note_offer (const Request_Header &h);
+      void accept_offer_if_allowed (const Request_Header &h);
       /// Where a request's reply stands.
       enum class Reply
       {
@@ -138,6 +167,11 @@ namespace TAO
       std::mutex write_lock_;
       std::atomic<bool> finished_;
       tls::Context *tls_ = nullptr;
+      std::string where_;
+      std::atomic<bool> carries_requests_{ false };
+      /// An offer not yet accepted: its listen points (under state_lock_).
+      std::atomic<bool> offer_pending_{ false };
+      std::vector<giop::Listen_Point> offered_;
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;

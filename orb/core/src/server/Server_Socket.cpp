@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <utility>
+
 namespace TAO
 {
   namespace server
@@ -13,6 +15,13 @@ namespace TAO
       this->socket_.adopt (fd);
       int const one = 1;
       ::setsockopt (fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
+    }
+
+    Server_Socket::Server_Socket (giop::Socket &&socket)
+      : socket_ (std::move (socket)), closed_ (false)
+    {
+      int const one = 1;
+      ::setsockopt (this->socket_.native_handle (), SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
     }
 
     bool Server_Socket::send_all (iovec *iov, int iovcnt, const Deadline &deadline)

@@ -26,6 +26,8 @@ namespace TAO
     public:
       /// Adopts the accepted descriptor @a fd.
       explicit Server_Socket (int fd);
+      /// Takes over @a socket, a connection this side opened (bidirectional GIOP).
+      explicit Server_Socket (giop::Socket &&socket);
       Server_Socket (const Server_Socket &) = delete;
       Server_Socket &operator= (const Server_Socket &) = delete;
 

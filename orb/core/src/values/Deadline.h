@@ -38,6 +38,8 @@ namespace TAO
     }
 
     bool is_set () const { return this->set_; }
+    /// When it is, if is_set ().
+    Clock::time_point at () const { return this->at_; }
 
     /// The earlier of the two.
     Deadline min (const Deadline &other) const

@@ -14,6 +14,7 @@ public:
   ~TAO_Any_Extraction_Adapter_Impl () override;
 
   bool extract (const CORBA::Any &any, CORBA::ULongLong &value) override;
+  bool extract (const CORBA::Any &any, CORBA::UShort &value) override;
 
   /// Registers the service (once); run when the library is loaded.
   static int Initializer ();
