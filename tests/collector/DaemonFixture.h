@@ -7,7 +7,9 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <istream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -49,8 +51,7 @@ namespace daemon_fixture
       o.mode = "sim";
       o.stderr_path = log_;
       o.ready_timeout = 60s;
-      o.extra_args = { "--quiet",
-                       "--port",
+      o.extra_args = { "--port",
                        std::to_string (port_),
                        "--state-file",
                        state_,
@@ -166,7 +167,7 @@ namespace daemon_fixture
     long csn = -1, event_id = -1;
   };
 
-  inline std::vector<Line> read_lines (const std::string &path)
+  inline std::vector<Line> parse_lines (std::istream &in)
   {
     static const std::regex seq (R"re(^\{"seq":(\d+))re"), server (R"re("server":"([^"]+)")re"),
       kind (R"re("kind":"(\w+)")re"), event_id (R"re("eventId":(\d+))re"),
@@ -179,7 +180,6 @@ namespace daemon_fixture
       std::smatch m;
       return std::regex_search (text, m, r) ? std::string (m[1]) : std::string ();
     };
-    std::ifstream in (path);
     std::vector<Line> out;
     for (std::string text; std::getline (in, text);)
       out.push_back (Line{ number (text, seq), word (text, server), word (text, kind),
@@ -187,9 +187,18 @@ namespace daemon_fixture
     return out;
   }
 
-  /// The mirror's rows of @a server: Csn -> the record's JSON.
+  inline std::vector<Line> read_lines (const std::string &path)
+  {
+    std::ifstream in (path);
+    return parse_lines (in);
+  }
+
+  /// The mirror's rows of @a server: Csn -> the record's JSON; none before the collector
+  /// made the state.
   inline std::map<long, std::string> mirror (const std::string &state, const std::string &server)
   {
+    if (!std::filesystem::exists (state))
+      return {};
     collector::Database db (state, false);
     collector::Statement s (db, "SELECT csn, record FROM alarms WHERE server = ?");
     s.bind (1, server);
