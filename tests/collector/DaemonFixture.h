@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,57 @@ namespace daemon_fixture
           out[std::stol (m[1])] = line;
       }
     return out;
+  }
+
+  using Held = std::map<std::string, std::map<long, std::string>>; // server -> Csn -> record
+
+  inline Held held_by (const std::vector<const Simulator *> &sims)
+  {
+    Held out;
+    for (const Simulator *s : sims)
+      out[s->name ()] = held_alarms (*s);
+    return out;
+  }
+
+  /// Servers whose mirror differs from what they hold, "" when none.
+  inline std::string mirrors_differing (const std::string &state, const Held &held)
+  {
+    std::string out;
+    for (const auto &[server, alarms] : held)
+      if (alarms.empty () || mirror (state, server) != alarms)
+        out += server + " (" + std::to_string (alarms.size ()) + " held, "
+               + std::to_string (mirror (state, server).size ()) + " mirrored) ";
+    return out;
+  }
+
+  /// The first fault of @a lines, "" when there is none: each alarm held is there exactly
+  /// once, as a push or as new, and there is nothing else (the alarms are only raised).
+  inline std::string lines_fault (const Held &held, const std::vector<Line> &lines)
+  {
+    std::set<long> seqs;
+    std::map<std::string, std::map<long, int>> seen; // server -> Csn -> lines
+    for (const auto &l : lines)
+      {
+        if (!seqs.insert (l.seq).second)
+          return "seq " + std::to_string (l.seq) + " twice (" + l.server + " " + l.kind + " Csn "
+                 + std::to_string (l.csn) + ")";
+        if (l.kind != "push" && l.kind != "new")
+          return "a " + l.kind + " event for " + l.server + " Csn " + std::to_string (l.csn);
+        ++seen[l.server][l.csn];
+      }
+    for (const auto &[server, alarms] : held)
+      {
+        auto &mine = seen[server];
+        if (alarms.empty ())
+          return server + ": no alarms held";
+        for (const auto &[csn, record] : alarms)
+          if (mine[csn] != 1)
+            return server + " Csn " + std::to_string (csn) + " in " + std::to_string (mine[csn])
+                   + " lines";
+        if (mine.size () != alarms.size ())
+          return server + ": lines for alarms it does not hold";
+      }
+    return "";
   }
 
   /// Nats-Msg-Id as the collector sets it for a JSON line: "<server>:<eventId>" for a push,

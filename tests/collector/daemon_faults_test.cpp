@@ -67,29 +67,6 @@ namespace
     const std::string &state;
   };
 
-  /// The first alarm of @a sims that is not in @a lines exactly once, "" when there is none.
-  std::string lines_fault (const std::vector<Simulator *> &sims, const std::vector<Line> &lines)
-  {
-    std::map<std::string, std::map<long, int>> seen;
-    for (const auto &l : lines)
-      if (l.kind == "push" || l.kind == "new")
-        ++seen[l.server][l.csn];
-    for (const Simulator *s : sims)
-      {
-        const auto held = held_alarms (*s);
-        auto &mine = seen[s->name ()];
-        if (held.empty ())
-          return s->name () + ": no alarms held";
-        for (const auto &[csn, record] : held)
-          if (mine[csn] != 1)
-            return s->name () + " Csn " + std::to_string (csn) + " in " + std::to_string (mine[csn])
-                   + " lines";
-        if (mine.size () != held.size ())
-          return s->name () + ": lines for alarms it does not hold";
-      }
-    return "";
-  }
-
   struct Case
   {
     const char *name;
@@ -147,20 +124,16 @@ namespace
         s->stop ();
         s->start (quiet);
       }
-    for (Simulator *s : { &faulty, &bystander })
-      {
-        const auto held = held_alarms (*s);
-        EXPECT_TRUE (eventually ([&] { return mirror (state, s->name ()) == held; }))
-          << s->name () << ": " << held.size () << " held, " << mirror (state, s->name ()).size ()
-          << " mirrored\n"
-          << collector.log ();
-      }
+    const Held held = held_by ({ &faulty, &bystander });
+    EXPECT_TRUE (eventually ([&] { return mirrors_differing (state, held).empty (); }))
+      << mirrors_differing (state, held) << '\n'
+      << collector.log ();
     std::vector<Line> lines;
     EXPECT_TRUE (eventually ([&] {
       lines = output.lines ();
-      return lines_fault ({ &faulty, &bystander }, lines).empty ();
+      return lines_fault (held, lines).empty ();
     }))
-      << lines_fault ({ &faulty, &bystander }, lines);
+      << lines_fault (held, lines);
     EXPECT_EQ (collector.stop (), 0) << collector.log ();
   }
 

@@ -128,53 +128,12 @@ namespace
     std::unique_ptr<Collector> collector_;
   };
 
-  using Held = std::map<std::string, std::map<long, std::string>>; // server -> Csn -> record
-
   Held held_by_all (const Soak &soak)
   {
-    Held out;
+    std::vector<const Simulator *> sims;
     for (const auto &s : soak.sims ())
-      out[s->name ()] = held_alarms (*s);
-    return out;
-  }
-
-  /// Servers whose mirror differs from what they hold, "" when none.
-  std::string mirrors_differing (const Soak &soak, const Held &held)
-  {
-    std::string out;
-    for (const auto &[server, alarms] : held)
-      if (alarms.empty () || mirror (soak.state (), server) != alarms)
-        out += server + " (" + std::to_string (alarms.size ()) + " held, "
-               + std::to_string (mirror (soak.state (), server).size ()) + " mirrored) ";
-    return out;
-  }
-
-  /// The first alarm that is not in the JSON Lines exactly once (as a push or as new), or
-  /// an event of another kind, "" when there is none.
-  std::string lines_fault (const Held &held, const std::vector<Line> &lines)
-  {
-    std::set<long> seqs;
-    std::map<std::string, std::map<long, int>> seen; // server -> Csn -> lines
-    for (const auto &l : lines)
-      {
-        if (!seqs.insert (l.seq).second)
-          return "seq " + std::to_string (l.seq) + " twice (" + l.server + " " + l.kind + " Csn "
-                 + std::to_string (l.csn) + ")";
-        if (l.kind != "push" && l.kind != "new")
-          return "a " + l.kind + " event for " + l.server + " Csn " + std::to_string (l.csn);
-        ++seen[l.server][l.csn];
-      }
-    for (const auto &[server, alarms] : held)
-      {
-        auto &mine = seen[server];
-        for (const auto &[csn, record] : alarms)
-          if (mine[csn] != 1)
-            return server + " Csn " + std::to_string (csn) + " in " + std::to_string (mine[csn])
-                   + " lines";
-        if (mine.size () != alarms.size ())
-          return server + ": lines for alarms it does not hold";
-      }
-    return "";
+      sims.push_back (s.get ());
+    return held_by (sims);
   }
 
   TEST (CollectorSoak, KillsAndRestartsLoseAndRepeatNothing)
@@ -193,8 +152,9 @@ namespace
     // Once every server is resynchronised after its last restart, the mirror holds what each
     // holds.
     const Held held = held_by_all (soak);
-    ASSERT_TRUE (eventually ([&] { return mirrors_differing (soak, held).empty (); }, 120s))
-      << mirrors_differing (soak, held) << '\n'
+    ASSERT_TRUE (
+      eventually ([&] { return mirrors_differing (soak.state (), held).empty (); }, 120s))
+      << mirrors_differing (soak.state (), held) << '\n'
       << soak.collector ().log ();
     // The sinks follow the mirror.
     std::vector<Line> lines;
