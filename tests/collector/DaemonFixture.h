@@ -119,6 +119,7 @@ namespace daemon_fixture
       process_.signal (SIGTERM);
       return process_.wait (120s);
     }
+    int wait () { return process_.wait (120s); }
     int kill ()
     {
       process_.signal (SIGKILL);
@@ -194,18 +195,25 @@ namespace daemon_fixture
     return parse_lines (in);
   }
 
-  /// The mirror's rows of @a server: Csn -> the record's JSON; none before the collector
-  /// made the state.
+  /// The mirror's rows of @a server: Csn -> the record's JSON; none while the collector has
+  /// not made the state yet.
   inline std::map<long, std::string> mirror (const std::string &state, const std::string &server)
   {
-    if (!std::filesystem::exists (state))
-      return {};
-    collector::Database db (state, false);
-    collector::Statement s (db, "SELECT csn, record FROM alarms WHERE server = ?");
-    s.bind (1, server);
     std::map<long, std::string> out;
-    while (s.step ())
-      out[static_cast<long> (s.integer (0))] = s.text (1);
+    if (!std::filesystem::exists (state))
+      return out;
+    try
+      {
+        collector::Database db (state, false);
+        collector::Statement s (db, "SELECT csn, record FROM alarms WHERE server = ?");
+        s.bind (1, server);
+        while (s.step ())
+          out[static_cast<long> (s.integer (0))] = s.text (1);
+      }
+    catch (const std::exception &)
+      {
+        out.clear (); // its schema not made yet
+      }
     return out;
   }
 

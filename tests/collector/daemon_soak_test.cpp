@@ -178,3 +178,38 @@ namespace
   }
 
 } // namespace
+
+namespace
+{
+  using namespace daemon_fixture;
+  using collector_test::eventually;
+
+  // Stopped while many servers push: the sessions, the recorder's rounds and the sinks' threads
+  // all end with pushes in flight, each time with status 0.
+  TEST (CollectorShutdown, StopsCleanlyInAFloodFromManyServersAgainAndAgain)
+  {
+    TempDir dir;
+    std::vector<std::unique_ptr<Simulator>> sims;
+    std::vector<const Simulator *> servers;
+    for (int i = 0; i < 12; ++i)
+      {
+        sims.push_back (std::make_unique<Simulator> (dir, "s" + std::to_string (i),
+                                                     Simulator::Rate{ 10, 20, 10 }));
+        servers.push_back (sims.back ().get ());
+      }
+    const auto jsonl = dir.file ("events.jsonl");
+    const auto config = write_config (dir, servers, { jsonl, "" });
+    for (int run = 0; run < 10; ++run)
+      {
+        SCOPED_TRACE ("run " + std::to_string (run));
+        const std::size_t before = read_lines (jsonl).size ();
+        Collector collector (config);
+        ASSERT_TRUE (eventually ([&] { return read_lines (jsonl).size () >= before + 300; }))
+          << collector.log ();
+        collector.signal (run % 2 ? SIGINT : SIGTERM);
+        EXPECT_EQ (collector.wait (), 0) << collector.log ();
+      }
+    EXPECT_EQ (lines_fault ({}, read_lines (jsonl)), "");
+  }
+
+} // namespace
