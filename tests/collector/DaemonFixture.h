@@ -80,6 +80,7 @@ namespace daemon_fixture
     bool up () const { return peer_ != nullptr; }
 
     const std::string &name () const { return name_; }
+    const std::string &state_file () const { return state_; }
     int port () const { return port_; }
     std::string target () const { return "file://" + ior_; }
     const std::string &control_ior () const { return peer_->control_ior (); }

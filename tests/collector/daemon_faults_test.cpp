@@ -205,4 +205,65 @@ namespace
     run_case ({ "hang", false, "timeout = 1\n", hang_past_the_round_trip_time_out, true, false });
   }
 
+  /// Runs the CLI against @a target with @a args; its exit status.
+  int run_client (const std::string &target, const std::vector<std::string> &args)
+  {
+    std::vector<std::string> all = { "--target", target, "--wsid", "999", "--quiet" };
+    all.insert (all.end (), args.begin (), args.end ());
+    WatchProcess client (TOVUFM_CLIENT_PATH, all, {});
+    return client.wait (60s);
+  }
+
+  TEST (CollectorFaults, AlarmsClearedWhileTheServerWasDownAreChangedOnItsReturn)
+  {
+    TempDir dir;
+    Simulator sim (dir, "s1", quiet);
+    const auto jsonl = dir.file ("events.jsonl");
+    Collector collector (write_config (dir, { &sim }, { jsonl, "" }));
+    ASSERT_TRUE (collector.log_has ("server s1: resync complete, 20 alarms, 20 new"))
+      << collector.log ();
+    sim.stop ();
+    ASSERT_TRUE (collector.log_has ("server s1: lost")) << collector.log ();
+    // Meanwhile the server's operators clear three of its alarms: the same store, served
+    // where the collector does not look.
+    std::vector<long> cleared;
+    for (const auto &[csn, record] : mirror (dir.file ("state.db"), "s1"))
+      if (record.find ("\"Restore\":\"0\"") != std::string::npos && cleared.size () < 3)
+        cleared.push_back (csn);
+    ASSERT_EQ (cleared.size (), 3u);
+    {
+      PeerProcess::Options o;
+      o.mode = "sim";
+      o.stderr_path = dir.file ("elsewhere.log");
+      o.extra_args = { "--quiet", "--state-file", sim.state_file (), "--sim-new-alarm-ms", "0" };
+      PeerProcess elsewhere (TOVUFM_PEER_PATH, o);
+      ASSERT_EQ (
+        run_client (elsewhere.manager_ior (),
+                    { "clear", std::to_string (cleared[0]) + "," + std::to_string (cleared[1]) + ","
+                                 + std::to_string (cleared[2]) }),
+        0);
+    }
+    sim.start (quiet);
+    ASSERT_TRUE (collector.log_has ("server s1: resync complete, 20 alarms, 0 new, 3 changed, 0 "
+                                    "absent after resync"))
+      << collector.log ();
+    const Held held = held_by ({ &sim });
+    EXPECT_TRUE (
+      eventually ([&] { return mirrors_differing (dir.file ("state.db"), held).empty (); }));
+    std::vector<Line> lines;
+    ASSERT_TRUE (eventually ([&] {
+      lines = read_lines (jsonl);
+      return lines.size () >= 23;
+    }));
+    EXPECT_EQ (collector.stop (), 0) << collector.log ();
+    std::set<long> changed;
+    for (std::size_t i = 20; i < lines.size (); ++i)
+      {
+        EXPECT_EQ (lines[i].kind, "changed");
+        changed.insert (lines[i].csn);
+      }
+    EXPECT_EQ (lines.size (), 23u);
+    EXPECT_EQ (changed, std::set<long> (cleared.begin (), cleared.end ()));
+  }
+
 } // namespace
