@@ -8,7 +8,8 @@
 #                                in build-assertions/
 #   scripts/test.sh --tsan       the threaded tests only (connections shared by callers,
 #                                several threads on one reference, counting, the server's
-#                                threads) under ThreadSanitizer, in build-tsan/
+#                                threads, watch's engine, the collector) under
+#                                ThreadSanitizer, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,6 +47,13 @@ case "${1:-}" in
     # watch's engine: pushes queued on upcall threads, the writer, the session thread.
     targets+=(watch_test)
     regex="${regex%)}|watch\\.Watch\\.APushDuringTheGoodbyes|watch\\.WatchFaults\\.(AReaderPaused|ASubscriptionDropped))"
+    # The collector: several servers pushing into one recorder, its group commit, the sinks'
+    # threads, and the daemon (built with TSan too) through faults and stops in a flood.
+    targets+=(collector_parts_test collector_daemon_test collector_daemon_faults_test)
+    regex="${regex%)}|collector\\.CollectorStore\\.ConcurrentPushes|collector\\.CollectorSinks\\.Feeder"
+    regex+="|collector\\.CollectorNats\\.|collector\\.CollectorRecorder\\."
+    regex+="|collector\\.CollectorDaemon\\.(PushesOnce|TwoCollectors)"
+    regex+="|collector\\.Collector(Faults|Shutdown|NatsOutage)\\.)"
     tests=(-R "$regex")
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     ;;

@@ -6,13 +6,13 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,24 +170,41 @@ namespace daemon_fixture
     long csn = -1, event_id = -1;
   };
 
+  /// The text after `"key":` in @a line up to the next `,` or `}` (without quotes), "" when
+  /// there is no such key. Plain searching: the files grow to many thousands of lines.
+  inline std::string field (const std::string &line, const std::string &key)
+  {
+    const std::string tag = "\"" + key + "\":";
+    const auto at = line.find (tag);
+    if (at == std::string::npos)
+      return "";
+    auto from = at + tag.size ();
+    const bool quoted = from < line.size () && line[from] == '"';
+    from += quoted;
+    const auto to = line.find_first_of (quoted ? "\"" : ",}", from);
+    return line.substr (from, to == std::string::npos ? std::string::npos : to - from);
+  }
+
+  inline long number_field (const std::string &line, const std::string &key)
+  {
+    const std::string text = field (line, key);
+    return text.empty () ? -1 : std::stol (text);
+  }
+
   inline std::vector<Line> parse_lines (std::istream &in)
   {
-    static const std::regex seq (R"re(^\{"seq":(\d+))re"), server (R"re("server":"([^"]+)")re"),
-      kind (R"re("kind":"(\w+)")re"), event_id (R"re("eventId":(\d+))re"),
-      csn (R"re("Csn":(-?\d+))re");
-    auto number = [] (const std::string &text, const std::regex &r) {
-      std::smatch m;
-      return std::regex_search (text, m, r) ? std::stol (m[1]) : -1L;
-    };
-    auto word = [] (const std::string &text, const std::regex &r) {
-      std::smatch m;
-      return std::regex_search (text, m, r) ? std::string (m[1]) : std::string ();
-    };
     std::vector<Line> out;
     for (std::string text; std::getline (in, text);)
-      out.push_back (Line{ number (text, seq), word (text, server), word (text, kind),
-                           number (text, csn), number (text, event_id) });
+      out.push_back (Line{ number_field (text, "seq"), field (text, "server"), field (text, "kind"),
+                           number_field (text, "Csn"), number_field (text, "eventId") });
     return out;
+  }
+
+  /// How many lines @a path holds, without reading them.
+  inline std::size_t count_lines (const std::string &path)
+  {
+    const std::string text = collector_test::slurp (path);
+    return static_cast<std::size_t> (std::count (text.begin (), text.end (), '\n'));
   }
 
   inline std::vector<Line> read_lines (const std::string &path)
@@ -228,13 +245,9 @@ namespace daemon_fixture
     std::map<long, std::string> out;
     if (query.wait (60s) != 0)
       return out;
-    static const std::regex csn (R"re("Csn":(-?\d+))re");
     for (const auto &line : query.out_lines ())
-      {
-        std::smatch m;
-        if (std::regex_search (line, m, csn))
-          out[std::stol (m[1])] = line;
-      }
+      if (number_field (line, "Csn") >= 0)
+        out[number_field (line, "Csn")] = line;
     return out;
   }
 

@@ -47,10 +47,10 @@ namespace
       << collector.log ();
 
     nats.stop ();
-    const std::size_t at_stop = read_lines (jsonl).size ();
+    const std::size_t at_stop = count_lines (jsonl);
     std::this_thread::sleep_for (std::chrono::seconds (30));
     // The other sinks and the mirror went on meanwhile.
-    EXPECT_GT (read_lines (jsonl).size (), at_stop + 500) << collector.log ();
+    EXPECT_GT (count_lines (jsonl), at_stop + 500) << collector.log ();
     nats.start ();
     std::this_thread::sleep_for (std::chrono::seconds (3));
 

@@ -143,7 +143,7 @@ namespace
     const unsigned seed = soak_seed ();
     SCOPED_TRACE ("TOVUFM_SOAK_SEED=" + std::to_string (seed));
     Soak soak (seed);
-    ASSERT_TRUE (eventually ([&] { return read_lines (soak.jsonl ()).size () >= 400; }))
+    ASSERT_TRUE (eventually ([&] { return count_lines (soak.jsonl ()) >= 400; }))
       << soak.collector ().log ();
 
     const std::string faults = soak.run_faults (25s);
@@ -194,7 +194,7 @@ namespace
     for (int i = 0; i < 12; ++i)
       {
         sims.push_back (std::make_unique<Simulator> (dir, "s" + std::to_string (i),
-                                                     Simulator::Rate{ 10, 20, 10 }));
+                                                     Simulator::Rate{ 10, 50, 5 }));
         servers.push_back (sims.back ().get ());
       }
     const auto jsonl = dir.file ("events.jsonl");
@@ -202,9 +202,9 @@ namespace
     for (int run = 0; run < 10; ++run)
       {
         SCOPED_TRACE ("run " + std::to_string (run));
-        const std::size_t before = read_lines (jsonl).size ();
+        const std::size_t before = count_lines (jsonl);
         Collector collector (config);
-        ASSERT_TRUE (eventually ([&] { return read_lines (jsonl).size () >= before + 300; }))
+        ASSERT_TRUE (eventually ([&] { return count_lines (jsonl) >= before + 300; }))
           << collector.log ();
         collector.signal (run % 2 ? SIGINT : SIGTERM);
         EXPECT_EQ (collector.wait (), 0) << collector.log ();
