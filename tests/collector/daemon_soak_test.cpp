@@ -184,21 +184,25 @@ namespace
   using namespace daemon_fixture;
   using collector_test::eventually;
 
-  // Stopped while many servers push: the sessions, the recorder's rounds and the sinks' threads
-  // all end with pushes in flight, each time with status 0.
+  // Stopped while many servers push: the sessions, the recorder's rounds and both sinks'
+  // threads (JetStream when nats-server is there) all end with pushes in flight, each time
+  // with status 0.
   TEST (CollectorShutdown, StopsCleanlyInAFloodFromManyServersAgainAndAgain)
   {
     TempDir dir;
+    std::unique_ptr<collector_test::NatsServer> nats;
+    if (!collector_test::NatsServer::program ().empty ())
+      nats = std::make_unique<collector_test::NatsServer> (dir.file (""));
     std::vector<std::unique_ptr<Simulator>> sims;
     std::vector<const Simulator *> servers;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 16; ++i)
       {
         sims.push_back (std::make_unique<Simulator> (dir, "s" + std::to_string (i),
                                                      Simulator::Rate{ 10, 50, 5 }));
         servers.push_back (sims.back ().get ());
       }
     const auto jsonl = dir.file ("events.jsonl");
-    const auto config = write_config (dir, servers, { jsonl, "" });
+    const auto config = write_config (dir, servers, { jsonl, nats ? nats->url () : "" });
     for (int run = 0; run < 10; ++run)
       {
         SCOPED_TRACE ("run " + std::to_string (run));
