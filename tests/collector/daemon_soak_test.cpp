@@ -1,7 +1,7 @@
 // tovufm-collector over twenty raising simulators while simulators crash or stop and the
 // collector is killed or stopped, at moments drawn from a seed (TOVUFM_SOAK_SEED repeats a
 // run): afterwards the mirror holds what every simulator holds, and each alarm is in the
-// JSON Lines once and in the JetStream stream once.
+// JSON Lines once and in the JetStream stream once. And stopped again and again in a flood.
 #include <cstdlib>
 #include <random>
 #include <set>
