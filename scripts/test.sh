@@ -8,8 +8,8 @@
 #                                in build-assertions/
 #   scripts/test.sh --tsan       the threaded tests only (connections shared by callers,
 #                                several threads on one reference, counting, the server's
-#                                threads, bidirectional GIOP) under ThreadSanitizer, in
-#                                build-tsan/
+#                                threads, bidirectional GIOP, watch's engine, the
+#                                collector) under ThreadSanitizer, in build-tsan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,6 +53,13 @@ case "${1:-}" in
       targets+=(bidir_test)
       regex="${regex%)}|bidir\\.(BidirOurs|BidirRequestIds|BidirClose|BidirTls|Transports/BidirPush)\\.|watch\\.WatchBidir\\.)"
     fi
+    # The collector: several servers pushing into one recorder, its group commit, the sinks'
+    # threads, and the daemon (built with TSan too) through faults and stops in a flood.
+    targets+=(collector_parts_test collector_daemon_test collector_daemon_faults_test)
+    regex="${regex%)}|collector\\.CollectorStore\\.ConcurrentPushes|collector\\.CollectorSinks\\.Feeder"
+    regex+="|collector\\.CollectorNats\\.|collector\\.CollectorRecorder\\."
+    regex+="|collector\\.CollectorDaemon\\.(PushesOnce|TwoCollectors)"
+    regex+="|collector\\.Collector(Faults|Shutdown|NatsOutage)\\.)"
     tests=(-R "$regex")
     export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
     ;;

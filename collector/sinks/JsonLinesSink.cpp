@@ -1,7 +1,11 @@
 #include "JsonLinesSink.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace collector
 {
@@ -23,9 +27,46 @@ namespace collector
         file_ = stdout;
         return;
       }
+    resume_after_last_line ();
     file_ = std::fopen (path_.c_str (), "ae");
     if (!file_)
       throw SinkError (path_ + ": " + std::strerror (errno));
+  }
+
+  void JsonLinesSink::resume_after_last_line ()
+  {
+    struct stat st;
+    if (::stat (path_.c_str (), &st) != 0 || !S_ISREG (st.st_mode) || st.st_size == 0)
+      return; // new, or a pipe: nothing to look back at
+    std::FILE *in = std::fopen (path_.c_str (), "re");
+    if (!in)
+      return;
+    // A line is far shorter than this; the last whole one lies within it.
+    const long tail = static_cast<long> (std::min<off_t> (st.st_size, 1 << 20));
+    std::string text (static_cast<std::size_t> (tail), '\0');
+    const bool read = std::fseek (in, -tail, SEEK_END) == 0
+                      && std::fread (text.data (), 1, text.size (), in) == text.size ();
+    std::fclose (in);
+    if (!read)
+      return;
+    const auto end = text.rfind ('\n');
+    if (end + 1 != text.size ())
+      {
+        // Half a line, from a crash in the middle of a write: its events follow again.
+        if (end == std::string::npos && st.st_size > tail)
+          return; // no line this sink writes is that long: not its file
+        const off_t whole =
+          st.st_size - tail + (end == std::string::npos ? 0 : static_cast<off_t> (end + 1));
+        if (::truncate (path_.c_str (), whole) != 0)
+          throw SinkError (path_ + ": " + std::strerror (errno));
+        if (end == std::string::npos)
+          return;
+      }
+    const auto begin = text.rfind ('\n', end == 0 ? std::string::npos : end - 1);
+    const std::string last = text.substr (begin == std::string::npos ? 0 : begin + 1);
+    static const std::string lead = "{\"seq\":";
+    if (last.compare (0, lead.size (), lead) == 0)
+      written_ = std::max<std::int64_t> (written_, std::atoll (last.c_str () + lead.size ()));
   }
 
   void JsonLinesSink::close ()
@@ -42,11 +83,15 @@ namespace collector
         close ();
         open ();
       }
+    std::int64_t written = written_;
     for (const Event &e : events)
       {
+        if (e.seq <= written_)
+          continue; // written before a crash, its position not saved
         const std::string line = event_json (e) + '\n';
         if (std::fwrite (line.data (), 1, line.size (), file_) != line.size ())
           break;
+        written = e.seq;
       }
     if (std::fflush (file_) != 0 || std::ferror (file_))
       {
@@ -58,6 +103,7 @@ namespace collector
         throw SinkError ((path_ == "-" ? std::string ("standard output") : path_) + ": "
                          + std::strerror (error));
       }
+    written_ = written;
   }
 
 } // namespace collector
