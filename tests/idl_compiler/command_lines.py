@@ -44,6 +44,11 @@ CASES = [
      ["aS.h", "aS.cpp", "aS_T.h"]),
     ("no Any operators", {"t.idl": TYPED}, ["-Sa", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
     ("no type codes", {"t.idl": TYPED}, ["-St", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
+    ("definitions split into three files", {"t.idl": TYPED}, ["-Wb,split=3", "t.idl"], 0, r"^\Z",
+     ["tC.cpp", "tC_2.cpp", "tC_3.cpp"], ["tC_4.cpp"]),
+    ("no split by default", {"t.idl": TYPED}, ["t.idl"], 0, r"^\Z", ["tC.cpp"], ["tC_2.cpp"]),
+    ("split into no files", {"t.idl": TYPED}, ["-Wb,split=0", "t.idl"], 1,
+     r"split=0: a number of files from 1 to 64 expected", [], ["tC.h"]),
     ("syntax error: file and line, nothing written",
      {"bad.idl": "module M {\n  struct S { long a; ;\n};\n"}, ["bad.idl"], 1,
      r"bad\.idl:2: Syntax error", [], ["bad" + o for o in OUTPUTS]),
@@ -105,6 +110,10 @@ CONTENTS = {
     "no Any operators": [
         ("tC.h", [r"_tc_P;", r"_tc_I;", r"_tao_type", r"Any_Insert_Policy_Noop"], ANY_OPERATORS),
         ("tC.cpp", [r"tc_T_P", r"tc_T_I_X", r"::T::I::_tc_X \}"], ANY_OPERATORS)],
+    "definitions split into three files": [
+        ("tC.cpp", [r'#include "tC\.h"', r"tc_T_P"], []),
+        ("tC_3.cpp", [r'#include "tC\.h"', r'#include "tao/Invocation_Adapter\.h"'],
+         [r"tc_T_P"])],
     "no type codes": [
         ("tC.h", [r"Any_Insert_Policy_Noop"], ANY_OPERATORS + [r"_tc_", r"_tao_type", r"TypeCode"]),
         ("tC.cpp", [r'\{ "IDL:T/I/X:1\.0", ::T::I::X::_alloc, nullptr \}'],
