@@ -12,6 +12,83 @@
 #include "cstring"
 #include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 
+void
+Tovufm::NBReason::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::NBReason *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::NBReason &_tao_aggregate)
+{
+  return
+    (strm << _tao_aggregate.ExpTimeStamp) &&
+    (strm << ::ACE_OutputCDR::from_char (_tao_aggregate.OperationType)) &&
+    (strm << _tao_aggregate.ReasonId) &&
+    (strm << _tao_aggregate.Exp.in ()) &&
+    (strm << _tao_aggregate.Advice.in ()) &&
+    (strm << _tao_aggregate.Format.in ()) &&
+    (strm << _tao_aggregate.Meaning.in ());
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::NBReason &_tao_aggregate)
+{
+  return
+    (strm >> _tao_aggregate.ExpTimeStamp) &&
+    (strm >> ::ACE_InputCDR::to_char (_tao_aggregate.OperationType)) &&
+    (strm >> _tao_aggregate.ReasonId) &&
+    (strm >> _tao_aggregate.Exp.out ()) &&
+    (strm >> _tao_aggregate.Advice.out ()) &&
+    (strm >> _tao_aggregate.Format.out ()) &&
+    (strm >> _tao_aggregate.Meaning.out ());
+}
+
+static ::TAO::TypeCode::Struct_Field<char const *,
+    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_NBReason[] = {
+  {"ExpTimeStamp", &::CORBA::_tc_long},
+  {"OperationType", &::CORBA::_tc_char},
+  {"ReasonId", &::CORBA::_tc_long},
+  {"Exp", &::CORBA::_tc_string},
+  {"Advice", &::CORBA::_tc_string},
+  {"Format", &::CORBA::_tc_string},
+  {"Meaning", &::CORBA::_tc_string}
+};
+static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
+                              ::TAO::TypeCode::Struct_Field<char const *,
+                                  ::CORBA::TypeCode_ptr const *> const *,
+                                  ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_NBReason (::CORBA::tk_struct, "IDL:Tovufm/NBReason:1.0", "NBReason",
+      fields_Tovufm_NBReason, 7U);
+::CORBA::TypeCode_ptr const Tovufm::_tc_NBReason = &tc_Tovufm_NBReason;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::NBReason &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::NBReason>::insert_copy (_tao_any,
+      ::Tovufm::NBReason::_tao_any_destructor, ::Tovufm::_tc_NBReason, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::NBReason *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::NBReason>::insert (_tao_any,
+      ::Tovufm::NBReason::_tao_any_destructor, ::Tovufm::_tc_NBReason, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::NBReason *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::NBReason *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::NBReason *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::NBReason>::extract (_tao_any,
+      ::Tovufm::NBReason::_tao_any_destructor, ::Tovufm::_tc_NBReason, _tao_elem);
+}
+
 static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
     ::TAO::Null_RefCount_Policy>
   tc_Tovufm_stNBReason (::CORBA::tk_alias, "IDL:Tovufm/stNBReason:1.0", "stNBReason",
@@ -994,159 +1071,4 @@ operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ExternalAlarmRecord *
   return ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecord>::extract (_tao_any,
       ::Tovufm::ExternalAlarmRecord::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecord,
       _tao_elem);
-}
-
-template class ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord>;
-
-Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (::CORBA::ULong max)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (max)
-{
-}
-
-Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (::CORBA::ULong max, ::CORBA::ULong length,
-    ::Tovufm::ExternalAlarmRecord *buffer, ::CORBA::Boolean release)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (max, length, buffer, release)
-{
-}
-
-Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (const ExternalAlarmRecordSeq &seq)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (seq)
-{
-}
-
-Tovufm::ExternalAlarmRecordSeq::~ExternalAlarmRecordSeq () {}
-
-void
-Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::ExternalAlarmRecordSeq *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::ExternalAlarmRecordSeq &_tao_sequence)
-{
-  return ::TAO::marshal_sequence (strm, _tao_sequence);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::ExternalAlarmRecordSeq &_tao_sequence)
-{
-  return ::TAO::demarshal_sequence (strm, _tao_sequence);
-}
-
-static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
-  tc_anonymous_17_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_ExternalAlarmRecord, 0U);
-static ::CORBA::TypeCode_ptr const tc_anonymous_17 = &tc_anonymous_17_sequence;
-
-static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
-    ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_ExternalAlarmRecordSeq (::CORBA::tk_alias, "IDL:Tovufm/ExternalAlarmRecordSeq:1.0",
-      "ExternalAlarmRecordSeq", &tc_anonymous_17);
-::CORBA::TypeCode_ptr const Tovufm::_tc_ExternalAlarmRecordSeq = &tc_Tovufm_ExternalAlarmRecordSeq;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ExternalAlarmRecordSeq &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::insert_copy (_tao_any,
-      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
-      _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ExternalAlarmRecordSeq *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::insert (_tao_any,
-      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
-      _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ExternalAlarmRecordSeq *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::ExternalAlarmRecordSeq *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ExternalAlarmRecordSeq *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::extract (_tao_any,
-      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
-      _tao_elem);
-}
-
-void
-Tovufm::AlmEfdCond::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::AlmEfdCond *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::AlmEfdCond &_tao_aggregate)
-{
-  return
-    (strm << _tao_aggregate.Category) &&
-    (strm << _tao_aggregate.NEType) &&
-    (strm << _tao_aggregate.FDNs) &&
-    (strm << _tao_aggregate.domain.in ()) &&
-    (strm << _tao_aggregate.AlarmIDs) &&
-    (strm << _tao_aggregate.AlarmTypes) &&
-    (strm << _tao_aggregate.AlarmLevels);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::AlmEfdCond &_tao_aggregate)
-{
-  return
-    (strm >> _tao_aggregate.Category) &&
-    (strm >> _tao_aggregate.NEType) &&
-    (strm >> _tao_aggregate.FDNs) &&
-    (strm >> _tao_aggregate.domain.out ()) &&
-    (strm >> _tao_aggregate.AlarmIDs) &&
-    (strm >> _tao_aggregate.AlarmTypes) &&
-    (strm >> _tao_aggregate.AlarmLevels);
-}
-
-static ::TAO::TypeCode::Struct_Field<char const *,
-    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_AlmEfdCond[] = {
-  {"Category", &::Tovufm::_tc_CHSeq},
-  {"NEType", &::Tovufm::_tc_SHSeq},
-  {"FDNs", &::Tovufm::_tc_ASSeq},
-  {"domain", &::CORBA::_tc_string},
-  {"AlarmIDs", &::Tovufm::_tc_SHSeq},
-  {"AlarmTypes", &::Tovufm::_tc_CHSeq},
-  {"AlarmLevels", &::Tovufm::_tc_CHSeq}
-};
-static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
-                              ::TAO::TypeCode::Struct_Field<char const *,
-                                  ::CORBA::TypeCode_ptr const *> const *,
-                                  ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_AlmEfdCond (::CORBA::tk_struct, "IDL:Tovufm/AlmEfdCond:1.0", "AlmEfdCond",
-      fields_Tovufm_AlmEfdCond, 7U);
-::CORBA::TypeCode_ptr const Tovufm::_tc_AlmEfdCond = &tc_Tovufm_AlmEfdCond;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::AlmEfdCond &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::insert_copy (_tao_any,
-      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::AlmEfdCond *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::insert (_tao_any,
-      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::AlmEfdCond *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::AlmEfdCond *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::AlmEfdCond *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::extract (_tao_any,
-      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
 }

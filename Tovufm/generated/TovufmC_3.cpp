@@ -12,6 +12,161 @@
 #include "cstring"
 #include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 
+template class ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord>;
+
+Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (::CORBA::ULong max)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (max)
+{
+}
+
+Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (::CORBA::ULong max, ::CORBA::ULong length,
+    ::Tovufm::ExternalAlarmRecord *buffer, ::CORBA::Boolean release)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (max, length, buffer, release)
+{
+}
+
+Tovufm::ExternalAlarmRecordSeq::ExternalAlarmRecordSeq (const ExternalAlarmRecordSeq &seq)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ExternalAlarmRecord> (seq)
+{
+}
+
+Tovufm::ExternalAlarmRecordSeq::~ExternalAlarmRecordSeq () {}
+
+void
+Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::ExternalAlarmRecordSeq *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::ExternalAlarmRecordSeq &_tao_sequence)
+{
+  return ::TAO::marshal_sequence (strm, _tao_sequence);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::ExternalAlarmRecordSeq &_tao_sequence)
+{
+  return ::TAO::demarshal_sequence (strm, _tao_sequence);
+}
+
+static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
+  tc_anonymous_17_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_ExternalAlarmRecord, 0U);
+static ::CORBA::TypeCode_ptr const tc_anonymous_17 = &tc_anonymous_17_sequence;
+
+static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
+    ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_ExternalAlarmRecordSeq (::CORBA::tk_alias, "IDL:Tovufm/ExternalAlarmRecordSeq:1.0",
+      "ExternalAlarmRecordSeq", &tc_anonymous_17);
+::CORBA::TypeCode_ptr const Tovufm::_tc_ExternalAlarmRecordSeq = &tc_Tovufm_ExternalAlarmRecordSeq;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ExternalAlarmRecordSeq &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::insert_copy (_tao_any,
+      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
+      _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ExternalAlarmRecordSeq *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::insert (_tao_any,
+      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
+      _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ExternalAlarmRecordSeq *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::ExternalAlarmRecordSeq *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ExternalAlarmRecordSeq *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ExternalAlarmRecordSeq>::extract (_tao_any,
+      ::Tovufm::ExternalAlarmRecordSeq::_tao_any_destructor, ::Tovufm::_tc_ExternalAlarmRecordSeq,
+      _tao_elem);
+}
+
+void
+Tovufm::AlmEfdCond::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::AlmEfdCond *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::AlmEfdCond &_tao_aggregate)
+{
+  return
+    (strm << _tao_aggregate.Category) &&
+    (strm << _tao_aggregate.NEType) &&
+    (strm << _tao_aggregate.FDNs) &&
+    (strm << _tao_aggregate.domain.in ()) &&
+    (strm << _tao_aggregate.AlarmIDs) &&
+    (strm << _tao_aggregate.AlarmTypes) &&
+    (strm << _tao_aggregate.AlarmLevels);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::AlmEfdCond &_tao_aggregate)
+{
+  return
+    (strm >> _tao_aggregate.Category) &&
+    (strm >> _tao_aggregate.NEType) &&
+    (strm >> _tao_aggregate.FDNs) &&
+    (strm >> _tao_aggregate.domain.out ()) &&
+    (strm >> _tao_aggregate.AlarmIDs) &&
+    (strm >> _tao_aggregate.AlarmTypes) &&
+    (strm >> _tao_aggregate.AlarmLevels);
+}
+
+static ::TAO::TypeCode::Struct_Field<char const *,
+    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_AlmEfdCond[] = {
+  {"Category", &::Tovufm::_tc_CHSeq},
+  {"NEType", &::Tovufm::_tc_SHSeq},
+  {"FDNs", &::Tovufm::_tc_ASSeq},
+  {"domain", &::CORBA::_tc_string},
+  {"AlarmIDs", &::Tovufm::_tc_SHSeq},
+  {"AlarmTypes", &::Tovufm::_tc_CHSeq},
+  {"AlarmLevels", &::Tovufm::_tc_CHSeq}
+};
+static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
+                              ::TAO::TypeCode::Struct_Field<char const *,
+                                  ::CORBA::TypeCode_ptr const *> const *,
+                                  ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_AlmEfdCond (::CORBA::tk_struct, "IDL:Tovufm/AlmEfdCond:1.0", "AlmEfdCond",
+      fields_Tovufm_AlmEfdCond, 7U);
+::CORBA::TypeCode_ptr const Tovufm::_tc_AlmEfdCond = &tc_Tovufm_AlmEfdCond;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::AlmEfdCond &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::insert_copy (_tao_any,
+      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::AlmEfdCond *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::insert (_tao_any,
+      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::AlmEfdCond *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::AlmEfdCond *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::AlmEfdCond *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::AlmEfdCond>::extract (_tao_any,
+      ::Tovufm::AlmEfdCond::_tao_any_destructor, ::Tovufm::_tc_AlmEfdCond, _tao_elem);
+}
+
 void
 Tovufm::BufferInfo::_tao_any_destructor (void *_tao_void_pointer)
 {
@@ -924,223 +1079,3 @@ static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
   tc_Tovufm_stStatItemNode (::CORBA::tk_alias, "IDL:Tovufm/stStatItemNode:1.0", "stStatItemNode",
       &::Tovufm::_tc_StatItemNode);
 ::CORBA::TypeCode_ptr const Tovufm::_tc_stStatItemNode = &tc_Tovufm_stStatItemNode;
-
-void
-Tovufm::ItemResult::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::ItemResult *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::ItemResult &_tao_aggregate)
-{
-  return
-    (strm << _tao_aggregate.Item1s) &&
-    (strm << _tao_aggregate.Item2s) &&
-    (strm << _tao_aggregate.Item3s) &&
-    (strm << _tao_aggregate.Item4s);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::ItemResult &_tao_aggregate)
-{
-  return
-    (strm >> _tao_aggregate.Item1s) &&
-    (strm >> _tao_aggregate.Item2s) &&
-    (strm >> _tao_aggregate.Item3s) &&
-    (strm >> _tao_aggregate.Item4s);
-}
-
-static ::TAO::TypeCode::Struct_Field<char const *,
-    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_ItemResult[] = {
-  {"Item1s", &::Tovufm::_tc_stStatItemNode},
-  {"Item2s", &::Tovufm::_tc_stStatItemNode},
-  {"Item3s", &::Tovufm::_tc_stStatItemNode},
-  {"Item4s", &::Tovufm::_tc_stStatItemNode}
-};
-static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
-                              ::TAO::TypeCode::Struct_Field<char const *,
-                                  ::CORBA::TypeCode_ptr const *> const *,
-                                  ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_ItemResult (::CORBA::tk_struct, "IDL:Tovufm/ItemResult:1.0", "ItemResult",
-      fields_Tovufm_ItemResult, 4U);
-::CORBA::TypeCode_ptr const Tovufm::_tc_ItemResult = &tc_Tovufm_ItemResult;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ItemResult &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::insert_copy (_tao_any,
-      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ItemResult *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::insert (_tao_any,
-      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ItemResult *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::ItemResult *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ItemResult *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::extract (_tao_any,
-      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
-}
-
-static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
-    ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_stItemResult (::CORBA::tk_alias, "IDL:Tovufm/stItemResult:1.0", "stItemResult",
-      &::Tovufm::_tc_ItemResult);
-::CORBA::TypeCode_ptr const Tovufm::_tc_stItemResult = &tc_Tovufm_stItemResult;
-
-void
-Tovufm::ITFieldSortItem::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::ITFieldSortItem *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::ITFieldSortItem &_tao_aggregate)
-{
-  return
-    (strm << _tao_aggregate.field) &&
-    (strm << _tao_aggregate.order);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::ITFieldSortItem &_tao_aggregate)
-{
-  return
-    (strm >> _tao_aggregate.field) &&
-    (strm >> _tao_aggregate.order);
-}
-
-static ::TAO::TypeCode::Struct_Field<char const *,
-    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_ITFieldSortItem[] = {
-  {"field", &::CORBA::_tc_long},
-  {"order", &::CORBA::_tc_long}
-};
-static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
-                              ::TAO::TypeCode::Struct_Field<char const *,
-                                  ::CORBA::TypeCode_ptr const *> const *,
-                                  ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_ITFieldSortItem (::CORBA::tk_struct, "IDL:Tovufm/ITFieldSortItem:1.0",
-      "ITFieldSortItem", fields_Tovufm_ITFieldSortItem, 2U);
-::CORBA::TypeCode_ptr const Tovufm::_tc_ITFieldSortItem = &tc_Tovufm_ITFieldSortItem;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItem &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::insert_copy (_tao_any,
-      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItem *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::insert (_tao_any,
-      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItem *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::ITFieldSortItem *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItem *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::extract (_tao_any,
-      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
-}
-
-static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
-    ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_stFieldSortItem (::CORBA::tk_alias, "IDL:Tovufm/stFieldSortItem:1.0",
-      "stFieldSortItem", &::Tovufm::_tc_ITFieldSortItem);
-::CORBA::TypeCode_ptr const Tovufm::_tc_stFieldSortItem = &tc_Tovufm_stFieldSortItem;
-
-template class ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem>;
-
-Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (::CORBA::ULong max)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (max)
-{
-}
-
-Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (::CORBA::ULong max, ::CORBA::ULong length,
-    ::Tovufm::ITFieldSortItem *buffer, ::CORBA::Boolean release)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (max, length, buffer, release)
-{
-}
-
-Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (const ITFieldSortItemSeq &seq)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (seq)
-{
-}
-
-Tovufm::ITFieldSortItemSeq::~ITFieldSortItemSeq () {}
-
-void
-Tovufm::ITFieldSortItemSeq::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::ITFieldSortItemSeq *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::ITFieldSortItemSeq &_tao_sequence)
-{
-  return ::TAO::marshal_sequence (strm, _tao_sequence);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::ITFieldSortItemSeq &_tao_sequence)
-{
-  return ::TAO::demarshal_sequence (strm, _tao_sequence);
-}
-
-static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
-  tc_anonymous_22_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_stFieldSortItem, 0U);
-static ::CORBA::TypeCode_ptr const tc_anonymous_22 = &tc_anonymous_22_sequence;
-
-static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
-    ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_ITFieldSortItemSeq (::CORBA::tk_alias, "IDL:Tovufm/ITFieldSortItemSeq:1.0",
-      "ITFieldSortItemSeq", &tc_anonymous_22);
-::CORBA::TypeCode_ptr const Tovufm::_tc_ITFieldSortItemSeq = &tc_Tovufm_ITFieldSortItemSeq;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItemSeq &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::insert_copy (_tao_any,
-      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
-      _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItemSeq *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::insert (_tao_any,
-      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
-      _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItemSeq *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::ITFieldSortItemSeq *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItemSeq *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::extract (_tao_any,
-      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
-      _tao_elem);
-}

@@ -13,6 +13,226 @@
 #include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 
 void
+Tovufm::ItemResult::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::ItemResult *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::ItemResult &_tao_aggregate)
+{
+  return
+    (strm << _tao_aggregate.Item1s) &&
+    (strm << _tao_aggregate.Item2s) &&
+    (strm << _tao_aggregate.Item3s) &&
+    (strm << _tao_aggregate.Item4s);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::ItemResult &_tao_aggregate)
+{
+  return
+    (strm >> _tao_aggregate.Item1s) &&
+    (strm >> _tao_aggregate.Item2s) &&
+    (strm >> _tao_aggregate.Item3s) &&
+    (strm >> _tao_aggregate.Item4s);
+}
+
+static ::TAO::TypeCode::Struct_Field<char const *,
+    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_ItemResult[] = {
+  {"Item1s", &::Tovufm::_tc_stStatItemNode},
+  {"Item2s", &::Tovufm::_tc_stStatItemNode},
+  {"Item3s", &::Tovufm::_tc_stStatItemNode},
+  {"Item4s", &::Tovufm::_tc_stStatItemNode}
+};
+static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
+                              ::TAO::TypeCode::Struct_Field<char const *,
+                                  ::CORBA::TypeCode_ptr const *> const *,
+                                  ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_ItemResult (::CORBA::tk_struct, "IDL:Tovufm/ItemResult:1.0", "ItemResult",
+      fields_Tovufm_ItemResult, 4U);
+::CORBA::TypeCode_ptr const Tovufm::_tc_ItemResult = &tc_Tovufm_ItemResult;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ItemResult &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::insert_copy (_tao_any,
+      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ItemResult *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::insert (_tao_any,
+      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ItemResult *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::ItemResult *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ItemResult *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ItemResult>::extract (_tao_any,
+      ::Tovufm::ItemResult::_tao_any_destructor, ::Tovufm::_tc_ItemResult, _tao_elem);
+}
+
+static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
+    ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_stItemResult (::CORBA::tk_alias, "IDL:Tovufm/stItemResult:1.0", "stItemResult",
+      &::Tovufm::_tc_ItemResult);
+::CORBA::TypeCode_ptr const Tovufm::_tc_stItemResult = &tc_Tovufm_stItemResult;
+
+void
+Tovufm::ITFieldSortItem::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::ITFieldSortItem *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::ITFieldSortItem &_tao_aggregate)
+{
+  return
+    (strm << _tao_aggregate.field) &&
+    (strm << _tao_aggregate.order);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::ITFieldSortItem &_tao_aggregate)
+{
+  return
+    (strm >> _tao_aggregate.field) &&
+    (strm >> _tao_aggregate.order);
+}
+
+static ::TAO::TypeCode::Struct_Field<char const *,
+    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_ITFieldSortItem[] = {
+  {"field", &::CORBA::_tc_long},
+  {"order", &::CORBA::_tc_long}
+};
+static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
+                              ::TAO::TypeCode::Struct_Field<char const *,
+                                  ::CORBA::TypeCode_ptr const *> const *,
+                                  ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_ITFieldSortItem (::CORBA::tk_struct, "IDL:Tovufm/ITFieldSortItem:1.0",
+      "ITFieldSortItem", fields_Tovufm_ITFieldSortItem, 2U);
+::CORBA::TypeCode_ptr const Tovufm::_tc_ITFieldSortItem = &tc_Tovufm_ITFieldSortItem;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItem &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::insert_copy (_tao_any,
+      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItem *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::insert (_tao_any,
+      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItem *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::ITFieldSortItem *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItem *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItem>::extract (_tao_any,
+      ::Tovufm::ITFieldSortItem::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItem, _tao_elem);
+}
+
+static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
+    ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_stFieldSortItem (::CORBA::tk_alias, "IDL:Tovufm/stFieldSortItem:1.0",
+      "stFieldSortItem", &::Tovufm::_tc_ITFieldSortItem);
+::CORBA::TypeCode_ptr const Tovufm::_tc_stFieldSortItem = &tc_Tovufm_stFieldSortItem;
+
+template class ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem>;
+
+Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (::CORBA::ULong max)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (max)
+{
+}
+
+Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (::CORBA::ULong max, ::CORBA::ULong length,
+    ::Tovufm::ITFieldSortItem *buffer, ::CORBA::Boolean release)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (max, length, buffer, release)
+{
+}
+
+Tovufm::ITFieldSortItemSeq::ITFieldSortItemSeq (const ITFieldSortItemSeq &seq)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::ITFieldSortItem> (seq)
+{
+}
+
+Tovufm::ITFieldSortItemSeq::~ITFieldSortItemSeq () {}
+
+void
+Tovufm::ITFieldSortItemSeq::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::ITFieldSortItemSeq *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::ITFieldSortItemSeq &_tao_sequence)
+{
+  return ::TAO::marshal_sequence (strm, _tao_sequence);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::ITFieldSortItemSeq &_tao_sequence)
+{
+  return ::TAO::demarshal_sequence (strm, _tao_sequence);
+}
+
+static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
+  tc_anonymous_22_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_stFieldSortItem, 0U);
+static ::CORBA::TypeCode_ptr const tc_anonymous_22 = &tc_anonymous_22_sequence;
+
+static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
+    ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_ITFieldSortItemSeq (::CORBA::tk_alias, "IDL:Tovufm/ITFieldSortItemSeq:1.0",
+      "ITFieldSortItemSeq", &tc_anonymous_22);
+::CORBA::TypeCode_ptr const Tovufm::_tc_ITFieldSortItemSeq = &tc_Tovufm_ITFieldSortItemSeq;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItemSeq &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::insert_copy (_tao_any,
+      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
+      _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItemSeq *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::insert (_tao_any,
+      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
+      _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::ITFieldSortItemSeq *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::ITFieldSortItemSeq *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::ITFieldSortItemSeq *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::ITFieldSortItemSeq>::extract (_tao_any,
+      ::Tovufm::ITFieldSortItemSeq::_tao_any_destructor, ::Tovufm::_tc_ITFieldSortItemSeq,
+      _tao_elem);
+}
+
+void
 Tovufm::MOInfo::_tao_any_destructor (void *_tao_void_pointer)
 {
   delete static_cast<::Tovufm::MOInfo *> (_tao_void_pointer);
@@ -905,381 +1125,4 @@ operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonSeq *&_tao
 {
   return ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonSeq>::extract (_tao_any,
       ::Tovufm::GroupReasonSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonSeq, _tao_elem);
-}
-
-void
-Tovufm::GroupReasonExp::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::GroupReasonExp *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::GroupReasonExp &_tao_aggregate)
-{
-  return
-    (strm << _tao_aggregate.groupId) &&
-    (strm << _tao_aggregate.reasonId) &&
-    (strm << _tao_aggregate.exp.in ()) &&
-    (strm << _tao_aggregate.advice.in ());
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::GroupReasonExp &_tao_aggregate)
-{
-  return
-    (strm >> _tao_aggregate.groupId) &&
-    (strm >> _tao_aggregate.reasonId) &&
-    (strm >> _tao_aggregate.exp.out ()) &&
-    (strm >> _tao_aggregate.advice.out ());
-}
-
-static ::TAO::TypeCode::Struct_Field<char const *,
-    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_GroupReasonExp[] = {
-  {"groupId", &::CORBA::_tc_long},
-  {"reasonId", &::CORBA::_tc_long},
-  {"exp", &::CORBA::_tc_string},
-  {"advice", &::CORBA::_tc_string}
-};
-static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
-                              ::TAO::TypeCode::Struct_Field<char const *,
-                                  ::CORBA::TypeCode_ptr const *> const *,
-                                  ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_GroupReasonExp (::CORBA::tk_struct, "IDL:Tovufm/GroupReasonExp:1.0", "GroupReasonExp",
-      fields_Tovufm_GroupReasonExp, 4U);
-::CORBA::TypeCode_ptr const Tovufm::_tc_GroupReasonExp = &tc_Tovufm_GroupReasonExp;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExp &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::insert_copy (_tao_any,
-      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExp *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::insert (_tao_any,
-      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExp *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::GroupReasonExp *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExp *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::extract (_tao_any,
-      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
-}
-
-template class ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp>;
-
-Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (::CORBA::ULong max)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (max)
-{
-}
-
-Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (::CORBA::ULong max, ::CORBA::ULong length,
-    ::Tovufm::GroupReasonExp *buffer, ::CORBA::Boolean release)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (max, length, buffer, release)
-{
-}
-
-Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (const GroupReasonExpSeq &seq)
-  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (seq)
-{
-}
-
-Tovufm::GroupReasonExpSeq::~GroupReasonExpSeq () {}
-
-void
-Tovufm::GroupReasonExpSeq::_tao_any_destructor (void *_tao_void_pointer)
-{
-  delete static_cast<::Tovufm::GroupReasonExpSeq *> (_tao_void_pointer);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const ::Tovufm::GroupReasonExpSeq &_tao_sequence)
-{
-  return ::TAO::marshal_sequence (strm, _tao_sequence);
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, ::Tovufm::GroupReasonExpSeq &_tao_sequence)
-{
-  return ::TAO::demarshal_sequence (strm, _tao_sequence);
-}
-
-static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
-  tc_anonymous_29_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_GroupReasonExp, 0U);
-static ::CORBA::TypeCode_ptr const tc_anonymous_29 = &tc_anonymous_29_sequence;
-
-static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
-    ::TAO::Null_RefCount_Policy>
-  tc_Tovufm_GroupReasonExpSeq (::CORBA::tk_alias, "IDL:Tovufm/GroupReasonExpSeq:1.0",
-      "GroupReasonExpSeq", &tc_anonymous_29);
-::CORBA::TypeCode_ptr const Tovufm::_tc_GroupReasonExpSeq = &tc_Tovufm_GroupReasonExpSeq;
-
-void
-operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExpSeq &_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::insert_copy (_tao_any,
-      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExpSeq *_tao_elem)
-{
-  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::insert (_tao_any,
-      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExpSeq *&_tao_elem)
-{
-  return _tao_any >>= const_cast<const ::Tovufm::GroupReasonExpSeq *&> (_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExpSeq *&_tao_elem)
-{
-  return ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::extract (_tao_any,
-      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
-}
-// ---------------------------------------------------------------------- Tovufm::AlarmConsumer
-
-Tovufm::AlarmConsumer_ptr
-Tovufm::AlarmConsumer::_duplicate (AlarmConsumer_ptr obj)
-{
-  if (!::CORBA::is_nil (obj))
-    obj->_add_ref ();
-  return obj;
-}
-
-void
-Tovufm::AlarmConsumer::_tao_release (AlarmConsumer_ptr obj)
-{
-  ::CORBA::release (obj);
-}
-
-Tovufm::AlarmConsumer_ptr
-Tovufm::AlarmConsumer::_narrow (::CORBA::Object_ptr obj)
-{
-  return TAO::Narrow_Utils<AlarmConsumer>::narrow (obj, "IDL:Tovufm/AlarmConsumer:1.0");
-}
-
-Tovufm::AlarmConsumer_ptr
-Tovufm::AlarmConsumer::_unchecked_narrow (::CORBA::Object_ptr obj)
-{
-  return TAO::Narrow_Utils<AlarmConsumer>::unchecked_narrow (obj);
-}
-
-void
-Tovufm::AlarmConsumer::_tao_any_destructor (void *x)
-{
-  _tao_release (static_cast<AlarmConsumer_ptr> (x));
-}
-
-Tovufm::AlarmConsumer::AlarmConsumer ()
-  : ::CORBA::Object (0)
-{
-}
-
-Tovufm::AlarmConsumer::AlarmConsumer (::IOP::IOR *ior, TAO_ORB_Core *orb_core)
-  : ::CORBA::Object (ior, orb_core)
-{
-}
-
-Tovufm::AlarmConsumer::AlarmConsumer (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated,
-                                     TAO_Abstract_ServantBase *servant, TAO_ORB_Core *orb_core)
-  : ::CORBA::Object (objref, _tao_collocated, servant, orb_core)
-{
-}
-
-Tovufm::AlarmConsumer::~AlarmConsumer ()
-{
-}
-
-::CORBA::Boolean
-Tovufm::AlarmConsumer::_is_a (const char *value)
-{
-  if (value != nullptr
-      && (std::strcmp (value, "IDL:Tovufm/AlarmConsumer:1.0") == 0
-          || std::strcmp (value, "IDL:omg.org/CORBA/Object:1.0") == 0))
-    return true;
-  return this->::CORBA::Object::_is_a (value);
-}
-
-const char *
-Tovufm::AlarmConsumer::_interface_repository_id () const
-{
-  return "IDL:Tovufm/AlarmConsumer:1.0";
-}
-
-::CORBA::Boolean
-Tovufm::AlarmConsumer::marshal (TAO_OutputCDR &cdr)
-{
-  return cdr << this;
-}
-
-Tovufm::AlarmConsumer_ptr
-TAO::Objref_Traits< Tovufm::AlarmConsumer>::duplicate (Tovufm::AlarmConsumer_ptr p)
-{
-  return Tovufm::AlarmConsumer::_duplicate (p);
-}
-
-void
-TAO::Objref_Traits< Tovufm::AlarmConsumer>::release (Tovufm::AlarmConsumer_ptr p)
-{
-  Tovufm::AlarmConsumer::_tao_release (p);
-}
-
-Tovufm::AlarmConsumer_ptr
-TAO::Objref_Traits< Tovufm::AlarmConsumer>::nil ()
-{
-  return Tovufm::AlarmConsumer::_nil ();
-}
-
-::CORBA::Boolean
-TAO::Objref_Traits< Tovufm::AlarmConsumer>::marshal (const Tovufm::AlarmConsumer_ptr p,
-    TAO_OutputCDR &cdr)
-{
-  return ::CORBA::Object::marshal (p, cdr);
-}
-
-::CORBA::Boolean
-operator<< (TAO_OutputCDR &strm, const Tovufm::AlarmConsumer_ptr _tao_objref)
-{
-  ::CORBA::Object_ptr _tao_corba_obj = _tao_objref;
-  return strm << _tao_corba_obj;
-}
-
-::CORBA::Boolean
-operator>> (TAO_InputCDR &strm, Tovufm::AlarmConsumer_ptr &_tao_objref)
-{
-  ::CORBA::Object_var obj;
-  if (!(strm >> obj.inout ()))
-    return false;
-  _tao_objref = TAO::Narrow_Utils<Tovufm::AlarmConsumer>::unchecked_narrow (obj.in ());
-  return true;
-}
-
-static TAO::TypeCode::Objref<char const *, TAO::Null_RefCount_Policy>
-  _tao_tc_Tovufm_AlarmConsumer (::CORBA::tk_objref, "IDL:Tovufm/AlarmConsumer:1.0",
-      "AlarmConsumer");
-::CORBA::TypeCode_ptr const Tovufm::_tc_AlarmConsumer = &_tao_tc_Tovufm_AlarmConsumer;
-
-// The specialisation comes before any use of the holder, so that its virtual table is
-// built with it.
-template <>
-::CORBA::Boolean
-TAO::Any_Impl_T<Tovufm::AlarmConsumer>::to_object (::CORBA::Object_ptr &_tao_elem) const
-{
-  _tao_elem = ::CORBA::Object::_duplicate (this->value_);
-  return true;
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr _tao_elem)
-{
-  Tovufm::AlarmConsumer_ptr _tao_objptr = Tovufm::AlarmConsumer::_duplicate (_tao_elem);
-  _tao_any <<= &_tao_objptr;
-}
-
-void
-operator<<= (::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr *_tao_elem)
-{
-  TAO::Any_Impl_T<Tovufm::AlarmConsumer>::insert (
-    _tao_any, Tovufm::AlarmConsumer::_tao_any_destructor, ::Tovufm::_tc_AlarmConsumer, *_tao_elem);
-}
-
-::CORBA::Boolean
-operator>>= (const ::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr &_tao_elem)
-{
-  return TAO::Any_Impl_T<Tovufm::AlarmConsumer>::extract (
-    _tao_any, Tovufm::AlarmConsumer::_tao_any_destructor, ::Tovufm::_tc_AlarmConsumer, _tao_elem);
-}
-
-void
-Tovufm::AlarmConsumer::pushAlarm (
-    const ::Tovufm::AlarmEventSeq &alarmEvents)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::RetArgument _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::AlarmEventSeq>::in_arg_val _tao_alarmEvents (alarmEvents);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_alarmEvents
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      2,
-      "pushAlarm",
-      9,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-}
-
-void
-Tovufm::AlarmConsumer::disconnectConsumer ()
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::RetArgument _tao_retval;
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      1,
-      "disconnectConsumer",
-      18,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-}
-
-void
-Tovufm::AlarmConsumer::shakeHandWithConsumer ()
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::RetArgument _tao_retval;
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      1,
-      "shakeHandWithConsumer",
-      21,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
 }

@@ -12,6 +12,383 @@
 #include "cstring"
 #include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
 
+void
+Tovufm::GroupReasonExp::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::GroupReasonExp *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::GroupReasonExp &_tao_aggregate)
+{
+  return
+    (strm << _tao_aggregate.groupId) &&
+    (strm << _tao_aggregate.reasonId) &&
+    (strm << _tao_aggregate.exp.in ()) &&
+    (strm << _tao_aggregate.advice.in ());
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::GroupReasonExp &_tao_aggregate)
+{
+  return
+    (strm >> _tao_aggregate.groupId) &&
+    (strm >> _tao_aggregate.reasonId) &&
+    (strm >> _tao_aggregate.exp.out ()) &&
+    (strm >> _tao_aggregate.advice.out ());
+}
+
+static ::TAO::TypeCode::Struct_Field<char const *,
+    ::CORBA::TypeCode_ptr const *> const fields_Tovufm_GroupReasonExp[] = {
+  {"groupId", &::CORBA::_tc_long},
+  {"reasonId", &::CORBA::_tc_long},
+  {"exp", &::CORBA::_tc_string},
+  {"advice", &::CORBA::_tc_string}
+};
+static ::TAO::TypeCode::Struct<char const *, ::CORBA::TypeCode_ptr const *,
+                              ::TAO::TypeCode::Struct_Field<char const *,
+                                  ::CORBA::TypeCode_ptr const *> const *,
+                                  ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_GroupReasonExp (::CORBA::tk_struct, "IDL:Tovufm/GroupReasonExp:1.0", "GroupReasonExp",
+      fields_Tovufm_GroupReasonExp, 4U);
+::CORBA::TypeCode_ptr const Tovufm::_tc_GroupReasonExp = &tc_Tovufm_GroupReasonExp;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExp &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::insert_copy (_tao_any,
+      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExp *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::insert (_tao_any,
+      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExp *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::GroupReasonExp *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExp *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExp>::extract (_tao_any,
+      ::Tovufm::GroupReasonExp::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExp, _tao_elem);
+}
+
+template class ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp>;
+
+Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (::CORBA::ULong max)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (max)
+{
+}
+
+Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (::CORBA::ULong max, ::CORBA::ULong length,
+    ::Tovufm::GroupReasonExp *buffer, ::CORBA::Boolean release)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (max, length, buffer, release)
+{
+}
+
+Tovufm::GroupReasonExpSeq::GroupReasonExpSeq (const GroupReasonExpSeq &seq)
+  : ::TAO::unbounded_value_sequence< ::Tovufm::GroupReasonExp> (seq)
+{
+}
+
+Tovufm::GroupReasonExpSeq::~GroupReasonExpSeq () {}
+
+void
+Tovufm::GroupReasonExpSeq::_tao_any_destructor (void *_tao_void_pointer)
+{
+  delete static_cast<::Tovufm::GroupReasonExpSeq *> (_tao_void_pointer);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const ::Tovufm::GroupReasonExpSeq &_tao_sequence)
+{
+  return ::TAO::marshal_sequence (strm, _tao_sequence);
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, ::Tovufm::GroupReasonExpSeq &_tao_sequence)
+{
+  return ::TAO::demarshal_sequence (strm, _tao_sequence);
+}
+
+static ::TAO::TypeCode::Sequence< ::CORBA::TypeCode_ptr const *, ::TAO::Null_RefCount_Policy>
+  tc_anonymous_29_sequence (::CORBA::tk_sequence, &::Tovufm::_tc_GroupReasonExp, 0U);
+static ::CORBA::TypeCode_ptr const tc_anonymous_29 = &tc_anonymous_29_sequence;
+
+static ::TAO::TypeCode::Alias<char const *, ::CORBA::TypeCode_ptr const *,
+    ::TAO::Null_RefCount_Policy>
+  tc_Tovufm_GroupReasonExpSeq (::CORBA::tk_alias, "IDL:Tovufm/GroupReasonExpSeq:1.0",
+      "GroupReasonExpSeq", &tc_anonymous_29);
+::CORBA::TypeCode_ptr const Tovufm::_tc_GroupReasonExpSeq = &tc_Tovufm_GroupReasonExpSeq;
+
+void
+operator<<= (::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExpSeq &_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::insert_copy (_tao_any,
+      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExpSeq *_tao_elem)
+{
+  ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::insert (_tao_any,
+      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, ::Tovufm::GroupReasonExpSeq *&_tao_elem)
+{
+  return _tao_any >>= const_cast<const ::Tovufm::GroupReasonExpSeq *&> (_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, const ::Tovufm::GroupReasonExpSeq *&_tao_elem)
+{
+  return ::TAO::Any_Dual_Impl_T< ::Tovufm::GroupReasonExpSeq>::extract (_tao_any,
+      ::Tovufm::GroupReasonExpSeq::_tao_any_destructor, ::Tovufm::_tc_GroupReasonExpSeq, _tao_elem);
+}
+// ---------------------------------------------------------------------- Tovufm::AlarmConsumer
+
+Tovufm::AlarmConsumer_ptr
+Tovufm::AlarmConsumer::_duplicate (AlarmConsumer_ptr obj)
+{
+  if (!::CORBA::is_nil (obj))
+    obj->_add_ref ();
+  return obj;
+}
+
+void
+Tovufm::AlarmConsumer::_tao_release (AlarmConsumer_ptr obj)
+{
+  ::CORBA::release (obj);
+}
+
+Tovufm::AlarmConsumer_ptr
+Tovufm::AlarmConsumer::_narrow (::CORBA::Object_ptr obj)
+{
+  return TAO::Narrow_Utils<AlarmConsumer>::narrow (obj, "IDL:Tovufm/AlarmConsumer:1.0");
+}
+
+Tovufm::AlarmConsumer_ptr
+Tovufm::AlarmConsumer::_unchecked_narrow (::CORBA::Object_ptr obj)
+{
+  return TAO::Narrow_Utils<AlarmConsumer>::unchecked_narrow (obj);
+}
+
+void
+Tovufm::AlarmConsumer::_tao_any_destructor (void *x)
+{
+  _tao_release (static_cast<AlarmConsumer_ptr> (x));
+}
+
+Tovufm::AlarmConsumer::AlarmConsumer ()
+  : ::CORBA::Object (0)
+{
+}
+
+Tovufm::AlarmConsumer::AlarmConsumer (::IOP::IOR *ior, TAO_ORB_Core *orb_core)
+  : ::CORBA::Object (ior, orb_core)
+{
+}
+
+Tovufm::AlarmConsumer::AlarmConsumer (TAO_Stub *objref, ::CORBA::Boolean _tao_collocated,
+                                     TAO_Abstract_ServantBase *servant, TAO_ORB_Core *orb_core)
+  : ::CORBA::Object (objref, _tao_collocated, servant, orb_core)
+{
+}
+
+Tovufm::AlarmConsumer::~AlarmConsumer ()
+{
+}
+
+::CORBA::Boolean
+Tovufm::AlarmConsumer::_is_a (const char *value)
+{
+  if (value != nullptr
+      && (std::strcmp (value, "IDL:Tovufm/AlarmConsumer:1.0") == 0
+          || std::strcmp (value, "IDL:omg.org/CORBA/Object:1.0") == 0))
+    return true;
+  return this->::CORBA::Object::_is_a (value);
+}
+
+const char *
+Tovufm::AlarmConsumer::_interface_repository_id () const
+{
+  return "IDL:Tovufm/AlarmConsumer:1.0";
+}
+
+::CORBA::Boolean
+Tovufm::AlarmConsumer::marshal (TAO_OutputCDR &cdr)
+{
+  return cdr << this;
+}
+
+Tovufm::AlarmConsumer_ptr
+TAO::Objref_Traits< Tovufm::AlarmConsumer>::duplicate (Tovufm::AlarmConsumer_ptr p)
+{
+  return Tovufm::AlarmConsumer::_duplicate (p);
+}
+
+void
+TAO::Objref_Traits< Tovufm::AlarmConsumer>::release (Tovufm::AlarmConsumer_ptr p)
+{
+  Tovufm::AlarmConsumer::_tao_release (p);
+}
+
+Tovufm::AlarmConsumer_ptr
+TAO::Objref_Traits< Tovufm::AlarmConsumer>::nil ()
+{
+  return Tovufm::AlarmConsumer::_nil ();
+}
+
+::CORBA::Boolean
+TAO::Objref_Traits< Tovufm::AlarmConsumer>::marshal (const Tovufm::AlarmConsumer_ptr p,
+    TAO_OutputCDR &cdr)
+{
+  return ::CORBA::Object::marshal (p, cdr);
+}
+
+::CORBA::Boolean
+operator<< (TAO_OutputCDR &strm, const Tovufm::AlarmConsumer_ptr _tao_objref)
+{
+  ::CORBA::Object_ptr _tao_corba_obj = _tao_objref;
+  return strm << _tao_corba_obj;
+}
+
+::CORBA::Boolean
+operator>> (TAO_InputCDR &strm, Tovufm::AlarmConsumer_ptr &_tao_objref)
+{
+  ::CORBA::Object_var obj;
+  if (!(strm >> obj.inout ()))
+    return false;
+  _tao_objref = TAO::Narrow_Utils<Tovufm::AlarmConsumer>::unchecked_narrow (obj.in ());
+  return true;
+}
+
+static TAO::TypeCode::Objref<char const *, TAO::Null_RefCount_Policy>
+  _tao_tc_Tovufm_AlarmConsumer (::CORBA::tk_objref, "IDL:Tovufm/AlarmConsumer:1.0",
+      "AlarmConsumer");
+::CORBA::TypeCode_ptr const Tovufm::_tc_AlarmConsumer = &_tao_tc_Tovufm_AlarmConsumer;
+
+// The specialisation comes before any use of the holder, so that its virtual table is
+// built with it.
+template <>
+::CORBA::Boolean
+TAO::Any_Impl_T<Tovufm::AlarmConsumer>::to_object (::CORBA::Object_ptr &_tao_elem) const
+{
+  _tao_elem = ::CORBA::Object::_duplicate (this->value_);
+  return true;
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr _tao_elem)
+{
+  Tovufm::AlarmConsumer_ptr _tao_objptr = Tovufm::AlarmConsumer::_duplicate (_tao_elem);
+  _tao_any <<= &_tao_objptr;
+}
+
+void
+operator<<= (::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr *_tao_elem)
+{
+  TAO::Any_Impl_T<Tovufm::AlarmConsumer>::insert (
+    _tao_any, Tovufm::AlarmConsumer::_tao_any_destructor, ::Tovufm::_tc_AlarmConsumer, *_tao_elem);
+}
+
+::CORBA::Boolean
+operator>>= (const ::CORBA::Any &_tao_any, Tovufm::AlarmConsumer_ptr &_tao_elem)
+{
+  return TAO::Any_Impl_T<Tovufm::AlarmConsumer>::extract (
+    _tao_any, Tovufm::AlarmConsumer::_tao_any_destructor, ::Tovufm::_tc_AlarmConsumer, _tao_elem);
+}
+
+void
+Tovufm::AlarmConsumer::pushAlarm (
+    const ::Tovufm::AlarmEventSeq &alarmEvents)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::RetArgument _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::AlarmEventSeq>::in_arg_val _tao_alarmEvents (alarmEvents);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_alarmEvents
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      2,
+      "pushAlarm",
+      9,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+}
+
+void
+Tovufm::AlarmConsumer::disconnectConsumer ()
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::RetArgument _tao_retval;
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      1,
+      "disconnectConsumer",
+      18,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+}
+
+void
+Tovufm::AlarmConsumer::shakeHandWithConsumer ()
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::RetArgument _tao_retval;
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      1,
+      "shakeHandWithConsumer",
+      21,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+}
+
 // ---------------------------------------------------------------------- Tovufm::AlarmSupplier
 
 Tovufm::AlarmSupplier_ptr
@@ -672,1080 +1049,6 @@ Tovufm::NorthboundFaultManager::acknowledgeNeAlarm (
       4,
       "acknowledgeNeAlarm",
       18,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::deAcknowledgeNeAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    const char *neText)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_neText
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "deAcknowledgeNeAlarm",
-      20,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::checkCurrentNeAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    const char *neText,
-    ::Tovufm::FailReasonSeq_out failReasons)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
-  TAO::Arg_Traits< ::Tovufm::FailReasonSeq>::out_arg_val _tao_failReasons (failReasons);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_neText,
-      &_tao_failReasons
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "checkCurrentNeAlarm",
-      19,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::checkActiveNeAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    const char *neText,
-    ::Tovufm::FailReasonSeq_out failReasons)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
-  TAO::Arg_Traits< ::Tovufm::FailReasonSeq>::out_arg_val _tao_failReasons (failReasons);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_neText,
-      &_tao_failReasons
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "checkActiveNeAlarm",
-      18,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::login (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::AlmEfdCond &efdCond)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::AlmEfdCond>::in_arg_val _tao_efdCond (efdCond);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_efdCond
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "login",
-      5,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::logout (
-    const ::Tovufm::OpInfo &op_info)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      2,
-      "logout",
-      6,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::startQueryAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code1,
-    ::CORBA::Char code2,
-    ::CORBA::Char code3,
-    const ::Tovufm::QueryCond &query_cond,
-    ::CORBA::Long_out outNumber)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
-  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
-  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code1,
-      &_tao_code2,
-      &_tao_code3,
-      &_tao_query_cond,
-      &_tao_outNumber
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      7,
-      "startQueryAlarm",
-      15,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::startQueryAlarmEX (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code1,
-    ::CORBA::Char code2,
-    ::CORBA::Char code3,
-    const ::Tovufm::QueryCond &query_cond,
-    const char *exText1,
-    const char *exText2,
-    const ::Tovufm::LGSeq &exNumbers,
-    ::CORBA::Long_out outNumber)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
-  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_exText1 (exText1);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_exText2 (exText2);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_exNumbers (exNumbers);
-  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code1,
-      &_tao_code2,
-      &_tao_code3,
-      &_tao_query_cond,
-      &_tao_exText1,
-      &_tao_exText2,
-      &_tao_exNumbers,
-      &_tao_outNumber
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      10,
-      "startQueryAlarmEX",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::getQueryAlarmData (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    ::Tovufm::AlmRecordSeq_out almRecords,
-    ::Tovufm::BufferInfo_out buffer_info)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< ::Tovufm::AlmRecordSeq>::out_arg_val _tao_almRecords (almRecords);
-  TAO::Arg_Traits< ::Tovufm::BufferInfo>::out_arg_val _tao_buffer_info (buffer_info);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_almRecords,
-      &_tao_buffer_info
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      7,
-      "getQueryAlarmData",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::endQueryAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "endQueryAlarm",
-      13,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::startExternalQuery (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code1,
-    ::CORBA::Char code2,
-    ::CORBA::Char code3,
-    const ::Tovufm::QueryCond &query_cond,
-    ::CORBA::Long_out outNumber)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
-  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
-  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code1,
-      &_tao_code2,
-      &_tao_code3,
-      &_tao_query_cond,
-      &_tao_outNumber
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      7,
-      "startExternalQuery",
-      18,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::getExternalQueryData (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    ::Tovufm::ExternalAlarmRecordSeq_out externalRecords)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< ::Tovufm::ExternalAlarmRecordSeq>::out_arg_val _tao_externalRecords (externalRecords);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_externalRecords
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      6,
-      "getExternalQueryData",
-      20,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::endExternalQuery (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "endExternalQuery",
-      16,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::acknowledgeAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "acknowledgeAlarm",
-      16,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::clearAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_errInfos
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "clearAlarm",
-      10,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::setAlarmKnowledge (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::NBAlmKnowlgSeq &almKnowlgs)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::NBAlmKnowlgSeq>::in_arg_val _tao_almKnowlgs (almKnowlgs);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_almKnowlgs
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      3,
-      "setAlarmKnowledge",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::getAlmsByCsns (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    ::Tovufm::AlmRecordSeq_out almRecords)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< ::Tovufm::AlmRecordSeq>::out_arg_val _tao_almRecords (almRecords);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_almRecords
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "getAlmsByCsns",
-      13,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::statisticAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::NBStatFilter &statFilter,
-    const ::Tovufm::StatItem &stat_item,
-    ::Tovufm::NBStatResult_out statResult)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::NBStatFilter>::in_arg_val _tao_statFilter (statFilter);
-  TAO::Arg_Traits< ::Tovufm::StatItem>::in_arg_val _tao_stat_item (stat_item);
-  TAO::Arg_Traits< ::Tovufm::NBStatResult>::out_arg_val _tao_statResult (statResult);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_statFilter,
-      &_tao_stat_item,
-      &_tao_statResult
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "statisticAlarm",
-      14,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::statisticAlarmEX (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::NBStatFilter &statFilter,
-    const ::Tovufm::StatItem &stat_item,
-    const char *exText1,
-    const char *exText2,
-    const ::Tovufm::LGSeq &exNumbers,
-    ::Tovufm::NBStatResult_out statResult)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::NBStatFilter>::in_arg_val _tao_statFilter (statFilter);
-  TAO::Arg_Traits< ::Tovufm::StatItem>::in_arg_val _tao_stat_item (stat_item);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_exText1 (exText1);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_exText2 (exText2);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_exNumbers (exNumbers);
-  TAO::Arg_Traits< ::Tovufm::NBStatResult>::out_arg_val _tao_statResult (statResult);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_statFilter,
-      &_tao_stat_item,
-      &_tao_exText1,
-      &_tao_exText2,
-      &_tao_exNumbers,
-      &_tao_statResult
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      8,
-      "statisticAlarmEX",
-      16,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::confirmAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_errInfos
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "confirmAlarm",
-      12,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::unConfirmAlarm (
-    const ::Tovufm::OpInfo &op_info,
-    const ::Tovufm::LGSeq &alarmCsns,
-    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
-  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_alarmCsns,
-      &_tao_errInfos
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "unConfirmAlarm",
-      14,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::addNBAlarmComment (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    const char *comment)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_comment (comment);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_comment
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "addNBAlarmComment",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::getNBAlarmComment (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    ::CORBA::Long_out outNumber,
-    ::CORBA::String_out outText1,
-    ::CORBA::String_out outText2)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
-  TAO::Arg_Traits< char *>::out_arg_val _tao_outText1 (outText1);
-  TAO::Arg_Traits< char *>::out_arg_val _tao_outText2 (outText2);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_outNumber,
-      &_tao_outText1,
-      &_tao_outText2
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      7,
-      "getNBAlarmComment",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::updateNBAlarmComment (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    const char *comment)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< char *>::in_arg_val _tao_comment (comment);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_comment
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "updateNBAlarmComment",
-      20,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::startBatchOperation (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2,
-    ::CORBA::Long number3)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number3 (number3);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number1,
-      &_tao_number2,
-      &_tao_number3
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "startBatchOperation",
-      19,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::endBatchOperation (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number1,
-    ::CORBA::Long number2)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number1,
-      &_tao_number2
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      4,
-      "endBatchOperation",
-      17,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::filtrateConditionOperation (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Long number,
-    const ::Tovufm::FilterCondSeq &filterConds,
-    ::Tovufm::stCommonFailInfoSeq_out failInfos)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number (number);
-  TAO::Arg_Traits< ::Tovufm::FilterCondSeq>::in_arg_val _tao_filterConds (filterConds);
-  TAO::Arg_Traits< ::Tovufm::stCommonFailInfoSeq>::out_arg_val _tao_failInfos (failInfos);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_number,
-      &_tao_filterConds,
-      &_tao_failInfos
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "filtrateConditionOperation",
-      26,
-      TAO::TAO_CO_THRU_POA_STRATEGY,
-      TAO::TAO_TWOWAY_INVOCATION,
-      TAO::TAO_SYNCHRONOUS_INVOCATION);
-
-  _tao_call.invoke (nullptr, 0);
-
-  return _tao_retval.retn ();
-}
-
-::CORBA::Long
-Tovufm::NorthboundFaultManager::queryFiltrateCondition (
-    const ::Tovufm::OpInfo &op_info,
-    ::CORBA::Char code,
-    const ::Tovufm::StrSeq &texts,
-    ::Tovufm::FilterCondSeq_out filterConds)
-{
-  if (!this->is_evaluated ())
-    ::CORBA::Object::tao_object_initialize (this);
-
-  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
-  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
-  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
-  TAO::Arg_Traits< ::Tovufm::StrSeq>::in_arg_val _tao_texts (texts);
-  TAO::Arg_Traits< ::Tovufm::FilterCondSeq>::out_arg_val _tao_filterConds (filterConds);
-
-  TAO::Argument *_the_tao_operation_signature [] =
-    {
-      &_tao_retval,
-      &_tao_op_info,
-      &_tao_code,
-      &_tao_texts,
-      &_tao_filterConds
-    };
-
-  TAO::Invocation_Adapter _tao_call (
-      this,
-      _the_tao_operation_signature,
-      5,
-      "queryFiltrateCondition",
-      22,
       TAO::TAO_CO_THRU_POA_STRATEGY,
       TAO::TAO_TWOWAY_INVOCATION,
       TAO::TAO_SYNCHRONOUS_INVOCATION);

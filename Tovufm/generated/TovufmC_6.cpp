@@ -11,3 +11,1077 @@
 #include "tao/Invocation_Adapter.h"
 #include "cstring"
 #include "tao/AnyTypeCode/Objref_TypeCode_Static.h"
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::deAcknowledgeNeAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    const char *neText)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_neText
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "deAcknowledgeNeAlarm",
+      20,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::checkCurrentNeAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    const char *neText,
+    ::Tovufm::FailReasonSeq_out failReasons)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
+  TAO::Arg_Traits< ::Tovufm::FailReasonSeq>::out_arg_val _tao_failReasons (failReasons);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_neText,
+      &_tao_failReasons
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "checkCurrentNeAlarm",
+      19,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::checkActiveNeAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    const char *neText,
+    ::Tovufm::FailReasonSeq_out failReasons)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_neText (neText);
+  TAO::Arg_Traits< ::Tovufm::FailReasonSeq>::out_arg_val _tao_failReasons (failReasons);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_neText,
+      &_tao_failReasons
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "checkActiveNeAlarm",
+      18,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::login (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::AlmEfdCond &efdCond)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::AlmEfdCond>::in_arg_val _tao_efdCond (efdCond);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_efdCond
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      3,
+      "login",
+      5,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::logout (
+    const ::Tovufm::OpInfo &op_info)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      2,
+      "logout",
+      6,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::startQueryAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code1,
+    ::CORBA::Char code2,
+    ::CORBA::Char code3,
+    const ::Tovufm::QueryCond &query_cond,
+    ::CORBA::Long_out outNumber)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
+  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
+  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code1,
+      &_tao_code2,
+      &_tao_code3,
+      &_tao_query_cond,
+      &_tao_outNumber
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      7,
+      "startQueryAlarm",
+      15,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::startQueryAlarmEX (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code1,
+    ::CORBA::Char code2,
+    ::CORBA::Char code3,
+    const ::Tovufm::QueryCond &query_cond,
+    const char *exText1,
+    const char *exText2,
+    const ::Tovufm::LGSeq &exNumbers,
+    ::CORBA::Long_out outNumber)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
+  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_exText1 (exText1);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_exText2 (exText2);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_exNumbers (exNumbers);
+  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code1,
+      &_tao_code2,
+      &_tao_code3,
+      &_tao_query_cond,
+      &_tao_exText1,
+      &_tao_exText2,
+      &_tao_exNumbers,
+      &_tao_outNumber
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      10,
+      "startQueryAlarmEX",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::getQueryAlarmData (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    ::Tovufm::AlmRecordSeq_out almRecords,
+    ::Tovufm::BufferInfo_out buffer_info)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< ::Tovufm::AlmRecordSeq>::out_arg_val _tao_almRecords (almRecords);
+  TAO::Arg_Traits< ::Tovufm::BufferInfo>::out_arg_val _tao_buffer_info (buffer_info);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_almRecords,
+      &_tao_buffer_info
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      7,
+      "getQueryAlarmData",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::endQueryAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      3,
+      "endQueryAlarm",
+      13,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::startExternalQuery (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code1,
+    ::CORBA::Char code2,
+    ::CORBA::Char code3,
+    const ::Tovufm::QueryCond &query_cond,
+    ::CORBA::Long_out outNumber)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code1 (code1);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code2 (code2);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code3 (code3);
+  TAO::Arg_Traits< ::Tovufm::QueryCond>::in_arg_val _tao_query_cond (query_cond);
+  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code1,
+      &_tao_code2,
+      &_tao_code3,
+      &_tao_query_cond,
+      &_tao_outNumber
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      7,
+      "startExternalQuery",
+      18,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::getExternalQueryData (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    ::Tovufm::ExternalAlarmRecordSeq_out externalRecords)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< ::Tovufm::ExternalAlarmRecordSeq>::out_arg_val _tao_externalRecords (externalRecords);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_externalRecords
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      6,
+      "getExternalQueryData",
+      20,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::endExternalQuery (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      3,
+      "endExternalQuery",
+      16,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::acknowledgeAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      3,
+      "acknowledgeAlarm",
+      16,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::clearAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_errInfos
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "clearAlarm",
+      10,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::setAlarmKnowledge (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::NBAlmKnowlgSeq &almKnowlgs)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::NBAlmKnowlgSeq>::in_arg_val _tao_almKnowlgs (almKnowlgs);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_almKnowlgs
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      3,
+      "setAlarmKnowledge",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::getAlmsByCsns (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    ::Tovufm::AlmRecordSeq_out almRecords)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< ::Tovufm::AlmRecordSeq>::out_arg_val _tao_almRecords (almRecords);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_almRecords
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "getAlmsByCsns",
+      13,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::statisticAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::NBStatFilter &statFilter,
+    const ::Tovufm::StatItem &stat_item,
+    ::Tovufm::NBStatResult_out statResult)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::NBStatFilter>::in_arg_val _tao_statFilter (statFilter);
+  TAO::Arg_Traits< ::Tovufm::StatItem>::in_arg_val _tao_stat_item (stat_item);
+  TAO::Arg_Traits< ::Tovufm::NBStatResult>::out_arg_val _tao_statResult (statResult);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_statFilter,
+      &_tao_stat_item,
+      &_tao_statResult
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "statisticAlarm",
+      14,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::statisticAlarmEX (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::NBStatFilter &statFilter,
+    const ::Tovufm::StatItem &stat_item,
+    const char *exText1,
+    const char *exText2,
+    const ::Tovufm::LGSeq &exNumbers,
+    ::Tovufm::NBStatResult_out statResult)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::NBStatFilter>::in_arg_val _tao_statFilter (statFilter);
+  TAO::Arg_Traits< ::Tovufm::StatItem>::in_arg_val _tao_stat_item (stat_item);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_exText1 (exText1);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_exText2 (exText2);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_exNumbers (exNumbers);
+  TAO::Arg_Traits< ::Tovufm::NBStatResult>::out_arg_val _tao_statResult (statResult);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_statFilter,
+      &_tao_stat_item,
+      &_tao_exText1,
+      &_tao_exText2,
+      &_tao_exNumbers,
+      &_tao_statResult
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      8,
+      "statisticAlarmEX",
+      16,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::confirmAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_errInfos
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "confirmAlarm",
+      12,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::unConfirmAlarm (
+    const ::Tovufm::OpInfo &op_info,
+    const ::Tovufm::LGSeq &alarmCsns,
+    ::Tovufm::AlarmOperateErrInfoSeq_out errInfos)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::Tovufm::LGSeq>::in_arg_val _tao_alarmCsns (alarmCsns);
+  TAO::Arg_Traits< ::Tovufm::AlarmOperateErrInfoSeq>::out_arg_val _tao_errInfos (errInfos);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_alarmCsns,
+      &_tao_errInfos
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "unConfirmAlarm",
+      14,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::addNBAlarmComment (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    const char *comment)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_comment (comment);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_comment
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "addNBAlarmComment",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::getNBAlarmComment (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    ::CORBA::Long_out outNumber,
+    ::CORBA::String_out outText1,
+    ::CORBA::String_out outText2)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< ::CORBA::Long>::out_arg_val _tao_outNumber (outNumber);
+  TAO::Arg_Traits< char *>::out_arg_val _tao_outText1 (outText1);
+  TAO::Arg_Traits< char *>::out_arg_val _tao_outText2 (outText2);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_outNumber,
+      &_tao_outText1,
+      &_tao_outText2
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      7,
+      "getNBAlarmComment",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::updateNBAlarmComment (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    const char *comment)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< char *>::in_arg_val _tao_comment (comment);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_comment
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "updateNBAlarmComment",
+      20,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::startBatchOperation (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2,
+    ::CORBA::Long number3)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number3 (number3);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number1,
+      &_tao_number2,
+      &_tao_number3
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "startBatchOperation",
+      19,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::endBatchOperation (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number1,
+    ::CORBA::Long number2)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number1 (number1);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number2 (number2);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number1,
+      &_tao_number2
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      4,
+      "endBatchOperation",
+      17,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::filtrateConditionOperation (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Long number,
+    const ::Tovufm::FilterCondSeq &filterConds,
+    ::Tovufm::stCommonFailInfoSeq_out failInfos)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Long>::in_arg_val _tao_number (number);
+  TAO::Arg_Traits< ::Tovufm::FilterCondSeq>::in_arg_val _tao_filterConds (filterConds);
+  TAO::Arg_Traits< ::Tovufm::stCommonFailInfoSeq>::out_arg_val _tao_failInfos (failInfos);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_number,
+      &_tao_filterConds,
+      &_tao_failInfos
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "filtrateConditionOperation",
+      26,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}
+
+::CORBA::Long
+Tovufm::NorthboundFaultManager::queryFiltrateCondition (
+    const ::Tovufm::OpInfo &op_info,
+    ::CORBA::Char code,
+    const ::Tovufm::StrSeq &texts,
+    ::Tovufm::FilterCondSeq_out filterConds)
+{
+  if (!this->is_evaluated ())
+    ::CORBA::Object::tao_object_initialize (this);
+
+  TAO::Arg_Traits< ::CORBA::Long>::ret_val _tao_retval;
+  TAO::Arg_Traits< ::Tovufm::OpInfo>::in_arg_val _tao_op_info (op_info);
+  TAO::Arg_Traits< ::CORBA::Char>::in_arg_val _tao_code (code);
+  TAO::Arg_Traits< ::Tovufm::StrSeq>::in_arg_val _tao_texts (texts);
+  TAO::Arg_Traits< ::Tovufm::FilterCondSeq>::out_arg_val _tao_filterConds (filterConds);
+
+  TAO::Argument *_the_tao_operation_signature [] =
+    {
+      &_tao_retval,
+      &_tao_op_info,
+      &_tao_code,
+      &_tao_texts,
+      &_tao_filterConds
+    };
+
+  TAO::Invocation_Adapter _tao_call (
+      this,
+      _the_tao_operation_signature,
+      5,
+      "queryFiltrateCondition",
+      22,
+      TAO::TAO_CO_THRU_POA_STRATEGY,
+      TAO::TAO_TWOWAY_INVOCATION,
+      TAO::TAO_SYNCHRONOUS_INVOCATION);
+
+  _tao_call.invoke (nullptr, 0);
+
+  return _tao_retval.retn ();
+}

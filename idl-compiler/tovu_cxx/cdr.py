@@ -2,7 +2,13 @@
 
 Records are written and read member by member, stopping at the first failure; sequences go
 whole through TAO's generic sequence marshalling (array calls for basic elements, the count
-checked against the octets left before anything is allocated)."""
+checked against the octets left before anything is allocated).
+
+A failed record read leaves the members read before the failure in the target. The ORB
+answers false with MARSHAL and drops the value, but for an inout argument, which the caller
+keeps partly read. Sequences read into a temporary and unions their member; reading records
+into one too would cost the module's decode half as much again (sequences copy where they
+would move)."""
 
 from omniidl import idltype
 

@@ -489,6 +489,7 @@ def emit_interface(ctx, node):
         ctx.need_c_cpp(header)
     _write(ctx.c_cpp, _identity_text(ctx, node))
     for c in calls:
+        ctx.c_cpp.mark()
         _write(ctx.c_cpp, _stub_text(ctx, node, c))
     skeletons.emit(ctx, node)
     ties.emit(ctx, node)

@@ -65,14 +65,16 @@ class Writer:
             self.marks.append(len(self.lines))
 
     def parts(self, count):
-        """The text cut at marks into `count` parts, each (but the last ones) at least a
-        `count`th of the lines; parts beyond the marks are empty."""
+        """The text cut into `count` parts, each cut at the mark nearest to its share of
+        the lines; parts beyond the marks are empty."""
         self.enter([])
         total = len(self.lines)
         bounds = [0]
-        for mark in self.marks:
-            if len(bounds) < count and mark - bounds[-1] >= total / count:
-                bounds.append(mark)
+        for k in range(1, count):
+            later = [mark for mark in self.marks if bounds[-1] < mark < total]
+            if not later:
+                break
+            bounds.append(min(later, key=lambda mark: abs(mark - total * k / count)))
         bounds.append(total)
         parts = ["\n".join(self.lines[a:b]).strip("\n") + "\n" for a, b in zip(bounds, bounds[1:])]
         return parts + [""] * (count - len(parts))
