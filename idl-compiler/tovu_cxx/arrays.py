@@ -170,6 +170,8 @@ def emit_cdr(ctx, array):
 
 
 def emit_any(ctx, array, tc):
+    if not ctx.any_ops:
+        return
     ctx.need_c_cpp("tao/AnyTypeCode/Any_Array_Impl_T.h")
     forany = array.qualified("_forany")
     impl = "::TAO::Any_Array_Impl_T< %s, %s>" % (array.qualified("_slice"), forany)

@@ -14,6 +14,7 @@ TOVU_IDL = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 GOOD = "module Good {\n  const long One = 1;\n};\n"
 # A type of each kind that has a type code and Any operators, and an exception a stub raises.
 TYPED = ("module T {\n  struct P { long x; };\n  enum E { a, b };\n  typedef sequence<P> PSeq;\n"
+         "  typedef P Pair[2];\n"
          "  interface I {\n    exception X { E why; };\n"
          "    void op (in P point, in PSeq points) raises (X);\n  };\n};\n")
 OUTPUTS = ["C.h", "C.cpp", "S.h", "S.cpp", "S_T.h"]
