@@ -44,6 +44,7 @@ class Member:
             self.array = names.declared_name(self.type)
             self.extent = names.array_alias(self.type).sizes()[0]
         if self.array is not None:
+            # Not the element's kind: an array is held on the heap, whatever its elements.
             self.kind = idltype.tk_array
         self.cxx = "%s::%s" % (names.qualified(owner),
                                types.anonymous_sequence_name(None, declarator)) \
@@ -131,8 +132,6 @@ def emit_union(ctx, decl):
     for m in members:
         if m.anonymous_sequence:
             types.sequence_base(ctx, m.type)
-            if m.own_array is not None:
-                raise checks.Unsupported("array of anonymous sequences '%s'" % m.name, m.case)
         if m.array is not None:
             types.note_needs(ctx, m.type)
         if m.kind == idltype.tk_any:
@@ -240,12 +239,15 @@ class Union:
     def declare_member_types(self, h):
         """The types of members declared as arrays or anonymous sequences."""
         for m in self.members:
+            if m.anonymous_sequence:
+                base, _ = types.sequence_base(self.ctx, m.type)
+                sequence = m.cxx.rsplit("::", 1)[1]
+                types.declare_anonymous_sequence(h, base, sequence, m.type.seqType())
+                if m.own_array is not None:
+                    m.own_array.element_cxx = sequence
             if m.own_array is not None:
                 arrays.declare_forms(self.ctx, h, m.own_array)
-                h.blank()
-            elif m.anonymous_sequence:
-                base, _ = types.sequence_base(self.ctx, m.type)
-                types.declare_anonymous_sequence(h, base, m.cxx.rsplit("::", 1)[1], m.type.seqType())
+            if m.anonymous_sequence or m.own_array is not None:
                 h.blank()
 
     def declare_accessors(self, h, m):

@@ -89,6 +89,14 @@ namespace
           c.grid (grid);
           break;
         }
+      case 5:
+        {
+          Nesting::Choice::_rows rows;
+          rows[0].length (1);
+          rows[0][0] = 10;
+          c.rows (rows);
+          break;
+        }
       }
     return c;
   }
@@ -107,6 +115,8 @@ namespace
       "00 03 00 00 | 00 00 00 01 00 00 00 02 61 00" },
     { 4, "04 00 00 00 | 02 00 00 00 62 00 00 00 02 00 00 00 63 00",
       "00 04 00 00 | 00 00 00 02 62 00 00 00 00 00 00 02 63 00" },
+    { 5, "05 00 00 00 | 01 00 00 00 0a 00 00 00 | 00 00 00 00",
+      "00 05 00 00 | 00 00 00 01 00 0a 00 00 | 00 00 00 00" },
   };
 
   void expect_choice (CORBA::Short member, const Nesting::Choice &c)
@@ -128,6 +138,11 @@ namespace
         EXPECT_STREQ ("b", c.grid ()[0][0].in ());
         EXPECT_STREQ ("c", c.grid ()[1][0].in ());
         break;
+      case 5:
+        ASSERT_EQ (1U, c.rows ()[0].length ());
+        EXPECT_EQ (10, c.rows ()[0][0]);
+        EXPECT_EQ (0U, c.rows ()[1].length ());
+        break;
       }
   }
 }
@@ -139,6 +154,7 @@ TEST (NestingForms, TypesOfTheMapping)
                  "an array member's accessor gives its slice");
   static_assert (std::is_same<decltype (Nesting::Choice ().two ()), CORBA::Long *>::value, "");
   static_assert (std::is_same<Nesting::Choice::_grid_slice, TAO::String_Manager[1]>::value, "");
+  static_assert (std::is_same<Nesting::Choice::_rows_slice, Nesting::Choice::_rows_seq>::value, "");
   static_assert (std::is_same<Nesting::Holder::_shorts_slice, Nesting::Holder::_shorts_seq>::value,
                  "");
   static_assert (std::is_same<decltype (Nesting::PairSeq ()[0]), Nesting::Pair &>::value,
@@ -322,7 +338,7 @@ TEST (NestingCdr, SequenceOfTypeCodes)
 TEST (NestingTypeCodes, NestedArraysAndSequences)
 {
   CORBA::TypeCode_ptr choice = Nesting::_tc_Choice;
-  ASSERT_EQ (5U, choice->member_count ());
+  ASSERT_EQ (6U, choice->member_count ());
   CORBA::TypeCode_var cells = choice->member_type (0);
   EXPECT_EQ (CORBA::tk_array, cells->kind ());
   EXPECT_EQ (3U, cells->length ());
@@ -339,6 +355,10 @@ TEST (NestingTypeCodes, NestedArraysAndSequences)
   EXPECT_EQ (2U, grid->length ());
   EXPECT_EQ (CORBA::tk_array, row->kind ());
   EXPECT_EQ (1U, row->length ());
+  CORBA::TypeCode_var rows = choice->member_type (4);
+  CORBA::TypeCode_var row_seq = rows->content_type ();
+  EXPECT_EQ (CORBA::tk_array, rows->kind ());
+  EXPECT_EQ (CORBA::tk_sequence, row_seq->kind ());
 
   CORBA::TypeCode_var pair_seq = Nesting::_tc_PairSeq->content_type ();
   EXPECT_EQ (CORBA::tk_sequence, pair_seq->kind ());
