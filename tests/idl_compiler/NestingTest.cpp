@@ -335,6 +335,38 @@ TEST (NestingCdr, SequenceOfTypeCodes)
   EXPECT_EQ (0U, target.length ());
 }
 
+TEST (NestingCdr, TypeCodeMembers)
+{
+  Nesting::Described d;
+  d.code = CORBA::TypeCode::_duplicate (CORBA::_tc_long);
+  d.codes.length (1);
+  d.codes[0] = CORBA::TypeCode::_duplicate (CORBA::_tc_string);
+  const char *const le = "03 00 00 00 | 01 00 00 00 12 00 00 00 00 00 00 00";
+  EXPECT_EQ (hex (le), encode (d));
+  const Encoded cases[] = {
+    { "big endian", big_endian, hex ("00 00 00 03 | 00 00 00 01 00 00 00 12 00 00 00 00") },
+    { "little endian", little_endian, hex (le) },
+  };
+  expect_decoded<Nesting::Described> (cases, [] (const Nesting::Described &back) {
+    EXPECT_TRUE (back.code->equal (CORBA::_tc_long));
+    ASSERT_EQ (1U, back.codes.length ());
+    EXPECT_TRUE (back.codes[0]->equal (CORBA::_tc_string));
+  });
+
+  CORBA::Any any;
+  any <<= d;
+  TAO_OutputCDR out;
+  ASSERT_TRUE (out << any);
+  TAO_InputCDR in (out);
+  CORBA::Any back;
+  ASSERT_TRUE (in >> back);
+  const Nesting::Described *extracted = nullptr;
+  ASSERT_TRUE (back >>= extracted);
+  EXPECT_TRUE (extracted->codes[0]->equal (CORBA::_tc_string));
+  CORBA::TypeCode_var member = Nesting::_tc_Described->member_type (0);
+  EXPECT_EQ (CORBA::tk_TypeCode, member->kind ());
+}
+
 TEST (NestingTypeCodes, NestedArraysAndSequences)
 {
   CORBA::TypeCode_ptr choice = Nesting::_tc_Choice;
