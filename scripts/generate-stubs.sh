@@ -7,18 +7,21 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# module  folder  header folder  export macro  export header  skeleton folder  options.
+# module  folder  header folder  export macro  export header  skeleton folder  options
+# (separated by colons).
 # The skeletons go to the skeleton library's folder, the siblings' (which only include the
 # stubs) too, since the module's skeleton header includes them. The naming stubs are the
 # ORB core's: their header is public as orbsvcs/CosNamingC.h, as TAO programs include it,
-# and they have neither type codes nor Any operators, which live above the core.
+# and they have neither type codes nor Any operators, which live above the core. The
+# module's definitions are split into several files (TovufmC.cpp, TovufmC_2.cpp ...), which
+# its library compiles side by side.
 skel=Tovufm/skeletons/generated
 modules=(
   "Tovusm siblings/Tovusm siblings/Tovusm Tovusm_Export Tovusm_export.h $skel -"
   "Tovucommon siblings/Tovucommon siblings/Tovucommon Tovucommon_Export Tovucommon_export.h $skel -"
-  "Tovufm Tovufm/generated Tovufm/generated Tovufm_Export Tovufm_export.h $skel -"
+  "Tovufm Tovufm/generated Tovufm/generated Tovufm_Export Tovufm_export.h $skel -Wb,split=6"
   "CosNaming orb/core/src/naming/generated orb/core/include/orbsvcs TAO_Export tao/TAO_Export.h"\
-" - -SS,-Sa,-St"
+" - -SS:-Sa:-St"
 )
 
 check=false
@@ -36,9 +39,19 @@ for entry in "${modules[@]}"; do
   out="$scratch/$module"
   mkdir -p "$out"
   extra=()
-  [[ $options == - ]] || IFS=, read -r -a extra <<<"$options"
+  [[ $options == - ]] || IFS=: read -r -a extra <<<"$options"
   idl-compiler/bin/tovu_idl -o "$out" -I idl -Wb,export_macro="$macro" \
     -Wb,export_include="$include" "${extra[@]}" "idl/$module.idl"
+  # Parts of an earlier split that this run does not write.
+  for part in "$folder/${module}"C_*.cpp; do
+    [[ -e $part && ! -e $out/$(basename "$part") ]] || continue
+    if $check; then
+      echo "$part is not written by tovu_idl from idl/$module.idl; run scripts/generate-stubs.sh" >&2
+      status=1
+    else
+      rm "$part"
+    fi
+  done
   for file in "$out"/*; do
     name=$(basename "$file")
     target=$folder

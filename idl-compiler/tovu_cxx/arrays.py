@@ -6,7 +6,7 @@ also gets a type code (an alias of nested tk_array type codes) and Any operators
 
 from omniidl import idltype
 
-from tovu_cxx import cdr, names, typecodes
+from tovu_cxx import cdr, names, typecodes, types
 
 # Basic element kinds that ACE writes and reads as one array: `write_<name>_array`. A wchar
 # goes one by one, as its encoding follows the stream's GIOP version and code set.
@@ -31,6 +31,8 @@ class Array:
             names.name_of(declarator)
         self.scope = scope
         self.in_class = in_class
+        # The C++ element type; a member array of anonymous sequences names its own.
+        self.element_cxx = None
         self.sizes = list(declarator.sizes())
         self.innermost = element
         self.count = 1
@@ -69,7 +71,7 @@ def declare_forms(ctx, h, array):
     """The typedefs and functions of the mapping, in the current scope of @a h."""
     ctx.need_c_h("tao/Array_VarOut_T.h")
     n = array.name
-    element = names.member_type(array.element)
+    element = array.element_cxx or element_type(ctx, array.element)
     h("typedef %s %s%s;" % (element, n, dims(array.sizes)))
     h("typedef %s %s_slice%s;" % (element, n, dims(array.sizes[1:])))
     h("struct %s_tag {};" % n)
@@ -92,6 +94,13 @@ def declare_forms(ctx, h, array):
     ]
     for result, what, params, body in functions:
         define_function(h, static, result, "%s_%s (%s)" % (n, what, params), body % traits)
+
+
+def element_type(ctx, t):
+    """The C++ type of an array element; an anonymous sequence is TAO's template itself."""
+    if t.kind() == idltype.tk_sequence:
+        return types.sequence_base(ctx, t)[0]
+    return names.member_type(t)
 
 
 def define_function(h, static, result, head, body):
@@ -131,7 +140,7 @@ def emit_typedef(ctx, declarator, element):
 def emit_cdr(ctx, array):
     forany = array.qualified("_forany")
     cdr.declare(ctx, forany)
-    flat_type = names.member_type(array.innermost)
+    flat_type = element_type(ctx, array.innermost)
     call = ARRAY_CALLS.get(names.unalias(array.innermost).kind())
     for out in (True, False):
         c = ctx.c_cpp
@@ -161,6 +170,8 @@ def emit_cdr(ctx, array):
 
 
 def emit_any(ctx, array, tc):
+    if not ctx.any_ops:
+        return
     ctx.need_c_cpp("tao/AnyTypeCode/Any_Array_Impl_T.h")
     forany = array.qualified("_forany")
     impl = "::TAO::Any_Array_Impl_T< %s, %s>" % (array.qualified("_slice"), forany)

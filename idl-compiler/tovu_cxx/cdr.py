@@ -2,7 +2,13 @@
 
 Records are written and read member by member, stopping at the first failure; sequences go
 whole through TAO's generic sequence marshalling (array calls for basic elements, the count
-checked against the octets left before anything is allocated)."""
+checked against the octets left before anything is allocated).
+
+A failed record read leaves the members read before the failure in the target. The ORB
+answers false with MARSHAL and drops the value, but for an inout argument, which the caller
+keeps partly read. Sequences read into a temporary and unions their member; reading records
+into one too would cost the module's decode half as much again (sequences copy where they
+would move)."""
 
 from omniidl import idltype
 
@@ -31,7 +37,7 @@ def write_item(strm, expr, t):
         return write_array(strm, expr, names.qualified(declarator))
     if t.kind() == idltype.tk_sequence:
         # An anonymous sequence member: TAO's template, without operators of its own.
-        return "::TAO::marshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
+        return "::TAO::marshal_%s (%s, %s)" % (sequence_call(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s << ::ACE_OutputCDR::from_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -46,8 +52,14 @@ def write_item(strm, expr, t):
     return "(%s << %s)" % (strm, expr)
 
 
-def sequence_kind(t):
-    return "bounded_sequence" if t.bound() else "sequence"
+def sequence_call(t):
+    """The name after marshal_ and demarshal_ of TAO's function for the sequence type `t`;
+    a sequence of arrays names the array's forany, through which each element goes."""
+    kind = "bounded_" if t.bound() else ""
+    array = names.array_alias(t.seqType())
+    if array is None:
+        return kind + "sequence"
+    return "%sarray_sequence< %s_forany>" % (kind, names.declared_name(t.seqType()))
 
 
 def string_bound(t):
@@ -72,7 +84,7 @@ def read_item(strm, expr, t):
     if declarator is not None:
         return read_array(strm, expr, names.qualified(declarator))
     if t.kind() == idltype.tk_sequence:
-        return "::TAO::demarshal_%s (%s, %s)" % (sequence_kind(t), strm, expr)
+        return "::TAO::demarshal_%s (%s, %s)" % (sequence_call(t), strm, expr)
     kind = names.unalias(t).kind()
     if kind in ONE_OCTET:
         return "(%s >> ::ACE_InputCDR::to_%s (%s))" % (strm, ONE_OCTET[kind], expr)
@@ -126,14 +138,14 @@ def emit_struct(ctx, decl):
            "return\n    %s;" % member_reads("strm", "_tao_aggregate", decl))
 
 
-def emit_sequence(ctx, declarator, bound=0):
+def emit_sequence(ctx, declarator, seq_type):
     q = names.qualified(declarator)
     declare(ctx, q)
-    kind = "bounded_sequence" if bound else "sequence"
+    call = sequence_call(seq_type)
     define(ctx, "operator<< (TAO_OutputCDR &strm, const %s &_tao_sequence)" % q,
-           "return ::TAO::marshal_%s (strm, _tao_sequence);" % kind)
+           "return ::TAO::marshal_%s (strm, _tao_sequence);" % call)
     define(ctx, "operator>> (TAO_InputCDR &strm, %s &_tao_sequence)" % q,
-           "return ::TAO::demarshal_%s (strm, _tao_sequence);" % kind)
+           "return ::TAO::demarshal_%s (strm, _tao_sequence);" % call)
 
 
 def emit_enum(ctx, decl):

@@ -1,5 +1,9 @@
 """Walks the IDL tree in declaration order and writes XC.h, XC.cpp, XS.h, XS.cpp and XS_T.h.
 
+With split=N (N > 1) the definitions of XC.cpp go into N files that compile on their own,
+XC.cpp and XC_2.cpp ... XC_N.cpp, cut between declarations, so that a parallel build
+compiles them side by side; without it XC.cpp holds them all, as a build listing it expects.
+
 Every file is written to a temporary beside its destination and renamed only when all five
 were produced, so an error never leaves a file behind that looks complete. Constructs the
 generator cannot map are refused before anything is written, naming construct, file and line.
@@ -64,9 +68,13 @@ def parse_args(args):
     for arg in args:
         key, sep, value = arg.partition("=")
         if not sep or key not in ("o", "export_macro", "export_include", "skeletons", "any",
-                                      "typecodes"):
+                                      "typecodes", "split"):
             fail("unknown back end option '%s'" % arg)
         options[key] = value
+    split = options.get("split", "1")
+    if not split.isdigit() or not 1 <= int(split) <= 64:
+        fail("split=%s: a number of files from 1 to 64 expected" % split)
+    options["split"] = int(split)
     return options
 
 
@@ -77,6 +85,7 @@ def fail(message):
 
 def walk(ctx, declarations):
     for decl in declarations:
+        ctx.c_cpp.mark()
         if not decl.mainFile():
             note_include(ctx, decl.file())
             continue
@@ -133,11 +142,15 @@ def render(ctx):
     s_h_includes = export + [ctx.file_name("C.h"), "tao/PortableServer/PortableServer.h"]
     s_h_includes += [b + "S.h" for b in ctx.included_idl]
     s_h_body = join(ctx.s_h.text(), '#include "%s"' % ctx.file_name("S_T.h"))
+    c_cpp_includes = [ctx.file_name("C.h"), "ace/OS_NS_string.h"] + ctx.c_cpp_includes
+    split = ctx.options["split"]
+    c_cpp_parts = ctx.c_cpp.parts(split) if split > 1 else [ctx.c_cpp.text()]
     return [
         (ctx.file_name("C.h"), header(ctx, "C.h", c_h_includes, ctx.c_h.text())),
-        (ctx.file_name("C.cpp"),
-         source(ctx, [ctx.file_name("C.h"), "ace/OS_NS_string.h"] + ctx.c_cpp_includes,
-                ctx.c_cpp.text())),
+    ] + [
+        (ctx.file_name("C.cpp" if i == 0 else "C_%d.cpp" % (i + 1)),
+         source(ctx, c_cpp_includes, part)) for i, part in enumerate(c_cpp_parts)
+    ] + [
         (ctx.file_name("S.h"), header(ctx, "S.h", s_h_includes, s_h_body)),
         (ctx.file_name("S.cpp"),
          source(ctx, [ctx.file_name("S.h")] + ctx.s_cpp_includes, ctx.s_cpp.text())),

@@ -479,16 +479,33 @@ def _stub_text(ctx, node, call):
 # ------------------------------------------------------------------------ hooks
 
 
+def _uses_any(node):
+    """True when an operation or attribute of the interface passes an any."""
+    types = []
+    for member in node.callables():
+        if isinstance(member, idlast.Attribute):
+            types.append(member.attrType())
+        else:
+            types.append(member.returnType())
+            types.extend(p.paramType() for p in member.parameters())
+    return any(names.unalias(t).kind() == idltype.tk_any for t in types)
+
+
 def emit_interface(ctx, node):
     """Everything of one interface definition, in the five output files."""
     calls = operations.calls_of(node)
     _header_includes(ctx)
+    if _uses_any(node):
+        # Also without Any operators (-Sa, -St): the any type and its argument classes.
+        ctx.need_c_h("tao/AnyTypeCode/Any.h")
+        ctx.need_c_h("tao/AnyTypeCode/Any_Arg_Traits.h")
     nested_body, nested_after = nested.emit(ctx, node)
     _write(ctx.c_h, _header(ctx, node, calls, nested_body, nested_after))
     for header in _SOURCE_INCLUDES + (_TYPECODE_INCLUDES if ctx.typecodes else []):
         ctx.need_c_cpp(header)
     _write(ctx.c_cpp, _identity_text(ctx, node))
     for c in calls:
+        ctx.c_cpp.mark()
         _write(ctx.c_cpp, _stub_text(ctx, node, c))
     skeletons.emit(ctx, node)
     ties.emit(ctx, node)

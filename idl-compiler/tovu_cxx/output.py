@@ -15,6 +15,8 @@ class Writer:
         self.lines = []
         self.level = 0
         self.scope = []
+        # Lines between two declarations at global scope, where the text may be cut.
+        self.marks = []
 
     def __call__(self, text=""):
         """Writes `text`, one line per line of it, at the current indentation."""
@@ -55,6 +57,27 @@ class Writer:
         self.enter([])
         body = "\n".join(self.lines).rstrip("\n")
         return body + "\n"
+
+    def mark(self):
+        """Notes that a declaration starts here: what comes before does not refer to what
+        the declaration writes after, so the text may be cut here."""
+        if not self.scope:
+            self.marks.append(len(self.lines))
+
+    def parts(self, count):
+        """The text cut into `count` parts, each cut at the mark nearest to its share of
+        the lines; parts beyond the marks are empty."""
+        self.enter([])
+        total = len(self.lines)
+        bounds = [0]
+        for k in range(1, count):
+            later = [mark for mark in self.marks if bounds[-1] < mark < total]
+            if not later:
+                break
+            bounds.append(min(later, key=lambda mark: abs(mark - total * k / count)))
+        bounds.append(total)
+        parts = ["\n".join(self.lines[a:b]).strip("\n") + "\n" for a, b in zip(bounds, bounds[1:])]
+        return parts + [""] * (count - len(parts))
 
 
 def wrap(line, columns):

@@ -87,6 +87,8 @@ def anonymous_array(ctx, sizes, element):
 
 
 def emit_array_alias(ctx, declarator, element):
+    if not ctx.typecodes:
+        return
     ctx.current_decl = declarator
     need(ctx, "Alias_TypeCode_Static.h")
     content = anonymous_array(ctx, declarator.sizes(), element)

@@ -140,11 +140,15 @@ def declare_member_arrays(ctx, decl):
     for member in decl.members():
         for d in member.declarators():
             if d.sizes():
-                if member.memberType().kind() == idltype.tk_sequence:
-                    raise checks.Unsupported("array of anonymous sequences '%s'"
-                                             % d.identifier(), d)
-                note_needs(ctx, member.memberType())
-                found.append(arrays.of_member(decl, d, member.memberType()))
+                t = member.memberType()
+                note_needs(ctx, t)
+                found.append(arrays.of_member(decl, d, t))
+                if t.kind() == idltype.tk_sequence:
+                    # `sequence<E> m[N];`: elements of type `_m_seq`, as a sequence member's.
+                    base, _ = sequence_base(ctx, t)
+                    found[-1].element_cxx = anonymous_sequence_name(member, d)
+                    declare_anonymous_sequence(ctx.c_h, base, found[-1].element_cxx,
+                                               t.seqType())
                 arrays.declare_forms(ctx, ctx.c_h, found[-1])
                 ctx.c_h.blank()
     return found
@@ -195,8 +199,19 @@ def declare_member_sequences(ctx, decl):
         base, _ = sequence_base(ctx, t)
         for d in member.declarators():
             if not d.sizes():
-                ctx.c_h("typedef %s %s;" % (base, anonymous_sequence_name(member, d)))
+                declare_anonymous_sequence(ctx.c_h, base, anonymous_sequence_name(member, d),
+                                           t.seqType())
                 ctx.c_h.blank()
+
+
+def declare_anonymous_sequence(h, base, name, element):
+    """The type of an anonymous sequence and its _var and _out. It has no type code constant
+    and is the template shared by every anonymous sequence of its element, so it has no Any
+    operators of its own."""
+    h("typedef %s %s;" % (base, name))
+    h("typedef TAO_%sSeq_Var_T<%s> %s_var;" % ("Var" if names.is_variable(element) else "Fixed",
+                                               name, name))
+    h("typedef TAO_Seq_Out_T<%s> %s_out;" % (name, name))
 
 
 def sequence_base(ctx, seq_type):
@@ -227,9 +242,16 @@ def unbounded_sequence_base(ctx, seq_type):
         return ("::TAO::unbounded_object_reference_sequence< %s, %s_var>" % (target, target),
                 target + "_ptr")
     if kind == idltype.tk_TypeCode:
-        raise checks.Unsupported("sequence of TypeCode", ctx.current_decl)
+        # Reached as CORBA::TypeCode: omniidl knows that name without orb.idl.
+        ctx.need_c_h("tao/Unbounded_Object_Reference_Sequence_T.h")
+        ctx.need_c_h("tao/AnyTypeCode/TypeCode_Objref_Traits.h")
+        return ("::TAO::unbounded_object_reference_sequence< ::CORBA::TypeCode, "
+                "::CORBA::TypeCode_var>", "::CORBA::TypeCode_ptr")
     if kind == idltype.tk_alias and plain.decl().sizes():
-        raise checks.Unsupported("sequence of arrays", ctx.current_decl)
+        ctx.need_c_h("tao/Array_Sequence_T.h")
+        array = names.declared_name(element)
+        return ("::TAO::unbounded_array_sequence< %s, %s_slice, %s_tag>" % (array, array, array),
+                array)
     note_needs(ctx, element)
     cxx = element_type(element)
     return "::TAO::unbounded_value_sequence< %s>" % cxx, cxx
@@ -303,7 +325,7 @@ def emit_sequence_class(ctx, decl, declarator, seq_type):
     h("};")
     typecodes.declare(ctx, declarator)
     emit_sequence_members(ctx, qualified, name, base, element, seq_type.bound())
-    cdr.emit_sequence(ctx, declarator, seq_type.bound())
+    cdr.emit_sequence(ctx, declarator, seq_type)
     typecodes.emit_sequence_alias(ctx, declarator, seq_type)
     anys.emit_dual(ctx, declarator)
 
@@ -354,8 +376,6 @@ def emit_typedef(ctx, decl):
         emit(ctx, t.decl())
     for d in decl.declarators():
         if d.sizes():
-            if t.kind() == idltype.tk_sequence:
-                raise checks.Unsupported("array of anonymous sequences '%s'" % d.identifier(), d)
             note_needs(ctx, t)
             arrays.emit_typedef(ctx, d, t)
         elif t.kind() == idltype.tk_sequence:

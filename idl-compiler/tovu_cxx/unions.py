@@ -2,12 +2,15 @@
 active member kept in a C++ union, with its CDR operators, type code and Any operators.
 
 Basic members, enums, strings and references are held in the union itself; structs,
-unions, sequences, Anys and type codes on the heap, so that their constructors and
-destructors run exactly when the member becomes active or inactive."""
+unions, sequences, arrays, Anys and type codes on the heap, so that their constructors and
+destructors run exactly when the member becomes active or inactive. A member declared as an
+array, `long m[3];`, has the type `_m` of the union's class (with the forms of the array
+mapping), one declared as an anonymous sequence, `sequence<long> m;`, the type `_m_seq`,
+as in structs."""
 
 from omniidl import idlast, idltype
 
-from tovu_cxx import anys, cdr, checks, constants, names, typecodes
+from tovu_cxx import anys, arrays, cdr, checks, constants, names, typecodes, types
 
 INLINE = (idltype.tk_short, idltype.tk_long, idltype.tk_ushort, idltype.tk_ulong,
           idltype.tk_longlong, idltype.tk_ulonglong, idltype.tk_float, idltype.tk_double,
@@ -18,7 +21,7 @@ INLINE = (idltype.tk_short, idltype.tk_long, idltype.tk_ushort, idltype.tk_ulong
 class Member:
     """One case of the union: its name, IDL type, labels and storage."""
 
-    def __init__(self, case, index):
+    def __init__(self, case, index, owner):
         self.case = case
         self.index = index
         self.name = names.name_of(case.declarator())
@@ -27,8 +30,35 @@ class Member:
         self.labels = [label for label in case.labels() if not label.default()]
         self.is_default = any(label.default() for label in case.labels())
         self.slot = "u_." + self.name + "_"
+        declarator = case.declarator()
+        # The member's own array (`long m[3];`), declared in the union's class.
+        self.own_array = arrays.of_member(owner, declarator, self.type) \
+            if declarator.sizes() else None
+        self.anonymous_sequence = self.type.kind() == idltype.tk_sequence
+        # The C++ array type of an array member (own or typedef'd) and its first extent.
+        self.array = None
+        if self.own_array is not None:
+            self.array = self.own_array.qualified()
+            self.extent = declarator.sizes()[0]
+        elif names.array_alias(self.type) is not None:
+            self.array = names.declared_name(self.type)
+            self.extent = names.array_alias(self.type).sizes()[0]
+        if self.array is not None:
+            # Not the element's kind: an array is held on the heap, whatever its elements.
+            self.kind = idltype.tk_array
+        self.cxx = "%s::%s" % (names.qualified(owner),
+                               types.anonymous_sequence_name(None, declarator)) \
+            if self.anonymous_sequence else None
+
+    def value_type(self):
+        """The C++ type of a member held on the heap (arrays: their slice)."""
+        if self.array is not None:
+            return self.array + "_slice"
+        return self.cxx or names.member_type(self.type)
 
     def storage(self):
+        if self.array is not None:
+            return self.array + "_slice *"
         if self.kind in INLINE:
             return names.member_type(self.type)
         if self.kind == idltype.tk_string:
@@ -37,7 +67,7 @@ class Member:
             return "::CORBA::WChar *"
         if self.kind == idltype.tk_objref:
             return names.objref_name(self.type) + "_ptr"
-        return names.member_type(self.type) + " *"
+        return self.value_type() + " *"
 
     def on_heap(self):
         return self.kind not in INLINE and self.kind not in (
@@ -98,12 +128,12 @@ def emit_union(ctx, decl):
                          idltype.tk_char, idltype.tk_wchar, idltype.tk_boolean,
                          idltype.tk_enum):
         raise checks.Unsupported("union discriminator of kind %d" % disc_kind, decl)
-    members = [Member(case, i) for i, case in enumerate(decl.cases())]
+    members = [Member(case, i, decl) for i, case in enumerate(decl.cases())]
     for m in members:
-        if m.case.declarator().sizes() or names.array_alias(m.type) is not None:
-            raise checks.Unsupported("array union member '%s'" % m.name, m.case)
-        if m.kind == idltype.tk_sequence and m.type.kind() == idltype.tk_sequence:
-            raise checks.Unsupported("anonymous sequence union member '%s'" % m.name, m.case)
+        if m.anonymous_sequence:
+            types.sequence_base(ctx, m.type)
+        if m.array is not None:
+            types.note_needs(ctx, m.type)
         if m.kind == idltype.tk_any:
             ctx.need_c_h("tao/AnyTypeCode/Any.h")
         if m.kind == idltype.tk_TypeCode:
@@ -114,6 +144,9 @@ def emit_union(ctx, decl):
     u.declare()
     typecodes.declare(ctx, decl)
     u.define()
+    for m in members:
+        if m.own_array is not None:
+            arrays.emit_cdr(ctx, m.own_array)
     cdr.declare(ctx, u.q)
     u.define_cdr()
     emit_typecode(ctx, decl, disc_kind, members)
@@ -173,6 +206,7 @@ class Union:
         h.blank()
         h("static void _tao_any_destructor (void *);")
         h.blank()
+        self.declare_member_types(h)
         h("/// Sets the discriminator; CORBA::BAD_PARAM for a value that selects another member.")
         h("void _d (%s);" % self.disc)
         h("%s _d () const;" % self.disc)
@@ -202,9 +236,26 @@ class Union:
         h.dedent()
         h("};")
 
+    def declare_member_types(self, h):
+        """The types of members declared as arrays or anonymous sequences."""
+        for m in self.members:
+            if m.anonymous_sequence:
+                base, _ = types.sequence_base(self.ctx, m.type)
+                sequence = m.cxx.rsplit("::", 1)[1]
+                types.declare_anonymous_sequence(h, base, sequence, m.type.seqType())
+                if m.own_array is not None:
+                    m.own_array.element_cxx = sequence
+            if m.own_array is not None:
+                arrays.declare_forms(self.ctx, h, m.own_array)
+            if m.anonymous_sequence or m.own_array is not None:
+                h.blank()
+
     def declare_accessors(self, h, m):
         t = m.type
-        if m.kind in INLINE:
+        if m.array is not None:
+            h("void %s (const %s_slice *);" % (m.name, m.array))
+            h("%s_slice *%s () const;" % (m.array, m.name))
+        elif m.kind in INLINE:
             cxx = names.member_type(t)
             h("void %s (%s);" % (m.name, cxx))
             h("%s %s () const;" % (cxx, m.name))
@@ -220,7 +271,7 @@ class Union:
             h("void %s (%s);" % (m.name, ptr))
             h("%s %s () const;" % (ptr, m.name))
         else:
-            cxx = names.member_type(t)
+            cxx = m.value_type()
             h("void %s (const %s &);" % (m.name, cxx))
             h("const %s &%s () const;" % (cxx, m.name))
             h("%s &%s ();" % (cxx, m.name))
@@ -303,6 +354,10 @@ class Union:
             self.define_accessors(c, m)
 
     def construct(self, m):
+        if m.array is not None:
+            # Array new (value-initialised), as the array's _alloc, but throwing as the
+            # other members' new does when memory is short.
+            return "this->%s = new %s_slice[%dU] ();" % (m.slot, m.array, m.extent)
         if m.kind in INLINE:
             return "this->%s = %s ();" % (m.slot, names.member_type(m.type))
         if m.kind == idltype.tk_string:
@@ -311,7 +366,7 @@ class Union:
             return "this->%s = ::CORBA::wstring_dup (L\"\");" % m.slot
         if m.kind == idltype.tk_objref:
             return "this->%s = %s::_nil ();" % (m.slot, names.objref_name(m.type))
-        return "this->%s = new %s ();" % (m.slot, names.member_type(m.type))
+        return "this->%s = new %s ();" % (m.slot, m.value_type())
 
     def define_member_of(self, c):
         c.blank()
@@ -349,6 +404,8 @@ class Union:
 
     def copy(self, m):
         src = "other." + m.slot
+        if m.array is not None:
+            return "%s\n      %s_copy (this->%s, %s);" % (self.construct(m), m.array, m.slot, src)
         if m.kind in INLINE:
             return "this->%s = %s;" % (m.slot, src)
         if m.kind == idltype.tk_string:
@@ -358,7 +415,7 @@ class Union:
         if m.kind == idltype.tk_objref:
             return "this->%s = %s::_duplicate (%s);" % (m.slot, names.objref_name(m.type), src)
         return "this->%s = %s == nullptr ? nullptr : new %s (*%s);" % (
-            m.slot, src, names.member_type(m.type), src)
+            m.slot, src, m.value_type(), src)
 
     def define_reset(self, c):
         c.blank()
@@ -382,6 +439,8 @@ class Union:
         c("}")
 
     def free(self, m):
+        if m.array is not None:
+            return "%s_free (this->%s);" % (m.array, m.slot)
         if m.kind in INLINE:
             return None
         if m.kind == idltype.tk_string:
@@ -405,7 +464,16 @@ class Union:
 
     def define_accessors(self, c, m):
         head, t = self.head, m.type
-        if m.kind in INLINE:
+        if m.array is not None:
+            slice_type = m.array + "_slice"
+            self.setter(c, m, "const %s *value" % slice_type,
+                        ["%s *copy = new %s[%dU] ();" % (slice_type, slice_type, m.extent)
+                         + "\n  %s_copy (copy, value);" % m.array,
+                         "%s_free (this->%s);" % (m.array, m.slot),
+                         "this->%s = copy;" % m.slot])
+            self.getter(c, m, slice_type + " *", "%s () const" % m.name, "this->" + m.slot,
+                        check=True)
+        elif m.kind in INLINE:
             cxx = names.member_type(t)
             self.setter(c, m, cxx + " value", ["this->%s = value;" % m.slot])
             self.getter(c, m, cxx, "%s () const" % m.name, "this->" + m.slot)
@@ -436,7 +504,7 @@ class Union:
                          "this->%s = copy;" % m.slot])
             self.getter(c, m, cls + "_ptr", "%s () const" % m.name, "this->" + m.slot)
         else:
-            cxx = names.member_type(t)
+            cxx = m.value_type()
             self.setter(c, m, "const %s &value" % cxx,
                         ["%s *copy = new %s (value);" % (cxx, cxx),
                          "delete this->%s;" % m.slot,
@@ -489,7 +557,9 @@ class Union:
         c("    {")
         for m in self.members:
             c("    case %d:" % m.index)
-            c("      return %s;" % cdr.write_item("strm", "_tao_union.%s ()" % m.name, m.type))
+            expr = "_tao_union.%s ()" % m.name
+            c("      return %s;" % (cdr.write_array("strm", expr, m.array) if m.array else
+                                   cdr.write_item("strm", expr, m.type)))
         c("    default:")
         c("      return true;")
         c("    }")
@@ -519,7 +589,12 @@ class Union:
     def read_member(self, c, m):
         """Reads the member into a temporary, then makes it the union's member with the
         discriminator read: a failed read leaves the union as it was."""
-        if m.kind in (idltype.tk_string, idltype.tk_wstring):
+        if m.array is not None:
+            c("        %s _tao_member {};" % m.array)
+            c("        if (!%s)" % cdr.read_array("strm", "_tao_member", m.array))
+            c("          return false;")
+            c("        _tao_union.%s (_tao_member);" % m.name)
+        elif m.kind in (idltype.tk_string, idltype.tk_wstring):
             var = "::CORBA::WString_var" if m.kind == idltype.tk_wstring else \
                 "::CORBA::String_var"
             c("        %s _tao_member;" % var)
@@ -533,7 +608,7 @@ class Union:
             c("          return false;")
             c("        _tao_union.%s (_tao_member.in ());" % m.name)
         else:
-            cxx = names.member_type(m.type)
+            cxx = m.value_type()
             c("        %s _tao_member%s;" % (cxx, " {}" if m.kind in INLINE else ""))
             c("        if (!%s)" % cdr.read_item("strm", "_tao_member", m.type))
             c("          return false;")
@@ -550,7 +625,7 @@ def emit_typecode(ctx, decl, disc_kind, members):
     entries = []
     default_index = -1
     for m in members:
-        ref = typecodes.reference(ctx, m.type)
+        ref = typecodes.member_reference(ctx, m.type, m.case.declarator())
         for label in m.case.labels():
             if label.default():
                 default_index = len(entries)

@@ -14,6 +14,7 @@ TOVU_IDL = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 GOOD = "module Good {\n  const long One = 1;\n};\n"
 # A type of each kind that has a type code and Any operators, and an exception a stub raises.
 TYPED = ("module T {\n  struct P { long x; };\n  enum E { a, b };\n  typedef sequence<P> PSeq;\n"
+         "  typedef P Pair[2];\n"
          "  interface I {\n    exception X { E why; };\n"
          "    void op (in P point, in PSeq points) raises (X);\n  };\n};\n")
 OUTPUTS = ["C.h", "C.cpp", "S.h", "S.cpp", "S_T.h"]
@@ -44,6 +45,11 @@ CASES = [
      ["aS.h", "aS.cpp", "aS_T.h"]),
     ("no Any operators", {"t.idl": TYPED}, ["-Sa", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
     ("no type codes", {"t.idl": TYPED}, ["-St", "t.idl"], 0, r"^\Z", ["tC.h", "tC.cpp"], []),
+    ("definitions split into three files", {"t.idl": TYPED}, ["-Wb,split=3", "t.idl"], 0, r"^\Z",
+     ["tC.cpp", "tC_2.cpp", "tC_3.cpp"], ["tC_4.cpp"]),
+    ("no split by default", {"t.idl": TYPED}, ["t.idl"], 0, r"^\Z", ["tC.cpp"], ["tC_2.cpp"]),
+    ("split into no files", {"t.idl": TYPED}, ["-Wb,split=0", "t.idl"], 1,
+     r"split=0: a number of files from 1 to 64 expected", [], ["tC.h"]),
     ("syntax error: file and line, nothing written",
      {"bad.idl": "module M {\n  struct S { long a; ;\n};\n"}, ["bad.idl"], 1,
      r"bad\.idl:2: Syntax error", [], ["bad" + o for o in OUTPUTS]),
@@ -66,11 +72,12 @@ CASES = [
      ["cC.h"]),
     ("component", {"co.idl": "module M {\n  component C {};\n};\n"}, ["co.idl"], 1,
      r"co\.idl:2: Error: component 'C' is not supported by tovu_idl", [], ["coC.h"]),
-    ("array union member", {"au.idl": "module M {\n  union U switch (long) {\n    case 1: long cells[4];\n  };\n};\n"},
-     ["au.idl"], 1, r"au\.idl:3: Error: array union member 'cells' is not supported", [],
-     ["auC.h"]),
-    ("sequence of arrays", {"sa.idl": "module M {\n  typedef long Row[3];\n  typedef sequence<Row> Rows;\n};\n"},
-     ["sa.idl"], 1, r"sa\.idl:3: Error: sequence of arrays is not supported", [], ["saC.h"]),
+    ("TypeCode without orb.idl: the front end's look-up error",
+     {"tc.idl": "module M {\n  typedef sequence<TypeCode> Codes;\n};\n"}, ["tc.idl"], 1,
+     r"tc\.idl:2: Error in look-up of 'TypeCode'", [], ["tcC.h"]),
+    ("orb.idl is not there to include",
+     {"o.idl": "#include <orb.idl>\nmodule M {\n  const long A = 1;\n};\n"}, ["o.idl"], 1,
+     r"o\.idl:1: No include path in which to find orb\.idl", [], ["oC.h"]),
     ("native", {"n.idl": "module M {\n  native N;\n};\n"}, ["n.idl"], 1,
      r"n\.idl:2: Error: native type 'N' is not supported", [], []),
     ("defines and includes",
@@ -104,6 +111,10 @@ CONTENTS = {
     "no Any operators": [
         ("tC.h", [r"_tc_P;", r"_tc_I;", r"_tao_type", r"Any_Insert_Policy_Noop"], ANY_OPERATORS),
         ("tC.cpp", [r"tc_T_P", r"tc_T_I_X", r"::T::I::_tc_X \}"], ANY_OPERATORS)],
+    "definitions split into three files": [
+        ("tC.cpp", [r'#include "tC\.h"', r"tc_T_P"], []),
+        ("tC_3.cpp", [r'#include "tC\.h"', r'#include "tao/Invocation_Adapter\.h"'],
+         [r"tc_T_P"])],
     "no type codes": [
         ("tC.h", [r"Any_Insert_Policy_Noop"], ANY_OPERATORS + [r"_tc_", r"_tao_type", r"TypeCode"]),
         ("tC.cpp", [r'\{ "IDL:T/I/X:1\.0", ::T::I::X::_alloc, nullptr \}'],
