@@ -908,14 +908,24 @@ namespace
 
   TEST_F (ClientTest, RunningWithoutATokenIsSaidOnStandardError)
   {
+    const std::string warning =
+      "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
+      "the server may refuse the calls\n";
     Env none = env ();
     none.erase ("TOVUFM_TOKEN");
     const ClientRun run = client ({ "get", "1" }, none);
     EXPECT_EQ (run.status, 0);
-    EXPECT_EQ (run.err,
-               "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
-               "the server may refuse the calls\n");
+    EXPECT_EQ (run.err, warning);
     EXPECT_EQ (client ({ "get", "1", "--quiet" }, none).err, "");
+    // watch too, before its own lines (its summary follows).
+    const Args watch = { "watch", "--listen", "127.0.0.1:0", "--duration", "0.5", "--no-resync" };
+    const ClientRun watched = client (watch, none);
+    EXPECT_EQ (watched.status, 0) << watched.err;
+    EXPECT_EQ (watched.err.compare (0, warning.size (), warning), 0) << watched.err;
+    EXPECT_EQ (watched.err.find (warning, 1), std::string::npos) << watched.err;
+    Args quiet = watch;
+    quiet.push_back ("--quiet");
+    EXPECT_EQ (client (quiet, none).err.find ("no security token"), std::string::npos);
   }
 
   TEST_F (ClientTest, TheTokenIsSentButNeverShown)

@@ -113,11 +113,13 @@ namespace watch_fixture
     std::unique_ptr<PeerProcess> peer_;
   };
 
+  /// A token too, so that standard error holds watch's own lines only.
   inline Env env_for (const Simulator &sim, const std::string &wsid)
   {
     return { { "TOVUFM_TARGET", sim.manager_ior () },
              { "TOVUFM_USER", "collector" },
-             { "TOVUFM_WSID", wsid } };
+             { "TOVUFM_WSID", wsid },
+             { "TOVUFM_TOKEN", "watch-token" } };
   }
 
   inline std::unique_ptr<WatchProcess> watch (const Env &env, Args args)

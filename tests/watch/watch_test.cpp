@@ -353,7 +353,8 @@ namespace
         SCOPED_TRACE (std::string (c.name) + " x" + std::to_string (c.times));
         SilentListener silent;
         const Env env = { { "TOVUFM_TARGET",
-                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" } };
+                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" },
+                          { "TOVUFM_TOKEN", "watch-token" } };
         auto w = watch (env, { "--json", "--timeout", "0" });
         ASSERT_TRUE (silent.wait_for_connection ());
         for (int i = 0; i < c.times; ++i)
