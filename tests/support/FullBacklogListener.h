@@ -5,6 +5,8 @@
 #ifndef TOVUFM_TESTS_SUPPORT_FULL_BACKLOG_LISTENER_H
 #define TOVUFM_TESTS_SUPPORT_FULL_BACKLOG_LISTENER_H
 
+#include "LoopbackListen.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -23,22 +25,19 @@ class FullBacklogListener
 public:
   FullBacklogListener ()
   {
-    listener_ = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
     // A backlog of 0 holds one connection: the filler's.
-    if (listener_ < 0
-        || ::bind (listener_, reinterpret_cast<sockaddr *> (&address), sizeof address) != 0
-        || ::listen (listener_, 0) != 0
-        || ::getsockname (listener_, reinterpret_cast<sockaddr *> (&address), &length) != 0)
-      throw std::runtime_error ("no loopback listener");
+    sockaddr_in address;
+    listener_ = listen_on_loopback (0, address);
     port_ = ntohs (address.sin_port);
     filler_ = ::socket (AF_INET, SOCK_STREAM, 0);
     if (filler_ < 0
         || ::connect (filler_, reinterpret_cast<sockaddr *> (&address), sizeof address) != 0)
-      throw std::runtime_error ("cannot fill the listener's backlog");
+      {
+        if (filler_ >= 0)
+          ::close (filler_);
+        ::close (listener_);
+        throw std::runtime_error ("cannot fill the listener's backlog");
+      }
   }
   ~FullBacklogListener ()
   {
