@@ -66,6 +66,7 @@ namespace collector
     std::string detail;
     /// logged_out: the goodbyes made ("subscription withdrawn, logged out").
     std::string done;
+    /// lost and given_up for a refusal: the result the server returned.
     long count = 0;
     bool complete = false;
     std::chrono::system_clock::time_point at = std::chrono::system_clock::now ();

@@ -155,6 +155,7 @@ namespace collector
         ServerSession attempt (orb_.orb (), settings_);
         Failure failure = Failure::corba;
         std::string why;
+        long result = 0;
         bool reachable = true;
         bool opened = false;
         try
@@ -166,6 +167,7 @@ namespace collector
           {
             failure = e.kind ();
             why = e.what ();
+            result = e.result ();
           }
         catch (const CORBA::SystemException &e)
           {
@@ -194,10 +196,10 @@ namespace collector
                                  || failure == Failure::refused;
         if (!opened_once && of_settings && !settings_.retry_first_failure)
           {
-            report (Kind::given_up, why, 0, failure);
+            report (Kind::given_up, why, result, failure);
             break;
           }
-        report (Kind::lost, why, 0, failure);
+        report (Kind::lost, why, result, failure);
         if (stopping ())
           break;
         report (Kind::retrying, "", static_cast<long> (pause.count ()));

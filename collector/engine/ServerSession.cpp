@@ -20,7 +20,7 @@ namespace collector
   {
     if (rc != 0)
       throw SessionFailure (Failure::refused,
-                            std::string (operation) + " returned " + std::to_string (rc));
+                            std::string (operation) + " returned " + std::to_string (rc), rc);
   }
 
   void ServerSession::open ()
@@ -67,7 +67,7 @@ namespace collector
     if (id < 0)
       {
         subscribed_ = false;
-        throw SessionFailure (Failure::refused, "subscribe returned " + std::to_string (id));
+        throw SessionFailure (Failure::refused, "subscribe returned " + std::to_string (id), id);
       }
     return id;
   }
@@ -183,9 +183,10 @@ namespace collector
     Tovufm::AlarmSupplier_var supplier;
     const CORBA::Long rc = manager_->getAlarmSupplier (settings_.op, supplier.out ());
     if (rc != 0)
-      throw SessionFailure (Failure::refused, "the server no longer knows the session: "
-                                              "getAlarmSupplier returned "
-                                                + std::to_string (rc));
+      throw SessionFailure (Failure::refused,
+                            "the server no longer knows the session: getAlarmSupplier returned "
+                              + std::to_string (rc),
+                            rc);
   }
 
   ServerSession::Goodbyes ServerSession::close (CallGate &gate)

@@ -15,14 +15,17 @@ namespace collector
   class SessionFailure : public std::runtime_error
   {
   public:
-    SessionFailure (SessionEvent::Failure kind, const std::string &what)
-      : std::runtime_error (what), kind_ (kind)
+    /// @a result: what the server returned, for a refusal by a result.
+    SessionFailure (SessionEvent::Failure kind, const std::string &what, long result = 0)
+      : std::runtime_error (what), kind_ (kind), result_ (result)
     {
     }
     SessionEvent::Failure kind () const { return kind_; }
+    long result () const { return result_; }
 
   private:
     SessionEvent::Failure kind_;
+    long result_;
   };
 
 } // namespace collector

@@ -3,6 +3,7 @@
 // signal handler; calls that start meanwhile send nothing; after resume_calls () calls go
 // out again, on a new connection, so a late reply is never read for another request.
 #include "CoreTestSupport.h"
+#include "FullBacklogListener.h"
 #include "ScriptedGiopServer.h"
 
 #include "tao/Basic_Arguments.h"
@@ -208,4 +209,37 @@ TEST_F (CallAbandon, CallsOnOtherConnectionsAreGivenUpTogether)
   ASSERT_TRUE (wait_for_requests (second, 1));
   EXPECT_NE (ping_stopped_by (a.in (), first, [] { TAO::abandon_calls (); }), 0u);
   other.join ();
+}
+
+// A call still connecting, to a server whose handshake never completes, ends at once too,
+// well before its time-out (that would end it with TIMEOUT instead); and a call that
+// starts meanwhile does not even connect.
+TEST_F (CallAbandon, ACallStillConnectingEndsAtOnce)
+{
+  FullBacklogListener unanswered;
+  CORBA::Object_var obj = orb_->string_to_object (
+    ("corbaloc::127.0.0.1:" + std::to_string (unanswered.port ()) + "/k").c_str ());
+  auto expect_given_up = [&obj] {
+    try
+      {
+        call_ping (obj.in ());
+        ADD_FAILURE () << "the call ended without an exception";
+      }
+    catch (const CORBA::COMM_FAILURE &e)
+      {
+        EXPECT_EQ (e.minor (), 0x5456001aU);
+        EXPECT_EQ (e.completed (), CORBA::COMPLETED_NO);
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        ADD_FAILURE () << "ended by " << e._name () << " instead of being given up";
+      }
+  };
+  std::thread stopper ([&] {
+    if (unanswered.wait_for_connect_attempt ())
+      TAO::abandon_calls ();
+  });
+  expect_given_up ();
+  stopper.join ();
+  expect_given_up ();
 }

@@ -24,11 +24,7 @@ g++ -std=c++17 -Wall -Wextra -Werror "$examples/receive_alarms.cpp" -o "$work/pc
     $(pkg-config --cflags tovufm-server) $libs
 libdir=$(pkg-config --variable=libdir tovufm-server)
 
-mkdir "$work/peer"
-"$peer" --ior-dir "$work/peer" --mode sim --quiet --sim-alarms 10 --sim-new-alarm-ms 50 2>"$work/peer.log" &
-peer_pid=$!
-for _ in $(seq 3000); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
-[ -f "$work/peer/ready" ] || fail "the simulator did not start"
+start_peer "$work/peer" --mode sim --quiet --sim-alarms 10 --sim-new-alarm-ms 50
 target=file://$work/peer/manager.ior
 
 for receiver in "$work/cmake-examples/tovufm_example_receive_alarms" "$work/pc-receive_alarms"; do

@@ -3,6 +3,8 @@
 #ifndef TOVUFM_TESTS_SUPPORT_SILENT_LISTENER_H
 #define TOVUFM_TESTS_SUPPORT_SILENT_LISTENER_H
 
+#include "LoopbackListen.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -16,15 +18,8 @@ class SilentListener
 public:
   SilentListener ()
   {
-    fd_ = ::socket (AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl (INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (fd_ < 0 || ::bind (fd_, reinterpret_cast<sockaddr *> (&address), sizeof address) != 0
-        || ::listen (fd_, 8) != 0
-        || ::getsockname (fd_, reinterpret_cast<sockaddr *> (&address), &length) != 0)
-      throw std::runtime_error ("no loopback listener");
+    sockaddr_in address;
+    fd_ = listen_on_loopback (8, address);
     port_ = ntohs (address.sin_port);
   }
   ~SilentListener () { ::close (fd_); }

@@ -1,7 +1,7 @@
 # Sourced by the tests of the installed package, called as SCRIPT BUILD_DIR PEER_EXECUTABLE:
 # sets build_dir and peer from the arguments, installs the build into $work/prefix (a
 # scratch directory removed at exit, with the peer started as $peer_pid stopped first)
-# and defines fail MESSAGE.
+# and defines fail MESSAGE and start_peer DIR OPTIONS... (below).
 build_dir=$1
 peer=$2
 work=$(mktemp -d)
@@ -15,3 +15,27 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+# Starts the peer in DIR with the options given after it (stderr to DIR.log) as $peer_pid
+# and waits for its ready file. A peer that ends first fails the test at once, with its
+# exit status and log; one that neither ends nor gets ready within a minute fails with its
+# log (it starts in milliseconds, so either means a fault, not a slow host).
+start_peer() {
+  local dir=$1
+  shift
+  mkdir "$dir"
+  "$peer" --ior-dir "$dir" "$@" 2>"$dir.log" &
+  peer_pid=$!
+  local status
+  for _ in $(seq 3000); do
+    [ -f "$dir/ready" ] && return 0
+    if ! kill -0 "$peer_pid" 2>/dev/null; then
+      status=0
+      wait "$peer_pid" || status=$?
+      peer_pid=
+      fail "the simulator ended with status $status before it was ready: $(cat "$dir.log")"
+    fi
+    sleep 0.02
+  done
+  fail "the simulator was not ready within a minute: $(cat "$dir.log")"
+}

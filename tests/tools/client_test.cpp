@@ -21,6 +21,7 @@
 #include "NamingServiceProcess.h"
 #include "PeerProcess.h"
 #include "ScriptedGiopServer.h"
+#include "FullBacklogListener.h"
 #include "SilentListener.h"
 #include "tao/Argument.h"
 #include "tao/Arg_Traits_T.h"
@@ -296,6 +297,29 @@ namespace
         ASSERT_TRUE (silent.wait_for_connection ());
         running.signal (signal);
         const ClientRun run = running.finish ();
+        EXPECT_EQ (run.status, status) << run.err;
+        EXPECT_EQ (json_eval (run.out, "(d['command'], d['results'])"), "('query', {})");
+        EXPECT_EQ (run.err, "tovufm-client: interrupted; 0 records written\n");
+      }
+  }
+
+  // The same while the connect itself waits, to a server whose handshake never completes,
+  // for two minutes unless given up.
+  TEST (ClientInterrupt, ASignalDuringAConnectThatNeverCompletesEndsTheRunAtOnce)
+  {
+    const std::pair<int, int> signals[] = { { SIGINT, 130 }, { SIGTERM, 143 } };
+    for (const auto &[signal, status] : signals)
+      {
+        SCOPED_TRACE (signal);
+        FullBacklogListener unanswered;
+        ClientProcess running (
+          TOVUFM_CLIENT_PATH,
+          { "--target", "corbaloc::127.0.0.1:" + std::to_string (unanswered.port ()) + "/x",
+            "--timeout", "0", "query", "--json", "-ORBConnectTimeout", "120000" },
+          kToken);
+        ASSERT_TRUE (unanswered.wait_for_connect_attempt ());
+        running.signal (signal);
+        const ClientRun run = running.finish (); // killed after 60 s: status -1
         EXPECT_EQ (run.status, status) << run.err;
         EXPECT_EQ (json_eval (run.out, "(d['command'], d['results'])"), "('query', {})");
         EXPECT_EQ (run.err, "tovufm-client: interrupted; 0 records written\n");
@@ -908,14 +932,24 @@ namespace
 
   TEST_F (ClientTest, RunningWithoutATokenIsSaidOnStandardError)
   {
+    const std::string warning =
+      "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
+      "the server may refuse the calls\n";
     Env none = env ();
     none.erase ("TOVUFM_TOKEN");
     const ClientRun run = client ({ "get", "1" }, none);
     EXPECT_EQ (run.status, 0);
-    EXPECT_EQ (run.err,
-               "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
-               "the server may refuse the calls\n");
+    EXPECT_EQ (run.err, warning);
     EXPECT_EQ (client ({ "get", "1", "--quiet" }, none).err, "");
+    // watch too, before its own lines (its summary follows).
+    const Args watch = { "watch", "--listen", "127.0.0.1:0", "--duration", "0.5", "--no-resync" };
+    const ClientRun watched = client (watch, none);
+    EXPECT_EQ (watched.status, 0) << watched.err;
+    EXPECT_EQ (watched.err.compare (0, warning.size (), warning), 0) << watched.err;
+    EXPECT_EQ (watched.err.find (warning, 1), std::string::npos) << watched.err;
+    Args quiet = watch;
+    quiet.push_back ("--quiet");
+    EXPECT_EQ (client (quiet, none).err.find ("no security token"), std::string::npos);
   }
 
   TEST_F (ClientTest, TheTokenIsSentButNeverShown)

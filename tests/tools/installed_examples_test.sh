@@ -57,11 +57,7 @@ PY
 g++ -std=c++17 -Wall -Wextra -Werror "$work/readme_client.cpp" -o "$work/readme-client" \
     $(pkg-config --cflags --libs tovufm) -Wl,-rpath,"$libdir" || fail "README's client does not build"
 
-mkdir "$work/peer"
-"$peer" --ior-dir "$work/peer" --mode sim --quiet --sim-alarms 200 --sim-new-alarm-ms 0 2>"$work/peer.log" &
-peer_pid=$!
-for _ in $(seq 3000); do [ -f "$work/peer/ready" ] && break; sleep 0.02; done
-[ -f "$work/peer/ready" ] || fail "the simulator did not start"
+start_peer "$work/peer" --mode sim --quiet --sim-alarms 200 --sim-new-alarm-ms 0
 target=file://$work/peer/manager.ior
 
 for query in "$work/cmake-examples/tovufm_example_query_and_page" "$work/pc-query_and_page"; do

@@ -241,6 +241,39 @@ namespace
     EXPECT_NE (::stat (file.c_str (), &st), 0);
   }
 
+  // watch on a session the server no longer knows says so as the other commands do: for a
+  // remembered one (ended behind the client's back through the other profile, same Wsid),
+  // that it is forgotten and the login that opens a new one; for one named with --no-login
+  // --wsid, the login for that Wsid.
+  TEST_F (ClientProfiles, WatchOnASessionTheServerForgotSaysHowToLogInAgain)
+  {
+    const Args watch = { "watch", "--listen", "127.0.0.1:0", "--duration", "30", "--level", "1" };
+    ASSERT_EQ (run ({ "login" }).status, 0);
+    ASSERT_EQ (run ({ "-p", "other", "--wsid", "777100", "logout", "-o", "table" }).status, 0);
+    const ClientRun remembered = run (watch);
+    EXPECT_EQ (remembered.status, 4) << remembered.err;
+    EXPECT_NE (remembered.err.find ("tovufm-client: the server no longer knows the session "
+                                    "remembered here (Wsid 777100, logged in "),
+               std::string::npos)
+      << remembered.err;
+    EXPECT_NE (remembered.err.find ("); log in again: tovufm-client --profile sim login\n"),
+               std::string::npos)
+      << remembered.err;
+    // Forgotten: the next command logs in and out itself.
+    const ClientRun after = run ({ "get", "1", "--json" });
+    EXPECT_EQ (json_eval (after.out, "list(d['results'])"), "['login', 'getAlmsByCsns', 'logout']");
+
+    Args named = watch;
+    named.insert (named.end (), { "--no-login", "--wsid", "777101" });
+    const ClientRun unknown = run (named);
+    EXPECT_EQ (unknown.status, 4) << unknown.err;
+    EXPECT_NE (unknown.err.find ("tovufm-client: the server does not know the session under Wsid "
+                                 "777101 (ended or timed out); log in again: tovufm-client login "
+                                 "--wsid 777101\n"),
+               std::string::npos)
+      << unknown.err;
+  }
+
   TEST_F (ClientProfiles, ADamagedSessionFileIsIgnoredWithAWarning)
   {
     ASSERT_EQ (run ({ "login" }).status, 0);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "PeerProcess.h"
 #include "TovufmC.h"
 #include "WatchProcess.h"
@@ -90,17 +92,30 @@ namespace watch_fixture
     /// Ends it without its goodbyes, as a crash would.
     void kill ()
     {
-      ::kill (peer_->pid (), SIGKILL);
+      signal (SIGKILL);
       peer_->stop ();
     }
     /// A crash that keeps the state file, as a server that comes back from its database:
     /// no disconnectConsumer, no logout.
     void crash ()
     {
-      ::kill (peer_->pid (), SIGUSR1);
+      signal (SIGUSR1);
       peer_->stop ();
     }
-    pid_t pid () const { return peer_->pid (); }
+    /// Sends @a number to the simulator while it has not been reaped: its pid is -1 after,
+    /// and kill (-1, ...) would signal every process the test may signal.
+    void signal (int number)
+    {
+      ASSERT_GT (peer_->pid (), 0) << "the simulator has ended";
+      ::kill (peer_->pid (), number);
+    }
+    /// For a failure's message: whether it still runs, else how it ended, and its log.
+    std::string state ()
+    {
+      const std::string how =
+        peer_->running () ? "runs" : "ended (wait status " + std::to_string (peer_->stop ()) + ")";
+      return "the simulator " + how + "; its log:\n" + log ();
+    }
     /// The subscriptions it holds now.
     long subscriptions () const
     {
@@ -113,11 +128,13 @@ namespace watch_fixture
     std::unique_ptr<PeerProcess> peer_;
   };
 
+  /// A token too, so that standard error holds watch's own lines only.
   inline Env env_for (const Simulator &sim, const std::string &wsid)
   {
     return { { "TOVUFM_TARGET", sim.manager_ior () },
              { "TOVUFM_USER", "collector" },
-             { "TOVUFM_WSID", wsid } };
+             { "TOVUFM_WSID", wsid },
+             { "TOVUFM_TOKEN", "watch-token" } };
   }
 
   inline std::unique_ptr<WatchProcess> watch (const Env &env, Args args)

@@ -56,11 +56,11 @@ namespace
 
   /// Waits until the simulator has logged @a subscribes subscriptions in all, holds one and
   /// @a more pushes were printed since; then checks that it still holds one a moment later.
-  void expect_subscribed_again (const Simulator &sim, WatchProcess &w, long subscribes, long more)
+  void expect_subscribed_again (Simulator &sim, WatchProcess &w, long subscribes, long more)
   {
     ASSERT_TRUE (
       wait_until ([&] { return count_of (sim.log (), "subscribe ok") >= subscribes; }, 60s))
-      << w.err ();
+      << w.err () << sim.state ();
     const long before = count_of (w.out (), "\"push\"");
     ASSERT_TRUE (w.wait_for (
       [&] (const std::string &out, const std::string &) {
@@ -192,13 +192,13 @@ namespace
       [] (const std::string &out, const std::string &) { return count_of (out, "\"push\"") >= 3; },
       20s))
       << w->err ();
-    ::kill (sim.pid (), SIGSTOP);
+    sim.signal (SIGSTOP);
     ASSERT_TRUE (w->wait_for (
       [] (const std::string &, const std::string &err) { return contains (err, "trying again"); },
       20s))
       << w->err ();
     std::this_thread::sleep_for (2s);
-    ::kill (sim.pid (), SIGCONT);
+    sim.signal (SIGCONT);
     // The subscription of the session that timed out is withdrawn before the new one.
     expect_subscribed_again (sim, *w, 2, 5);
     stop_and_compare (sim, *w);

@@ -353,7 +353,8 @@ namespace
         SCOPED_TRACE (std::string (c.name) + " x" + std::to_string (c.times));
         SilentListener silent;
         const Env env = { { "TOVUFM_TARGET",
-                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" } };
+                            "corbaloc::127.0.0.1:" + std::to_string (silent.port ()) + "/x" },
+                          { "TOVUFM_TOKEN", "watch-token" } };
         auto w = watch (env, { "--json", "--timeout", "0" });
         ASSERT_TRUE (silent.wait_for_connection ());
         for (int i = 0; i < c.times; ++i)
@@ -379,12 +380,12 @@ namespace
       [] (const std::string &out, const std::string &) { return lines_of (out).size () == 3; },
       20s))
       << w->err ();
-    ::kill (sim.pid (), SIGSTOP); // disconnectSupplier will wait
+    sim.signal (SIGSTOP); // disconnectSupplier will wait
     w->signal (SIGINT);
     std::this_thread::sleep_for (500ms);
     w->signal (SIGINT);
     const int status = w->wait (20s);
-    ::kill (sim.pid (), SIGCONT);
+    sim.signal (SIGCONT);
     EXPECT_EQ (status, 130) << w->err ();
     EXPECT_EQ (eval (*w, "len(rows)"), "3");
     const auto err = lines_of (w->err ());
@@ -457,7 +458,7 @@ namespace
     Tovufm::AlarmConsumer_var consumer = consumer_of (orb, ior_file);
     // The server hangs: the goodbyes (disconnectSupplier) wait for their time-out, and a push
     // comes meanwhile.
-    ::kill (sim.pid (), SIGSTOP);
+    sim.signal (SIGSTOP);
     w->signal (SIGINT);
     std::this_thread::sleep_for (300ms);
     Tovufm::AlarmEventSeq pushed;
@@ -474,7 +475,7 @@ namespace
         taken = false;
       }
     EXPECT_EQ (w->wait (20s), 130) << w->err ();
-    ::kill (sim.pid (), SIGCONT);
+    sim.signal (SIGCONT);
     // The withdrawal timed out, so the push came during the goodbyes (on a machine loaded
     // enough to let them end first, there is nothing to tell).
     if (!contains (w->err (), "disconnectSupplier not answered within 2 s"))

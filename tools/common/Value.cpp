@@ -117,7 +117,9 @@ namespace client
         {
           if (const unsigned cp = line_breaking_code_point (s, i))
             {
-              char buf[8];
+              // Room for any unsigned: unoptimised, g++ cannot see that cp is below
+              // 0x10000 and warns of truncation.
+              char buf[16];
               std::snprintf (buf, sizeof buf, "\\u%04x", cp);
               out << buf;
               i += cp < 0x100 ? 1 : 2;

@@ -88,10 +88,7 @@ namespace client
       {
         connection_ = std::make_unique<Connection> (orb_args_, target_);
         // Said once the target is known to be a fault manager, before the first call.
-        if (op.Token.length () == 0 && !quiet_)
-          std::cerr
-            << "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
-               "the server may refuse the calls\n";
+        this->warn_without_token ();
       }
     if (auto_login_ && !logged_in_)
       {
@@ -108,6 +105,14 @@ namespace client
         logged_in_ = true;
       }
     return connection_->manager ();
+  }
+
+  void Context::warn_without_token () const
+  {
+    if (op.Token.length () == 0 && !quiet_)
+      std::cerr
+        << "tovufm-client: warning: no security token (set TOVUFM_TOKEN or TOVUFM_TOKEN_FILE); "
+           "the server may refuse the calls\n";
   }
 
   CORBA::ORB_ptr Context::orb ()

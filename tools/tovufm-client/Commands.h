@@ -55,6 +55,9 @@ namespace client
     /// The fault manager, connected (and logged in, for a job) on first use.
     Tovufm::NorthboundFaultManager_ptr manager ();
     CORBA::ORB_ptr orb ();
+    /// The warning on standard error for a run without a security token (unless --quiet),
+    /// for the first call to the server.
+    void warn_without_token () const;
 
     /// Ends the automatic session, if one was opened, recording logout's result.
     void finish ();

@@ -117,6 +117,7 @@ namespace client
               say (e.detail);
             given_up_ = e.failure;
             given_up_text_ = e.detail;
+            given_up_result_ = e.count;
             wakeups_.request_stop ("");
             break;
           default:
@@ -129,6 +130,7 @@ namespace client
       bool broken_since () const { return locked (lost_since_); }
       SessionEvent::Failure given_up () const { return locked (given_up_); }
       std::string given_up_text () const { return locked (given_up_text_); }
+      long given_up_result () const { return locked (given_up_result_); }
       std::string goodbyes_done () const { return locked (goodbyes_done_); }
 
     private:
@@ -145,7 +147,7 @@ namespace client
       WatchWakeups &wakeups_;
       mutable std::mutex mutex_;
       bool lost_since_ = false;
-      long reconnects_ = 0, withdrawals_ = 0;
+      long reconnects_ = 0, withdrawals_ = 0, given_up_result_ = 0;
       std::string last_failure_, given_up_text_, goodbyes_done_;
       SessionEvent::Failure given_up_ = SessionEvent::Failure::none;
     };
@@ -202,7 +204,7 @@ namespace client
 
   } // namespace
 
-  int run_collector (const CollectorSettings &settings)
+  CollectorRun run_collector (const CollectorSettings &settings)
   {
     // A message on standard error must not wait for standard output (which the tie would
     // flush first): the output may be the very thing that is blocked.
@@ -266,7 +268,8 @@ namespace client
       throw UsageError (session.given_up_text ());
     const WatchFeed::Counts counts = feed.counts ();
     summary (counts, session, wakeups.stop_reason ());
-    return status_of (settings, counts, session);
+    const bool refused = session.given_up () == SessionEvent::Failure::refused;
+    return { status_of (settings, counts, session), refused ? session.given_up_result () : 0 };
   }
 
 } // namespace client

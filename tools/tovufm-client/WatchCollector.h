@@ -29,7 +29,15 @@ namespace client
     std::vector<std::string> columns;
   };
 
-  /// Runs the collector; returns the exit status: 0 after a stop; 130 or 143 after SIGINT
+  /// How a run of the collector ended.
+  struct CollectorRun
+  {
+    int status;
+    /// The result with which the server refused the very first session; 0 when it did not.
+    long refused_with = 0;
+  };
+
+  /// Runs the collector; its status: 0 after a stop; 130 or 143 after SIGINT
   /// or SIGTERM (the calls in flight given up, then the goodbyes with goodbye_deadline
   /// each; a second signal skips those still to come); 1 when a write to the output
   /// failed; 3 when the target is not a fault manager, 4 when the server refuses the very
@@ -37,7 +45,7 @@ namespace client
   /// a resynchronisation after a gap brought alarms no push did (or, without
   /// resynchronisation, the subscription was broken or withdrawn at some time). A target
   /// that cannot be read on the first try is a UsageError.
-  int run_collector (const CollectorSettings &settings);
+  CollectorRun run_collector (const CollectorSettings &settings);
 
 } // namespace client
 

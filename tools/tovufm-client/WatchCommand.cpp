@@ -144,9 +144,16 @@ namespace client
     void run_watch (Context &ctx)
     {
       const CollectorSettings settings = settings_of (ctx);
+      ctx.warn_without_token ();
+      const CollectorRun run = run_collector (settings);
+      // Without a login of its own, the first session is refused only by getAlarmSupplier:
+      // a remembered or named session the server no longer knows is said so as by the
+      // other commands.
+      if (run.refused_with != 0 && !ctx.logs_in ())
+        ctx.report.result ("getAlarmSupplier", run.refused_with, true);
       // The collector has written everything, lines and summary, and ended its session
       // itself: the run ends with its status, without the document other commands write.
-      ctx.end_with (run_collector (settings));
+      ctx.end_with (run.status);
     }
 
   } // namespace

@@ -428,6 +428,7 @@ namespace client
           if (ctx.own_status ())
             {
               std::cout.flush ();
+              settle_session (command, session, op, target, report, no_login);
               return *ctx.own_status ();
             }
           ctx.finish ();

@@ -50,8 +50,8 @@ namespace TAO
           if (this->servant_ != nullptr)
             this->servant_->_remove_ref ();
           {
-            std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-            this->poa_->end_request_locked ();
+            Held_Lock guard (this->adapter_.lock ());
+            this->poa_->end_request_locked (guard);
             this->adapter_.changed ().notify_all ();
           }
           CORBA::release (this->poa_);
@@ -118,14 +118,14 @@ namespace TAO
 
     POA_Impl *POA_Adapter::root ()
     {
-      std::lock_guard<std::mutex> guard (this->lock_);
+      Held_Lock guard (this->lock_);
       if (this->closed_)
         throw CORBA::BAD_INV_ORDER (CORBA::OMGVMCID | 4, CORBA::COMPLETED_NO);
       if (this->root_ == nullptr)
         {
           PortableServer::POAManager_var manager = new POA_Manager_Impl (*this);
           this->root_ =
-            new POA_Impl (*this, "RootPOA", nullptr,
+            new POA_Impl (guard, *this, "RootPOA", nullptr,
                           static_cast<POA_Manager_Impl *> (manager.in ()), root_settings ());
         }
       this->root_->_add_ref ();
@@ -157,20 +157,35 @@ namespace TAO
         throw Location_Forward (target.in ());
     }
 
-    CORBA::ULong POA_Adapter::register_transient_locked (POA_Impl *poa)
+    CORBA::ULong POA_Adapter::register_transient_locked (const Held_Lock &held, POA_Impl *poa)
     {
+      assert_held (held, this->lock_);
       CORBA::ULong const serial = this->next_serial_++;
       this->transient_[serial] = poa;
       return serial;
     }
 
-    void POA_Adapter::unregister_transient_locked (CORBA::ULong serial)
+    void POA_Adapter::unregister_transient_locked (const Held_Lock &held, CORBA::ULong serial)
     {
+      assert_held (held, this->lock_);
       this->transient_.erase (serial);
     }
 
-    POA_Impl *POA_Adapter::find_poa_locked (const Object_Key &key) const
+    void POA_Adapter::register_poa_locked (const Held_Lock &held, POA_Impl *poa)
     {
+      assert_held (held, this->lock_);
+      this->poas_.insert (poa);
+    }
+
+    void POA_Adapter::unregister_poa_locked (const Held_Lock &held, POA_Impl *poa)
+    {
+      assert_held (held, this->lock_);
+      this->poas_.erase (poa);
+    }
+
+    POA_Impl *POA_Adapter::find_poa_locked (const Held_Lock &held, const Object_Key &key) const
+    {
+      assert_held (held, this->lock_);
       if (!key.persistent)
         {
           if (key.instance != this->instance_)
@@ -179,20 +194,21 @@ namespace TAO
           return it == this->transient_.end () ? nullptr : it->second;
         }
       POA_Impl *poa = this->root_;
-      key.names.each ([&poa] (std::string_view name) {
-        poa = poa == nullptr ? nullptr : poa->child_locked (name);
+      key.names.each ([&poa, &held] (std::string_view name) {
+        poa = poa == nullptr ? nullptr : poa->child_locked (held, name);
         return poa != nullptr;
       });
-      return poa != nullptr && poa->persistent () && !poa->destroyed_locked () ? poa : nullptr;
+      return poa != nullptr && poa->persistent () && !poa->destroyed_locked (held) ? poa : nullptr;
     }
 
-    POA_Impl *
-    POA_Adapter::begin_request_locked (const Object_Key &key, PortableServer::Servant &servant)
+    POA_Impl *POA_Adapter::begin_request_locked (const Held_Lock &held, const Object_Key &key,
+                                                 PortableServer::Servant &servant)
     {
-      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
+      assert_held (held, this->lock_);
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (held, key);
       if (poa == nullptr)
         throw CORBA::OBJECT_NOT_EXIST (minor::unknown_adapter, CORBA::COMPLETED_NO);
-      switch (poa->manager ().state_locked ())
+      switch (poa->manager ().state_locked (held))
         {
         case PortableServer::POAManager::HOLDING:
           throw CORBA::TRANSIENT (minor::holding, CORBA::COMPLETED_NO);
@@ -203,7 +219,7 @@ namespace TAO
         case PortableServer::POAManager::ACTIVE:
           break;
         }
-      servant = poa->request_servant_locked (key.object_id);
+      servant = poa->request_servant_locked (held, key.object_id);
       if (servant == nullptr && !poa->settings ().uses_servant_manager ())
         {
           if (poa->settings ().uses_default_servant ())
@@ -213,7 +229,7 @@ namespace TAO
       if (servant != nullptr)
         servant->_add_ref ();
       poa->_add_ref ();
-      poa->begin_request_locked ();
+      poa->begin_request_locked (held);
       return poa;
     }
 
@@ -228,8 +244,8 @@ namespace TAO
       PortableServer::Servant servant = nullptr;
       POA_Impl *poa = nullptr;
       {
-        std::lock_guard<std::mutex> guard (this->lock_);
-        poa = this->begin_request_locked (key, servant);
+        Held_Lock guard (this->lock_);
+        poa = this->begin_request_locked (guard, key, servant);
       }
       Request_Hold hold (*this, poa, servant);
       std::unique_lock<std::mutex> serial;
@@ -256,9 +272,9 @@ namespace TAO
           this->forward_by_name (object_key, length);
           return false;
         }
-      std::lock_guard<std::mutex> guard (this->lock_);
-      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
-      return poa != nullptr && poa->serves_locked (key.object_id);
+      Held_Lock guard (this->lock_);
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (guard, key);
+      return poa != nullptr && poa->serves_locked (guard, key.object_id);
     }
 
     bool POA_Adapter::accepts_bidir (const char *object_key, size_t length)
@@ -266,8 +282,8 @@ namespace TAO
       Object_Key key;
       if (!decode_object_key (object_key, length, key))
         return false;
-      std::lock_guard<std::mutex> guard (this->lock_);
-      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (key);
+      Held_Lock guard (this->lock_);
+      POA_Impl *poa = this->closed_ ? nullptr : this->find_poa_locked (guard, key);
       return poa != nullptr && poa->settings ().bidir;
     }
 
@@ -276,13 +292,13 @@ namespace TAO
       std::vector<Deactivated> objects;
       std::vector<PortableServer::POA_var> poas; // alive while their objects go
       {
-        std::lock_guard<std::mutex> guard (this->lock_);
+        Held_Lock guard (this->lock_);
         for (POA_Impl *poa : this->poas_)
           if (&poa->manager () == &manager)
             {
               poa->_add_ref ();
               poas.emplace_back (poa);
-              poa->deactivate_all_locked (objects);
+              poa->deactivate_all_locked (guard, objects);
             }
       }
       give_back (objects, true);
@@ -293,9 +309,9 @@ namespace TAO
       POA_Impl *found = nullptr;
       std::string oid;
       {
-        std::lock_guard<std::mutex> guard (this->lock_);
+        Held_Lock guard (this->lock_);
         for (POA_Impl *poa : this->poas_)
-          if (poa->id_of_locked (servant, oid))
+          if (poa->id_of_locked (guard, servant, oid))
             {
               found = poa;
               found->_add_ref ();

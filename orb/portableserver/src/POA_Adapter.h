@@ -9,6 +9,7 @@
 
 #include "Object_Key.h"
 
+#include "tao/Lock_Held.h"
 #include "tao/Object_Adapter_Hook.h"
 #include "tao/PortableServer/PS_ForwardC.h"
 
@@ -58,11 +59,12 @@ namespace TAO
       std::mutex &main_thread_lock () { return this->main_thread_lock_; }
       const Instance_Id &instance () const { return this->instance_; }
 
+      // @a held holds lock ().
       /// A serial number for a new transient POA, registered under it.
-      CORBA::ULong register_transient_locked (POA_Impl *poa);
-      void unregister_transient_locked (CORBA::ULong serial);
-      void register_poa_locked (POA_Impl *poa) { this->poas_.insert (poa); }
-      void unregister_poa_locked (POA_Impl *poa) { this->poas_.erase (poa); }
+      CORBA::ULong register_transient_locked (const Held_Lock &held, POA_Impl *poa);
+      void unregister_transient_locked (const Held_Lock &held, CORBA::ULong serial);
+      void register_poa_locked (const Held_Lock &held, POA_Impl *poa);
+      void unregister_poa_locked (const Held_Lock &held, POA_Impl *poa);
 
       /// The ORB's IOR table, made on first use, with a count for the caller;
       /// BAD_INV_ORDER once the adapter is closed.
@@ -79,13 +81,14 @@ namespace TAO
       static bool in_upcall ();
 
     private:
-      POA_Impl *find_poa_locked (const Object_Key &key) const;
+      POA_Impl *find_poa_locked (const Held_Lock &held, const Object_Key &key) const;
       /// Throws the Location_Forward to the reference the IOR table has for @a key, a key
       /// that is no POA's; returns when it has none.
       void forward_by_name (const char *key, size_t length);
       /// Finds the POA and servant of @a key (lock held) and starts the request in it;
       /// null servant when a servant manager is to find it.
-      POA_Impl *begin_request_locked (const Object_Key &key, PortableServer::Servant &servant);
+      POA_Impl *begin_request_locked (const Held_Lock &held, const Object_Key &key,
+                                      PortableServer::Servant &servant);
 
       TAO_ORB_Core &orb_core_;
       Instance_Id instance_;

@@ -45,8 +45,8 @@ namespace TAO
       }
     }
 
-    POA_Impl::POA_Impl (POA_Adapter &adapter, const std::string &name, POA_Impl *parent,
-                        POA_Manager_Impl *manager, const POA_Settings &settings)
+    POA_Impl::POA_Impl (const Held_Lock &held, POA_Adapter &adapter, const std::string &name,
+                        POA_Impl *parent, POA_Manager_Impl *manager, const POA_Settings &settings)
       : adapter_ (adapter), name_ (name), parent_ (parent),
         manager_ (
           static_cast<POA_Manager_Impl *> (PortableServer::POAManager::_duplicate (manager))),
@@ -59,8 +59,8 @@ namespace TAO
           this->path_.push_back (name);
         }
       if (!this->persistent ())
-        this->serial_ = this->adapter_.register_transient_locked (this);
-      this->adapter_.register_poa_locked (this);
+        this->serial_ = this->adapter_.register_transient_locked (held, this);
+      this->adapter_.register_poa_locked (held, this);
     }
 
     POA_Impl::~POA_Impl ()
@@ -71,8 +71,9 @@ namespace TAO
       this->adapter_.orb_core ()._decr_refcount ();
     }
 
-    void POA_Impl::check_alive_locked () const
+    void POA_Impl::check_alive_locked (const Held_Lock &held) const
     {
+      assert_held (held, this->adapter_.lock ());
       if (this->destroyed_)
         throw CORBA::OBJECT_NOT_EXIST (minor::adapter_destroyed, CORBA::COMPLETED_NO);
     }
@@ -101,11 +102,11 @@ namespace TAO
           manager = PortableServer::POAManager::_duplicate (m);
         }
 
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       if (this->children_.count (adapter_name) != 0)
         throw AdapterAlreadyExists ();
-      POA_Impl *child = new POA_Impl (this->adapter_, adapter_name, this,
+      POA_Impl *child = new POA_Impl (guard, this->adapter_, adapter_name, this,
                                       static_cast<POA_Manager_Impl *> (manager.in ()), settings);
       this->children_[adapter_name] = child; // the map keeps the first count
       return PortableServer::POA::_duplicate (child);
@@ -115,28 +116,31 @@ namespace TAO
     {
       if (adapter_name == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       auto const it = this->children_.find (adapter_name);
       if (it == this->children_.end ())
         throw AdapterNonExistent ();
       return PortableServer::POA::_duplicate (it->second);
     }
 
-    POA_Impl *POA_Impl::child_locked (std::string_view name) const
+    POA_Impl *POA_Impl::child_locked (const Held_Lock &held, std::string_view name) const
     {
+      assert_held (held, this->adapter_.lock ());
       auto const it = this->children_.find (name);
       return it == this->children_.end () ? nullptr : it->second;
     }
 
-    void POA_Impl::destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas)
+    void POA_Impl::destroy_locked (const Held_Lock &held, std::vector<Deactivated> &objects,
+                                   std::vector<POA_Impl *> &poas)
     {
+      assert_held (held, this->adapter_.lock ());
       if (this->destroyed_)
         return;
       this->destroyed_ = true;
       for (auto &child : this->children_)
         {
-          child.second->destroy_locked (objects, poas);
+          child.second->destroy_locked (held, objects, poas);
           child.second->parent_ = nullptr;
           poas.push_back (child.second);
         }
@@ -146,12 +150,14 @@ namespace TAO
       this->servants_.clear ();
       this->ids_.clear ();
       if (!this->persistent ())
-        this->adapter_.unregister_transient_locked (this->serial_);
-      this->adapter_.unregister_poa_locked (this);
+        this->adapter_.unregister_transient_locked (held, this->serial_);
+      this->adapter_.unregister_poa_locked (held, this);
     }
 
-    bool POA_Impl::all_idle_locked (const std::vector<POA_Impl *> &poas) const
+    bool
+    POA_Impl::all_idle_locked (const Held_Lock &held, const std::vector<POA_Impl *> &poas) const
     {
+      assert_held (held, this->adapter_.lock ());
       if (this->requests_ != 0)
         return false;
       for (const POA_Impl *p : poas)
@@ -167,10 +173,10 @@ namespace TAO
       std::vector<Deactivated> objects;
       std::vector<POA_Impl *> poas;
       {
-        std::unique_lock<std::mutex> guard (this->adapter_.lock ());
+        Held_Lock guard (this->adapter_.lock ());
         if (this->destroyed_)
           return;
-        this->destroy_locked (objects, poas);
+        this->destroy_locked (guard, objects, poas);
         if (this->parent_ != nullptr)
           {
             auto const it = this->parent_->children_.find (this->name_);
@@ -182,7 +188,8 @@ namespace TAO
             this->parent_ = nullptr;
           }
         if (wait_for_completion)
-          this->adapter_.changed ().wait (guard, [&] { return this->all_idle_locked (poas); });
+          this->adapter_.changed ().wait (guard,
+                                          [&] { return this->all_idle_locked (guard, poas); });
       }
       // Outside the lock: a servant's destructor, or an activator, may call into a POA.
       give_back (objects, etherealize_objects);
@@ -208,8 +215,9 @@ namespace TAO
         }
     }
 
-    void POA_Impl::deactivate_all_locked (std::vector<Deactivated> &objects)
+    void POA_Impl::deactivate_all_locked (const Held_Lock &held, std::vector<Deactivated> &objects)
     {
+      assert_held (held, this->adapter_.lock ());
       if (!this->settings_.uses_servant_manager () || this->activator_.in () == nullptr)
         return;
       for (auto &active : this->servants_)
@@ -282,8 +290,8 @@ namespace TAO
 
     PortableServer::Servant POA_Impl::get_servant ()
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       if (!this->settings_.uses_default_servant ())
         throw WrongPolicy ();
       if (this->default_servant_ == nullptr)
@@ -298,8 +306,8 @@ namespace TAO
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
       PortableServer::Servant old = nullptr;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
         if (!this->settings_.uses_default_servant ())
           throw WrongPolicy ();
         p_servant->_add_ref ();
@@ -312,8 +320,8 @@ namespace TAO
 
     PortableServer::ServantManager_ptr POA_Impl::get_servant_manager ()
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       if (!this->settings_.uses_servant_manager ())
         throw WrongPolicy ();
       if (this->activator_.in () != nullptr)
@@ -327,8 +335,8 @@ namespace TAO
       PortableServer::ServantActivator_var activator =
         PortableServer::ServantActivator::_narrow (imgr);
       PortableServer::ServantLocator_var locator = PortableServer::ServantLocator::_narrow (imgr);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       if (!this->settings_.uses_servant_manager ())
         throw WrongPolicy ();
       bool const fits =
@@ -362,9 +370,9 @@ namespace TAO
       std::lock_guard<std::mutex> one_at_a_time (this->incarnate_lock_);
       PortableServer::ServantActivator_var activator;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
-        if (PortableServer::Servant active = this->servant_locked (oid))
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
+        if (PortableServer::Servant active = this->servant_locked (guard, oid))
           {
             active->_add_ref ();
             return active;
@@ -380,9 +388,9 @@ namespace TAO
         throw CORBA::OBJ_ADAPTER (minor::wrong_servant, CORBA::COMPLETED_NO);
       try
         {
-          std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-          this->check_alive_locked ();
-          this->activate_locked (oid, servant);
+          Held_Lock guard (this->adapter_.lock ());
+          this->check_alive_locked (guard);
+          this->activate_locked (guard, oid, servant);
         }
       catch (...)
         {
@@ -400,8 +408,8 @@ namespace TAO
     {
       PortableServer::ServantLocator_var locator;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
         locator = PortableServer::ServantLocator::_duplicate (this->locator_.in ());
       }
       if (locator.in () == nullptr)
@@ -447,22 +455,23 @@ namespace TAO
 
     PortableServer::POA_ptr POA_Impl::the_parent ()
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       return PortableServer::POA::_duplicate (this->parent_);
     }
 
     PortableServer::POAManager_ptr POA_Impl::the_POAManager ()
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       return PortableServer::POAManager::_duplicate (this->manager_);
     }
 
     // ------------------------------------------------------------------ activation
 
-    std::string POA_Impl::new_system_id_locked ()
+    std::string POA_Impl::new_system_id_locked (const Held_Lock &held)
     {
+      assert_held (held, this->adapter_.lock ());
       std::string id;
       // Ids of a persistent POA must differ from those of its earlier lives.
       if (this->persistent ())
@@ -478,8 +487,10 @@ namespace TAO
         throw WrongPolicy ();
     }
 
-    void POA_Impl::activate_locked (const std::string &oid, PortableServer::Servant servant)
+    void POA_Impl::activate_locked (const Held_Lock &held, const std::string &oid,
+                                    PortableServer::Servant servant)
     {
+      assert_held (held, this->adapter_.lock ());
       if (this->servants_.count (oid) != 0)
         throw ObjectAlreadyActive ();
       if (this->settings_.unique_ids () && this->ids_.count (servant) != 0)
@@ -497,8 +508,10 @@ namespace TAO
       servant->_add_ref ();
     }
 
-    PortableServer::Servant POA_Impl::deactivate_locked (const std::string &oid)
+    PortableServer::Servant
+    POA_Impl::deactivate_locked (const Held_Lock &held, const std::string &oid)
     {
+      assert_held (held, this->adapter_.lock ());
       auto const it = this->servants_.find (oid);
       if (it == this->servants_.end ())
         return nullptr;
@@ -518,15 +531,15 @@ namespace TAO
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       this->require_retain ();
       if (this->settings_.id_assignment != PortableServer::SYSTEM_ID)
         throw WrongPolicy ();
       if (this->settings_.unique_ids () && this->ids_.count (p_servant) != 0)
         throw ServantAlreadyActive ();
-      std::string const oid = this->new_system_id_locked ();
-      this->activate_locked (oid, p_servant);
+      std::string const oid = this->new_system_id_locked (guard);
+      this->activate_locked (guard, oid, p_servant);
       return new_object_id (oid);
     }
 
@@ -535,10 +548,10 @@ namespace TAO
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       this->require_retain ();
-      this->activate_locked (octets_of (id), p_servant);
+      this->activate_locked (guard, octets_of (id), p_servant);
     }
 
     void POA_Impl::deactivate_object (const PortableServer::ObjectId &oid)
@@ -547,10 +560,10 @@ namespace TAO
       PortableServer::Servant servant = nullptr;
       bool remaining = false;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
         this->require_retain ();
-        servant = this->deactivate_locked (id);
+        servant = this->deactivate_locked (guard, id);
         if (servant == nullptr)
           throw ObjectNotActive ();
         remaining = this->ids_.count (servant) != 0;
@@ -560,30 +573,37 @@ namespace TAO
         this->etherealize (id, servant, false, remaining);
     }
 
-    PortableServer::Servant POA_Impl::servant_locked (const std::string &oid) const
+    PortableServer::Servant
+    POA_Impl::servant_locked (const Held_Lock &held, const std::string &oid) const
     {
+      assert_held (held, this->adapter_.lock ());
       auto const it = this->servants_.find (oid);
       return it == this->servants_.end () ? nullptr : it->second;
     }
 
-    PortableServer::Servant POA_Impl::request_servant_locked (const std::string &oid) const
+    PortableServer::Servant
+    POA_Impl::request_servant_locked (const Held_Lock &held, const std::string &oid) const
     {
-      PortableServer::Servant const active = this->servant_locked (oid);
+      assert_held (held, this->adapter_.lock ());
+      PortableServer::Servant const active = this->servant_locked (held, oid);
       if (active != nullptr)
         return active;
       return this->settings_.uses_default_servant () ? this->default_servant_ : nullptr;
     }
 
-    bool POA_Impl::serves_locked (const std::string &oid) const
+    bool POA_Impl::serves_locked (const Held_Lock &held, const std::string &oid) const
     {
-      if (this->request_servant_locked (oid) != nullptr)
+      assert_held (held, this->adapter_.lock ());
+      if (this->request_servant_locked (held, oid) != nullptr)
         return true;
       return this->settings_.uses_servant_manager ()
              && (this->activator_.in () != nullptr || this->locator_.in () != nullptr);
     }
 
-    bool POA_Impl::id_of_locked (PortableServer::Servant servant, std::string &oid) const
+    bool POA_Impl::id_of_locked (const Held_Lock &held, PortableServer::Servant servant,
+                                 std::string &oid) const
     {
+      assert_held (held, this->adapter_.lock ());
       auto const it = this->ids_.find (servant);
       if (it == this->ids_.end ())
         return false;
@@ -591,16 +611,24 @@ namespace TAO
       return true;
     }
 
-    void POA_Impl::begin_request_locked ()
+    bool POA_Impl::destroyed_locked (const Held_Lock &held) const
     {
-      ++this->requests_;
-      this->manager_->begin_request_locked ();
+      assert_held (held, this->adapter_.lock ());
+      return this->destroyed_;
     }
 
-    void POA_Impl::end_request_locked ()
+    void POA_Impl::begin_request_locked (const Held_Lock &held)
     {
+      assert_held (held, this->adapter_.lock ());
+      ++this->requests_;
+      this->manager_->begin_request_locked (held);
+    }
+
+    void POA_Impl::end_request_locked (const Held_Lock &held)
+    {
+      assert_held (held, this->adapter_.lock ());
       --this->requests_;
-      this->manager_->end_request_locked ();
+      this->manager_->end_request_locked (held);
     }
 
     // ------------------------------------------------------------------ references
@@ -626,11 +654,11 @@ namespace TAO
     {
       std::string oid;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
         if (this->settings_.id_assignment != PortableServer::SYSTEM_ID)
           throw WrongPolicy ();
-        oid = this->new_system_id_locked ();
+        oid = this->new_system_id_locked (guard);
       }
       return this->make_reference (oid, intf);
     }
@@ -639,8 +667,8 @@ namespace TAO
     POA_Impl::create_reference_with_id (const PortableServer::ObjectId &oid, const char *intf)
     {
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
       }
       return this->make_reference (octets_of (oid), intf);
     }
@@ -649,20 +677,20 @@ namespace TAO
     {
       if (p_servant == nullptr)
         throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_NO);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       const POA_Settings &s = this->settings_;
       if (!s.uses_default_servant ()
           && !(s.retains () && (s.unique_ids () || s.implicit_activation)))
         throw WrongPolicy ();
       std::string oid;
-      if (s.retains () && s.unique_ids () && this->id_of_locked (p_servant, oid))
+      if (s.retains () && s.unique_ids () && this->id_of_locked (guard, p_servant, oid))
         return new_object_id (oid);
       if (s.implicit_activation)
         {
           // IMPLICIT_ACTIVATION goes with SYSTEM_ID and RETAIN (create_POA checks).
-          oid = this->new_system_id_locked ();
-          this->activate_locked (oid, p_servant);
+          oid = this->new_system_id_locked (guard);
+          this->activate_locked (guard, oid, p_servant);
           return new_object_id (oid);
         }
       // Inside a request on this servant (a default servant's, a located one's): its id.
@@ -700,8 +728,8 @@ namespace TAO
     PortableServer::ObjectId *POA_Impl::reference_to_id (CORBA::Object_ptr reference)
     {
       std::string const oid = this->id_of_reference (reference);
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       return new_object_id (oid);
     }
 
@@ -712,11 +740,11 @@ namespace TAO
 
     PortableServer::Servant POA_Impl::servant_of (const std::string &oid)
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-      this->check_alive_locked ();
+      Held_Lock guard (this->adapter_.lock ());
+      this->check_alive_locked (guard);
       if (!this->settings_.retains () && !this->settings_.uses_default_servant ())
         throw WrongPolicy ();
-      PortableServer::Servant s = this->request_servant_locked (oid);
+      PortableServer::Servant s = this->request_servant_locked (guard, oid);
       if (s == nullptr)
         throw ObjectNotActive ();
       s->_add_ref ();
@@ -733,10 +761,10 @@ namespace TAO
       std::string const id = octets_of (oid);
       PortableServer::ServantBase_var servant;
       {
-        std::lock_guard<std::mutex> guard (this->adapter_.lock ());
-        this->check_alive_locked ();
+        Held_Lock guard (this->adapter_.lock ());
+        this->check_alive_locked (guard);
         this->require_retain ();
-        PortableServer::Servant s = this->servant_locked (id);
+        PortableServer::Servant s = this->servant_locked (guard, id);
         if (s == nullptr)
           throw ObjectNotActive ();
         s->_add_ref ();

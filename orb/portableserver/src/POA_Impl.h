@@ -8,6 +8,8 @@
 #include "Object_Key.h"
 #include "POA_Settings.h"
 
+#include "tao/Lock_Held.h"
+
 #include "tao/PortableServer/POAC.h"
 #include "tao/PortableServer/ServantActivatorC.h"
 #include "tao/PortableServer/ServantLocatorC.h"
@@ -47,9 +49,9 @@ namespace TAO
     {
     public:
       /// Takes a count of @a manager; @a parent is null for the root POA. Registers
-      /// itself with the adapter (the lock held).
-      POA_Impl (POA_Adapter &adapter, const std::string &name, POA_Impl *parent,
-                POA_Manager_Impl *manager, const POA_Settings &settings);
+      /// itself with the adapter (@a held holds its lock).
+      POA_Impl (const Held_Lock &held, POA_Adapter &adapter, const std::string &name,
+                POA_Impl *parent, POA_Manager_Impl *manager, const POA_Settings &settings);
 
       PortableServer::POA_ptr
       create_POA (const char *adapter_name, PortableServer::POAManager_ptr a_POAManager,
@@ -93,29 +95,32 @@ namespace TAO
       PortableServer::Servant id_to_servant (const PortableServer::ObjectId &oid) override;
       CORBA::Object_ptr id_to_reference (const PortableServer::ObjectId &oid) override;
 
-      // For the adapter, with its lock held.
-      POA_Impl *child_locked (std::string_view name) const;
+      // For the adapter, @a held holding its lock.
+      POA_Impl *child_locked (const Held_Lock &held, std::string_view name) const;
       /// The servant active under @a oid; null when none is.
-      PortableServer::Servant servant_locked (const std::string &oid) const;
+      PortableServer::Servant servant_locked (const Held_Lock &held, const std::string &oid) const;
       /// The servant of a request for @a oid without a servant manager: the active one,
       /// else the default servant; null when neither is.
-      PortableServer::Servant request_servant_locked (const std::string &oid) const;
+      PortableServer::Servant
+      request_servant_locked (const Held_Lock &held, const std::string &oid) const;
       /// True when a request for @a oid would find a servant (LocateRequest).
-      bool serves_locked (const std::string &oid) const;
+      bool serves_locked (const Held_Lock &held, const std::string &oid) const;
       const POA_Settings &settings () const { return this->settings_; }
-      bool id_of_locked (PortableServer::Servant servant, std::string &oid) const;
+      bool
+      id_of_locked (const Held_Lock &held, PortableServer::Servant servant, std::string &oid) const;
       POA_Manager_Impl &manager () const { return *this->manager_; }
       POA_Adapter &adapter () const { return this->adapter_; }
       bool persistent () const { return this->settings_.lifespan == PortableServer::PERSISTENT; }
-      bool destroyed_locked () const { return this->destroyed_; }
-      void begin_request_locked ();
-      void end_request_locked ();
+      bool destroyed_locked (const Held_Lock &held) const;
+      void begin_request_locked (const Held_Lock &held);
+      void end_request_locked (const Held_Lock &held);
       /// Destroys this POA and its children: the objects deactivated and the POA counts
       /// to give back are appended, for the caller to drop after the lock.
-      void destroy_locked (std::vector<Deactivated> &objects, std::vector<POA_Impl *> &poas);
+      void destroy_locked (const Held_Lock &held, std::vector<Deactivated> &objects,
+                           std::vector<POA_Impl *> &poas);
       /// With a servant activator: deactivates every object, appended to @a objects for
       /// the caller to etherealize after the lock (the POA manager's deactivate).
-      void deactivate_all_locked (std::vector<Deactivated> &objects);
+      void deactivate_all_locked (const Held_Lock &held, std::vector<Deactivated> &objects);
 
       // For the adapter, without its lock.
       /// The lock the POA's requests run under, one at a time; null for ORB_CTRL_MODEL.
@@ -137,13 +142,14 @@ namespace TAO
       ~POA_Impl () override;
 
     private:
-      void check_alive_locked () const;
-      std::string new_system_id_locked ();
+      void check_alive_locked (const Held_Lock &held) const;
+      std::string new_system_id_locked (const Held_Lock &held);
       /// Activates @a servant under @a oid (lock held): ObjectAlreadyActive for an id in
       /// use, ServantAlreadyActive for a servant that is (UNIQUE_ID).
-      void activate_locked (const std::string &oid, PortableServer::Servant servant);
+      void activate_locked (const Held_Lock &held, const std::string &oid,
+                            PortableServer::Servant servant);
       /// Takes the object @a oid out of the map (lock held); its servant, null when none.
-      PortableServer::Servant deactivate_locked (const std::string &oid);
+      PortableServer::Servant deactivate_locked (const Held_Lock &held, const std::string &oid);
       /// WrongPolicy unless RETAIN.
       void require_retain () const;
       /// The servant of @a oid for reference_to_servant and id_to_servant.
@@ -155,7 +161,7 @@ namespace TAO
       std::string object_key (const std::string &oid) const;
       /// The object id a reference to this POA carries; WrongAdapter otherwise.
       std::string id_of_reference (CORBA::Object_ptr reference) const;
-      bool all_idle_locked (const std::vector<POA_Impl *> &poas) const;
+      bool all_idle_locked (const Held_Lock &held, const std::vector<POA_Impl *> &poas) const;
 
       POA_Adapter &adapter_;
       const std::string name_;

@@ -57,8 +57,26 @@ namespace TAO
 
     PortableServer::POAManager::State POA_Manager_Impl::get_state ()
     {
-      std::lock_guard<std::mutex> guard (this->adapter_.lock ());
+      Held_Lock guard (this->adapter_.lock ());
+      return this->state_locked (guard);
+    }
+
+    PortableServer::POAManager::State POA_Manager_Impl::state_locked (const Held_Lock &held) const
+    {
+      assert_held (held, this->adapter_.lock ());
       return this->state_;
+    }
+
+    void POA_Manager_Impl::begin_request_locked (const Held_Lock &held)
+    {
+      assert_held (held, this->adapter_.lock ());
+      ++this->requests_;
+    }
+
+    void POA_Manager_Impl::end_request_locked (const Held_Lock &held)
+    {
+      assert_held (held, this->adapter_.lock ());
+      --this->requests_;
     }
   }
 }

@@ -3,6 +3,7 @@
 #ifndef TAO_PORTABLESERVER_SRC_POA_MANAGER_IMPL_H
 #define TAO_PORTABLESERVER_SRC_POA_MANAGER_IMPL_H
 
+#include "tao/Lock_Held.h"
 #include "tao/PortableServer/POAManagerC.h"
 
 namespace TAO
@@ -23,10 +24,11 @@ namespace TAO
       deactivate (CORBA::Boolean etherealize_objects, CORBA::Boolean wait_for_completion) override;
       State get_state () override;
 
-      State state_locked () const { return this->state_; }
       const POA_Adapter &adapter () const { return this->adapter_; }
-      void begin_request_locked () { ++this->requests_; }
-      void end_request_locked () { --this->requests_; }
+      // @a held holds the adapter's lock.
+      State state_locked (const Held_Lock &held) const;
+      void begin_request_locked (const Held_Lock &held);
+      void end_request_locked (const Held_Lock &held);
 
     protected:
       ~POA_Manager_Impl () override;

@@ -5,7 +5,7 @@
 // call ends at once with COMM_FAILURE, and its connection is closed, so a reply that comes
 // late is never taken for another request. Until resume_calls (), every call that starts
 // fails with COMM_FAILURE (minor call_abandoned, COMPLETED_NO) before it sends anything.
-// A call still connecting is not cut short: it ends by its connect time-out.
+// A call still connecting (or in its TLS handshake) ends at once the same way.
 //
 // Both functions are async-signal-safe (atomics and shutdown () only): a SIGINT handler
 // may call them.

@@ -2,19 +2,13 @@
 // holds one count on each reference it owns (nil in new slots); operator[] returns a proxy
 // that follows the mapping's rules for reference elements: a _ptr is adopted, a _var or
 // another element is duplicated, the old reference is released when the sequence owns
-// its buffer. References are counted through TAO::Objref_Traits<object_t>.
-//
-// allocbuf keeps the slot count in front of the slots, so that freebuf can release every
-// reference of a buffer it is handed.
+// its buffer. References are counted through TAO::Objref_Traits<object_t>. Copying,
+// length () and the buffers are those of every pointer sequence (tao/Pointer_Sequence_T.h).
 #ifndef TAO_UNBOUNDED_OBJECT_REFERENCE_SEQUENCE_T_H
 #define TAO_UNBOUNDED_OBJECT_REFERENCE_SEQUENCE_T_H
 
 #include "tao/Objref_VarOut_T.h"
-#include "tao/Sequence_Base_T.h"
-
-#include <cstdint>
-#include <new>
-#include <utility>
+#include "tao/Pointer_Sequence_T.h"
 
 namespace TAO
 {
@@ -72,15 +66,25 @@ namespace TAO
       value_type *element_;
       CORBA::Boolean release_;
     };
+
+    /// A reference slot: nil when empty; a copy is a count; length () adds nil slots.
+    template <typename object_t> struct object_reference_slots
+    {
+      typedef Objref_Traits<object_t> traits;
+      static object_t *none () { return traits::nil (); }
+      static object_t *copy (object_t *p) { return traits::duplicate (p); }
+      static void release (object_t *p) { traits::release (p); }
+      static void fill (object_t *&, bool) {}
+    };
   }
 
   template <typename object_t, typename object_t_var>
   class unbounded_object_reference_sequence
-    : public details::sequence_base<unbounded_object_reference_sequence<object_t, object_t_var>,
-                                    object_t *>
+    : public details::pointer_sequence<unbounded_object_reference_sequence<object_t, object_t_var>,
+                                       object_t *, details::object_reference_slots<object_t>>
   {
-    typedef details::sequence_base<unbounded_object_reference_sequence<object_t, object_t_var>,
-                                   object_t *>
+    typedef details::pointer_sequence<unbounded_object_reference_sequence<object_t, object_t_var>,
+                                      object_t *, details::object_reference_slots<object_t>>
       base;
 
   public:
@@ -104,77 +108,10 @@ namespace TAO
     {
     }
 
-    unbounded_object_reference_sequence (const unbounded_object_reference_sequence &rhs) : base ()
-    {
-      if (rhs.buffer_ == nullptr)
-        return;
-      unbounded_object_reference_sequence tmp (rhs.maximum_, rhs.length_, allocbuf (rhs.maximum_),
-                                               true);
-      for (CORBA::ULong i = 0; i != rhs.length_; ++i)
-        tmp.buffer_[i] = traits::duplicate (rhs.buffer_[i]);
-      this->swap (tmp);
-    }
-
-    unbounded_object_reference_sequence &operator= (const unbounded_object_reference_sequence &rhs)
-    {
-      unbounded_object_reference_sequence tmp (rhs);
-      this->swap (tmp);
-      return *this;
-    }
-
-    using base::length;
-
-    /// New slots hold nil; dropped slots of an owned buffer are released.
-    void length (CORBA::ULong length)
-    {
-      if (length > this->maximum_ || this->buffer_ == nullptr)
-        {
-          CORBA::ULong const max = length > this->maximum_ ? length : this->maximum_;
-          unbounded_object_reference_sequence tmp (max, 0, allocbuf (max), true);
-          for (; tmp.length_ != this->length_ && tmp.length_ != length; ++tmp.length_)
-            {
-              value_type &src = this->buffer_[tmp.length_];
-              if (this->release_)
-                std::swap (tmp.buffer_[tmp.length_], src);
-              else
-                tmp.buffer_[tmp.length_] = traits::duplicate (src);
-            }
-          this->swap (tmp);
-        }
-      for (CORBA::ULong i = length; i < this->length_ && this->release_; ++i)
-        {
-          traits::release (this->buffer_[i]);
-          this->buffer_[i] = traits::nil ();
-        }
-      this->length_ = length;
-    }
-
     const_subscript_type operator[] (CORBA::ULong i) const { return this->buffer_[i]; }
     subscript_type operator[] (CORBA::ULong i)
     {
       return element_proxy (this->buffer_[i], this->release_);
-    }
-
-    /// @a n nil slots.
-    static value_type *allocbuf (CORBA::ULong n)
-    {
-      value_type *block = new value_type[n + 1];
-      block[0] = reinterpret_cast<value_type> (static_cast<std::uintptr_t> (n));
-      for (CORBA::ULong i = 1; i <= n; ++i)
-        block[i] = traits::nil ();
-      return block + 1;
-    }
-
-    /// Releases every reference of a buffer made by allocbuf, then frees the buffer.
-    static void freebuf (value_type *buffer)
-    {
-      if (buffer == nullptr)
-        return;
-      value_type *block = buffer - 1;
-      std::uintptr_t const n = reinterpret_cast<std::uintptr_t> (block[0]);
-      for (std::uintptr_t i = 0; i != n; ++i)
-        traits::release (buffer[i]);
-      delete[] block;
     }
   };
 }

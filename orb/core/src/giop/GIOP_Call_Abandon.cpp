@@ -57,6 +57,11 @@ namespace TAO
       this->release ();
     }
 
+    bool Abandonable_Call::abandoned () const
+    {
+      return this->slot_ >= 0 && slots[this->slot_].load () != this->fd_;
+    }
+
     void Abandonable_Call::release ()
     {
       if (this->slot_ < 0)

@@ -1,5 +1,5 @@
 // The calls that abandon_calls () (tao/Call_Abandon.h) can end: each registers the socket
-// it waits on, from its request to the end of its reply.
+// it waits on, while it connects and from its request to the end of its reply.
 #ifndef TAO_GIOP_CALL_ABANDON_H
 #define TAO_GIOP_CALL_ABANDON_H
 
@@ -15,6 +15,9 @@ namespace TAO
       explicit Abandonable_Call (int fd);
       ~Abandonable_Call ();
       Abandonable_Call (const Abandonable_Call &) = delete;
+
+      /// True once abandon_calls () has shut the socket down.
+      bool abandoned () const;
       Abandonable_Call &operator= (const Abandonable_Call &) = delete;
 
     private:

@@ -1,4 +1,6 @@
 #include "giop/GIOP_Socket.h"
+#include "giop/GIOP_Call_Abandon.h"
+#include "giop/GIOP_Minor_Codes.h"
 #include "tls/TLS_Session.h"
 
 #include <fcntl.h>
@@ -83,6 +85,38 @@ namespace TAO
         ::setsockopt (fd, SOL_SOCKET, SO_KEEPALIVE, &one, sizeof one);
       }
 
+      /// Connects @a fd (non-blocking) to @a ai by @a deadline.
+      Connect_Status finish_connect (int fd, const addrinfo &ai, const Deadline &deadline)
+      {
+        int rc;
+        do
+          rc = ::connect (fd, ai.ai_addr, ai.ai_addrlen);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0 && errno == EINPROGRESS)
+          {
+            short revents = 0;
+            if (!wait_for (fd, POLLOUT, deadline, revents))
+              return Connect_Status::timed_out;
+            int err = 0;
+            socklen_t len = sizeof err;
+            if (::getsockopt (fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
+              err = errno;
+            rc = err == 0 ? 0 : -1;
+          }
+        return rc == 0 ? Connect_Status::connected : Connect_Status::failed;
+      }
+
+      /// Runs @a step on @a fd where abandon_calls () can end it: its shutdown () wakes the
+      /// wait at once, and the step throws the call's COMM_FAILURE. @a fd stays open.
+      template <class Step> auto abandonable (int fd, Step step)
+      {
+        Abandonable_Call const call (fd);
+        auto const result = step ();
+        if (call.abandoned ())
+          throw CORBA::COMM_FAILURE (minor::call_abandoned, CORBA::COMPLETED_NO);
+        return result;
+      }
+
       int connect_one (const addrinfo &ai, const Deadline &deadline, Connect_Status &status)
       {
         int const fd =
@@ -92,33 +126,21 @@ namespace TAO
             status = Connect_Status::failed;
             return -1;
           }
-        int rc;
-        do
-          rc = ::connect (fd, ai.ai_addr, ai.ai_addrlen);
-        while (rc != 0 && errno == EINTR);
-        if (rc != 0 && errno == EINPROGRESS)
+        try
           {
-            short revents = 0;
-            if (!wait_for (fd, POLLOUT, deadline, revents))
-              {
-                ::close (fd);
-                status = Connect_Status::timed_out;
-                return -1;
-              }
-            int err = 0;
-            socklen_t len = sizeof err;
-            if (::getsockopt (fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0)
-              err = errno;
-            rc = err == 0 ? 0 : -1;
+            status = abandonable (fd, [&] { return finish_connect (fd, ai, deadline); });
           }
-        if (rc != 0)
+        catch (...)
           {
             ::close (fd);
-            status = Connect_Status::failed;
+            throw;
+          }
+        if (status != Connect_Status::connected)
+          {
+            ::close (fd);
             return -1;
           }
         set_stream_options (fd);
-        status = Connect_Status::connected;
         return fd;
       }
     }
@@ -176,7 +198,18 @@ namespace TAO
                                     unsigned short port, const Deadline &deadline)
     {
       std::unique_ptr<tls::Session> session (new tls::Session);
-      tls::Failure const f = session->handshake (context, this->fd_, host, port, deadline);
+      tls::Failure f = tls::Failure::none;
+      try
+        {
+          f = abandonable (this->fd_, [&] {
+            return session->handshake (context, this->fd_, host, port, deadline);
+          });
+        }
+      catch (...)
+        {
+          this->close ();
+          throw;
+        }
       if (f != tls::Failure::none)
         this->close ();
       else
@@ -226,6 +259,8 @@ namespace TAO
         }
       if (rc != 0 || list == nullptr)
         return Connect_Status::not_resolved;
+      // Freed however the loop ends: an abandoned connect throws.
+      std::unique_ptr<addrinfo, void (*) (addrinfo *)> const owned (list, ::freeaddrinfo);
 
       Connect_Status status = Connect_Status::failed;
       for (const addrinfo *ai = list; ai != nullptr; ai = ai->ai_next)
@@ -239,7 +274,6 @@ namespace TAO
           if (status == Connect_Status::timed_out)
             break;
         }
-      ::freeaddrinfo (list);
       return status;
     }
 

@@ -12,7 +12,9 @@
 // After start_tls the same functions read and write through a TLS session instead.
 //
 // Every failure is a status, never an exception: the layers above decide what it means
-// for their caller (the GIOP client raises its system exception, the server closes).
+// for their caller (the GIOP client raises its system exception, the server closes). The
+// one exception is a connect or TLS handshake that abandon_calls () gives up: it throws
+// the call's COMM_FAILURE (call_abandoned, COMPLETED_NO), as the call would.
 #ifndef TAO_GIOP_SOCKET_H
 #define TAO_GIOP_SOCKET_H
 

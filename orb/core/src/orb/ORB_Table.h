@@ -4,7 +4,7 @@
 #define TAO_SRC_ORB_ORB_TABLE_H
 
 #include "tao/ORB.h"
-#include "values/Lock_Held.h"
+#include "tao/Lock_Held.h"
 
 #include <map>
 #include <mutex>

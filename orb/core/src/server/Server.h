@@ -32,7 +32,7 @@
 #include "tao/IOP_IORC.h"
 #include "tao/ORB_Options.h"
 #include "server/Listener.h"
-#include "values/Lock_Held.h"
+#include "tao/Lock_Held.h"
 #include "server/Request_Message_Reader.h"
 
 #include <atomic>

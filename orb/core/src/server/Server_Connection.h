@@ -31,7 +31,7 @@
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
-#include "values/Lock_Held.h"
+#include "tao/Lock_Held.h"
 
 #include <atomic>
 #include <chrono>

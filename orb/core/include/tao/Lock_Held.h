@@ -1,9 +1,10 @@
 // A function whose name ends in _locked runs under a lock its caller holds. It takes the
 // caller's guard as the proof and checks, in builds with assertions, that the guard holds
 // the very mutex the function's data is under: a call from a path that forgot the lock,
-// or took another object's, stops there instead of racing.
-#ifndef TAO_VALUES_LOCK_HELD_H
-#define TAO_VALUES_LOCK_HELD_H
+// or took another object's, stops there instead of racing. The ORB core and the
+// PortableServer library share it.
+#ifndef TAO_LOCK_HELD_H
+#define TAO_LOCK_HELD_H
 
 #include <cassert>
 #include <mutex>
@@ -20,4 +21,4 @@ namespace TAO
   }
 }
 
-#endif /* TAO_VALUES_LOCK_HELD_H */
+#endif /* TAO_LOCK_HELD_H */
