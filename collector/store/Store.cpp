@@ -1,5 +1,6 @@
 #include "Store.h"
 
+#include <algorithm>
 #include <cassert>
 #include <chrono>
 
@@ -27,7 +28,7 @@ namespace collector
       if (done_)
         return;
       store_.digests_.erase (server_);
-      store_.logged_seq_ = 0;
+      store_.forget_logged ();
     }
     void done () { done_ = true; }
 
@@ -61,6 +62,9 @@ namespace collector
     last_seq_ = std::make_unique<Statement> (db_, "SELECT coalesce (max (seq), 0) FROM events");
     delete_alarm_ = std::make_unique<Statement> (
       db_, "DELETE FROM alarms WHERE server = ? AND csn = ? RETURNING record, hash");
+    set_position_ = std::make_unique<Statement> (
+      db_, "INSERT INTO sinks (name, seq) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET "
+           "seq = max (seq, ?2)");
   }
 
   Store::~Store () = default;
@@ -96,15 +100,78 @@ namespace collector
       log_->bind_null (5);
     log_->bind (6, a.hash).bind (7, a.record).run ();
     logged_seq_ = sqlite3_last_insert_rowid (db_.handle ());
+    if (!on_committed_)
+      return;
+    if (!committing_)
+      committing_ = std::make_shared<EventBatch> ();
+    Event e;
+    e.seq = logged_seq_;
+    e.time = now;
+    e.server = server;
+    e.kind = kind;
+    e.csn = a.csn;
+    e.has_event_id = event_id != nullptr;
+    e.event_id = event_id ? *event_id : 0;
+    e.hash = a.hash;
+    e.record = a.record;
+    assert (committing_->empty () || committing_->back ().seq < e.seq);
+    committing_->push_back (std::move (e));
+  }
+
+  void Store::on_committed (std::function<void (SharedBatch)> f)
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    on_committed_ = std::move (f);
+    committing_.reset ();
+  }
+
+  void Store::forget_logged ()
+  {
+    logged_seq_ = 0;
+    committing_.reset ();
   }
 
   void Store::notify (std::unique_lock<std::mutex> &lock)
   {
     const std::int64_t seq = logged_seq_;
     logged_seq_ = 0;
+    if (committing_ && on_committed_)
+      on_committed_ (std::move (committing_));
+    committing_.reset ();
     lock.unlock ();
     if (seq && on_logged_)
       on_logged_ (seq);
+  }
+
+  void Store::note_position (const std::string &sink, std::int64_t seq)
+  {
+    std::lock_guard<std::mutex> lock (positions_mutex_);
+    std::int64_t &kept = positions_[sink];
+    kept = std::max (kept, seq);
+  }
+
+  void Store::write_positions ()
+  {
+    std::unordered_map<std::string, std::int64_t> noted;
+    {
+      std::lock_guard<std::mutex> lock (positions_mutex_);
+      noted.swap (positions_);
+    }
+    for (const auto &[sink, seq] : noted)
+      set_position_->bind (1, sink).bind (2, seq).run ();
+  }
+
+  void Store::save_positions ()
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    {
+      std::lock_guard<std::mutex> noted (positions_mutex_);
+      if (positions_.empty ())
+        return;
+    }
+    Transaction t (db_);
+    write_positions ();
+    t.commit ();
   }
 
   struct Store::Waiting
@@ -155,6 +222,7 @@ namespace collector
         Transaction t (db_);
         for (Waiting *w : round)
           w->logged = record_batch (w->server, w->pushes, now);
+        write_positions ();
         t.commit ();
       }
     catch (...)
@@ -167,7 +235,7 @@ namespace collector
             w->logged = 0;
             w->error = std::current_exception ();
           }
-        logged_seq_ = 0;
+        forget_logged ();
       }
     notify (lock);
   }

@@ -70,6 +70,18 @@ namespace collector
 
     /// Called with the last seq after each commit that logged events (outside the lock).
     void on_logged (std::function<void (std::int64_t)> f) { on_logged_ = std::move (f); }
+    /// Called with the events of each commit that logged any, right after it and in the
+    /// order of the commits (under the lock: it must only hand them on, never call back),
+    /// so that the sinks are fed from memory instead of reading back what was just written.
+    void on_committed (std::function<void (SharedBatch)> f);
+
+    /// Keeps @a seq as @a sink's position, written with the next round (or by
+    /// save_positions): a feeder saving its own would wait for the writer's lock. A position
+    /// saved late only means events delivered again after a crash.
+    void note_position (const std::string &sink, std::int64_t seq);
+    /// Writes the positions noted since the last round. Called every second or so, and at
+    /// the end.
+    void save_positions ();
 
     /// Stores each pushed alarm and logs it, in the transaction of the next round, and
     /// returns once that is committed; a push whose record is the one already stored (the
@@ -117,8 +129,12 @@ namespace collector
               const std::int32_t *event_id, std::int64_t now);
     /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
     std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
-    /// Unlocks @a lock, then tells on_logged about what was logged under it.
+    /// Hands on what the commit just made logged, unlocks @a lock, then tells on_logged.
     void notify (std::unique_lock<std::mutex> &lock);
+    /// Forgets what was logged in a transaction that rolled back.
+    void forget_logged ();
+    /// Writes the noted positions within the transaction under way.
+    void write_positions ();
 
     Database db_;
     Database maintenance_; // checkpoints, without the lock
@@ -129,6 +145,12 @@ namespace collector
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
+    std::function<void (SharedBatch)> on_committed_;
+    std::shared_ptr<EventBatch> committing_; // logged in the transaction under way
+    std::unique_ptr<Statement> set_position_;
+
+    std::mutex positions_mutex_;                              // never held while mutex_ is taken
+    std::unordered_map<std::string, std::int64_t> positions_; // noted, not yet written
 
     // The batches waiting for the next round. Never held while mutex_ is taken.
     std::mutex queue_mutex_;
