@@ -45,10 +45,6 @@ namespace collector
     // so an answered push survives a power cut too, not only a crash of the process (NORMAL).
     // Group commit makes that one sync per round, not per batch.
     db_.exec ("PRAGMA synchronous = FULL");
-    // The daemon checkpoints every second on its own connection; the writer does so itself
-    // only when that falls behind (16 MiB of log), since a log that keeps growing slows
-    // every read of the sinks.
-    db_.exec ("PRAGMA wal_autocheckpoint = 4000");
     // The indexes of the alarms stay in memory (16 MiB), not the records.
     db_.exec ("PRAGMA cache_size = -16384");
     upsert_ = std::make_unique<Statement> (
@@ -408,7 +404,15 @@ namespace collector
 
   void Store::checkpoint ()
   {
-    maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
+    std::string error;
+    {
+      std::lock_guard<std::mutex> lock (checkpoint_mutex_);
+      error.swap (checkpoint_error_);
+      checkpoint_due_ = true;
+    }
+    checkpoint_wanted_.notify_one ();
+    if (!error.empty ())
+      throw StoreError (error);
   }
 
   void Store::trim_events (std::int64_t delivered)

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -103,9 +104,10 @@ namespace collector
     /// Deletes the events every sink has delivered (seq <= @a delivered).
     void trim_events (std::int64_t delivered);
 
-    /// Copies the write-ahead log into the database file, on a connection of its own, so
-    /// that the fsyncs this takes seldom hold up a push. Called every second or so by the
-    /// owner; the connection that records pushes does it only past 16 MiB of log.
+    /// Asks for the write-ahead log to be copied into the database file. That is done on a
+    /// thread and a connection of its own, so that its fsyncs never hold up a push, also
+    /// whenever a commit leaves more than 4 MiB of log. Raises, once, the error the last
+    /// checkpoint failed with. Called every second or so by the owner.
     void checkpoint ();
 
   private:
@@ -136,8 +138,12 @@ namespace collector
     /// Writes the noted positions within the transaction under way.
     void write_positions ();
 
+    /// The checkpointer's thread.
+    void checkpoints ();
+    static int committed (void *self, struct sqlite3 *, const char *, int pages);
+
     Database db_;
-    Database maintenance_; // checkpoints, without the lock
+    Database maintenance_; // checkpoints, by the checkpointer alone, without the lock
     std::mutex mutex_;
     std::unique_ptr<Statement> upsert_, log_, last_seq_, delete_alarm_;
     // Memory bounded by the current alarms: the digests, not the records.
@@ -153,6 +159,13 @@ namespace collector
     std::unordered_map<std::string, std::int64_t> positions_; // noted, not yet written
 
     // The batches waiting for the next round. Never held while mutex_ is taken.
+    std::mutex checkpoint_mutex_;
+    std::condition_variable checkpoint_wanted_;
+    bool checkpoint_due_ = false;
+    bool stopping_ = false;
+    std::string checkpoint_error_;
+    std::thread checkpointer_; // last: started once everything it uses is there
+
     std::mutex queue_mutex_;
     std::condition_variable round_done_;
     std::vector<Waiting *> queue_;
