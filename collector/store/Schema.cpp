@@ -144,6 +144,10 @@ CREATE TABLE sessions (
     const bool empty = id == 0 && pragma (db, "SELECT count(*) FROM sqlite_master") == 0;
     if (!empty)
       check_ours (db, id);
+    // Records of a kilobyte and more: 16 KiB pages take them at two thirds of the cost of
+    // 4 KiB ones. Only a new file can be given them (before it is in WAL mode).
+    if (empty)
+      db.exec ("PRAGMA page_size = 16384");
     // WAL: the sinks read while pushes are recorded; NORMAL: a commit survives a crash of
     // the process (the window is a power cut), at a fraction of the cost of FULL.
     db.exec ("PRAGMA journal_mode = WAL");

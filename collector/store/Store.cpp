@@ -47,6 +47,10 @@ namespace collector
     db_.exec ("PRAGMA synchronous = FULL");
     // The indexes of the alarms stay in memory (16 MiB), not the records.
     db_.exec ("PRAGMA cache_size = -16384");
+    {
+      Statement size (db_, "PRAGMA page_size");
+      page_size_ = size.step () ? size.integer (0) : 4096;
+    }
     upsert_ = std::make_unique<Statement> (
       db_, "INSERT INTO alarms (server, csn, record, hash, level, restore, confirm, fdn, "
            "first_seen, changed) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
@@ -61,9 +65,69 @@ namespace collector
     set_position_ = std::make_unique<Statement> (
       db_, "INSERT INTO sinks (name, seq) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET "
            "seq = max (seq, ?2)");
+    // In place of the checkpoint the committing connection would run itself (and its
+    // fsyncs in the commit of a round), the checkpointer is asked for one.
+    sqlite3_wal_hook (db_.handle (), &Store::committed, this);
+    checkpointer_ = std::thread ([this] { checkpoints (); });
   }
 
-  Store::~Store () = default;
+  Store::~Store ()
+  {
+    {
+      std::lock_guard<std::mutex> lock (checkpoint_mutex_);
+      stopping_ = true;
+    }
+    checkpoint_wanted_.notify_all ();
+    checkpointer_.join ();
+  }
+
+  int Store::committed (void *self, sqlite3 *, const char *, int pages)
+  {
+    auto *store = static_cast<Store *> (self);
+    const std::int64_t bytes = std::int64_t{ pages } * store->page_size_;
+    if (bytes < (8 << 20))
+      return SQLITE_OK;
+    // The log starts again from its beginning only after a checkpoint that ends between two
+    // commits, which the checkpointer never manages while rounds follow each other: past
+    // 128 MiB the writer checkpoints itself, most of the log copied already by then.
+    if (bytes >= (128 << 20))
+      {
+        sqlite3_wal_checkpoint_v2 (store->db_.handle (), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                   nullptr, nullptr);
+        return SQLITE_OK;
+      }
+    {
+      std::lock_guard<std::mutex> lock (store->checkpoint_mutex_);
+      store->checkpoint_due_ = true;
+    }
+    store->checkpoint_wanted_.notify_one ();
+    return SQLITE_OK;
+  }
+
+  void Store::checkpoints ()
+  {
+    std::unique_lock<std::mutex> lock (checkpoint_mutex_);
+    for (;;)
+      {
+        checkpoint_wanted_.wait (lock, [this] { return checkpoint_due_ || stopping_; });
+        if (stopping_)
+          return;
+        checkpoint_due_ = false;
+        lock.unlock ();
+        std::string error;
+        try
+          {
+            maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
+          }
+        catch (const StoreError &e)
+          {
+            error = e.what ();
+          }
+        lock.lock ();
+        if (!error.empty ())
+          checkpoint_error_ = error;
+      }
+  }
 
   std::unordered_map<std::int32_t, std::uint64_t> &Store::digests (const std::string &server)
   {
@@ -80,36 +144,48 @@ namespace collector
 
   void Store::upsert (const std::string &server, const AlarmRow &a, std::int64_t now)
   {
-    upsert_->bind (1, server).bind (2, a.csn).bind (3, a.record).bind (4, a.hash);
-    upsert_->bind (5, a.level).bind (6, a.restore).bind (7, a.confirm).bind (8, a.fdn);
+    upsert_->bind_static (1, server).bind (2, a.csn).bind_static (3, a.record);
+    upsert_->bind_static (4, a.hash).bind_static (5, a.level).bind_static (6, a.restore);
+    upsert_->bind_static (7, a.confirm).bind_static (8, a.fdn);
     upsert_->bind (9, now).run ();
     digests (server)[a.csn] = digest_value (a.hash);
   }
 
-  void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
-                   const std::int32_t *event_id, std::int64_t now)
+  namespace
   {
-    log_->bind (1, now).bind (2, server).bind (3, std::string (kind)).bind (4, a.csn);
+    Event event_of (const std::string &server, const char *kind, const AlarmRow &a,
+                    const std::int32_t *event_id)
+    {
+      Event e;
+      e.server = server;
+      e.kind = kind;
+      e.csn = a.csn;
+      e.has_event_id = event_id != nullptr;
+      e.event_id = event_id ? *event_id : 0;
+      e.hash = a.hash;
+      e.record = a.record;
+      return e;
+    }
+  } // namespace
+
+  void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
+                   const std::int32_t *event_id, std::int64_t now, Event *prepared)
+  {
+    // The texts outlive the statement's run: bound without a copy.
+    log_->bind (1, now).bind_static (2, server).bind_static (3, kind).bind (4, a.csn);
     if (event_id)
       log_->bind (5, *event_id);
     else
       log_->bind_null (5);
-    log_->bind (6, a.hash).bind (7, a.record).run ();
+    log_->bind_static (6, a.hash).bind_static (7, a.record).run ();
     logged_seq_ = sqlite3_last_insert_rowid (db_.handle ());
     if (!on_committed_)
       return;
     if (!committing_)
       committing_ = std::make_shared<EventBatch> ();
-    Event e;
+    Event e = prepared ? std::move (*prepared) : event_of (server, kind, a, event_id);
     e.seq = logged_seq_;
     e.time = now;
-    e.server = server;
-    e.kind = kind;
-    e.csn = a.csn;
-    e.has_event_id = event_id != nullptr;
-    e.event_id = event_id ? *event_id : 0;
-    e.hash = a.hash;
-    e.record = a.record;
     assert (committing_->empty () || committing_->back ().seq < e.seq);
     committing_->push_back (std::move (e));
   }
@@ -117,6 +193,7 @@ namespace collector
   void Store::on_committed (std::function<void (SharedBatch)> f)
   {
     std::lock_guard<std::mutex> lock (mutex_);
+    hand_off_ = static_cast<bool> (f);
     on_committed_ = std::move (f);
     committing_.reset ();
   }
@@ -174,6 +251,8 @@ namespace collector
   {
     const std::string &server;
     const std::vector<Push> &pushes;
+    std::vector<Event> events; // the pushes as events, but for seq and time; empty: no one
+                               // takes them
     std::size_t logged = 0;
     std::exception_ptr error;
     bool done = false;
@@ -181,7 +260,14 @@ namespace collector
 
   std::size_t Store::record_pushes (const std::string &server, const std::vector<Push> &pushes)
   {
-    Waiting mine{ server, pushes, 0, nullptr, false };
+    Waiting mine{ server, pushes, {}, 0, nullptr, false };
+    // Made here, on the caller's thread, not in the round, which one thread writes for all.
+    if (hand_off_)
+      {
+        mine.events.reserve (pushes.size ());
+        for (const Push &p : pushes)
+          mine.events.push_back (event_of (server, "push", p.alarm, &p.event_id));
+      }
     std::unique_lock<std::mutex> lock (queue_mutex_);
     queue_.push_back (&mine);
     while (!mine.done)
@@ -217,7 +303,7 @@ namespace collector
         const std::int64_t now = now_ms ();
         Transaction t (db_);
         for (Waiting *w : round)
-          w->logged = record_batch (w->server, w->pushes, now);
+          w->logged = record_batch (w->server, w->pushes, w->events, now);
         write_positions ();
         t.commit ();
       }
@@ -236,21 +322,23 @@ namespace collector
     notify (lock);
   }
 
-  std::size_t
-  Store::record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now)
+  std::size_t Store::record_batch (const std::string &server, const std::vector<Push> &pushes,
+                                   std::vector<Event> &events, std::int64_t now)
   {
+    assert (events.empty () || events.size () == pushes.size ());
     std::size_t logged = 0;
     auto resync = resyncs_.find (server);
     auto &known = digests (server);
-    for (const Push &p : pushes)
+    for (std::size_t i = 0; i < pushes.size (); ++i)
       {
+        const Push &p = pushes[i];
         if (resync != resyncs_.end ())
           resync->second.pushed.insert (p.alarm.csn);
         const auto stored = known.find (p.alarm.csn);
         if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
           continue;
         upsert (server, p.alarm, now);
-        log (server, "push", p.alarm, &p.event_id, now);
+        log (server, "push", p.alarm, &p.event_id, now, events.empty () ? nullptr : &events[i]);
         ++logged;
       }
     return logged;

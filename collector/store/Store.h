@@ -14,6 +14,7 @@
 #ifndef TOVUFM_COLLECTOR_STORE_H
 #define TOVUFM_COLLECTOR_STORE_H
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -124,11 +125,13 @@ namespace collector
     /// Writes @a round in one transaction, recording the outcome in each batch.
     void write_round (const std::vector<Waiting *> &round);
     /// One batch, within the round's transaction.
-    std::size_t
-    record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now);
+    /// @a events: the pushes as events, to be handed on (or empty).
+    std::size_t record_batch (const std::string &server, const std::vector<Push> &pushes,
+                              std::vector<Event> &events, std::int64_t now);
     void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
+    /// @a prepared: the event as handed on, made beforehand (null: made here).
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
-              const std::int32_t *event_id, std::int64_t now);
+              const std::int32_t *event_id, std::int64_t now, Event *prepared = nullptr);
     /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
     std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
     /// Hands on what the commit just made logged, unlocks @a lock, then tells on_logged.
@@ -152,6 +155,8 @@ namespace collector
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
     std::function<void (SharedBatch)> on_committed_;
+    std::atomic<bool> hand_off_{ false }; // on_committed_ is set: read without the lock
+    std::int64_t page_size_ = 4096;
     std::shared_ptr<EventBatch> committing_; // logged in the transaction under way
     std::unique_ptr<Statement> set_position_;
 

@@ -254,8 +254,11 @@ namespace
     }
     const std::string whole = slurp (good);
     ASSERT_GT (whole.size (), 40000u);
+    // A whole page in the middle scribbled over (pages are 16 KiB; 4 KiB in older files).
     std::string corrupted = whole;
-    for (std::size_t i = 8192; i < 8192 + 512; ++i)
+    const std::size_t page = 16384, middle = whole.size () / 2 / page * page;
+    ASSERT_GT (middle, page);
+    for (std::size_t i = middle; i < middle + page && i < whole.size (); ++i)
       corrupted[i] = static_cast<char> (i * 7);
     std::string foreign;
     {
@@ -365,6 +368,16 @@ PRAGMA user_version = 1;
                "3");
     EXPECT_EQ (scalar (db, "SELECT seq FROM sinks WHERE name = 'jsonl'"), "1");
     EXPECT_EQ (scalar (db, "PRAGMA integrity_check"), "ok");
+  }
+
+  TEST (CollectorStore, ANewStateIsInWalModeWithLargePages)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    Database db (path, false);
+    EXPECT_EQ (scalar (db, "PRAGMA page_size"), "16384");
+    EXPECT_EQ (scalar (db, "PRAGMA journal_mode"), "wal");
   }
 
   TEST (CollectorStore, EachCommitHandsOnItsEventsInOrderAndARolledBackOneNothing)
