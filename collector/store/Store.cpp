@@ -129,7 +129,7 @@ namespace collector
       }
   }
 
-  std::unordered_map<std::int32_t, std::uint64_t> &Store::digests (const std::string &server)
+  DigestMap &Store::digests (const std::string &server)
   {
     auto it = digests_.find (server);
     if (it != digests_.end ())
@@ -138,7 +138,7 @@ namespace collector
     Statement s (db_, "SELECT csn, hash FROM alarms WHERE server = ?");
     s.bind (1, server);
     while (s.step ())
-      known.emplace (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
+      known.set (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
     return known;
   }
 
@@ -148,7 +148,7 @@ namespace collector
     upsert_->bind_static (4, a.hash).bind_static (5, a.level).bind_static (6, a.restore);
     upsert_->bind_static (7, a.confirm).bind_static (8, a.fdn);
     upsert_->bind (9, now).run ();
-    digests (server)[a.csn] = digest_value (a.hash);
+    digests (server).set (a.csn, digest_value (a.hash));
   }
 
   namespace
@@ -334,8 +334,8 @@ namespace collector
         const Push &p = pushes[i];
         if (resync != resyncs_.end ())
           resync->second.pushed.insert (p.alarm.csn);
-        const auto stored = known.find (p.alarm.csn);
-        if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
+        const std::uint64_t *stored = known.find (p.alarm.csn);
+        if (stored && *stored == digest_value (p.alarm.hash))
           continue;
         upsert (server, p.alarm, now);
         log (server, "push", p.alarm, &p.event_id, now, events.empty () ? nullptr : &events[i]);
@@ -371,10 +371,10 @@ namespace collector
           if (r.pushed.count (a.csn))
             continue;
           auto &known = digests (server);
-          const auto stored = known.find (a.csn);
-          if (stored != known.end () && stored->second == digest_value (a.hash))
+          const std::uint64_t *stored = known.find (a.csn);
+          if (stored && *stored == digest_value (a.hash))
             continue;
-          const bool fresh = stored == known.end ();
+          const bool fresh = !stored;
           upsert (server, a, now);
           log (server, fresh ? "new" : "changed", a, nullptr, now);
           ++(fresh ? r.outcome.fresh : r.outcome.changed);
@@ -401,11 +401,15 @@ namespace collector
           const std::int64_t now = now_ms ();
           Transaction t (db_);
           CacheGuard guard (*this, server);
-          for (const auto &entry : r.known)
+          // In the order of their Csns.
+          std::vector<std::int32_t> gone;
+          r.known.for_each ([&] (std::int32_t csn, std::uint64_t) {
+            if (!r.seen.count (csn) && !r.pushed.count (csn))
+              gone.push_back (csn);
+          });
+          std::sort (gone.begin (), gone.end ());
+          for (const std::int32_t csn : gone)
             {
-              const std::int32_t csn = entry.first;
-              if (r.seen.count (csn) || r.pushed.count (csn))
-                continue;
               delete_alarm_->bind (1, server).bind (2, csn);
               if (!delete_alarm_->step ())
                 continue; // already gone

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "AlarmRow.h"
+#include "DigestMap.h"
 #include "Event.h"
 #include "Sqlite.h"
 
@@ -116,9 +117,9 @@ namespace collector
     struct Waiting; // a pushed batch and what became of it
     struct Resync
     {
-      std::unordered_map<std::int32_t, std::uint64_t> known; // csn -> digest, before it began
-      std::unordered_set<std::int32_t> seen;                 // returned by the resynchronisation
-      std::unordered_set<std::int32_t> pushed;               // pushed since it began
+      DigestMap known;                         // csn -> digest, before it began
+      std::unordered_set<std::int32_t> seen;   // returned by the resynchronisation
+      std::unordered_set<std::int32_t> pushed; // pushed since it began
       ResyncOutcome outcome;
     };
 
@@ -133,7 +134,7 @@ namespace collector
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
               const std::int32_t *event_id, std::int64_t now, Event *prepared = nullptr);
     /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
-    std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
+    DigestMap &digests (const std::string &server);
     /// Hands on what the commit just made logged, unlocks @a lock, then tells on_logged.
     void notify (std::unique_lock<std::mutex> &lock);
     /// Forgets what was logged in a transaction that rolled back.
@@ -150,7 +151,7 @@ namespace collector
     std::mutex mutex_;
     std::unique_ptr<Statement> upsert_, log_, last_seq_, delete_alarm_;
     // Memory bounded by the current alarms: the digests, not the records.
-    std::unordered_map<std::string, std::unordered_map<std::int32_t, std::uint64_t>> digests_;
+    std::unordered_map<std::string, DigestMap> digests_;
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
+#include <unordered_map>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "DigestMap.h"
 #include "EventLog.h"
 #include "Records.h"
 #include "StateFile.h"
@@ -449,6 +452,89 @@ PRAGMA user_version = 1;
     store.note_position ("nats", 1);
     store.save_positions ();
     EXPECT_EQ (log.position ("nats", 0), 2);
+  }
+
+} // namespace
+
+namespace
+{
+  using collector::DigestMap;
+
+  /// The same operations on a DigestMap and on a std::unordered_map give the same contents.
+  void
+  expect_same (const DigestMap &map, const std::unordered_map<std::int32_t, std::uint64_t> &model)
+  {
+    ASSERT_EQ (map.size (), model.size ());
+    for (const auto &[csn, digest] : model)
+      {
+        const std::uint64_t *found = map.find (csn);
+        ASSERT_NE (found, nullptr) << csn;
+        EXPECT_EQ (*found, digest) << csn;
+      }
+    std::size_t seen = 0;
+    map.for_each ([&] (std::int32_t csn, std::uint64_t digest) {
+      ++seen;
+      EXPECT_EQ (model.at (csn), digest) << csn;
+    });
+    EXPECT_EQ (seen, model.size ());
+  }
+
+  TEST (CollectorDigestMap, KeepsWhatAMapKeepsThroughSetsErasesAndGrowth)
+  {
+    struct Case
+    {
+      const char *name;
+      std::int32_t range; // Csns drawn from [-range/2, range/2): few, many collisions, runs
+      int operations;
+    };
+    const Case cases[] = {
+      { "a few Csns, mostly overwritten and erased", 40, 5000 },
+      { "many Csns, growing", 1 << 20, 60000 },
+      { "negative and positive around zero", 1000, 20000 },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (c.name);
+        std::mt19937 random (12345);
+        DigestMap map;
+        std::unordered_map<std::int32_t, std::uint64_t> model;
+        for (int i = 0; i < c.operations; ++i)
+          {
+            const std::int32_t csn =
+              static_cast<std::int32_t> (random () % static_cast<std::uint32_t> (c.range))
+              - c.range / 2;
+            if (random () % 3 == 0)
+              EXPECT_EQ (map.erase (csn), model.erase (csn) == 1) << csn;
+            else
+              {
+                const std::uint64_t digest = random ();
+                map.set (csn, digest);
+                model[csn] = digest;
+              }
+          }
+        expect_same (map, model);
+        // Emptied in the order it was filled: every probe chain shortened on the way.
+        std::vector<std::int32_t> csns;
+        for (const auto &entry : model)
+          csns.push_back (entry.first);
+        for (const std::int32_t csn : csns)
+          {
+            ASSERT_TRUE (map.erase (csn));
+            model.erase (csn);
+            if (model.size () % 97 == 0)
+              expect_same (map, model);
+          }
+        EXPECT_EQ (map.size (), 0u);
+        EXPECT_EQ (map.find (csns.empty () ? 0 : csns[0]), nullptr);
+      }
+    // A run of Csns, as a server numbers its alarms: all found after the table grew.
+    DigestMap run;
+    for (std::int32_t csn = 1; csn <= 100000; ++csn)
+      run.set (csn, static_cast<std::uint64_t> (csn) * 3);
+    for (std::int32_t csn = 1; csn <= 100000; csn += 7)
+      ASSERT_EQ (*run.find (csn), static_cast<std::uint64_t> (csn) * 3);
+    EXPECT_EQ (run.find (0), nullptr);
+    EXPECT_EQ (run.find (100001), nullptr);
   }
 
 } // namespace
