@@ -1,10 +1,14 @@
 #include "Store.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <chrono>
-
-#include <sqlite3.h>
+#include <cstring>
 
 #include "Schema.h"
 
@@ -44,7 +48,11 @@ namespace collector
     // A push is answered once its round is committed, and FULL syncs the log at each commit,
     // so an answered push survives a power cut too, not only a crash of the process (NORMAL).
     // Group commit makes that one sync per round, not per batch.
-    db_.exec ("PRAGMA synchronous = FULL");
+    // The log is synced by sync_log after the commit, outside the lock, so that the next
+    // round is written meanwhile; SQLite's own sync (FULL) would be in the commit. Without
+    // the log's file to sync, FULL.
+    wal_fd_ = ::open ((path + "-wal").c_str (), O_RDWR | O_CLOEXEC);
+    db_.exec (wal_fd_ >= 0 ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
     // The indexes of the alarms stay in memory (16 MiB), not the records.
     db_.exec ("PRAGMA cache_size = -16384");
     {
@@ -79,6 +87,14 @@ namespace collector
     }
     checkpoint_wanted_.notify_all ();
     checkpointer_.join ();
+    if (wal_fd_ >= 0)
+      ::close (wal_fd_);
+  }
+
+  void Store::sync_log ()
+  {
+    if (wal_fd_ >= 0 && ::fdatasync (wal_fd_) != 0)
+      throw StoreError (path () + "-wal: " + std::strerror (errno));
   }
 
   int Store::committed (void *self, sqlite3 *, const char *, int pages)
@@ -254,13 +270,14 @@ namespace collector
     std::vector<Event> events; // the pushes as events, but for seq and time; empty: no one
                                // takes them
     std::size_t logged = 0;
+    bool taken = false; // into a round
     std::exception_ptr error;
     bool done = false;
   };
 
   std::size_t Store::record_pushes (const std::string &server, const std::vector<Push> &pushes)
   {
-    Waiting mine{ server, pushes, {}, 0, nullptr, false };
+    Waiting mine{ server, pushes, {}, 0, false, nullptr, false };
     // Made here, on the caller's thread, not in the round, which one thread writes for all.
     if (hand_off_)
       {
@@ -272,7 +289,7 @@ namespace collector
     queue_.push_back (&mine);
     while (!mine.done)
       {
-        if (writing_)
+        if (writing_ || mine.taken)
           {
             round_done_.wait (lock);
             continue;
@@ -280,13 +297,32 @@ namespace collector
         // No round is being written: this caller writes all that waits, its own batch too.
         std::vector<Waiting *> round;
         round.swap (queue_);
+        for (Waiting *w : round)
+          w->taken = true;
         writing_ = true;
         lock.unlock ();
         write_round (round);
         lock.lock ();
+        // The next round is written while this one's log is synced.
         writing_ = false;
+        round_done_.notify_all ();
+        lock.unlock ();
+        std::exception_ptr unsynced;
+        try
+          {
+            sync_log ();
+          }
+        catch (...)
+          {
+            unsynced = std::current_exception ();
+          }
+        lock.lock ();
         for (Waiting *w : round)
-          w->done = true;
+          {
+            if (unsynced && !w->error)
+              w->error = unsynced;
+            w->done = true;
+          }
         round_done_.notify_all ();
       }
     if (mine.error)
@@ -381,6 +417,7 @@ namespace collector
         }
       t.commit ();
       guard.done ();
+      sync_log ();
     }
     notify (lock);
   }
@@ -424,6 +461,7 @@ namespace collector
             }
           t.commit ();
           guard.done ();
+          sync_log ();
         }
     }
     notify (lock);

@@ -123,6 +123,8 @@ namespace collector
       ResyncOutcome outcome;
     };
 
+    /// Syncs the write-ahead log: what was committed before is on disk once it returns.
+    void sync_log ();
     /// Writes @a round in one transaction, recording the outcome in each batch.
     void write_round (const std::vector<Waiting *> &round);
     /// One batch, within the round's transaction.
@@ -165,6 +167,7 @@ namespace collector
     std::unordered_map<std::string, std::int64_t> positions_; // noted, not yet written
 
     // The batches waiting for the next round. Never held while mutex_ is taken.
+    int wal_fd_ = -1; // the write-ahead log, for sync_log
     std::mutex checkpoint_mutex_;
     std::condition_variable checkpoint_wanted_;
     bool checkpoint_due_ = false;
