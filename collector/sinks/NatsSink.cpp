@@ -22,9 +22,10 @@ namespace collector
 
   NatsSink::NatsSink (std::string url, std::string stream, std::chrono::seconds window,
                       long max_pending)
-    : url_ (std::move (url)), stream_ (std::move (stream)), duplicate_window_ (window)
+    : url_ (std::move (url)), stream_ (std::move (stream)), duplicate_window_ (window),
+      max_pending_ (max_pending)
   {
-    connect (max_pending);
+    connect ();
   }
 
   NatsSink::~NatsSink ()
@@ -32,13 +33,13 @@ namespace collector
     // What still waits for an answer is taken back, so that no answer comes to a sink that
     // is gone.
     natsMsgList pending{};
-    if (js_PublishAsyncGetPendingList (&pending, js_) == NATS_OK)
+    if (js_ && js_PublishAsyncGetPendingList (&pending, js_) == NATS_OK)
       natsMsgList_Destroy (&pending);
     jsCtx_Destroy (js_);
     natsConnection_Destroy (connection_);
   }
 
-  void NatsSink::connect (long max_pending)
+  void NatsSink::connect ()
   {
     natsOptions *options = nullptr;
     natsStatus s = natsOptions_Create (&options);
@@ -50,6 +51,13 @@ namespace collector
       s = natsOptions_SetMaxReconnect (options, -1);
     if (s == NATS_OK)
       s = natsOptions_SetReconnectWait (options, 500);
+    // Nothing is kept to be sent once the connection is back: a publish during an outage
+    // fails at once and the feeder gives it again from its position, after JetStream has
+    // answered. Kept messages would go out as soon as the server takes connections, before
+    // its JetStream is ready, and the first of them refused while later ones are stored:
+    // out of order.
+    if (s == NATS_OK)
+      s = natsOptions_SetReconnectBufSize (options, 1);
     if (s == NATS_OK)
       // With a callback the first connect goes on in the background; without one it would
       // block here for as many tries as reconnects are allowed: for ever.
@@ -66,7 +74,7 @@ namespace collector
     jsOptions js_options;
     jsOptions_Init (&js_options);
     js_options.Wait = ack_wait_ms;
-    js_options.PublishAsync.MaxPending = max_pending;
+    js_options.PublishAsync.MaxPending = max_pending_;
     js_options.PublishAsync.StallWait = ack_wait_ms;
     js_options.PublishAsync.AckHandler = &NatsSink::answered;
     js_options.PublishAsync.AckHandlerClosure = this;
@@ -127,10 +135,23 @@ namespace collector
 
   void NatsSink::deliver (const std::vector<Event> &events)
   {
+    if (!js_) // a new connection failed to be made after the last failure
+      connect ();
     ensure_stream ();
     check_refusals ();
-    for (const Event &e : events)
-      publish (e);
+    auto next = events.begin ();
+    if (probing_ && next != events.end ())
+      {
+        // After a start or a failure, one message alone first: a stream that is still
+        // coming up refuses some messages and stores the ones after them, which would be
+        // out of order.
+        publish (*next++);
+        settle ();
+        check_refusals ();
+        probing_ = false;
+      }
+    for (; next != events.end (); ++next)
+      publish (*next);
   }
 
   void NatsSink::publish (const Event &e)
@@ -201,7 +222,7 @@ namespace collector
   {
     // Not under the lock: the library may hold its own while it answers.
     natsMsgList pending{};
-    if (js_PublishAsyncGetPendingList (&pending, js_) == NATS_OK)
+    if (js_ && js_PublishAsyncGetPendingList (&pending, js_) == NATS_OK)
       {
         std::lock_guard<std::mutex> lock (mutex_);
         for (int i = 0; i < pending.Count; ++i)
@@ -212,6 +233,16 @@ namespace collector
       std::lock_guard<std::mutex> lock (mutex_);
       window_.clear ();
     }
+    // A new connection: the old one may still hold some of what was taken back in its
+    // buffer, to send once it is connected again, ahead of what is given anew. Publishing
+    // goes on only once JetStream answers, one message first.
+    jsCtx_Destroy (js_);
+    natsConnection_Destroy (connection_);
+    js_ = nullptr;
+    connection_ = nullptr;
+    stream_ready_ = false;
+    probing_ = true;
+    connect ();
     throw SinkError ("NATS: " + what);
   }
 

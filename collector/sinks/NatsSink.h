@@ -41,7 +41,7 @@ namespace collector
     void settle () override;
 
   private:
-    void connect (long max_pending);
+    void connect ();
     void ensure_stream ();
     void publish (const Event &event);
     /// Gives up when JetStream refused a message.
@@ -55,10 +55,12 @@ namespace collector
     const std::string url_;
     const std::string stream_;
     const std::chrono::seconds duplicate_window_;
+    const long max_pending_;
     __natsConnection *connection_ = nullptr;
     __jsCtx *js_ = nullptr;
     bool stream_ready_ = false;
-    std::mutex mutex_; // the window and the messages: the library answers on its own thread
+    bool probing_ = true; // the next message goes alone
+    std::mutex mutex_;    // the window and the messages: the library answers on its own thread
     std::condition_variable answer_;
     AckWindow window_;
     std::unordered_map<__natsMsg *, std::int64_t> seqs_; // published, not answered
