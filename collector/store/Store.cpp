@@ -209,6 +209,7 @@ namespace collector
   void Store::on_committed (std::function<void (SharedBatch)> f)
   {
     std::lock_guard<std::mutex> lock (mutex_);
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
     hand_off_ = static_cast<bool> (f);
     on_committed_ = std::move (f);
     committing_.reset ();
@@ -220,16 +221,38 @@ namespace collector
     committing_.reset ();
   }
 
-  void Store::notify (std::unique_lock<std::mutex> &lock)
+  std::uint64_t Store::notify (std::unique_lock<std::mutex> &lock, bool synced)
   {
-    const std::int64_t seq = logged_seq_;
-    logged_seq_ = 0;
-    if (committing_ && on_committed_)
-      on_committed_ (std::move (committing_));
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
+    const std::uint64_t commit = ++commits_;
+    unsynced_.push_back (
+      { commit, on_committed_ ? std::move (committing_) : nullptr, logged_seq_ });
     committing_.reset ();
+    logged_seq_ = 0;
     lock.unlock ();
-    if (seq && on_logged_)
-      on_logged_ (seq);
+    if (synced)
+      hand_off_through (commit);
+    return commit;
+  }
+
+  void Store::hand_off_through (std::uint64_t commit)
+  {
+    // In the order of the commits: a sync covers every commit before it too.
+    while (!unsynced_.empty () && unsynced_.front ().commit <= commit)
+      {
+        Unsynced u = std::move (unsynced_.front ());
+        unsynced_.pop_front ();
+        if (u.events && on_committed_)
+          on_committed_ (std::move (u.events));
+        if (u.seq && on_logged_)
+          on_logged_ (u.seq);
+      }
+  }
+
+  void Store::synced (std::uint64_t commit)
+  {
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
+    hand_off_through (commit);
   }
 
   void Store::note_position (const std::string &sink, std::int64_t seq)
@@ -301,7 +324,7 @@ namespace collector
           w->taken = true;
         writing_ = true;
         lock.unlock ();
-        write_round (round);
+        const std::uint64_t commit = write_round (round);
         lock.lock ();
         // The next round is written while this one's log is synced.
         writing_ = false;
@@ -311,6 +334,9 @@ namespace collector
         try
           {
             sync_log ();
+            // The sinks see only what is on disk: an event a power cut undid would come
+            // again under the same seq.
+            synced (commit);
           }
         catch (...)
           {
@@ -330,7 +356,7 @@ namespace collector
     return mine.logged;
   }
 
-  void Store::write_round (const std::vector<Waiting *> &round)
+  std::uint64_t Store::write_round (const std::vector<Waiting *> &round)
   {
     assert (!round.empty ());
     std::unique_lock<std::mutex> lock (mutex_);
@@ -355,7 +381,7 @@ namespace collector
           }
         forget_logged ();
       }
-    notify (lock);
+    return notify (lock, false);
   }
 
   std::size_t Store::record_batch (const std::string &server, const std::vector<Push> &pushes,
@@ -419,7 +445,7 @@ namespace collector
       guard.done ();
       sync_log ();
     }
-    notify (lock);
+    notify (lock, true);
   }
 
   ResyncOutcome Store::end_resync (const std::string &server, bool complete)
@@ -464,7 +490,7 @@ namespace collector
           sync_log ();
         }
     }
-    notify (lock);
+    notify (lock, true);
     return outcome;
   }
 

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -71,10 +72,14 @@ namespace collector
 
     const std::string &path () const { return db_.path (); }
 
-    /// Called with the last seq after each commit that logged events (outside the lock).
-    void on_logged (std::function<void (std::int64_t)> f) { on_logged_ = std::move (f); }
-    /// Called with the events of each commit that logged any, right after it and in the
-    /// order of the commits (under the lock: it must only hand them on, never call back),
+    /// Called with the last seq after each commit that logged events, once it is synced.
+    void on_logged (std::function<void (std::int64_t)> f)
+    {
+      std::lock_guard<std::mutex> hand (hand_off_mutex_);
+      on_logged_ = std::move (f);
+    }
+    /// Called with the events of each commit that logged any, once it is synced, in the
+    /// order of the commits (under a lock: it must only hand them on, never call back),
     /// so that the sinks are fed from memory instead of reading back what was just written.
     void on_committed (std::function<void (SharedBatch)> f);
 
@@ -126,7 +131,7 @@ namespace collector
     /// Syncs the write-ahead log: what was committed before is on disk once it returns.
     void sync_log ();
     /// Writes @a round in one transaction, recording the outcome in each batch.
-    void write_round (const std::vector<Waiting *> &round);
+    std::uint64_t write_round (const std::vector<Waiting *> &round);
     /// One batch, within the round's transaction.
     /// @a events: the pushes as events, to be handed on (or empty).
     std::size_t record_batch (const std::string &server, const std::vector<Push> &pushes,
@@ -137,8 +142,13 @@ namespace collector
               const std::int32_t *event_id, std::int64_t now, Event *prepared = nullptr);
     /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
     DigestMap &digests (const std::string &server);
-    /// Hands on what the commit just made logged, unlocks @a lock, then tells on_logged.
-    void notify (std::unique_lock<std::mutex> &lock);
+    /// Queues what the commit just made logged and unlocks @a lock; hands it on when it is
+    /// @a synced already. Returns the commit's number.
+    std::uint64_t notify (std::unique_lock<std::mutex> &lock, bool synced);
+    /// Hands on what was committed up to @a commit, now synced.
+    void synced (std::uint64_t commit);
+    /// The same, under hand_off_mutex_.
+    void hand_off_through (std::uint64_t commit);
     /// Forgets what was logged in a transaction that rolled back.
     void forget_logged ();
     /// Writes the noted positions within the transaction under way.
@@ -157,6 +167,17 @@ namespace collector
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
+    // What was committed, waiting for its sync to be handed on; on_committed_ and on_logged_
+    // are called under hand_off_mutex_, which is taken after mutex_ or alone.
+    std::mutex hand_off_mutex_;
+    struct Unsynced
+    {
+      std::uint64_t commit;
+      SharedBatch events;
+      std::int64_t seq; // the last logged, 0: none
+    };
+    std::deque<Unsynced> unsynced_;
+    std::uint64_t commits_ = 0;
     std::function<void (SharedBatch)> on_committed_;
     std::atomic<bool> hand_off_{ false }; // on_committed_ is set: read without the lock
     std::int64_t page_size_ = 4096;
