@@ -53,10 +53,11 @@ case "${1:-}" in
       targets+=(bidir_test)
       regex="${regex%)}|bidir\\.(BidirOurs|BidirRequestIds|BidirClose|BidirTls|Transports/BidirPush)\\.|watch\\.WatchBidir\\.)"
     fi
-    # The collector: several servers pushing into one recorder, its group commit, the sinks'
-    # threads, and the daemon (built with TSan too) through faults and stops in a flood.
+    # The collector: several servers pushing into one recorder, its group commit, the hand-off
+    # to the sinks' threads, the checkpointer, acknowledgements on the NATS library's thread,
+    # and the daemon (built with TSan too) through faults and stops in a flood.
     targets+=(collector_parts_test collector_daemon_test collector_daemon_faults_test)
-    regex="${regex%)}|collector\\.CollectorStore\\.ConcurrentPushes|collector\\.CollectorSinks\\.Feeder"
+    regex="${regex%)}|collector\\.Collector(Store|Sinks|AckWindow)\\."
     regex+="|collector\\.CollectorNats\\.|collector\\.CollectorRecorder\\."
     regex+="|collector\\.CollectorDaemon\\.(PushesOnce|TwoCollectors)"
     regex+="|collector\\.Collector(Faults|Shutdown|NatsOutage)\\.)"

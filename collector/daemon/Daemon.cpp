@@ -52,15 +52,30 @@ namespace collector
       Sinks (const Config &c, Store &store)
       {
         auto log = [] (const std::string &line) { log_line (line); };
+        // Positions are written with the recorder's rounds: a feeder never waits for its lock.
+        auto save = [&store] (const std::string &sink, std::int64_t seq) {
+          store.note_position (sink, seq);
+        };
+        auto feeder = [&] (std::unique_ptr<Sink> sink) {
+          feeders_.push_back (std::make_unique<SinkFeeder> (
+            store.path (), std::move (sink), log, 2000, SinkFeeder::default_memory_budget, save));
+        };
         if (c.jsonl.enabled)
-          feeders_.push_back (std::make_unique<SinkFeeder> (
-            store.path (), std::make_unique<JsonLinesSink> (c.jsonl.path), log));
+          feeder (std::make_unique<JsonLinesSink> (c.jsonl.path));
         if (c.nats.enabled)
-          feeders_.push_back (std::make_unique<SinkFeeder> (
-            store.path (),
-            std::make_unique<NatsSink> (c.nats.url, c.nats.stream, c.nats.duplicate_window), log));
+          feeder (std::make_unique<NatsSink> (c.nats.url, c.nats.stream, c.nats.duplicate_window));
         last_seq_ = store.last_seq ();
       }
+
+      /// The events of a commit, shared by every sink's feeder.
+      void offer (const SharedBatch &events)
+      {
+        for (auto &f : feeders_)
+          f->offer (events);
+      }
+
+      /// Stops the feeders (their positions noted in the store).
+      void stop () { feeders_.clear (); }
 
       void logged (std::int64_t seq)
       {
@@ -204,6 +219,7 @@ namespace collector
       Store store (current.config.state);
       Sinks sinks (current.config, store);
       store.on_logged ([&sinks] (std::int64_t seq) { sinks.logged (seq); });
+      store.on_committed ([&sinks] (SharedBatch events) { sinks.offer (events); });
       Metrics metrics;
       metrics.on_render ([&sinks] (std::vector<SinkMetrics> &out, std::int64_t &last) {
         out = sinks.metrics ();
@@ -251,6 +267,7 @@ namespace collector
             engine.renew (name);
           try
             {
+              store.save_positions ();
               store.checkpoint ();
             }
           catch (const std::exception &e)
@@ -273,6 +290,16 @@ namespace collector
       engine.stop_all ();
       sinks.drain (std::chrono::seconds (5));
       store.on_logged (nullptr);
+      store.on_committed (nullptr);
+      sinks.stop ();
+      try
+        {
+          store.save_positions ();
+        }
+      catch (const std::exception &e)
+        {
+          log_line (std::string ("saving the sinks' positions: ") + e.what ());
+        }
       log_line ("stopped");
       return exit_stopped;
     }

@@ -1,4 +1,6 @@
 // tovufm-collector: one collector for many fault managers (see Daemon.h).
+#include <malloc.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -19,6 +21,9 @@ namespace
 int
 main (int argc, char **argv)
 {
+  // Each of the hundreds of upcall threads would otherwise get a malloc arena of its own,
+  // and the memory freed in one is not reused by the others: a few arenas for them all.
+  mallopt (M_ARENA_MAX, 4);
   std::string config = "/etc/tovufm/collector.toml";
   bool check_only = false;
   for (int i = 1; i < argc; ++i)

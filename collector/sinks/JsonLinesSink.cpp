@@ -83,17 +83,22 @@ namespace collector
         close ();
         open ();
       }
+    // One write for the batch, not one per line.
+    buffer_.clear ();
     std::int64_t written = written_;
     for (const Event &e : events)
       {
         if (e.seq <= written_)
           continue; // written before a crash, its position not saved
-        const std::string line = event_json (e) + '\n';
-        if (std::fwrite (line.data (), 1, line.size (), file_) != line.size ())
-          break;
+        append_event_json (buffer_, e);
+        buffer_ += '\n';
         written = e.seq;
       }
-    if (std::fflush (file_) != 0 || std::ferror (file_))
+    const bool whole = std::fwrite (buffer_.data (), 1, buffer_.size (), file_) == buffer_.size ();
+    // The buffer of a flood is not kept for ever.
+    if (buffer_.capacity () > (4u << 20))
+      std::string ().swap (buffer_);
+    if (!whole || std::fflush (file_) != 0 || std::ferror (file_))
       {
         const int error = errno;
         std::clearerr (file_);

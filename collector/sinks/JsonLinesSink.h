@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "Sink.h"
 
@@ -36,6 +37,7 @@ namespace collector
     const std::string path_;
     std::FILE *file_ = nullptr;
     std::int64_t written_ = 0; // the highest seq the file is known to hold
+    std::string buffer_;       // the lines of one batch
     std::atomic<bool> reopen_{ false };
   };
 

@@ -3,7 +3,9 @@
 #define TOVUFM_COLLECTOR_EVENT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace collector
 {
@@ -25,7 +27,18 @@ namespace collector
     /// after it for an alarm it no longer found. Any collector gives the same event the
     /// same id.
     std::string message_id () const;
+
+    /// About the memory the event holds, for budgets.
+    std::size_t footprint () const
+    {
+      return sizeof (Event) + server.capacity () + kind.capacity () + hash.capacity ()
+             + record.capacity ();
+    }
   };
+
+  /// The events of one committed transaction, in seq order, shared by the sinks fed from it.
+  using EventBatch = std::vector<Event>;
+  using SharedBatch = std::shared_ptr<const EventBatch>;
 
   /// The text of an absent event in lines and logs.
   inline const char *absent_text ()

@@ -11,6 +11,8 @@ namespace collector
   EventLog::EventLog (const std::string &path) : db_ (path, false)
   {
     check_schema (db_);
+    // A position lost in a power cut means events delivered again, which sinks allow for.
+    db_.exec ("PRAGMA synchronous = NORMAL");
     after_ = std::make_unique<Statement> (
       db_, "SELECT seq, time, server, kind, csn, event_id, hash, record FROM events "
            "WHERE seq > ? ORDER BY seq LIMIT ?");

@@ -8,10 +8,11 @@ namespace collector
   {
     // "TFMC" in ASCII: tells our file from any other SQLite database.
     constexpr std::int64_t application_id = 0x54464d43;
-    constexpr std::int64_t version = 1;
+    // 2: the alarms in a rowid table (version 1 kept them WITHOUT ROWID, which for rows of
+    // a kilobyte and more costs two to three times as much to write).
+    constexpr std::int64_t version = 2;
 
-    const char *const tables = R"sql(
-CREATE TABLE alarms (
+    const char *const alarms_columns = R"sql((
   server     TEXT    NOT NULL,
   csn        INTEGER NOT NULL,
   record     TEXT    NOT NULL,
@@ -23,10 +24,33 @@ CREATE TABLE alarms (
   first_seen INTEGER NOT NULL,
   changed    INTEGER NOT NULL,
   PRIMARY KEY (server, csn)
-) WITHOUT ROWID;
+);
+)sql";
+
+    const char *const alarms_indexes = R"sql(
 CREATE INDEX alarms_state ON alarms (server, restore, confirm, level);
 CREATE INDEX alarms_fdn ON alarms (fdn);
 CREATE INDEX alarms_changed ON alarms (changed);
+)sql";
+
+    void create_alarms (Database &db)
+    {
+      db.exec ((std::string ("CREATE TABLE alarms ") + alarms_columns + alarms_indexes).c_str ());
+    }
+
+    /// Version 1 to 2: the same rows and indexes, in a rowid table.
+    void alarms_to_rowid (Database &db)
+    {
+      db.exec ((std::string ("CREATE TABLE alarms_v2 ") + alarms_columns
+                + "INSERT INTO alarms_v2 SELECT server, csn, record, hash, level, restore, "
+                  "confirm, fdn, first_seen, changed FROM alarms;\n"
+                  "DROP TABLE alarms;\n"
+                  "ALTER TABLE alarms_v2 RENAME TO alarms;\n"
+                + alarms_indexes)
+                 .c_str ());
+    }
+
+    const char *const tables = R"sql(
 CREATE TABLE events (
   seq      INTEGER PRIMARY KEY AUTOINCREMENT,
   time     INTEGER NOT NULL,
@@ -103,6 +127,15 @@ CREATE TABLE sessions (
                           + "); the file is left as it is");
       check_integrity (db);
     }
+    void upgrade (Database &db)
+    {
+      if (pragma (db, "PRAGMA user_version") >= version)
+        return;
+      Transaction t (db);
+      alarms_to_rowid (db);
+      db.exec (("PRAGMA user_version = " + std::to_string (version)).c_str ());
+      t.commit ();
+    }
   } // namespace
 
   void prepare_schema (Database &db)
@@ -111,13 +144,21 @@ CREATE TABLE sessions (
     const bool empty = id == 0 && pragma (db, "SELECT count(*) FROM sqlite_master") == 0;
     if (!empty)
       check_ours (db, id);
+    // Records of a kilobyte and more: 16 KiB pages take them at two thirds of the cost of
+    // 4 KiB ones. Only a new file can be given them (before it is in WAL mode).
+    if (empty)
+      db.exec ("PRAGMA page_size = 16384");
     // WAL: the sinks read while pushes are recorded; NORMAL: a commit survives a crash of
     // the process (the window is a power cut), at a fraction of the cost of FULL.
     db.exec ("PRAGMA journal_mode = WAL");
     db.exec ("PRAGMA synchronous = NORMAL");
     if (!empty)
-      return;
+      {
+        upgrade (db);
+        return;
+      }
     Transaction t (db);
+    create_alarms (db);
     db.exec (tables);
     db.exec (("PRAGMA application_id = " + std::to_string (application_id)).c_str ());
     db.exec (("PRAGMA user_version = " + std::to_string (version)).c_str ());

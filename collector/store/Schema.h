@@ -5,7 +5,8 @@
 //            restore, confirm and fdn are copied out of it for indexes (one on server,
 //            restore, confirm, level: "the uncleared, unacknowledged alarms of a server by
 //            level"; one on fdn; one on changed); first_seen and changed are Unix times in
-//            milliseconds.
+//            milliseconds. A rowid table since version 2 (rows this large are written
+//            faster so than WITHOUT ROWID); a version 1 file is converted when opened.
 //   events   seq -> one event the sinks deliver, in seq order: kind "push" (event_id is the
 //            server's eventId), "new" and "changed" (found by a resynchronisation),
 //            "absent" (known, but no longer returned by a complete resynchronisation; record
@@ -22,7 +23,8 @@ namespace collector
 {
 
   /// Creates the tables in an empty file; checks that any other file is an undamaged state
-  /// file of this collector, and raises StoreError (leaving the file untouched) when not.
+  /// file of this collector, and raises StoreError (leaving the file untouched) when not;
+  /// brings a file of an older version to this one.
   void prepare_schema (Database &db);
 
   /// Checks an existing state file without changing it; raises StoreError as above.

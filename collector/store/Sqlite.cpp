@@ -74,6 +74,26 @@ namespace collector
     return *this;
   }
 
+  Statement &Statement::bind_static (int index, const std::string &value)
+  {
+    if (stepped_)
+      reset ();
+    if (sqlite3_bind_text (stmt_, index, value.data (), static_cast<int> (value.size ()),
+                           SQLITE_STATIC)
+        != SQLITE_OK)
+      db_.fail ("binding a parameter");
+    return *this;
+  }
+
+  Statement &Statement::bind_static (int index, const char *value)
+  {
+    if (stepped_)
+      reset ();
+    if (sqlite3_bind_text (stmt_, index, value, -1, SQLITE_STATIC) != SQLITE_OK)
+      db_.fail ("binding a parameter");
+    return *this;
+  }
+
   Statement &Statement::bind_null (int index)
   {
     if (stepped_)

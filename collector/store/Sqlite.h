@@ -52,6 +52,9 @@ namespace collector
     Statement &bind (int index, std::int64_t value);
     Statement &bind (int index, const std::string &value);
     Statement &bind_null (int index);
+    /// Binds text that stays unchanged until the statement has run (no copy is made).
+    Statement &bind_static (int index, const std::string &value);
+    Statement &bind_static (int index, const char *value);
     /// True while there is a row to read; after the last, the next step runs it again.
     bool step ();
     /// Runs a statement that returns no rows.

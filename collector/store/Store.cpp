@@ -1,9 +1,14 @@
 #include "Store.h"
 
-#include <cassert>
-#include <chrono>
-
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 
 #include "Schema.h"
 
@@ -27,7 +32,7 @@ namespace collector
       if (done_)
         return;
       store_.digests_.erase (server_);
-      store_.logged_seq_ = 0;
+      store_.forget_logged ();
     }
     void done () { done_ = true; }
 
@@ -43,13 +48,17 @@ namespace collector
     // A push is answered once its round is committed, and FULL syncs the log at each commit,
     // so an answered push survives a power cut too, not only a crash of the process (NORMAL).
     // Group commit makes that one sync per round, not per batch.
-    db_.exec ("PRAGMA synchronous = FULL");
-    // The daemon checkpoints every second on its own connection; the writer does so itself
-    // only when that falls behind (16 MiB of log), since a log that keeps growing slows
-    // every read of the sinks.
-    db_.exec ("PRAGMA wal_autocheckpoint = 4000");
+    // The log is synced by sync_log after the commit, outside the lock, so that the next
+    // round is written meanwhile; SQLite's own sync (FULL) would be in the commit. Without
+    // the log's file to sync, FULL.
+    wal_fd_ = ::open ((path + "-wal").c_str (), O_RDWR | O_CLOEXEC);
+    db_.exec (wal_fd_ >= 0 ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
     // The indexes of the alarms stay in memory (16 MiB), not the records.
     db_.exec ("PRAGMA cache_size = -16384");
+    {
+      Statement size (db_, "PRAGMA page_size");
+      page_size_ = size.step () ? size.integer (0) : 4096;
+    }
     upsert_ = std::make_unique<Statement> (
       db_, "INSERT INTO alarms (server, csn, record, hash, level, restore, confirm, fdn, "
            "first_seen, changed) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
@@ -61,11 +70,82 @@ namespace collector
     last_seq_ = std::make_unique<Statement> (db_, "SELECT coalesce (max (seq), 0) FROM events");
     delete_alarm_ = std::make_unique<Statement> (
       db_, "DELETE FROM alarms WHERE server = ? AND csn = ? RETURNING record, hash");
+    set_position_ = std::make_unique<Statement> (
+      db_, "INSERT INTO sinks (name, seq) VALUES (?1, ?2) ON CONFLICT (name) DO UPDATE SET "
+           "seq = max (seq, ?2)");
+    // In place of the checkpoint the committing connection would run itself (and its
+    // fsyncs in the commit of a round), the checkpointer is asked for one.
+    sqlite3_wal_hook (db_.handle (), &Store::committed, this);
+    checkpointer_ = std::thread ([this] { checkpoints (); });
   }
 
-  Store::~Store () = default;
+  Store::~Store ()
+  {
+    {
+      std::lock_guard<std::mutex> lock (checkpoint_mutex_);
+      stopping_ = true;
+    }
+    checkpoint_wanted_.notify_all ();
+    checkpointer_.join ();
+    if (wal_fd_ >= 0)
+      ::close (wal_fd_);
+  }
 
-  std::unordered_map<std::int32_t, std::uint64_t> &Store::digests (const std::string &server)
+  void Store::sync_log ()
+  {
+    if (wal_fd_ >= 0 && ::fdatasync (wal_fd_) != 0)
+      throw StoreError (path () + "-wal: " + std::strerror (errno));
+  }
+
+  int Store::committed (void *self, sqlite3 *, const char *, int pages)
+  {
+    auto *store = static_cast<Store *> (self);
+    const std::int64_t bytes = std::int64_t{ pages } * store->page_size_;
+    if (bytes < (8 << 20))
+      return SQLITE_OK;
+    // The log starts again from its beginning only after a checkpoint that ends between two
+    // commits, which the checkpointer never manages while rounds follow each other: past
+    // 128 MiB the writer checkpoints itself, most of the log copied already by then.
+    if (bytes >= (128 << 20))
+      {
+        sqlite3_wal_checkpoint_v2 (store->db_.handle (), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                   nullptr, nullptr);
+        return SQLITE_OK;
+      }
+    {
+      std::lock_guard<std::mutex> lock (store->checkpoint_mutex_);
+      store->checkpoint_due_ = true;
+    }
+    store->checkpoint_wanted_.notify_one ();
+    return SQLITE_OK;
+  }
+
+  void Store::checkpoints ()
+  {
+    std::unique_lock<std::mutex> lock (checkpoint_mutex_);
+    for (;;)
+      {
+        checkpoint_wanted_.wait (lock, [this] { return checkpoint_due_ || stopping_; });
+        if (stopping_)
+          return;
+        checkpoint_due_ = false;
+        lock.unlock ();
+        std::string error;
+        try
+          {
+            maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
+          }
+        catch (const StoreError &e)
+          {
+            error = e.what ();
+          }
+        lock.lock ();
+        if (!error.empty ())
+          checkpoint_error_ = error;
+      }
+  }
+
+  DigestMap &Store::digests (const std::string &server)
   {
     auto it = digests_.find (server);
     if (it != digests_.end ())
@@ -74,56 +154,165 @@ namespace collector
     Statement s (db_, "SELECT csn, hash FROM alarms WHERE server = ?");
     s.bind (1, server);
     while (s.step ())
-      known.emplace (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
+      known.set (static_cast<std::int32_t> (s.integer (0)), digest_value (s.text (1)));
     return known;
   }
 
   void Store::upsert (const std::string &server, const AlarmRow &a, std::int64_t now)
   {
-    upsert_->bind (1, server).bind (2, a.csn).bind (3, a.record).bind (4, a.hash);
-    upsert_->bind (5, a.level).bind (6, a.restore).bind (7, a.confirm).bind (8, a.fdn);
+    upsert_->bind_static (1, server).bind (2, a.csn).bind_static (3, a.record);
+    upsert_->bind_static (4, a.hash).bind_static (5, a.level).bind_static (6, a.restore);
+    upsert_->bind_static (7, a.confirm).bind_static (8, a.fdn);
     upsert_->bind (9, now).run ();
-    digests (server)[a.csn] = digest_value (a.hash);
+    digests (server).set (a.csn, digest_value (a.hash));
   }
 
-  void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
-                   const std::int32_t *event_id, std::int64_t now)
+  namespace
   {
-    log_->bind (1, now).bind (2, server).bind (3, std::string (kind)).bind (4, a.csn);
+    Event event_of (const std::string &server, const char *kind, const AlarmRow &a,
+                    const std::int32_t *event_id)
+    {
+      Event e;
+      e.server = server;
+      e.kind = kind;
+      e.csn = a.csn;
+      e.has_event_id = event_id != nullptr;
+      e.event_id = event_id ? *event_id : 0;
+      e.hash = a.hash;
+      e.record = a.record;
+      return e;
+    }
+  } // namespace
+
+  void Store::log (const std::string &server, const char *kind, const AlarmRow &a,
+                   const std::int32_t *event_id, std::int64_t now, Event *prepared)
+  {
+    // The texts outlive the statement's run: bound without a copy.
+    log_->bind (1, now).bind_static (2, server).bind_static (3, kind).bind (4, a.csn);
     if (event_id)
       log_->bind (5, *event_id);
     else
       log_->bind_null (5);
-    log_->bind (6, a.hash).bind (7, a.record).run ();
+    log_->bind_static (6, a.hash).bind_static (7, a.record).run ();
     logged_seq_ = sqlite3_last_insert_rowid (db_.handle ());
+    if (!on_committed_)
+      return;
+    if (!committing_)
+      committing_ = std::make_shared<EventBatch> ();
+    Event e = prepared ? std::move (*prepared) : event_of (server, kind, a, event_id);
+    e.seq = logged_seq_;
+    e.time = now;
+    assert (committing_->empty () || committing_->back ().seq < e.seq);
+    committing_->push_back (std::move (e));
   }
 
-  void Store::notify (std::unique_lock<std::mutex> &lock)
+  void Store::on_committed (std::function<void (SharedBatch)> f)
   {
-    const std::int64_t seq = logged_seq_;
+    std::lock_guard<std::mutex> lock (mutex_);
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
+    hand_off_ = static_cast<bool> (f);
+    on_committed_ = std::move (f);
+    committing_.reset ();
+  }
+
+  void Store::forget_logged ()
+  {
+    logged_seq_ = 0;
+    committing_.reset ();
+  }
+
+  std::uint64_t Store::notify (std::unique_lock<std::mutex> &lock, bool synced)
+  {
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
+    const std::uint64_t commit = ++commits_;
+    unsynced_.push_back (
+      { commit, on_committed_ ? std::move (committing_) : nullptr, logged_seq_ });
+    committing_.reset ();
     logged_seq_ = 0;
     lock.unlock ();
-    if (seq && on_logged_)
-      on_logged_ (seq);
+    if (synced)
+      hand_off_through (commit);
+    return commit;
+  }
+
+  void Store::hand_off_through (std::uint64_t commit)
+  {
+    // In the order of the commits: a sync covers every commit before it too.
+    while (!unsynced_.empty () && unsynced_.front ().commit <= commit)
+      {
+        Unsynced u = std::move (unsynced_.front ());
+        unsynced_.pop_front ();
+        if (u.events && on_committed_)
+          on_committed_ (std::move (u.events));
+        if (u.seq && on_logged_)
+          on_logged_ (u.seq);
+      }
+  }
+
+  void Store::synced (std::uint64_t commit)
+  {
+    std::lock_guard<std::mutex> hand (hand_off_mutex_);
+    hand_off_through (commit);
+  }
+
+  void Store::note_position (const std::string &sink, std::int64_t seq)
+  {
+    std::lock_guard<std::mutex> lock (positions_mutex_);
+    std::int64_t &kept = positions_[sink];
+    kept = std::max (kept, seq);
+  }
+
+  void Store::write_positions ()
+  {
+    std::unordered_map<std::string, std::int64_t> noted;
+    {
+      std::lock_guard<std::mutex> lock (positions_mutex_);
+      noted.swap (positions_);
+    }
+    for (const auto &[sink, seq] : noted)
+      set_position_->bind (1, sink).bind (2, seq).run ();
+  }
+
+  void Store::save_positions ()
+  {
+    std::lock_guard<std::mutex> lock (mutex_);
+    {
+      std::lock_guard<std::mutex> noted (positions_mutex_);
+      if (positions_.empty ())
+        return;
+    }
+    Transaction t (db_);
+    write_positions ();
+    t.commit ();
   }
 
   struct Store::Waiting
   {
     const std::string &server;
     const std::vector<Push> &pushes;
+    std::vector<Event> events; // the pushes as events, but for seq and time; empty: no one
+                               // takes them
     std::size_t logged = 0;
+    bool taken = false; // into a round
     std::exception_ptr error;
     bool done = false;
   };
 
   std::size_t Store::record_pushes (const std::string &server, const std::vector<Push> &pushes)
   {
-    Waiting mine{ server, pushes, 0, nullptr, false };
+    Waiting mine{ server, pushes, {}, 0, false, nullptr, false };
+    // Made here, on the caller's thread, not in the round, which one thread writes for all.
+    if (hand_off_)
+      {
+        mine.events.reserve (pushes.size ());
+        for (const Push &p : pushes)
+          mine.events.push_back (event_of (server, "push", p.alarm, &p.event_id));
+      }
     std::unique_lock<std::mutex> lock (queue_mutex_);
     queue_.push_back (&mine);
     while (!mine.done)
       {
-        if (writing_)
+        if (writing_ || mine.taken)
           {
             round_done_.wait (lock);
             continue;
@@ -131,13 +320,35 @@ namespace collector
         // No round is being written: this caller writes all that waits, its own batch too.
         std::vector<Waiting *> round;
         round.swap (queue_);
+        for (Waiting *w : round)
+          w->taken = true;
         writing_ = true;
         lock.unlock ();
-        write_round (round);
+        const std::uint64_t commit = write_round (round);
         lock.lock ();
+        // The next round is written while this one's log is synced.
         writing_ = false;
+        round_done_.notify_all ();
+        lock.unlock ();
+        std::exception_ptr unsynced;
+        try
+          {
+            sync_log ();
+            // The sinks see only what is on disk: an event a power cut undid would come
+            // again under the same seq.
+            synced (commit);
+          }
+        catch (...)
+          {
+            unsynced = std::current_exception ();
+          }
+        lock.lock ();
         for (Waiting *w : round)
-          w->done = true;
+          {
+            if (unsynced && !w->error)
+              w->error = unsynced;
+            w->done = true;
+          }
         round_done_.notify_all ();
       }
     if (mine.error)
@@ -145,7 +356,7 @@ namespace collector
     return mine.logged;
   }
 
-  void Store::write_round (const std::vector<Waiting *> &round)
+  std::uint64_t Store::write_round (const std::vector<Waiting *> &round)
   {
     assert (!round.empty ());
     std::unique_lock<std::mutex> lock (mutex_);
@@ -154,7 +365,8 @@ namespace collector
         const std::int64_t now = now_ms ();
         Transaction t (db_);
         for (Waiting *w : round)
-          w->logged = record_batch (w->server, w->pushes, now);
+          w->logged = record_batch (w->server, w->pushes, w->events, now);
+        write_positions ();
         t.commit ();
       }
     catch (...)
@@ -167,26 +379,28 @@ namespace collector
             w->logged = 0;
             w->error = std::current_exception ();
           }
-        logged_seq_ = 0;
+        forget_logged ();
       }
-    notify (lock);
+    return notify (lock, false);
   }
 
-  std::size_t
-  Store::record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now)
+  std::size_t Store::record_batch (const std::string &server, const std::vector<Push> &pushes,
+                                   std::vector<Event> &events, std::int64_t now)
   {
+    assert (events.empty () || events.size () == pushes.size ());
     std::size_t logged = 0;
     auto resync = resyncs_.find (server);
     auto &known = digests (server);
-    for (const Push &p : pushes)
+    for (std::size_t i = 0; i < pushes.size (); ++i)
       {
+        const Push &p = pushes[i];
         if (resync != resyncs_.end ())
           resync->second.pushed.insert (p.alarm.csn);
-        const auto stored = known.find (p.alarm.csn);
-        if (stored != known.end () && stored->second == digest_value (p.alarm.hash))
+        const std::uint64_t *stored = known.find (p.alarm.csn);
+        if (stored && *stored == digest_value (p.alarm.hash))
           continue;
         upsert (server, p.alarm, now);
-        log (server, "push", p.alarm, &p.event_id, now);
+        log (server, "push", p.alarm, &p.event_id, now, events.empty () ? nullptr : &events[i]);
         ++logged;
       }
     return logged;
@@ -219,18 +433,19 @@ namespace collector
           if (r.pushed.count (a.csn))
             continue;
           auto &known = digests (server);
-          const auto stored = known.find (a.csn);
-          if (stored != known.end () && stored->second == digest_value (a.hash))
+          const std::uint64_t *stored = known.find (a.csn);
+          if (stored && *stored == digest_value (a.hash))
             continue;
-          const bool fresh = stored == known.end ();
+          const bool fresh = !stored;
           upsert (server, a, now);
           log (server, fresh ? "new" : "changed", a, nullptr, now);
           ++(fresh ? r.outcome.fresh : r.outcome.changed);
         }
       t.commit ();
       guard.done ();
+      sync_log ();
     }
-    notify (lock);
+    notify (lock, true);
   }
 
   ResyncOutcome Store::end_resync (const std::string &server, bool complete)
@@ -249,11 +464,15 @@ namespace collector
           const std::int64_t now = now_ms ();
           Transaction t (db_);
           CacheGuard guard (*this, server);
-          for (const auto &entry : r.known)
+          // In the order of their Csns.
+          std::vector<std::int32_t> gone;
+          r.known.for_each ([&] (std::int32_t csn, std::uint64_t) {
+            if (!r.seen.count (csn) && !r.pushed.count (csn))
+              gone.push_back (csn);
+          });
+          std::sort (gone.begin (), gone.end ());
+          for (const std::int32_t csn : gone)
             {
-              const std::int32_t csn = entry.first;
-              if (r.seen.count (csn) || r.pushed.count (csn))
-                continue;
               delete_alarm_->bind (1, server).bind (2, csn);
               if (!delete_alarm_->step ())
                 continue; // already gone
@@ -268,9 +487,10 @@ namespace collector
             }
           t.commit ();
           guard.done ();
+          sync_log ();
         }
     }
-    notify (lock);
+    notify (lock, true);
     return outcome;
   }
 
@@ -340,7 +560,15 @@ namespace collector
 
   void Store::checkpoint ()
   {
-    maintenance_.exec ("PRAGMA wal_checkpoint (PASSIVE)");
+    std::string error;
+    {
+      std::lock_guard<std::mutex> lock (checkpoint_mutex_);
+      error.swap (checkpoint_error_);
+      checkpoint_due_ = true;
+    }
+    checkpoint_wanted_.notify_one ();
+    if (!error.empty ())
+      throw StoreError (error);
   }
 
   void Store::trim_events (std::int64_t delivered)

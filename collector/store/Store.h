@@ -14,18 +14,22 @@
 #ifndef TOVUFM_COLLECTOR_STORE_H
 #define TOVUFM_COLLECTOR_STORE_H
 
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "AlarmRow.h"
+#include "DigestMap.h"
 #include "Event.h"
 #include "Sqlite.h"
 
@@ -68,8 +72,24 @@ namespace collector
 
     const std::string &path () const { return db_.path (); }
 
-    /// Called with the last seq after each commit that logged events (outside the lock).
-    void on_logged (std::function<void (std::int64_t)> f) { on_logged_ = std::move (f); }
+    /// Called with the last seq after each commit that logged events, once it is synced.
+    void on_logged (std::function<void (std::int64_t)> f)
+    {
+      std::lock_guard<std::mutex> hand (hand_off_mutex_);
+      on_logged_ = std::move (f);
+    }
+    /// Called with the events of each commit that logged any, once it is synced, in the
+    /// order of the commits (under a lock: it must only hand them on, never call back),
+    /// so that the sinks are fed from memory instead of reading back what was just written.
+    void on_committed (std::function<void (SharedBatch)> f);
+
+    /// Keeps @a seq as @a sink's position, written with the next round (or by
+    /// save_positions): a feeder saving its own would wait for the writer's lock. A position
+    /// saved late only means events delivered again after a crash.
+    void note_position (const std::string &sink, std::int64_t seq);
+    /// Writes the positions noted since the last round. Called every second or so, and at
+    /// the end.
+    void save_positions ();
 
     /// Stores each pushed alarm and logs it, in the transaction of the next round, and
     /// returns once that is committed; a push whose record is the one already stored (the
@@ -91,9 +111,10 @@ namespace collector
     /// Deletes the events every sink has delivered (seq <= @a delivered).
     void trim_events (std::int64_t delivered);
 
-    /// Copies the write-ahead log into the database file, on a connection of its own, so
-    /// that the fsyncs this takes seldom hold up a push. Called every second or so by the
-    /// owner; the connection that records pushes does it only past 16 MiB of log.
+    /// Asks for the write-ahead log to be copied into the database file. That is done on a
+    /// thread and a connection of its own, so that its fsyncs never hold up a push, also
+    /// whenever a commit leaves more than 4 MiB of log. Raises, once, the error the last
+    /// checkpoint failed with. Called every second or so by the owner.
     void checkpoint ();
 
   private:
@@ -101,36 +122,80 @@ namespace collector
     struct Waiting; // a pushed batch and what became of it
     struct Resync
     {
-      std::unordered_map<std::int32_t, std::uint64_t> known; // csn -> digest, before it began
-      std::unordered_set<std::int32_t> seen;                 // returned by the resynchronisation
-      std::unordered_set<std::int32_t> pushed;               // pushed since it began
+      DigestMap known;                         // csn -> digest, before it began
+      std::unordered_set<std::int32_t> seen;   // returned by the resynchronisation
+      std::unordered_set<std::int32_t> pushed; // pushed since it began
       ResyncOutcome outcome;
     };
 
+    /// Syncs the write-ahead log: what was committed before is on disk once it returns.
+    void sync_log ();
     /// Writes @a round in one transaction, recording the outcome in each batch.
-    void write_round (const std::vector<Waiting *> &round);
+    std::uint64_t write_round (const std::vector<Waiting *> &round);
     /// One batch, within the round's transaction.
-    std::size_t
-    record_batch (const std::string &server, const std::vector<Push> &pushes, std::int64_t now);
+    /// @a events: the pushes as events, to be handed on (or empty).
+    std::size_t record_batch (const std::string &server, const std::vector<Push> &pushes,
+                              std::vector<Event> &events, std::int64_t now);
     void upsert (const std::string &server, const AlarmRow &alarm, std::int64_t now);
+    /// @a prepared: the event as handed on, made beforehand (null: made here).
     void log (const std::string &server, const char *kind, const AlarmRow &alarm,
-              const std::int32_t *event_id, std::int64_t now);
+              const std::int32_t *event_id, std::int64_t now, Event *prepared = nullptr);
     /// Csn -> digest of what the file holds of @a server, read once, then kept in step.
-    std::unordered_map<std::int32_t, std::uint64_t> &digests (const std::string &server);
-    /// Unlocks @a lock, then tells on_logged about what was logged under it.
-    void notify (std::unique_lock<std::mutex> &lock);
+    DigestMap &digests (const std::string &server);
+    /// Queues what the commit just made logged and unlocks @a lock; hands it on when it is
+    /// @a synced already. Returns the commit's number.
+    std::uint64_t notify (std::unique_lock<std::mutex> &lock, bool synced);
+    /// Hands on what was committed up to @a commit, now synced.
+    void synced (std::uint64_t commit);
+    /// The same, under hand_off_mutex_.
+    void hand_off_through (std::uint64_t commit);
+    /// Forgets what was logged in a transaction that rolled back.
+    void forget_logged ();
+    /// Writes the noted positions within the transaction under way.
+    void write_positions ();
+
+    /// The checkpointer's thread.
+    void checkpoints ();
+    static int committed (void *self, struct sqlite3 *, const char *, int pages);
 
     Database db_;
-    Database maintenance_; // checkpoints, without the lock
+    Database maintenance_; // checkpoints, by the checkpointer alone, without the lock
     std::mutex mutex_;
     std::unique_ptr<Statement> upsert_, log_, last_seq_, delete_alarm_;
     // Memory bounded by the current alarms: the digests, not the records.
-    std::unordered_map<std::string, std::unordered_map<std::int32_t, std::uint64_t>> digests_;
+    std::unordered_map<std::string, DigestMap> digests_;
     std::unordered_map<std::string, Resync> resyncs_;
     std::function<void (std::int64_t)> on_logged_;
     std::int64_t logged_seq_ = 0; // the last seq logged since the last notify
+    // What was committed, waiting for its sync to be handed on; on_committed_ and on_logged_
+    // are called under hand_off_mutex_, which is taken after mutex_ or alone.
+    std::mutex hand_off_mutex_;
+    struct Unsynced
+    {
+      std::uint64_t commit;
+      SharedBatch events;
+      std::int64_t seq; // the last logged, 0: none
+    };
+    std::deque<Unsynced> unsynced_;
+    std::uint64_t commits_ = 0;
+    std::function<void (SharedBatch)> on_committed_;
+    std::atomic<bool> hand_off_{ false }; // on_committed_ is set: read without the lock
+    std::int64_t page_size_ = 4096;
+    std::shared_ptr<EventBatch> committing_; // logged in the transaction under way
+    std::unique_ptr<Statement> set_position_;
+
+    std::mutex positions_mutex_;                              // never held while mutex_ is taken
+    std::unordered_map<std::string, std::int64_t> positions_; // noted, not yet written
 
     // The batches waiting for the next round. Never held while mutex_ is taken.
+    int wal_fd_ = -1; // the write-ahead log, for sync_log
+    std::mutex checkpoint_mutex_;
+    std::condition_variable checkpoint_wanted_;
+    bool checkpoint_due_ = false;
+    bool stopping_ = false;
+    std::string checkpoint_error_;
+    std::thread checkpointer_; // last: started once everything it uses is there
+
     std::mutex queue_mutex_;
     std::condition_variable round_done_;
     std::vector<Waiting *> queue_;

@@ -3,11 +3,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
+#include <unordered_map>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "DigestMap.h"
 #include "EventLog.h"
 #include "Records.h"
 #include "StateFile.h"
@@ -254,8 +257,11 @@ namespace
     }
     const std::string whole = slurp (good);
     ASSERT_GT (whole.size (), 40000u);
+    // A whole page in the middle scribbled over (pages are 16 KiB; 4 KiB in older files).
     std::string corrupted = whole;
-    for (std::size_t i = 8192; i < 8192 + 512; ++i)
+    const std::size_t page = 16384, middle = whole.size () / 2 / page * page;
+    ASSERT_GT (middle, page);
+    for (std::size_t i = middle; i < middle + page && i < whole.size (); ++i)
       corrupted[i] = static_cast<char> (i * 7);
     std::string foreign;
     {
@@ -296,6 +302,239 @@ namespace
           }
         EXPECT_EQ (slurp (path), c.content);
       }
+  }
+
+} // namespace
+
+namespace
+{
+  using namespace collector;
+  using collector_test::alarm;
+  using collector_test::TempDir;
+
+  std::string scalar (Database &db, const char *sql)
+  {
+    Statement s (db, sql);
+    return s.step () ? s.text (0) : std::string ();
+  }
+
+  TEST (CollectorStore, AFirstVersionStateIsConvertedWithItsAlarmsAndEvents)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    const AlarmRow kept = alarm_row (alarm (7, '2'));
+    {
+      // The layout the first version wrote: the alarms WITHOUT ROWID.
+      Database db (path, true);
+      db.exec ("PRAGMA journal_mode = WAL");
+      db.exec (R"sql(
+CREATE TABLE alarms (server TEXT NOT NULL, csn INTEGER NOT NULL, record TEXT NOT NULL,
+  hash TEXT NOT NULL, level TEXT NOT NULL, restore TEXT NOT NULL, confirm TEXT NOT NULL,
+  fdn TEXT NOT NULL, first_seen INTEGER NOT NULL, changed INTEGER NOT NULL,
+  PRIMARY KEY (server, csn)) WITHOUT ROWID;
+CREATE INDEX alarms_state ON alarms (server, restore, confirm, level);
+CREATE INDEX alarms_fdn ON alarms (fdn);
+CREATE INDEX alarms_changed ON alarms (changed);
+CREATE TABLE events (seq INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL,
+  server TEXT NOT NULL, kind TEXT NOT NULL, csn INTEGER NOT NULL, event_id INTEGER,
+  hash TEXT NOT NULL, record TEXT NOT NULL);
+CREATE TABLE sinks (name TEXT PRIMARY KEY, seq INTEGER NOT NULL);
+CREATE TABLE sessions (server TEXT PRIMARY KEY, state TEXT NOT NULL,
+  logins INTEGER NOT NULL DEFAULT 0, resyncs INTEGER NOT NULL DEFAULT 0, last_login INTEGER,
+  last_resync INTEGER, last_event INTEGER, last_error TEXT);
+PRAGMA application_id = 1413893443;
+PRAGMA user_version = 1;
+)sql");
+      Statement a (db, "INSERT INTO alarms VALUES ('a', ?, ?, ?, ?, ?, ?, ?, 5, 6)");
+      a.bind (1, kept.csn).bind (2, kept.record).bind (3, kept.hash).bind (4, kept.level);
+      a.bind (5, kept.restore).bind (6, kept.confirm).bind (7, kept.fdn).run ();
+      db.exec ("INSERT INTO events (time, server, kind, csn, event_id, hash, record) "
+               "VALUES (5, 'a', 'push', 7, 1, 'h', '{}')");
+      db.exec ("INSERT INTO sinks VALUES ('jsonl', 1)");
+    }
+    Store store (path);
+    const auto stored = store.alarms ("a");
+    ASSERT_EQ (stored.size (), 1u);
+    EXPECT_EQ (stored[0].record, kept.record);
+    EXPECT_EQ (stored[0].level, "2");
+    EXPECT_EQ (store.last_seq (), 1);
+    // Known as it was: the same record pushed again is no event; the log goes on at 2.
+    EXPECT_EQ (store.record_pushes ("a", { Push{ 2, kept } }), 0u);
+    EXPECT_EQ (store.record_pushes ("a", { Push{ 3, alarm_row (alarm (8)) } }), 1u);
+    EXPECT_EQ (store.last_seq (), 2);
+    Database db (path, false);
+    EXPECT_EQ (scalar (db, "PRAGMA user_version"), "2");
+    const std::string table = scalar (db, "SELECT sql FROM sqlite_master WHERE name = 'alarms'");
+    EXPECT_EQ (table.find ("WITHOUT ROWID"), std::string::npos) << table;
+    EXPECT_EQ (scalar (db, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                           "('alarms_state', 'alarms_fdn', 'alarms_changed')"),
+               "3");
+    EXPECT_EQ (scalar (db, "SELECT seq FROM sinks WHERE name = 'jsonl'"), "1");
+    EXPECT_EQ (scalar (db, "PRAGMA integrity_check"), "ok");
+  }
+
+  TEST (CollectorStore, ANewStateIsInWalModeWithLargePages)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    Database db (path, false);
+    EXPECT_EQ (scalar (db, "PRAGMA page_size"), "16384");
+    EXPECT_EQ (scalar (db, "PRAGMA journal_mode"), "wal");
+  }
+
+  TEST (CollectorStore, EachCommitHandsOnItsEventsInOrderAndARolledBackOneNothing)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    std::vector<SharedBatch> handed;
+    store.on_committed ([&] (SharedBatch b) { handed.push_back (std::move (b)); });
+    store.record_pushes ("a",
+                         { Push{ 1, alarm_row (alarm (1)) }, Push{ 2, alarm_row (alarm (2)) } });
+    store.record_pushes ("a", { Push{ 3, alarm_row (alarm (1)) } }); // unchanged: no event
+    store.begin_resync ("a");
+    store.resynced ("a", { alarm_row (alarm (3)) });
+    store.end_resync ("a", true); // 1 and 2 absent
+    ASSERT_EQ (handed.size (), 3u);
+    // What the log holds, event for event.
+    EventLog log (path);
+    const auto logged = log.after (0, 100);
+    std::vector<Event> all;
+    for (const auto &b : handed)
+      all.insert (all.end (), b->begin (), b->end ());
+    ASSERT_EQ (all.size (), logged.size ());
+    for (std::size_t i = 0; i < all.size (); ++i)
+      {
+        EXPECT_EQ (all[i].seq, logged[i].seq);
+        EXPECT_EQ (all[i].time, logged[i].time);
+        EXPECT_EQ (all[i].server, logged[i].server);
+        EXPECT_EQ (all[i].kind, logged[i].kind);
+        EXPECT_EQ (all[i].csn, logged[i].csn);
+        EXPECT_EQ (all[i].has_event_id, logged[i].has_event_id);
+        EXPECT_EQ (all[i].event_id, logged[i].event_id);
+        EXPECT_EQ (all[i].hash, logged[i].hash);
+        EXPECT_EQ (all[i].record, logged[i].record);
+      }
+    // A round that fails after it logged an event (a trigger refuses the next one) is
+    // rolled back and hands on nothing; the next one hands on only its own.
+    Database other (path, false);
+    other.exec ("CREATE TRIGGER refuse AFTER INSERT ON events WHEN NEW.csn = 9 "
+                "BEGIN SELECT RAISE (ABORT, 'refused'); END");
+    EXPECT_THROW (store.record_pushes (
+                    "a", { Push{ 4, alarm_row (alarm (8)) }, Push{ 5, alarm_row (alarm (9)) } }),
+                  StoreError);
+    other.exec ("DROP TRIGGER refuse");
+    EXPECT_EQ (handed.size (), 3u);
+    store.record_pushes ("a", { Push{ 6, alarm_row (alarm (10)) } });
+    ASSERT_EQ (handed.size (), 4u);
+    ASSERT_EQ (handed.back ()->size (), 1u);
+    EXPECT_EQ (handed.back ()->front ().csn, 10);
+    EXPECT_EQ (handed.back ()->front ().seq, all.back ().seq + 1);
+  }
+
+  TEST (CollectorStore, NotedPositionsAreWrittenWithTheNextRoundAndNeverGoBack)
+  {
+    TempDir dir;
+    const auto path = dir.file ("c.db");
+    Store store (path);
+    EventLog log (path);
+    store.note_position ("jsonl", 5);
+    EXPECT_EQ (log.position ("jsonl", 0), 0);
+    store.record_pushes ("a", { Push{ 1, alarm_row (alarm (1)) } });
+    EXPECT_EQ (log.position ("jsonl", 0), 5);
+    store.note_position ("jsonl", 9);
+    store.note_position ("jsonl", 7); // an older note does not take it back
+    store.note_position ("nats", 2);
+    store.save_positions ();
+    EXPECT_EQ (log.position ("jsonl", 0), 9);
+    EXPECT_EQ (log.position ("nats", 0), 2);
+    store.note_position ("nats", 1);
+    store.save_positions ();
+    EXPECT_EQ (log.position ("nats", 0), 2);
+  }
+
+} // namespace
+
+namespace
+{
+  using collector::DigestMap;
+
+  /// The same operations on a DigestMap and on a std::unordered_map give the same contents.
+  void
+  expect_same (const DigestMap &map, const std::unordered_map<std::int32_t, std::uint64_t> &model)
+  {
+    ASSERT_EQ (map.size (), model.size ());
+    for (const auto &[csn, digest] : model)
+      {
+        const std::uint64_t *found = map.find (csn);
+        ASSERT_NE (found, nullptr) << csn;
+        EXPECT_EQ (*found, digest) << csn;
+      }
+    std::size_t seen = 0;
+    map.for_each ([&] (std::int32_t csn, std::uint64_t digest) {
+      ++seen;
+      EXPECT_EQ (model.at (csn), digest) << csn;
+    });
+    EXPECT_EQ (seen, model.size ());
+  }
+
+  TEST (CollectorDigestMap, KeepsWhatAMapKeepsThroughSetsErasesAndGrowth)
+  {
+    struct Case
+    {
+      const char *name;
+      std::int32_t range; // Csns drawn from [-range/2, range/2): few, many collisions, runs
+      int operations;
+    };
+    const Case cases[] = {
+      { "a few Csns, mostly overwritten and erased", 40, 5000 },
+      { "many Csns, growing", 1 << 20, 60000 },
+      { "negative and positive around zero", 1000, 20000 },
+    };
+    for (const auto &c : cases)
+      {
+        SCOPED_TRACE (c.name);
+        std::mt19937 random (12345);
+        DigestMap map;
+        std::unordered_map<std::int32_t, std::uint64_t> model;
+        for (int i = 0; i < c.operations; ++i)
+          {
+            const std::int32_t csn =
+              static_cast<std::int32_t> (random () % static_cast<std::uint32_t> (c.range))
+              - c.range / 2;
+            if (random () % 3 == 0)
+              EXPECT_EQ (map.erase (csn), model.erase (csn) == 1) << csn;
+            else
+              {
+                const std::uint64_t digest = random ();
+                map.set (csn, digest);
+                model[csn] = digest;
+              }
+          }
+        expect_same (map, model);
+        // Emptied in the order it was filled: every probe chain shortened on the way.
+        std::vector<std::int32_t> csns;
+        for (const auto &entry : model)
+          csns.push_back (entry.first);
+        for (const std::int32_t csn : csns)
+          {
+            ASSERT_TRUE (map.erase (csn));
+            model.erase (csn);
+            if (model.size () % 97 == 0)
+              expect_same (map, model);
+          }
+        EXPECT_EQ (map.size (), 0u);
+        EXPECT_EQ (map.find (csns.empty () ? 0 : csns[0]), nullptr);
+      }
+    // A run of Csns, as a server numbers its alarms: all found after the table grew.
+    DigestMap run;
+    for (std::int32_t csn = 1; csn <= 100000; ++csn)
+      run.set (csn, static_cast<std::uint64_t> (csn) * 3);
+    for (std::int32_t csn = 1; csn <= 100000; csn += 7)
+      ASSERT_EQ (*run.find (csn), static_cast<std::uint64_t> (csn) * 3);
+    EXPECT_EQ (run.find (0), nullptr);
+    EXPECT_EQ (run.find (100001), nullptr);
   }
 
 } // namespace
