@@ -10,6 +10,7 @@
 
 #include "ace/Log_Msg.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -25,9 +26,18 @@ namespace TAO
       const unsigned long tls_accept_timeout_ms = 10000;
     }
 
-    Server_Connection::Worker::Worker ()
-      : reply (new TAO_OutputCDR (initial_reply_size)), reply_block_size (initial_reply_size)
+    Server_Connection::Worker::Worker (Server_Connection &c)
+      : connection (c), reply_block_size (c.least_reply_block ()),
+        fragments (c.server_.options ().fragment_size), writing (c.write_lock_, std::defer_lock)
     {
+      this->reply.reset (new TAO_OutputCDR (this->reply_block_size));
+    }
+
+    void Server_Connection::Worker::end_reply ()
+    {
+      if (this->writing.owns_lock ())
+        this->writing.unlock ();
+      this->fragments.end ();
     }
 
     /// The request as the object adapter sees it.
@@ -49,10 +59,14 @@ namespace TAO
 
       TAO_OutputCDR &reply () override
       {
-        begin_reply (*this->w_.reply, this->minor_, this->h_.request_id,
-                     giop::Reply_Status::no_exception);
+        TAO_OutputCDR &out = *this->w_.reply;
+        begin_reply (out, this->minor_, this->h_.request_id, giop::Reply_Status::no_exception);
+        // A large reply leaves in Fragments as the servant's values are written.
+        if (this->h_.response_expected)
+          this->w_.fragments.begin (out, this->w_, this->minor_, this->h_.request_id,
+                                    this->connection_.server_.options ().max_message_size);
         this->started_ = true;
-        return *this->w_.reply;
+        return out;
       }
 
       void reply_complete () override
@@ -61,13 +75,28 @@ namespace TAO
           return;
         if (!this->started_)
           this->reply ();
-        this->connection_.limit_reply (*this->w_.reply, this->h_, this->minor_);
-        this->state_ = this->connection_.send_reply (this->w_) ? Reply::sent : Reply::failed;
+        this->state_ = this->connection_.limit_reply (this->w_, this->h_, this->minor_)
+                           && this->connection_.send_reply (this->w_)
+                         ? Reply::sent
+                         : Reply::failed;
       }
 
       bool started () const { return this->started_; }
       /// The reply left already: nothing the upcall does from now on changes it.
       bool answered () const { return this->state_ != Reply::to_send; }
+      /// Answers with what @a write writes instead of the reply begun, unless the reply
+      /// left already; when Fragments of it left, the reply can only be given up (and its
+      /// connection with it: the client cannot tell a message cut short).
+      template <typename Write> void replace (Write write)
+      {
+        if (this->answered ())
+          return;
+        if (this->w_.fragments.streaming () || this->w_.fragments.failed ())
+          this->state_ = Reply::failed;
+        else
+          write ();
+      }
+      void give_up () { this->state_ = Reply::failed; }
       Reply state () const { return this->h_.response_expected ? this->state_ : Reply::none; }
 
     private:
@@ -153,6 +182,41 @@ namespace TAO
     {
       std::lock_guard<std::mutex> guard (this->state_lock_);
       return this->last_activity_;
+    }
+
+    /// A reply written from inside its upcall (reply_complete) is not counted as the
+    /// upcall while it is written.
+    class Server_Connection::Writing_Scope
+    {
+    public:
+      Writing_Scope (Server_Connection &c, Worker &w) : c_ (c), w_ (w), upcall_ (w.in_upcall)
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, false);
+      }
+      ~Writing_Scope ()
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, true);
+      }
+      Writing_Scope (const Writing_Scope &) = delete;
+      Writing_Scope &operator= (const Writing_Scope &) = delete;
+
+    private:
+      Server_Connection &c_;
+      Worker &w_;
+      bool const upcall_;
+    };
+
+    bool Server_Connection::Worker::send (iovec *iov, int count)
+    {
+      Writing_Scope scope (this->connection, *this);
+      // Held from a reply's first Fragment to its last: another reply must not come
+      // between them.
+      if (!this->writing.owns_lock ())
+        this->writing.lock ();
+      return this->connection.socket_.send_all (
+        iov, count, Deadline::after_ms (this->connection.server_.send_timeout_ms ()));
     }
 
     void Server_Connection::send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
@@ -314,7 +378,7 @@ namespace TAO
           this->thread_exit ();
           return;
         }
-      Worker w;
+      Worker w (*this);
       for (;;)
         {
           Request_Message m;
@@ -390,6 +454,7 @@ namespace TAO
       // the order in which clients were answered.
       Clock::time_point const answered = Clock::now ();
       bool const sent = r == Reply::to_send ? this->send_reply (w) : r != Reply::failed;
+      w.end_reply ();
       if (r != Reply::none)
         fit_reply_buffer (w);
       Held_Lock guard (this->state_lock_);
@@ -427,30 +492,6 @@ namespace TAO
         --this->upcalls_;
     }
 
-    /// A reply written from inside its upcall (reply_complete) is not counted as the
-    /// upcall while it is written.
-    class Server_Connection::Writing_Scope
-    {
-    public:
-      Writing_Scope (Server_Connection &c, Worker &w) : c_ (c), w_ (w), upcall_ (w.in_upcall)
-      {
-        if (this->upcall_)
-          this->c_.count_upcall (this->w_, false);
-      }
-      ~Writing_Scope ()
-      {
-        if (this->upcall_)
-          this->c_.count_upcall (this->w_, true);
-      }
-      Writing_Scope (const Writing_Scope &) = delete;
-      Writing_Scope &operator= (const Writing_Scope &) = delete;
-
-    private:
-      Server_Connection &c_;
-      Worker &w_;
-      bool const upcall_;
-    };
-
     /// Counts the servant's code running on a thread of the connection.
     class Server_Connection::Upcall_Count
     {
@@ -472,17 +513,25 @@ namespace TAO
     {
       Writing_Scope writing (*this, w);
       TAO_OutputCDR &cdr = *w.reply;
+      // A Fragment that could not be sent leaves nothing to finish.
+      if (w.fragments.failed ())
+        return false;
       finish_message (cdr);
-      std::vector<iovec> iov;
-      for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
-        if (b->length () != 0)
-          iov.push_back (iovec{ const_cast<char *> (b->rd_ptr ()), b->length () });
-      std::lock_guard<std::mutex> guard (this->write_lock_);
-      return this->socket_.send_all (iov.data (), static_cast<int> (iov.size ()),
-                                     Deadline::after_ms (this->server_.send_timeout_ms ()));
+      bool const sent = giop::send_octets (cdr, cdr.total_length (), w);
+      w.end_reply ();
+      return sent;
     }
 
-    void Server_Connection::fit_reply_buffer (Worker &w)
+    size_t Server_Connection::least_reply_block () const
+    {
+      // Room for a whole Fragment and the value that crosses the threshold, so that a
+      // large reply is cut before its stream grows another block.
+      size_t const fragment = this->server_.options ().fragment_size;
+      size_t const wanted = fragment == 0 ? 0 : fragment + 1024;
+      return std::max (initial_reply_size, std::min (wanted, largest_reply_block));
+    }
+
+    void Server_Connection::fit_reply_buffer (Worker &w) const
     {
       // Replies that keep overflowing the first block get a larger one.
       size_t const total = w.reply->total_length ();
@@ -494,13 +543,17 @@ namespace TAO
         }
     }
 
-    void Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
+    bool Server_Connection::limit_reply (Worker &w, const Request_Header &h,
                                          CORBA::Octet giop_minor) const
     {
-      if (reply.total_length () > this->server_.options ().max_message_size)
-        write_exception_reply (reply, giop_minor, h.request_id,
-                               giop::Reply_Status::system_exception,
-                               CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
+      TAO_OutputCDR &reply = *w.reply;
+      if (w.fragments.message_size (reply) <= this->server_.options ().max_message_size)
+        return true;
+      if (w.fragments.streaming ())
+        return false;
+      write_exception_reply (reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
+                             CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
+      return true;
     }
 
     Server_Connection::Reply
@@ -525,38 +578,42 @@ namespace TAO
             }
           catch (const CORBA::SystemException &ex)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::system_exception, ex);
+              });
             }
           catch (const CORBA::UserException &ex)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::user_exception, ex);
+              });
             }
           catch (const Location_Forward &forward)
             {
-              if (!request.answered ())
-                write_forward_reply (reply, giop_minor, h.request_id, forward.target ());
+              request.replace (
+                [&] { write_forward_reply (reply, giop_minor, h.request_id, forward.target ()); });
             }
           catch (...)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (
                   reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
                   CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
+              });
             }
-          if (!request.answered ())
-            this->limit_reply (reply, h, giop_minor);
+          if (!request.answered () && !this->limit_reply (w, h, giop_minor))
+            request.give_up ();
         }
       catch (...)
         {
           // An exception that could not be written (out of memory): a bare UNKNOWN.
-          if (!request.answered ())
+          request.replace ([&] {
             write_exception_reply (
               reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
               CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
+          });
         }
       if (this->server_.debug_level () > 1)
         ACE_DEBUG ((LM_DEBUG,

@@ -28,6 +28,7 @@
 
 #include "giop/BiDir_Channel.h"
 #include "giop/BiDir_Context.h"
+#include "giop/GIOP_Fragment_Writer.h"
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
@@ -96,12 +97,21 @@ namespace TAO
       bool carries_requests () const { return this->carries_requests_.load (); }
 
     private:
-      /// What each serving thread has of its own.
-      struct Worker
+      /// What each serving thread has of its own. It is where its replies are sent: a
+      /// large reply goes out in Fragments while the upcall writes it, under the write
+      /// lock from its first Fragment to its last.
+      struct Worker : giop::Message_Sink
       {
-        Worker ();
+        explicit Worker (Server_Connection &connection);
+        bool send (iovec *iov, int count) override;
+        /// Lets go of the write lock (the reply is out, or given up).
+        void end_reply ();
+
+        Server_Connection &connection;
         std::unique_ptr<TAO_OutputCDR> reply;
         size_t reply_block_size;
+        giop::Fragment_Writer fragments;
+        std::unique_lock<std::mutex> writing;
         giop::Message_Buffer message;
         /// In the servant's code (counted in upcalls_).
         bool in_upcall = false;
@@ -138,15 +148,17 @@ namespace TAO
       /// Runs the upcall; the reply is sent from it (reply_complete) or left in @a w's
       /// reply stream.
       Reply run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body, CORBA::Octet giop_minor);
-      /// An IMP_LIMIT reply instead of one above the size limit.
-      void
-      limit_reply (TAO_OutputCDR &reply, const Request_Header &h, CORBA::Octet giop_minor) const;
+      /// An IMP_LIMIT reply instead of one above the size limit; false when Fragments of
+      /// it went out already and it can only be given up.
+      bool limit_reply (Worker &w, const Request_Header &h, CORBA::Octet giop_minor) const;
       /// Sends @a w's reply when it is @a to_send and ends the request; false when the
       /// connection is to be closed.
       bool end_work (Worker &w, Reply r);
       bool send_reply (Worker &w);
       /// A larger reply buffer for a worker whose replies keep overflowing it.
-      static void fit_reply_buffer (Worker &w);
+      void fit_reply_buffer (Worker &w) const;
+      /// The size of a worker's first reply block: a Fragment fits in it.
+      size_t least_reply_block () const;
       /// Marks the connection broken and closing and sends MessageError (state_lock_ not
       /// held: the write may wait for a reply being written).
       void message_error (CORBA::Octet minor);
