@@ -51,7 +51,7 @@ namespace TAO
     {
     public:
       /// The smallest threshold taken: a cut must leave room for headers and some body.
-      static const size_t least_threshold = 64;
+      static constexpr size_t least_threshold = 64;
 
       /// @a threshold: the octets a piece may reach before it is sent (0: never cut;
       /// values below least_threshold count as that).

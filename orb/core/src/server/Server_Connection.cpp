@@ -11,6 +11,7 @@
 #include "ace/Log_Msg.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -28,9 +29,31 @@ namespace TAO
 
     Server_Connection::Worker::Worker (Server_Connection &c)
       : connection (c), reply_block_size (c.least_reply_block ()),
-        fragments (c.server_.options ().fragment_size), writing (c.write_lock_, std::defer_lock)
+        fragments (c.server_.options ().fragment_size), writing (c.write_lock_, std::defer_lock),
+        in (static_cast<const char *> (nullptr), 0, ACE_CDR::BYTE_ORDER_NATIVE, 1, 2,
+            &c.server_.orb_core ())
     {
       this->reply.reset (new TAO_OutputCDR (this->reply_block_size));
+      this->buffer.map_large_blocks ();
+    }
+
+    Server_Connection::Worker::~Worker ()
+    {
+      // The reader may still read into this buffer: it must not outlive it. A thread that
+      // reads switches to its own buffer first, so only a short wait can find the lock
+      // held while the reader is still here.
+      for (;;)
+        {
+          if (this->connection.reader_.current_buffer () != &this->buffer)
+            return;
+          std::unique_lock<std::mutex> reading (this->connection.read_lock_, std::try_to_lock);
+          if (reading.owns_lock ())
+            {
+              this->connection.reader_.forget_buffer (this->buffer);
+              return;
+            }
+          std::this_thread::yield ();
+        }
     }
 
     void Server_Connection::Worker::end_reply ()
@@ -300,14 +323,14 @@ namespace TAO
         }
     }
 
-    bool Server_Connection::read_next (Worker &w, Request_Message &m)
+    bool Server_Connection::read_next (Worker &w, giop::Message_Header &m)
     {
       std::lock_guard<std::mutex> reading (this->read_lock_);
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
         this->reading_ = true;
       }
-      Read_Status const s = this->reader_.read (m, w.message);
+      Read_Status const s = this->reader_.read (m, w.in, w.buffer);
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
         this->reading_ = false;
@@ -381,7 +404,7 @@ namespace TAO
       Worker w (*this);
       for (;;)
         {
-          Request_Message m;
+          giop::Message_Header m;
           if (!this->read_next (w, m))
             break;
           if (!this->handle (w, m))
@@ -407,9 +430,9 @@ namespace TAO
       return false;
     }
 
-    bool Server_Connection::handle (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle (Worker &w, const giop::Message_Header &m)
     {
-      switch (m.header.type)
+      switch (m.type)
         {
         case giop::Message_Type::request:
           return this->handle_request (w, m);
@@ -419,7 +442,7 @@ namespace TAO
           if (this->carries_requests ())
             return this->handle_reply (w, m);
           this->end_work (w, Reply::none);
-          this->message_error (m.header.minor);
+          this->message_error (m.minor);
           return false;
         case giop::Message_Type::cancel_request:
           // Requests are read in turn and fragments follow their message: the request
@@ -430,7 +453,7 @@ namespace TAO
         case giop::Message_Type::message_error:
           {
             // Our requests it did not answer it did not act on (GIOP's CloseConnection).
-            if (m.header.type == giop::Message_Type::close_connection)
+            if (m.type == giop::Message_Type::close_connection)
               giop::Bidir_Channel::close (true);
             this->end_work (w, Reply::none);
             std::lock_guard<std::mutex> guard (this->state_lock_);
@@ -441,7 +464,7 @@ namespace TAO
           {
             // Replies and the like have no business on a server's connection.
             this->end_work (w, Reply::none);
-            this->message_error (m.header.minor);
+            this->message_error (m.minor);
             return false;
           }
         }
@@ -624,12 +647,9 @@ namespace TAO
       return request.state ();
     }
 
-    bool Server_Connection::handle_request (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_request (Worker &w, const giop::Message_Header &mh)
     {
-      const giop::Message_Header &mh = m.header;
-      TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
-                        &this->server_.orb_core ());
-      cdr.skip_bytes (giop::header_size);
+      TAO_InputCDR &cdr = w.in;
       Request_Header h;
       Header_Result const r = read_request_header (cdr, mh.minor, h);
       if (r == Header_Result::no_request_id)
@@ -655,12 +675,9 @@ namespace TAO
       return this->end_work (w, reply);
     }
 
-    bool Server_Connection::handle_locate (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_locate (Worker &w, const giop::Message_Header &mh)
     {
-      const giop::Message_Header &mh = m.header;
-      TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
-                        &this->server_.orb_core ());
-      cdr.skip_bytes (giop::header_size);
+      TAO_InputCDR &cdr = w.in;
       Request_Header h;
       if (read_locate_header (cdr, mh.minor, h) != Header_Result::ok)
         {
@@ -691,18 +708,28 @@ namespace TAO
       return this->end_work (w, Reply::to_send);
     }
 
-    bool Server_Connection::handle_reply (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_reply (Worker &w, const giop::Message_Header &m)
     {
       // Bidirectional GIOP is 1.2: the request id is the first field after the header.
-      if (m.header.minor != 2 || m.length < giop::header_size + 4)
+      size_t const body = w.in.length ();
+      if (m.minor != 2 || body < 4)
         {
           this->end_work (w, Reply::none);
-          this->message_error (m.header.minor);
+          this->message_error (m.minor);
           return false;
         }
-      CORBA::ULong const id =
-        giop::read_ulong (m.data + giop::header_size, m.header.little_endian ());
-      bool const taken = this->deliver (id, w.message, m.length);
+      CORBA::ULong const id = giop::read_ulong (w.in.rd_ptr (), m.little_endian ());
+      // The waiting call takes the reply whole, header included, in a buffer of its own:
+      // this thread's read buffer goes on with the next message.
+      size_t const length = giop::header_size + body;
+      w.message.reserve (length, 0, length);
+      char *const out = w.message.data ();
+      giop::write_bodiless_header (out, m.minor, m.type);
+      out[6] = static_cast<char> (m.flags);
+      for (int i = 0; i < 4; ++i)
+        out[8 + i] = static_cast<char> (m.little_endian () ? body >> (8 * i) : body >> (24 - 8 * i));
+      std::memcpy (out + giop::header_size, w.in.rd_ptr (), body);
+      bool const taken = this->deliver (id, w.message, length);
       if (!taken && this->server_.debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - server connection %u: reply %u for no call ")

@@ -103,6 +103,9 @@ namespace TAO
       struct Worker : giop::Message_Sink
       {
         explicit Worker (Server_Connection &connection);
+        ~Worker () override;
+        Worker (const Worker &) = delete;
+        Worker &operator= (const Worker &) = delete;
         bool send (iovec *iov, int count) override;
         /// Lets go of the write lock (the reply is out, or given up).
         void end_reply ();
@@ -112,7 +115,13 @@ namespace TAO
         size_t reply_block_size;
         giop::Fragment_Writer fragments;
         std::unique_lock<std::mutex> writing;
+        /// The request being served stays here, where it arrived, while another thread
+        /// reads the next into its own.
+        giop::Read_Buffer buffer;
+        /// A reply to a call of ours (bidirectional GIOP), copied for the call to take.
         giop::Message_Buffer message;
+        /// Reads the request in place.
+        TAO_InputCDR in;
         /// In the servant's code (counted in upcalls_).
         bool in_upcall = false;
       };
@@ -120,14 +129,15 @@ namespace TAO
       void serve ();
       /// Runs the TLS handshake if the connection needs one; false when it failed.
       bool secure ();
-      /// Reads the next message into @a w; false when the thread is to stop.
-      bool read_next (Worker &w, Request_Message &m);
+      /// Reads the next message into @a w (its body then read by w.in); false when the
+      /// thread is to stop.
+      bool read_next (Worker &w, giop::Message_Header &m);
       /// False: the connection is to be closed.
-      bool handle (Worker &w, const Request_Message &m);
-      bool handle_request (Worker &w, const Request_Message &m);
-      bool handle_locate (Worker &w, const Request_Message &m);
+      bool handle (Worker &w, const giop::Message_Header &m);
+      bool handle_request (Worker &w, const giop::Message_Header &m);
+      bool handle_locate (Worker &w, const giop::Message_Header &m);
       /// A Reply to a request of ours (bidirectional GIOP).
-      bool handle_reply (Worker &w, const Request_Message &m);
+      bool handle_reply (Worker &w, const giop::Message_Header &m);
       /// Keeps the listen points a client offers with a request, until a request to a POA
       /// with BiDirPolicy::BOTH accepts them (giop::Bidir_Routes).
       void note_offer (const Request_Header &h);
