@@ -70,13 +70,6 @@ namespace TAO
         std::memset (start, 0, static_cast<size_t> (used_end - start));
     }
 
-    void patch_body_size (TAO_OutputCDR &out)
-    {
-      CORBA::ULong const body = static_cast<CORBA::ULong> (out.total_length () - header_size);
-      // The header lies in the first block.
-      write_native_ulong (const_cast<char *> (out.begin ()->rd_ptr ()) + 8, body);
-    }
-
     Fragment_Writer::Fragment_Writer (size_t threshold)
       : threshold_ (threshold == 0 ? 0 : std::max (threshold, least_threshold))
     {
@@ -147,7 +140,7 @@ namespace TAO
       assert ((this->sent_ + piece - overhead) % 8 == 0 && piece <= held && held - piece < 8);
       char *const header = const_cast<char *> (cdr.begin ()->rd_ptr ());
       header[6] = static_cast<char> (header[6] | flag_more_fragments);
-      write_native_ulong (header + 8, static_cast<CORBA::ULong> (piece - header_size));
+      write_body_size (header, piece);
       if (!send_octets (cdr, piece, *this->sink_))
         {
           this->failed_ = true;

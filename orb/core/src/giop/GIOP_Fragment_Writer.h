@@ -10,11 +10,13 @@
 // open how values align across them, so 1.1 messages go whole.
 //
 // The writer is the stream's TAO_GIOP_Fragmentation_Strategy: the CDR insertions offer it a
-// point before each value. finish_message () then sends the last piece (the message
-// itself when nothing was cut). Octets are sent through a Message_Sink, the connection's.
+// point before each value. The caller then patches the body size and sends the last piece
+// (the message itself when nothing was cut). Octets are sent through a Message_Sink, the
+// connection's.
 #ifndef TAO_GIOP_FRAGMENT_WRITER_H
 #define TAO_GIOP_FRAGMENT_WRITER_H
 
+#include "giop/GIOP_Header_Codec.h"
 #include "giop/GIOP_Message.h"
 #include "tao/CDR.h"
 
@@ -42,10 +44,6 @@ namespace TAO
     /// last message wrote there: CDR skips alignment gaps without writing them, and a gap
     /// must not carry octets of another message (a text, an address) to another peer.
     void reuse_stream (TAO_OutputCDR &out);
-
-    /// Writes the body size into @a out's message header (its first 12 octets, in the
-    /// machine's byte order): the message, or its last Fragment, is complete.
-    void patch_body_size (TAO_OutputCDR &out);
 
     class Fragment_Writer : public TAO_GIOP_Fragmentation_Strategy
     {

@@ -1,6 +1,7 @@
 #include "server/Reply_Writer.h"
 
 #include "giop/GIOP_Fragment_Writer.h"
+#include "giop/GIOP_Header_Codec.h"
 
 #include "tao/Exception.h"
 #include "tao/Object.h"
