@@ -301,7 +301,9 @@ namespace TAO
       // Only upcalls that block earn a thread: one writing a reply its client does not
       // read waits for its deadline, and another thread would only wait behind it.
       if (this->closing_ || this->reading_ || this->upcalls_ < this->live_threads_
-          || this->live_threads_ >= max_threads || Clock::now () - this->upcall_started_ < patience)
+          || this->live_threads_ >= max_threads
+          || Clock::now () - Clock::time_point (Clock::duration (this->upcall_started_.load ()))
+               < patience)
         return;
       // Nobody reads now, so the reader may be asked what it holds.
       std::unique_lock<std::mutex> reading (this->read_lock_, std::try_to_lock);
@@ -326,10 +328,7 @@ namespace TAO
     bool Server_Connection::read_next (Worker &w, giop::Message_Header &m)
     {
       std::lock_guard<std::mutex> reading (this->read_lock_);
-      {
-        std::lock_guard<std::mutex> guard (this->state_lock_);
-        this->reading_ = true;
-      }
+      this->reading_ = true;
       Read_Status const s = this->reader_.read (m, w.in, w.buffer);
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
@@ -360,6 +359,9 @@ namespace TAO
 
     bool Server_Connection::retire_if_spare ()
     {
+      // The usual connection has one thread: nothing to look at under the lock.
+      if (this->live_threads_.load (std::memory_order_relaxed) < 2)
+        return false;
       std::lock_guard<std::mutex> guard (this->state_lock_);
       if (this->live_threads_ < 2 || !this->reading_)
         return false;
@@ -401,7 +403,8 @@ namespace TAO
           this->thread_exit ();
           return;
         }
-      Worker w (*this);
+      std::list<Worker>::iterator const self = this->add_worker ();
+      Worker &w = *self;
       for (;;)
         {
           giop::Message_Header m;
@@ -410,9 +413,30 @@ namespace TAO
           if (!this->handle (w, m))
             break;
           if (this->retire_if_spare ())
-            return;
+            {
+              this->remove_worker (self);
+              return;
+            }
         }
+      this->remove_worker (self);
       this->thread_exit ();
+    }
+
+    std::list<Server_Connection::Worker>::iterator Server_Connection::add_worker ()
+    {
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      return this->workers_.emplace (this->workers_.end (), *this);
+    }
+
+    void Server_Connection::remove_worker (std::list<Worker>::iterator w)
+    {
+      std::list<Worker> gone;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        gone.splice (gone.begin (), this->workers_, w);
+      }
+      // Destroyed after the lock: it may wait a moment for the reader to let go of its
+      // buffer.
     }
 
     bool Server_Connection::secure ()
@@ -504,12 +528,11 @@ namespace TAO
 
     void Server_Connection::count_upcall (Worker &w, bool in)
     {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
       w.in_upcall = in;
       if (in)
         {
+          this->upcall_started_.store (Clock::now ().time_since_epoch ().count ());
           ++this->upcalls_;
-          this->upcall_started_ = Clock::now ();
         }
       else
         --this->upcalls_;

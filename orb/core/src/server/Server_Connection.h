@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -127,6 +128,12 @@ namespace TAO
       };
 
       void serve ();
+      /// The calling thread's Worker, kept by the connection for as long as the thread
+      /// serves: what a thread holds is reachable from its connection (and so from the
+      /// ORB), not from the thread's stack alone, even at a process exit that leaves
+      /// connections open and their threads blocked.
+      std::list<Worker>::iterator add_worker ();
+      void remove_worker (std::list<Worker>::iterator w);
       /// Runs the TLS handshake if the connection needs one; false when it failed.
       bool secure ();
       /// Reads the next message into @a w (its body then read by w.in); false when the
@@ -197,17 +204,23 @@ namespace TAO
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;
+      std::list<Worker> workers_;
       /// Threads that retired (retire_if_spare) and are still to be joined.
       std::vector<std::thread::id> retired_;
-      unsigned live_threads_ = 0;
+      /// Changed under state_lock_; atomic so that a thread may look at it without the
+      /// lock on the path of every request (retire_if_spare: usually one thread).
+      std::atomic<unsigned> live_threads_{ 0 };
       unsigned dispatching_ = 0;
-      /// Threads running servant code (not writing its reply).
-      unsigned upcalls_ = 0;
-      bool reading_ = false;
+      /// Threads running servant code (not writing its reply), and since when the last
+      /// began: counted without the lock as upcalls begin and end, read under it by
+      /// add_thread_if_blocked, whose choice a count a moment old does not change.
+      std::atomic<unsigned> upcalls_{ 0 };
+      std::atomic<Clock::rep> upcall_started_{ 0 };
+      /// A thread reads the next message (set without the lock, as above).
+      std::atomic<bool> reading_{ false };
       bool closing_ = false;
       /// The client went, the framing is lost or a write failed: no reply can follow.
       bool broken_ = false;
-      Clock::time_point upcall_started_;
       Clock::time_point last_activity_;
     };
   }
