@@ -141,5 +141,6 @@ for n in 1000 3000; do
 done
 a=$(awk '$1 == "allocations" { print $2 }' "$dir/figures.tovufm.1000")
 b=$(awk '$1 == "allocations" { print $2 }' "$dir/figures.tovufm.3000")
+# (A difference of a few allocations either way is start-up and shutdown, not calls.)
 printf '%-46s %14s %14s\n' "server heap allocations" "-" \
-  "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", (b - a) / 2000 }')"
+  "$(awk -v a="$a" -v b="$b" 'BEGIN { x = (b - a) / 2000; printf "%.2f", (x < 0.005 && x > -0.005) ? 0 : x }')"

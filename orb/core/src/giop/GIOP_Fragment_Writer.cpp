@@ -111,7 +111,9 @@ namespace TAO
         return 0;
       if (this->failed_)
         return -1;
-      size_t const held = cdr.total_length ();
+      // Asked before every value: the usual stream is its first block alone.
+      const ACE_Message_Block *const first = cdr.begin ();
+      size_t const held = first == cdr.current () ? first->length () : cdr.total_length ();
       if (held + pending_length < this->threshold_)
         return 0;
       // The cut falls on the last multiple of 8 of the reassembled message: with the

@@ -305,15 +305,17 @@ namespace TAO
 
     void Message_Reader::use_buffer (Read_Buffer &buffer)
     {
-      assert (!this->in_message_ && this->attached_ == nullptr);
+      assert (this->attached_ == nullptr);
       if (&buffer == this->buffer_)
         return;
-      // What is held starts the next message: at phase 0, as next_message () puts it.
-      size_t const held = this->buffer_->held ();
+      // What is held moves: the start of the next message, at phase 0 as next_message ()
+      // puts it, or the rest of one its reader gave up on, at its phase. After a failure
+      // nothing more is read.
+      size_t const held = this->error_ == Read_Error::none ? this->buffer_->held () : 0;
       buffer.clear ();
       if (held != 0)
         {
-          buffer.make_room (held, 0);
+          buffer.make_room (held, this->in_message_ ? this->offset_ : 0);
           buffer.append (this->buffer_->begin (), held);
         }
       this->buffer_->clear ();

@@ -45,7 +45,7 @@ namespace TAO
     void Request_Message_Reader::use (giop::Read_Buffer &buffer)
     {
       this->reader_.use_buffer (buffer);
-      this->current_.store (&buffer);
+      this->current_.store (&this->reader_.buffer ());
     }
 
     void Request_Message_Reader::forget_buffer (giop::Read_Buffer &buffer)
