@@ -750,7 +750,8 @@ namespace TAO
       giop::write_bodiless_header (out, m.minor, m.type);
       out[6] = static_cast<char> (m.flags);
       for (int i = 0; i < 4; ++i)
-        out[8 + i] = static_cast<char> (m.little_endian () ? body >> (8 * i) : body >> (24 - 8 * i));
+        out[8 + i] =
+          static_cast<char> (m.little_endian () ? body >> (8 * i) : body >> (24 - 8 * i));
       std::memcpy (out + giop::header_size, w.in.rd_ptr (), body);
       bool const taken = this->deliver (id, w.message, length);
       if (!taken && this->server_.debug_level () > 0)
