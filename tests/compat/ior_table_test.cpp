@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -124,16 +126,47 @@ TEST_F (Named_Consumers, RequestAndLocateRequestAreForwardedOnTheWire)
       CORBA::Object_var target = this->forwarded (m, m.body_offset);
       ASSERT_FALSE (CORBA::is_nil (target.in ()));
       EXPECT_TRUE (target->_is_equivalent (this->first_ref_.in ()));
+    }
+  EXPECT_EQ (this->first_.calls, 0); // only forwarded, never served under the name
+}
 
-      tovufm_test::GiopWriter locate (2, 3 /* LocateRequest */, little_endian);
-      locate.ulong_ (12).ushort_ (0 /* KeyAddr */).sequence ("Consumer");
+TEST_F (Named_Consumers, ALocateReplyForwardsWithItsBodyWhereEachVersionPutsIt)
+{
+  this->table_->bind ("Consumer", this->ior (this->first_ref_.in ()).c_str ());
+  tovufm_test::ScriptedGiopClient c (this->port_);
+  ASSERT_TRUE (c.connected ());
+  // The server answers in its own (little-endian) order: after the 12-octet header come
+  // the request id and OBJECT_FORWARD, then the IOR; 1.2 aligns that body on 8.
+  using Octets = std::vector<std::uint8_t>;
+  struct Case
+  {
+    std::uint8_t minor;
+    bool little_endian;
+    Octets after_header; // octets 12 up to the IOR
+  };
+  const Case cases[] = {
+    { 0, true, { 12, 0, 0, 0, 2, 0, 0, 0 } },
+    { 1, false, { 12, 0, 0, 0, 2, 0, 0, 0 } },
+    { 2, true, { 12, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0 } },
+    { 2, false, { 12, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0 } },
+  };
+  for (const Case &k : cases)
+    {
+      SCOPED_TRACE ("GIOP 1." + std::to_string (k.minor) + (k.little_endian ? " LE" : " BE"));
+      tovufm_test::GiopWriter locate (k.minor, 3 /* LocateRequest */, k.little_endian);
+      locate.ulong_ (12);
+      if (k.minor >= 2)
+        locate.ushort_ (0 /* KeyAddr */);
+      locate.sequence ("Consumer");
       ASSERT_TRUE (c.send (locate.finish ()));
+      tovufm_test::ScriptedGiopClient::Message m;
       ASSERT_EQ (c.read (m), tovufm_test::ScriptedGiopClient::Outcome::message);
       EXPECT_EQ (m.type, 4); // LocateReply
-      EXPECT_EQ (m.request_id, 12u);
-      EXPECT_EQ (m.status, 2u); // OBJECT_FORWARD
-      // Header, request id and status: the IOR follows at octet 20.
-      CORBA::Object_var located = this->forwarded (m, 20);
+      EXPECT_EQ (m.minor, k.minor);
+      ASSERT_GT (m.raw.size (), 12 + k.after_header.size ());
+      EXPECT_EQ (Octets (m.raw.begin () + 12, m.raw.begin () + 12 + k.after_header.size ()),
+                 k.after_header);
+      CORBA::Object_var located = this->forwarded (m, 12 + k.after_header.size ());
       ASSERT_FALSE (CORBA::is_nil (located.in ()));
       EXPECT_TRUE (located->_is_equivalent (this->first_ref_.in ()));
     }

@@ -102,9 +102,16 @@ namespace
     { { "p", "-ORBServerReadTimeout", "0" },
       [] (const TAO::ORB_Options &o) { return o.server_read_timeout_ms == 0; },
       1 },
+    { { "p", "-ORBFragmentSize", "8192" },
+      [] (const TAO::ORB_Options &o) { return o.fragment_size == 8192; },
+      1 },
+    { { "p", "-ORBFragmentSize", "0" },
+      [] (const TAO::ORB_Options &o) { return o.fragment_size == 0; },
+      1 },
     { { "p", "x" }, // the defaults
       [] (const TAO::ORB_Options &o) {
-        return o.server_read_timeout_ms == 30000 && o.max_server_buffered_bytes == 64u << 20;
+        return o.server_read_timeout_ms == 30000 && o.max_server_buffered_bytes == 64u << 20
+               && o.fragment_size == 16384;
       },
       2 },
   };
@@ -130,6 +137,8 @@ namespace
     { { "p", "-ORBCollocation" }, "-ORBCollocation" },
     { { "p", "-ORBMaxServerBufferedBytes", "0" }, "-ORBMaxServerBufferedBytes 0" },
     { { "p", "-ORBServerReadTimeout", "-1" }, "-ORBServerReadTimeout -1" },
+    { { "p", "-ORBFragmentSize", "-1" }, "-ORBFragmentSize -1" },
+    { { "p", "-ORBFragmentSize", "4294967296" }, "-ORBFragmentSize 4294967296" },
   };
 }
 

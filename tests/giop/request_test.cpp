@@ -231,6 +231,54 @@ namespace giop_test
       EXPECT_EQ (this->server.connections (), 1u);
     }
 
+    TEST_F (Requests, ALargeRequestLeavesInFragmentsAsItsArgumentsAreWritten)
+    {
+      // Past 64 octets, the octets up to the last multiple of 8 go before the next value:
+      // the Request with the more-fragments flag, then a Fragment naming request 1.
+      TAO::giop::Options o = options_with (5000);
+      o.fragment_size = 64;
+      this->client.reset (new TAO::giop::Client (o));
+      this->server.otherwise (empty_reply ());
+      const Octets request = {
+        'G', 'I', 'O', 'P', 1,   2,   3,   0,   44,  0,   0,   0,   // more follows
+        1,   0,   0,   0,   3,   0,   0,   0,   0,   0,   0,   0,   // id, flags, KeyAddr
+        8,   0,   0,   0,   'o', 'b', 'j', 'k', 'e', 'y', '4', '2', //
+        3,   0,   0,   0,   'o', 'p', 0,   0,   0,   0,   0,   0,   // no context
+        1,   0,   0,   0,   2,   0,   0,   0
+      }; // body at 48
+      const Octets fragment = { 'G', 'I', 'O', 'P', 1, 2, 1, 7, 44, 0, 0, 0, 1,  0, 0, 0, //
+                                3,   0,   0,   0,   4, 0, 0, 0, 5,  0, 0, 0, 6,  0, 0, 0,
+                                7,   0,   0,   0, //
+                                8,   0,   0,   0,   9, 0, 0, 0, 10, 0, 0, 0, 11, 0, 0, 0,
+                                12,  0,   0,   0 };
+      TAO::RetArgument result;
+      std::vector<In<CORBA::Long>> values;
+      for (CORBA::Long v = 1; v <= 12; ++v)
+        values.emplace_back (v);
+      std::vector<TAO::Argument *> args = { &result };
+      for (In<CORBA::Long> &v : values)
+        args.push_back (&v);
+      this->call (this->target (), args);
+      std::vector<Server::Received> const got = this->server.received ();
+      ASSERT_EQ (got.size (), 2u);
+      EXPECT_EQ (got[0].raw, request);
+      EXPECT_EQ (got[1].raw, fragment);
+
+      // GIOP 1.0 and 1.1 requests, and 1.2 ones of a client with fragmentation off, go
+      // whole.
+      TAO::giop::Options off = o;
+      off.fragment_size = 0;
+      for (std::uint8_t minor : { 0, 1, 2 })
+        {
+          this->client.reset (new TAO::giop::Client (minor == 2 ? off : o));
+          size_t const before = this->server.received ().size ();
+          this->call (this->target (minor), args);
+          std::vector<Server::Received> const now = this->server.received ();
+          ASSERT_EQ (now.size (), before + 1) << "1." << int (minor);
+          EXPECT_EQ (now.back ().raw[6] & 0x02, 0);
+        }
+    }
+
     TEST_F (Requests, TooLargeOrUnwritableRequestsAreNotSent)
     {
       this->client.reset (new TAO::giop::Client (options_with (5000, 4096)));

@@ -346,4 +346,36 @@ namespace
                             [] (const ::testing::TestParamInfo<Row> &info) {
                               return std::string (info.param.operation);
                             });
+
+  /// The same calls with every request past 64 octets sent in GIOP 1.2 Fragments: omniORB
+  /// must take them (cuts fall inside the records, strings and sequences of the fixture).
+  class FragmentedRequests : public ::testing::TestWithParam<Row>
+  {
+  public:
+    static void SetUpTestSuite () { session_ = std::make_unique<PeerSession> ("64"); }
+    static void TearDownTestSuite () { session_.reset (); }
+
+  protected:
+    static std::unique_ptr<PeerSession> session_;
+  };
+
+  std::unique_ptr<PeerSession> FragmentedRequests::session_;
+
+  TEST_P (FragmentedRequests, RoundTripThroughThePeer)
+  {
+    const Row &row = GetParam ();
+    try
+      {
+        row.run (*session_, Call (row.operation));
+      }
+    catch (const CORBA::SystemException &e)
+      {
+        FAIL () << row.operation << " raised " << describe (e);
+      }
+  }
+
+  INSTANTIATE_TEST_SUITE_P (AllOperations, FragmentedRequests, ::testing::ValuesIn (rows),
+                            [] (const ::testing::TestParamInfo<Row> &info) {
+                              return std::string (info.param.operation);
+                            });
 }

@@ -21,7 +21,8 @@
 
 struct PeerSession
 {
-  PeerSession ();
+  /// With @a fragment_size, -ORBFragmentSize that, in an ORB of its own.
+  explicit PeerSession (const char *fragment_size = nullptr);
   ~PeerSession ();
 
   /// A reference of @a T from a stringified reference, narrowed as a client does.

@@ -10,6 +10,7 @@
 //   void stop (in long wait);         // orb->shutdown (wait != 0) from the upcall
 //   long early (in long ms);          // the reply (ms + 1) completed, then ms of sleep and
 //                                     // BAD_PARAM, which is no answer any more
+//   void count (in long n);           // replies with the n longs 0 .. n-1, one value each
 #ifndef TOVUFM_TEST_ECHO_SERVANT_H
 #define TOVUFM_TEST_ECHO_SERVANT_H
 
@@ -174,6 +175,16 @@ namespace echo_test
           std::this_thread::sleep_for (std::chrono::milliseconds (ms));
           --this->under_way;
           throw CORBA::BAD_PARAM (0, CORBA::COMPLETED_YES);
+        }
+      else if (op == "count")
+        {
+          CORBA::Long n = 0;
+          if (!(in >> n))
+            throw CORBA::MARSHAL (0, CORBA::COMPLETED_NO);
+          TAO_OutputCDR &out = r.reply ();
+          for (CORBA::Long i = 0; i < n; ++i)
+            if (!(out << i))
+              throw CORBA::MARSHAL (0, CORBA::COMPLETED_YES);
         }
       else if (op == "stop")
         {

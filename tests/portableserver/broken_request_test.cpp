@@ -113,6 +113,38 @@ namespace
     EXPECT_EQ (m.raw, reply_1_2);
   }
 
+  TEST_F (Broken_Requests, ARequestCutAtEveryOctetIsReassembled)
+  {
+    // Cut into a first message and one Fragment at every octet after the GIOP header:
+    // inside the request id, the target, the operation, the padding before the body, a
+    // value. The values align as in the whole message wherever the cut falls.
+    ScriptedGiopClient c (this->port);
+    for (std::uint8_t minor : { 1, 2 })
+      for (bool le : { true, false })
+        {
+          std::uint32_t const id = 40 + minor * 2 + (le ? 1 : 0);
+          Octets const whole = this->add_request (minor, le, id, 1000, 234);
+          for (std::size_t cut = 12; cut != whole.size (); ++cut)
+            {
+              SCOPED_TRACE ("1." + std::to_string (minor) + (le ? " LE" : " BE") + ", cut at "
+                            + std::to_string (cut));
+              GiopWriter head (minor, request, le, 0x02);
+              head.octets (Octets (whole.begin () + 12, whole.begin () + cut));
+              GiopWriter tail (minor, fragment, le);
+              if (minor >= 2)
+                tail.ulong_ (id);
+              tail.octets (Octets (whole.begin () + cut, whole.end ()));
+              ASSERT_TRUE (c.send (head.finish ()));
+              ASSERT_TRUE (c.send (tail.finish ()));
+              ScriptedGiopClient::Message m;
+              ASSERT_EQ (c.read (m), ScriptedGiopClient::Outcome::message);
+              EXPECT_EQ (m.request_id, id);
+              EXPECT_EQ (m.status, 0u);
+              EXPECT_EQ (body_long (m), 1234);
+            }
+        }
+  }
+
   TEST_F (Broken_Requests, FragmentedRequestsAreReassembled)
   {
     for (std::uint8_t minor : { 1, 2 })

@@ -11,15 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
 {
   struct Servers
   {
-    Servers () : consumer (log), supplier (log), manager (log)
+    explicit Servers (const std::string &fragment_size)
+      : consumer (log), supplier (log), manager (log), server (fragment_size)
     {
       CORBA::Object_var c = this->server.activate (&this->consumer);
       CORBA::Object_var s = this->server.activate (&this->supplier);
@@ -99,25 +102,33 @@ namespace
     *os << row.operation;
   }
 
-  class SkeletonOperationTable : public ::testing::TestWithParam<Row>
+  /// Replies whole, and cut into Fragments of 64 octets (every reply of more than a few
+  /// values, with cuts inside its records, strings and sequences).
+  const char *const fragment_sizes[] = { "0", "64" };
+
+  class SkeletonOperationTable : public ::testing::TestWithParam<std::tuple<Row, const char *>>
   {
   public:
-    static void SetUpTestSuite () { servers_ = std::make_unique<Servers> (); }
-    static void TearDownTestSuite () { servers_.reset (); }
+    static void SetUpTestSuite ()
+    {
+      for (const char *size : fragment_sizes)
+        servers_[size] = std::make_unique<Servers> (size);
+    }
+    static void TearDownTestSuite () { servers_.clear (); }
 
   protected:
-    static Servers &servers () { return *servers_; }
+    static Servers &servers (const char *size) { return *servers_[size]; }
 
   private:
-    static std::unique_ptr<Servers> servers_;
+    static std::map<std::string, std::unique_ptr<Servers>> servers_;
   };
 
-  std::unique_ptr<Servers> SkeletonOperationTable::servers_;
+  std::map<std::string, std::unique_ptr<Servers>> SkeletonOperationTable::servers_;
 
   TEST_P (SkeletonOperationTable, OmniOrbClientRoundTripsFixtureValues)
   {
-    const Row &row = GetParam ();
-    Servers &s = servers ();
+    const Row &row = std::get<0> (GetParam ());
+    Servers &s = servers (std::get<1> (GetParam ()));
     s.log.clear ();
 
     const DriverRun run =
@@ -133,8 +144,11 @@ namespace
     EXPECT_EQ (std::string ("ok ") + row.operation + "\n", run.output);
   }
 
-  INSTANTIATE_TEST_SUITE_P (AllOperations, SkeletonOperationTable, ::testing::ValuesIn (rows),
-                            [] (const ::testing::TestParamInfo<Row> &info) {
-                              return std::string (info.param.operation);
-                            });
+  INSTANTIATE_TEST_SUITE_P (
+    AllOperations, SkeletonOperationTable,
+    ::testing::Combine (::testing::ValuesIn (rows), ::testing::ValuesIn (fragment_sizes)),
+    [] (const ::testing::TestParamInfo<std::tuple<Row, const char *>> &info) {
+      return std::string (std::get<0> (info.param).operation) + "_fragments_"
+             + std::get<1> (info.param);
+    });
 }

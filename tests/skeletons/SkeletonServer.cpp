@@ -2,13 +2,21 @@
 
 #include "tao/SystemException.h"
 
-SkeletonServer::SkeletonServer ()
+SkeletonServer::SkeletonServer (const std::string &fragment_size)
 {
-  int argc = 3;
+  static int count = 0;
+  // With a fragment size, its own ORB, so that one test may run servers of both kinds.
+  std::string id = "skeletons-fragments-" + std::to_string (++count);
+  std::string size = fragment_size;
   char arg0[] = "skeletons_test";
   char option[] = "-ORBListenEndpoints";
   char endpoint[] = "iiop://127.0.0.1:0";
-  char *argv[] = { arg0, option, endpoint, nullptr };
+  char id_option[] = "-ORBId";
+  char size_option[] = "-ORBFragmentSize";
+  char *argv[] = { arg0, option, endpoint, id_option, &id[0], size_option, &size[0], nullptr };
+  int argc = fragment_size.empty () ? 3 : 7;
+  if (fragment_size.empty ())
+    argv[3] = nullptr;
   this->orb_ = CORBA::ORB_init (argc, argv);
 
   CORBA::Object_var object = this->orb_->resolve_initial_references ("RootPOA");

@@ -16,7 +16,9 @@
 class SkeletonServer
 {
 public:
-  SkeletonServer ();
+  /// @a fragment_size: the -ORBFragmentSize the server sends its replies with (empty:
+  /// the default).
+  explicit SkeletonServer (const std::string &fragment_size = std::string ());
   ~SkeletonServer ();
 
   SkeletonServer (const SkeletonServer &) = delete;

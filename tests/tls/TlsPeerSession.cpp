@@ -14,7 +14,7 @@ namespace
   }
 }
 
-PeerSession::PeerSession ()
+PeerSession::PeerSession (const char *fragment_size)
 {
   PeerProcess::Options options;
   options.extra_args = { "--quiet",
@@ -31,6 +31,11 @@ PeerSession::PeerSession ()
   char ca_option[] = "-ORBSSLCAFile";
   char required_option[] = "-ORBSSLRequired";
   char one[] = "1";
-  char *argv[] = { arg0, ca_option, &ca[0], required_option, one, nullptr };
-  this->start (options, 5, argv);
+  std::string size = fragment_size != nullptr ? fragment_size : "";
+  char id_option[] = "-ORBId", id[] = "fragments", size_option[] = "-ORBFragmentSize";
+  char *argv[] = { arg0,      ca_option, &ca[0],      required_option, one,
+                   id_option, id,        size_option, &size[0],        nullptr };
+  if (fragment_size == nullptr)
+    argv[5] = nullptr;
+  this->start (options, fragment_size != nullptr ? 9 : 5, argv);
 }

@@ -6,6 +6,9 @@
 //   -ORBConnectTimeout ms     time to wait for a connection, >= 1 (default 10000)
 //   -ORBRoundTripTimeout ms   time to wait for a reply, 0 = unbounded (default 0)
 //   -ORBMaxMessageSize bytes  largest GIOP message, >= 12 (default 64 MiB)
+//   -ORBFragmentSize bytes    a GIOP 1.2 request or reply written past this size leaves in
+//                             Fragments of about it as it is written (default 16 KiB,
+//                             0 = messages go whole; below 64 counts as 64)
 //
 // Option names match regardless of case. Any other -ORB option, a missing value or a
 // value out of range raises BAD_PARAM and leaves argv as it was; arguments that are not

@@ -66,6 +66,9 @@ namespace TAO
     /// still arriving, over all connections; past it the largest gives way (its
     /// connection is closed).
     size_t max_server_buffered_bytes = 64u * 1024u * 1024u;
+    /// -ORBFragmentSize: a GIOP 1.2 message written past this many octets is sent as
+    /// Fragments of about this size while the rest is written; 0: messages go whole.
+    size_t fragment_size = 16u * 1024u;
     /// -ORBDefaultInitRef URL: resolve_initial_references (Id) without an -ORBInitRef
     /// for Id resolves URL "/" Id (corbaloc) or URL "#" Id (corbaname).
     std::string default_init_ref;

@@ -26,6 +26,7 @@
 #include "giop/BiDir_Routes.h"
 #include "giop/GIOP_Call_Abandon.h"
 #include "giop/GIOP_Connection_Cache.h"
+#include "giop/GIOP_Fragment_Writer.h"
 #include "giop/GIOP_Minor_Codes.h"
 #include "tls/TLS_Context.h"
 #include "tls/TLS_Minor_Codes.h"
@@ -257,7 +258,14 @@ namespace TAO
       Attempt attempt (Lease &lease, const Call &call);
       /// Writes the headers and the in-values of @a call into the connection's request
       /// stream, @a f filled with the fields written; returns the message's length.
-      size_t marshal_request (Connection &c, const Call &call, Request_Fields &f);
+      class Request_Pieces;
+      /// The request's length, or 0 when a Fragment of it could not be sent (pieces
+      /// tells why).
+      size_t
+      marshal_request (Connection &c, const Call &call, Request_Fields &f, Request_Pieces &pieces);
+      /// A request whose Fragments could not all be sent: a retry (false) when its first
+      /// could not, on a connection found dead; else what failed is thrown.
+      bool fragments_failed (Lease &lease, const Request_Pieces &pieces);
       /// Marshals and sends the request: false when it did not go out whole on a
       /// connection found dead (nothing the server can have acted on).
       bool send_request (Lease &lease, const Call &call, CORBA::ULong &request_id);
@@ -506,8 +514,60 @@ namespace TAO
       return this->decode_reply (lease, call, m, request_id);
     }
 
+    /// Where a request's Fragments go while its arguments are written: the connection's
+    /// socket, within the call's deadline. The first marks the connection as no longer
+    /// reusable: the server has part of a message.
+    class Client::Impl::Request_Pieces : public Message_Sink
+    {
+    public:
+      Request_Pieces (Lease &lease, const Deadline &deadline, size_t fragment_size)
+        : lease_ (lease), deadline_ (deadline), writer (fragment_size)
+      {
+      }
+      ~Request_Pieces () override
+      {
+        if (this->out_ != nullptr)
+          this->out_->fragmentation_strategy (nullptr);
+      }
+      Request_Pieces (const Request_Pieces &) = delete;
+      Request_Pieces &operator= (const Request_Pieces &) = delete;
+
+      /// The request in @a out is cut past the threshold from now on.
+      void begin (TAO_OutputCDR &out, const Request_Fields &f, size_t max_message_size)
+      {
+        this->out_ = &out;
+        this->writer.begin (out, *this, f.minor, f.request_id, max_message_size);
+      }
+      /// Its arguments are written: no more cuts (the stream outlives the writer).
+      void end ()
+      {
+        this->writer.end ();
+        if (this->out_ != nullptr)
+          this->out_->fragmentation_strategy (nullptr);
+        this->out_ = nullptr;
+      }
+
+      bool send (iovec *iov, int count) override
+      {
+        this->lease_.reusable (false);
+        size_t written = 0;
+        this->status =
+          this->lease_.connection ().socket ().send_all (iov, count, this->deadline_, written);
+        return this->status == Io_Status::ok;
+      }
+
+    private:
+      Lease &lease_;
+      const Deadline &deadline_;
+      TAO_OutputCDR *out_ = nullptr;
+
+    public:
+      Fragment_Writer writer;
+      Io_Status status = Io_Status::ok;
+    };
+
     ATTEMPT_STEP size_t Client::Impl::marshal_request (Connection &c, const Call &call,
-                                                       Request_Fields &f)
+                                                       Request_Fields &f, Request_Pieces &pieces)
     {
       f.minor = call.giop_minor;
       f.request_id = this->next_request_id++;
@@ -524,23 +584,64 @@ namespace TAO
       if (!write_request_header (out, f, layout, c.kept_header ()))
         throw CORBA::NO_MEMORY (0, CORBA::COMPLETED_NO);
       c.headers_written (layout.size_field, layout.body_start);
+      pieces.begin (out, f, this->options.max_message_size);
       for (size_t i = 1; i < call.nargs; ++i)
         if (!call.args[i]->marshal (out))
-          throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
-      size_t const length = finish_request (out, f, layout);
-      if (length > this->options.max_message_size)
+          {
+            if (pieces.writer.failed ())
+              return 0;
+            throw CORBA::MARSHAL (minor::bad_request_argument, CORBA::COMPLETED_NO);
+          }
+      size_t const whole = pieces.writer.message_size (out);
+      bool const streamed = pieces.writer.streaming ();
+      pieces.end ();
+      size_t length = 0;
+      if (!streamed)
+        length = finish_request (out, f, layout);
+      else
+        {
+          // The last Fragment: its header is where the request's was, and it is not kept
+          // for the next request.
+          c.headers_written (nullptr, 0);
+          patch_body_size (out);
+          length = out.total_length ();
+        }
+      if ((streamed ? whole : length) > this->options.max_message_size)
         throw CORBA::IMP_LIMIT (minor::request_too_large, CORBA::COMPLETED_NO);
       return length;
+    }
+
+    ATTEMPT_STEP bool Client::Impl::fragments_failed (Lease &lease, const Request_Pieces &pieces)
+    {
+      Connection &c = lease.connection ();
+      Io_Status const s = pieces.status;
+      if (s == Io_Status::ok)
+        {
+          // Past the size limit, with part of the request sent.
+          lease.discard ("a request past the size limit was cut short");
+          throw CORBA::IMP_LIMIT (minor::request_too_large, CORBA::COMPLETED_NO);
+        }
+      if ((s == Io_Status::closed || s == Io_Status::failed) && pieces.writer.pieces () == 0)
+        {
+          lease.discard ("found dead writing a request");
+          return false;
+        }
+      lease.discard ("a request cut short");
+      raise_send_error (s, c.where ());
     }
 
     ATTEMPT_STEP bool
     Client::Impl::send_request (Lease &lease, const Call &call, CORBA::ULong &request_id)
     {
       Connection &c = lease.connection ();
-      // Marshalling touches only the buffer: on failure the connection stays usable.
+      // Marshalling touches only the buffer, unless a large request leaves in Fragments:
+      // on failure before that the connection stays usable.
       Request_Fields f;
-      size_t const length = this->marshal_request (c, call, f);
+      Request_Pieces pieces (lease, call.deadline, this->options.fragment_size);
+      size_t const length = this->marshal_request (c, call, f, pieces);
       request_id = f.request_id;
+      if (length == 0)
+        return this->fragments_failed (lease, pieces);
 
       lease.reusable (false);
       if (this->options.debug_level > 0)

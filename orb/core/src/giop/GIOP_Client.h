@@ -34,6 +34,9 @@ namespace TAO
       unsigned long roundtrip_timeout_ms = 0;
       /// Largest GIOP message (header included) the client accepts or sends.
       CORBA::ULong max_message_size = 64u * 1024u * 1024u;
+      /// A GIOP 1.2 request written past this many octets leaves in Fragments as its
+      /// arguments are written; 0: requests go whole.
+      size_t fragment_size = 16u * 1024u;
       int debug_level = 0;
       /// IIOP over TLS: the context TLS endpoints are connected with (null: one with the
       /// defaults, the system's trust store), and whether plain endpoints are refused, so

@@ -41,7 +41,7 @@ namespace TAO
 
     Message_Reader::Message_Reader (Socket &socket, Read_Buffer &buffer,
                                     CORBA::ULong max_message_size)
-      : socket_ (socket), buffer_ (buffer), max_message_size_ (max_message_size)
+      : socket_ (socket), buffer_ (&buffer), max_message_size_ (max_message_size)
     {
     }
 
@@ -57,18 +57,18 @@ namespace TAO
       // The buffer grows as octets come (at most doubling what it holds), never ahead of
       // them by what a caller asks for: a peer that announces much and sends little makes
       // the client hold little.
-      room = std::max (std::min (room, std::max (this->buffer_.held (), Read_Buffer::usual_size)),
+      room = std::max (std::min (room, std::max (this->buffer_->held (), Read_Buffer::usual_size)),
                        least_room);
       Deadline const d = this->message_timeout_ms_ != 0 && this->any_octet_
                            ? this->deadline_.min (Deadline::after_ms (this->message_timeout_ms_))
                            : this->deadline_;
-      size_t const need = this->offset_ % 8 + this->buffer_.held () + room;
-      if (this->quota_ != nullptr && need > this->buffer_.capacity ()
+      size_t const need = this->offset_ % 8 + this->buffer_->held () + room;
+      if (this->quota_ != nullptr && need > this->buffer_->capacity ()
           && need > Read_Buffer::usual_size && !this->quota_->hold (need, d))
         return this->fail (Read_Error::over_quota);
-      this->buffer_.make_room (room, this->offset_);
+      this->buffer_->make_room (room, this->offset_);
       size_t got = 0;
-      Io_Status const s = this->buffer_.fill (this->socket_, d, got);
+      Io_Status const s = this->buffer_->fill (this->socket_, d, got);
       if (got != 0)
         this->any_octet_ = true;
       switch (s)
@@ -90,8 +90,8 @@ namespace TAO
 
     bool Message_Reader::hold (size_t n)
     {
-      while (this->buffer_.held () < n)
-        if (!this->receive (n - this->buffer_.held ()))
+      while (this->buffer_->held () < n)
+        if (!this->receive (n - this->buffer_->held ()))
           return false;
       return true;
     }
@@ -103,29 +103,29 @@ namespace TAO
       if (this->in_message_ && !this->skip_rest () && !this->discard_rest ())
         return false;
       this->in_message_ = false;
-      this->any_octet_ = !this->buffer_.empty ();
+      this->any_octet_ = !this->buffer_->empty ();
       this->offset_ = 0;
       this->fragments_ = 0;
       // A message starts at phase 0, so its octets align as in one unfragmented message.
       // The usual case: nothing of it has come yet, and it is received at the block's
       // start (receive () makes the room, and shrinks a block grown for a large one).
-      if (this->buffer_.empty ())
-        this->buffer_.clear ();
+      if (this->buffer_->empty ())
+        this->buffer_->clear ();
       else
         {
-          this->buffer_.shrink ();
-          this->buffer_.make_room (header_size, 0);
+          this->buffer_->shrink ();
+          this->buffer_->make_room (header_size, 0);
         }
       if (!this->hold (header_size))
         return false;
-      Header_Check const c = parse_header (this->buffer_.begin (), h);
+      Header_Check const c = parse_header (this->buffer_->begin (), h);
       if (c != Header_Check::ok)
         return this->fail (header_error (c));
       this->size_ = header_size + size_t (h.body_size);
       if (this->size_ > this->max_message_size_)
         return this->fail (Read_Error::too_large);
       this->header_ = h;
-      this->buffer_.consume (header_size);
+      this->buffer_->consume (header_size);
       this->offset_ = header_size;
       this->body_left_ = h.body_size;
       this->more_ = h.more_fragments ();
@@ -147,7 +147,7 @@ namespace TAO
       if (!this->hold (kept + header_size))
         return false;
       Message_Header f;
-      Header_Check const c = parse_header (this->buffer_.begin () + kept, f);
+      Header_Check const c = parse_header (this->buffer_->begin () + kept, f);
       if (c != Header_Check::ok)
         return this->fail (header_error (c));
       if (f.type != Message_Type::fragment || f.minor != this->header_.minor
@@ -169,18 +169,18 @@ namespace TAO
           gap += fragment_header_size_1_2;
           if (!this->hold (kept + gap))
             return false;
-          named = read_ulong (this->buffer_.begin () + kept + header_size, f.little_endian ());
+          named = read_ulong (this->buffer_->begin () + kept + header_size, f.little_endian ());
         }
       this->size_ += share;
       ++this->fragments_;
       this->more_ = f.more_fragments ();
       // The header goes from between the two bodies: by moving what is kept of the first
       // up over it when that is less and keeps the phase, else the rest down.
-      size_t const after = this->buffer_.held () - kept - gap;
+      size_t const after = this->buffer_->held () - kept - gap;
       if (gap % 8 == 0 && kept < after)
-        this->buffer_.lift (kept, gap);
+        this->buffer_->lift (kept, gap);
       else
-        this->buffer_.remove (kept, gap);
+        this->buffer_->remove (kept, gap);
       this->body_left_ = kept + share;
       return f.minor < 2 || this->check_id (named);
     }
@@ -197,7 +197,7 @@ namespace TAO
       size_t i = this->id_octets_ - consumed;
       size_t const held = this->held_body ();
       while (this->id_octets_ < 4 && i < held)
-        this->id_[this->id_octets_++] = this->buffer_.begin ()[i++];
+        this->id_[this->id_octets_++] = this->buffer_->begin ()[i++];
     }
 
     bool Message_Reader::check_id (CORBA::ULong named)
@@ -221,8 +221,9 @@ namespace TAO
 
     bool Message_Reader::more_body (size_t needed)
     {
-      if (this->body_left_ > this->buffer_.held ())
-        return this->receive (needed > this->buffer_.held () ? needed - this->buffer_.held () : 1);
+      if (this->body_left_ > this->buffer_->held ())
+        return this->receive (needed > this->buffer_->held () ? needed - this->buffer_->held ()
+                                                              : 1);
       if (this->more_)
         return this->next_fragment ();
       // Past the end: the decoder's failure (or a read ahead that found the end), not
@@ -248,7 +249,7 @@ namespace TAO
         return false;
       this->sync (cdr);
       bool ok = true;
-      while (ok && (this->more_ || this->body_left_ > this->buffer_.held ()))
+      while (ok && (this->more_ || this->body_left_ > this->buffer_->held ()))
         ok = this->more_body (this->body_left_ + 1);
       this->set_window (cdr);
       // Reads on as a plain stream; finish () still settles the message.
@@ -266,9 +267,9 @@ namespace TAO
     bool Message_Reader::skip_rest ()
     {
       // The message is over when its last fragment has all arrived.
-      if (this->more_ || this->body_left_ > this->buffer_.held ())
+      if (this->more_ || this->body_left_ > this->buffer_->held ())
         return false;
-      this->buffer_.consume (this->body_left_);
+      this->buffer_->consume (this->body_left_);
       this->offset_ += this->body_left_;
       this->body_left_ = 0;
       this->in_message_ = false;
@@ -288,7 +289,7 @@ namespace TAO
       while (this->error_ == Read_Error::none)
         {
           size_t const drop = this->held_body ();
-          this->buffer_.consume (drop);
+          this->buffer_->consume (drop);
           this->body_left_ -= drop;
           this->offset_ += drop;
           if (this->body_left_ == 0 && !this->more_)
@@ -302,25 +303,23 @@ namespace TAO
       return false;
     }
 
-    bool Message_Reader::read_whole (Message_Buffer &message, size_t &length)
+    void Message_Reader::use_buffer (Read_Buffer &buffer)
     {
-      if (!this->in_message_ || this->error_ != Read_Error::none || this->offset_ != header_size)
-        return false;
-      while (this->more_ || this->body_left_ > this->buffer_.held ())
-        if (!this->more_body (this->body_left_ + 1))
-          return false;
-      length = header_size + this->body_left_;
-      message.reserve (length, 0, length);
-      char *const out = message.data ();
-      // The header as it came, with the reassembled body's size and no more fragments.
-      write_bodiless_header (out, this->header_.minor, this->header_.type);
-      out[6] = static_cast<char> (this->header_.flags & ~flag_more_fragments);
-      CORBA::ULong const body = static_cast<CORBA::ULong> (this->body_left_);
-      for (int i = 0; i < 4; ++i)
-        out[8 + i] = static_cast<char> (this->header_.little_endian () ? body >> (8 * i)
-                                                                       : body >> (24 - 8 * i));
-      std::memcpy (out + header_size, this->buffer_.begin (), this->body_left_);
-      return this->skip_rest ();
+      assert (this->attached_ == nullptr);
+      if (&buffer == this->buffer_)
+        return;
+      // What is held moves: the start of the next message, at phase 0 as next_message ()
+      // puts it, or the rest of one its reader gave up on, at its phase. After a failure
+      // nothing more is read.
+      size_t const held = this->error_ == Read_Error::none ? this->buffer_->held () : 0;
+      buffer.clear ();
+      if (held != 0)
+        {
+          buffer.make_room (held, this->in_message_ ? this->offset_ : 0);
+          buffer.append (this->buffer_->begin (), held);
+        }
+      this->buffer_->clear ();
+      this->buffer_ = &buffer;
     }
   }
 }

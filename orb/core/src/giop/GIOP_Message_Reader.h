@@ -10,13 +10,14 @@
 //                     byte order, the 1.2 request id) and the limit on the sum;
 //   finish (cdr)      after decoding: true when the message was read to its end (the rest
 //                     of it, already received, is skipped), so the connection can carry
-//                     another message;
-//   read_whole (...)  the alternative to attach (): the message reassembled in a buffer
-//                     of the caller's, for those that want it whole.
+//                     another message. A decoder that wants the message whole asks the
+//                     stream to gather () it: it is reassembled where it arrived.
 //
 // Memory. The reader holds the connection's read-ahead buffer (64 KiB) and no more, unless
-// a decoder asks for more octets at once (TAO_InputCDR::gather (), read_whole ()): what a
-// call holds is what its decoded values take plus the piece being read.
+// a decoder asks for more octets at once (TAO_InputCDR::gather ()): what a call holds is
+// what its decoded values take plus the piece being read. Between messages the reader may
+// go on in another buffer (use_buffer): a server thread keeps the octets of the request it
+// serves in a buffer of its own while another thread reads the next.
 //
 // Alignment. The body is read where it was received, at an address whose phase modulo 8
 // is the octet's offset in the reassembled message (the first message's header and body,
@@ -33,7 +34,6 @@
 
 #include "values/Deadline.h"
 #include "giop/GIOP_Message.h"
-#include "giop/GIOP_Message_Buffer.h"
 #include "giop/GIOP_Read_Buffer.h"
 #include "giop/GIOP_Socket.h"
 #include "tao/CDR.h"
@@ -146,11 +146,11 @@ namespace TAO
         return this->read_rest (cdr);
       }
 
-      /// Reads the whole current message (its header, its body and the bodies of the
-      /// Fragments that continue it) into @a message, aligned as ACE_InputCDR needs;
-      /// @a length is its size, header included. Only right after next_message (no
-      /// stream attached). False on failure.
-      bool read_whole (Message_Buffer &message, size_t &length);
+      /// Between messages: goes on reading into @a buffer (outliving its use), which
+      /// takes over what has been received beyond the last message.
+      void use_buffer (Read_Buffer &buffer);
+      /// The buffer read into now.
+      Read_Buffer &buffer () { return *this->buffer_; }
 
       /// The first @a n octets of the current message's body, when they have all
       /// arrived, the message is not fragmented and nothing of its body was read yet;
@@ -158,13 +158,13 @@ namespace TAO
       const char *body_held (size_t n)
       {
         return !this->more_ && this->offset_ == header_size && this->held_body () >= n
-                 ? this->buffer_.begin ()
+                 ? this->buffer_->begin ()
                  : nullptr;
       }
       /// Consumes the @a n octets body_held () gave.
       void skip_held (size_t n)
       {
-        this->buffer_.consume (n);
+        this->buffer_->consume (n);
         this->body_left_ -= n;
         this->offset_ += n;
       }
@@ -174,8 +174,8 @@ namespace TAO
       bool holds_more () const
       {
         if (!this->in_message_)
-          return !this->buffer_.empty ();
-        return !this->more_ && this->buffer_.held () > this->body_left_;
+          return !this->buffer_->empty ();
+        return !this->more_ && this->buffer_->held () > this->body_left_;
       }
 
       Read_Error error () const { return this->error_; }
@@ -199,21 +199,21 @@ namespace TAO
       {
         if (this->more_)
           this->capture_id ();
-        size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_.begin ());
-        this->buffer_.consume (used);
+        size_t const used = static_cast<size_t> (cdr.window_begin () - this->buffer_->begin ());
+        this->buffer_->consume (used);
         this->body_left_ -= used;
         this->offset_ += used;
       }
       /// Sets @a cdr's window to the held body octets of the current fragment.
       void set_window (TAO_InputCDR &cdr)
       {
-        cdr.window (this->buffer_.base (), this->buffer_.capacity (), this->buffer_.begin (),
-                    this->buffer_.begin () + this->held_body ());
+        cdr.window (this->buffer_->base (), this->buffer_->capacity (), this->buffer_->begin (),
+                    this->buffer_->begin () + this->held_body ());
       }
       /// Body octets of the current fragment held now.
       size_t held_body () const
       {
-        size_t const held = this->buffer_.held ();
+        size_t const held = this->buffer_->held ();
         return held < this->body_left_ ? held : this->body_left_;
       }
       /// read_to_end () beyond the window: reads the rest of the message and drops it.
@@ -234,7 +234,7 @@ namespace TAO
       bool discard_rest ();
 
       Socket &socket_;
-      Read_Buffer &buffer_;
+      Read_Buffer *buffer_;
       CORBA::ULong const max_message_size_;
       Deadline deadline_;
       unsigned long message_timeout_ms_ = 0;

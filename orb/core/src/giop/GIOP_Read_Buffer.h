@@ -154,6 +154,14 @@ namespace TAO
         this->begin_ += gap;
       }
 
+      /// Copies @a n octets in after those held (make_room () made the room).
+      void append (const char *octets, size_t n)
+      {
+        assert (this->words_ != nullptr && this->capacity_ - this->end_ >= n);
+        std::memcpy (this->end (), octets, n);
+        this->end_ += n;
+      }
+
       /// Receives what has arrived into the free space (there must be some).
       Io_Status fill (Socket &socket, const Deadline &deadline, size_t &received)
       {

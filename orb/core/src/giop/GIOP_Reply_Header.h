@@ -1,11 +1,13 @@
 // The Reply header of GIOP 1.0/1.1 (service contexts, request id, reply status) and of
-// GIOP 1.2 (request id, reply status, service contexts, then the body aligned on 8).
-// No service context of a reply is acted on; they are skipped. The usual 1.2 reply, with
+// GIOP 1.2 (request id, reply status, service contexts, then the body aligned on 8), read
+// with the codec both directions share (GIOP_Header_Codec.h): the service contexts skipped,
+// the body aligned. The usual 1.2 reply, with
 // no context and its body (if any) already aligned, is read inline, from the reader's
 // octets before a stream is attached.
 #ifndef TAO_GIOP_REPLY_HEADER_H
 #define TAO_GIOP_REPLY_HEADER_H
 
+#include "giop/GIOP_Header_Codec.h"
 #include "giop/GIOP_Message_Reader.h"
 #include "tao/CDR.h"
 
@@ -20,12 +22,6 @@ namespace TAO
       CORBA::ULong request_id = 0;
       CORBA::ULong status = 0;
     };
-
-    /// Skips the @a count service contexts that follow their count in @a cdr.
-    bool skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count);
-
-    /// Moves @a cdr, not at a multiple of 8, to where a 1.2 reply's body starts.
-    bool align_reply_body (TAO_InputCDR &cdr);
 
     /// The usual GIOP 1.2 Reply header, read straight from @a reader's octets: an
     /// unfragmented reply whose header, without service contexts, has arrived whole. The
@@ -57,8 +53,7 @@ namespace TAO
           || (contexts != 0 && !skip_service_contexts (cdr, contexts)))
         return false;
       // The body starts on the next multiple of 8.
-      return reinterpret_cast<std::uintptr_t> (cdr.window_begin ()) % ACE_CDR::MAX_ALIGNMENT == 0
-             || align_reply_body (cdr);
+      return align_body (cdr);
     }
   }
 }

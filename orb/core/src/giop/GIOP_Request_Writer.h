@@ -8,6 +8,7 @@
 #ifndef TAO_GIOP_REQUEST_WRITER_H
 #define TAO_GIOP_REQUEST_WRITER_H
 
+#include "giop/GIOP_Header_Codec.h"
 #include "giop/GIOP_Message.h"
 #include "tao/CDR.h"
 
@@ -65,8 +66,7 @@ namespace TAO
       if (fields.minor >= 2 && length == layout.body_start)
         length = layout.header_end;
       assert (length >= header_size);
-      ACE_CDR::ULong const body = static_cast<ACE_CDR::ULong> (length - header_size);
-      std::memcpy (layout.size_field, &body, sizeof body);
+      write_body_size (layout.size_field - 8, length);
       return length;
     }
   }

@@ -55,6 +55,8 @@ namespace
   const unsigned long long max_server_connections = 1u << 20;
   /// Far beyond the memory of any host.
   const unsigned long long max_buffered_bytes = 1ull << 50;
+  /// A Fragment may not be larger than a message can be.
+  const unsigned long long max_fragment_size = 0xffffffffull;
 
   /// Reads one option's value into the options; false when the value is not accepted.
   typedef bool (*Reader) (const char *value, TAO::ORB_Options &options);
@@ -195,6 +197,8 @@ namespace
       number_into<unsigned long, &TAO::ORB_Options::server_read_timeout_ms, 0, max_ms> },
     { "-ORBMaxServerBufferedBytes",
       number_into<size_t, &TAO::ORB_Options::max_server_buffered_bytes, 1, max_buffered_bytes> },
+    { "-ORBFragmentSize",
+      number_into<size_t, &TAO::ORB_Options::fragment_size, 0, max_fragment_size> },
     { "-ORBInitRef", init_ref },
     { "-ORBDefaultInitRef", default_init_ref },
     { "-ORBListenEndpoints", listen_endpoint },

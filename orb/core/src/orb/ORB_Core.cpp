@@ -16,6 +16,7 @@ namespace
     t.connect_timeout_ms = o.connect_timeout_ms;
     t.roundtrip_timeout_ms = o.roundtrip_timeout_ms;
     t.max_message_size = o.max_message_size;
+    t.fragment_size = o.fragment_size;
     t.debug_level = o.debug_level;
     t.tls = std::make_shared<TAO::tls::Context> (o.tls, o.debug_level);
     // A certificate, key or CA option that cannot be used fails ORB_init, not a call.

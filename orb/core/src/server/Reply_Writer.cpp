@@ -1,5 +1,8 @@
 #include "server/Reply_Writer.h"
 
+#include "giop/GIOP_Fragment_Writer.h"
+#include "giop/GIOP_Header_Codec.h"
+
 #include "tao/Exception.h"
 #include "tao/Object.h"
 #include "tao/SystemException.h"
@@ -12,22 +15,9 @@ namespace TAO
   {
     namespace
     {
-      /// Empties @a cdr for the next message. Its first block is reused (reset () keeps
-      /// it and gives back the others), and CDR skips alignment gaps without writing
-      /// them: what the last message wrote there is cleared, or the gaps of the next
-      /// would carry octets of the last (a text, an address) to another client.
-      void reuse (TAO_OutputCDR &cdr)
-      {
-        char *const start = cdr.begin ()->base ();
-        char *const used_end = cdr.begin ()->wr_ptr ();
-        cdr.reset ();
-        if (used_end > start)
-          std::memset (start, 0, static_cast<size_t> (used_end - start));
-      }
-
       void begin_message (TAO_OutputCDR &cdr, CORBA::Octet minor, giop::Message_Type type)
       {
-        reuse (cdr);
+        giop::reuse_stream (cdr);
         cdr.set_version (1, minor);
         char header[giop::header_size];
         giop::write_bodiless_header (header, minor, type);
@@ -82,15 +72,19 @@ namespace TAO
       begin_message (cdr, minor, giop::Message_Type::locate_reply);
       cdr.write_ulong (request_id);
       cdr.write_ulong (static_cast<CORBA::ULong> (status));
-      if (status == Locate_Status::object_forward && !(cdr << target))
+      if (status != Locate_Status::object_forward)
+        return;
+      // 1.2 aligns the LocateReply body on 8 (octet 24), as it does a Reply's; the gap is
+      // zeros, as reuse_stream () left the block.
+      if (minor >= 2)
+        cdr.align_write_ptr (ACE_CDR::MAX_ALIGNMENT);
+      if (!(cdr << target))
         write_locate_reply (cdr, minor, request_id, Locate_Status::unknown_object);
     }
 
     void finish_message (TAO_OutputCDR &cdr)
     {
-      CORBA::ULong const body = static_cast<CORBA::ULong> (cdr.total_length () - giop::header_size);
-      // Native order, as the header's flag says; the header is in the first block.
-      std::memcpy (const_cast<char *> (cdr.begin ()->rd_ptr ()) + 8, &body, sizeof body);
+      giop::patch_body_size (cdr);
     }
   }
 }

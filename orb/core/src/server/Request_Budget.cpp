@@ -26,6 +26,9 @@ namespace TAO
 
     void Request_Budget::Holder::release ()
     {
+      // Only the holder's own thread changes what it holds: nothing held, nothing to lock.
+      if (this->held_ == 0)
+        return;
       this->budget_.release (*this);
     }
 

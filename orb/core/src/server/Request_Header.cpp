@@ -1,5 +1,7 @@
 #include "server/Request_Header.h"
 
+#include "giop/GIOP_Header_Codec.h"
+
 #include "tao/IIOP_Profile.h"
 #include "tao/IOP_IORC.h"
 
@@ -20,26 +22,14 @@ namespace TAO
         return cdr.skip_bytes (length);
       }
 
-      /// Skips the service contexts; with @a h, notes where a BiDirIIOPServiceContext is.
-      bool skip_service_contexts (TAO_InputCDR &cdr, Request_Header *h = nullptr)
+      /// Skips the service contexts, noting where a BiDirIIOPServiceContext is.
+      bool skip_contexts_noting_bidir (TAO_InputCDR &cdr, Request_Header &h)
       {
-        CORBA::ULong count = 0;
-        // Each context takes at least its id and its length: 8 octets.
-        if (!cdr.read_ulong (count) || count > cdr.length () / 8)
+        giop::Service_Context bidir{ bidir_context_id };
+        if (!giop::skip_service_context_list (cdr, &bidir))
           return false;
-        for (CORBA::ULong i = 0; i != count; ++i)
-          {
-            CORBA::ULong id = 0;
-            const char *data = nullptr;
-            CORBA::ULong length = 0;
-            if (!cdr.read_ulong (id) || !read_octets_in_place (cdr, data, length))
-              return false;
-            if (h != nullptr && id == bidir_context_id)
-              {
-                h->bidir_offer = data;
-                h->bidir_offer_length = length;
-              }
-          }
+        h.bidir_offer = bidir.data;
+        h.bidir_offer_length = bidir.length;
         return true;
       }
 
@@ -126,16 +116,6 @@ namespace TAO
         return cdr.skip_bytes (3);
       }
 
-      /// The body of a 1.2 message starts on the next multiple of 8, when there is one; a
-      /// message that ends before that boundary has no body, only (some of) its padding.
-      bool align_body (TAO_InputCDR &cdr)
-      {
-        const char *const at = cdr.rd_ptr ();
-        std::size_t const pad = static_cast<std::size_t> (ACE_ptr_align_binary (at, 8) - at);
-        if (cdr.length () <= pad)
-          return cdr.skip_bytes (static_cast<ACE_CDR::ULong> (cdr.length ()));
-        return cdr.align_read_ptr (8) == 0;
-      }
     }
 
     Header_Result read_request_header (TAO_InputCDR &cdr, CORBA::Octet minor, Request_Header &h)
@@ -151,11 +131,11 @@ namespace TAO
           // Kept before the rest is read: a oneway whose header is broken is not answered.
           h.response_expected = (flags & 0x01) != 0;
           return skip_reserved (cdr) && read_target (cdr, h) && read_operation (cdr, h)
-                     && skip_service_contexts (cdr, &h) && align_body (cdr)
+                     && skip_contexts_noting_bidir (cdr, h) && giop::align_body (cdr)
                    ? Header_Result::ok
                    : Header_Result::malformed;
         }
-      if (!skip_service_contexts (cdr) || !cdr.read_ulong (h.request_id))
+      if (!giop::skip_service_context_list (cdr) || !cdr.read_ulong (h.request_id))
         return Header_Result::no_request_id;
       CORBA::Boolean response = false;
       const char *principal = nullptr;

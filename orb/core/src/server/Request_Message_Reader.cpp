@@ -7,7 +7,7 @@ namespace TAO
     Request_Message_Reader::Request_Message_Reader (Server_Socket &socket,
                                                     const Read_Limits &limits,
                                                     Request_Budget &budget)
-      : Request_Budget::Holder (budget), socket_ (socket),
+      : Request_Budget::Holder (budget), socket_ (socket), current_ (&buffer_),
         reader_ (socket.socket (), buffer_, limits.max_message_size)
     {
       this->buffer_.map_large_blocks ();
@@ -18,7 +18,7 @@ namespace TAO
     Read_Status Request_Message_Reader::failure ()
     {
       // The connection ends: what it held of a message is of no use any more.
-      this->buffer_.release ();
+      this->reader_.buffer ().release ();
       this->release ();
       switch (this->reader_.error ())
         {
@@ -42,11 +42,24 @@ namespace TAO
         }
     }
 
-    Read_Status
-    Request_Message_Reader::read (Request_Message &message, giop::Message_Buffer &buffer)
+    void Request_Message_Reader::use (giop::Read_Buffer &buffer)
     {
-      buffer.trim ();
-      giop::Message_Header header;
+      this->reader_.use_buffer (buffer);
+      this->current_.store (&this->reader_.buffer ());
+    }
+
+    void Request_Message_Reader::forget_buffer (giop::Read_Buffer &buffer)
+    {
+      if (&this->reader_.buffer () == &buffer)
+        this->use (this->buffer_);
+    }
+
+    Read_Status Request_Message_Reader::read (giop::Message_Header &header, TAO_InputCDR &body,
+                                              giop::Read_Buffer &buffer)
+    {
+      this->use (buffer);
+      // A block grown for a large message goes back to its usual size.
+      buffer.shrink ();
       bool const started = this->reader_.next_message (header);
       giop::Read_Error const e = this->reader_.error ();
       if (e != giop::Read_Error::bad_magic && e != giop::Read_Error::bad_version
@@ -57,16 +70,13 @@ namespace TAO
       // A Fragment first continues nothing.
       if (header.type == giop::Message_Type::fragment)
         return Read_Status::bad_fragment;
-      size_t length = 0;
-      if (!this->reader_.read_whole (buffer, length))
+      // The rest of the message, Fragments joined, where it arrives; then it is settled
+      // (finish): the stream goes on reading the octets in place.
+      this->reader_.attach (body);
+      bool const whole = body.gather ();
+      if (!this->reader_.finish (body) || !whole)
         return this->failure ();
-      message.header = header;
-      message.header.flags &= static_cast<CORBA::Octet> (~giop::flag_more_fragments);
-      message.header.body_size = static_cast<CORBA::ULong> (length - giop::header_size);
-      message.data = buffer.data ();
-      message.length = length;
-      // The message is whole, in @a buffer: the block it arrived in need not stay large.
-      this->buffer_.shrink ();
+      header.flags &= static_cast<CORBA::Octet> (~giop::flag_more_fragments);
       this->release ();
       return Read_Status::message;
     }

@@ -2,19 +2,25 @@
 // layer the client transport reads replies with (giop/GIOP_Message_Reader.h): header
 // checks, the size limit, and the reassembly of a fragmented Request or LocateRequest
 // (GIOP 1.1 and 1.2, fragments following their message) into one message as if it had
-// come unfragmented. Memory follows what has arrived, never beyond the size limit; above
-// the read-ahead block's usual size it is taken from the server's Request_Budget, and once
-// a message is whole the block goes back to its usual size. A message, once begun, must
-// keep arriving: a wait for more of it ends after the read time-out.
+// come unfragmented. The message stays where it arrived, in the read buffer of the thread
+// that serves it, and a stream reads it there: nothing is copied. Memory follows what has
+// arrived, never beyond the size limit; above the read-ahead block's usual size it is
+// taken from the server's Request_Budget. A message, once begun, must keep arriving: a
+// wait for more of it ends after the read time-out.
+//
+// A request reaches its servant only once all of it has arrived and its framing is sound:
+// a request cut short or broken in a later Fragment is never half run.
 #ifndef TAO_SRC_SERVER_REQUEST_MESSAGE_READER_H
 #define TAO_SRC_SERVER_REQUEST_MESSAGE_READER_H
 
 #include "giop/GIOP_Message.h"
-#include "giop/GIOP_Message_Buffer.h"
 #include "giop/GIOP_Message_Reader.h"
 #include "giop/GIOP_Read_Buffer.h"
 #include "server/Request_Budget.h"
 #include "server/Server_Socket.h"
+#include "tao/CDR.h"
+
+#include <atomic>
 
 namespace TAO
 {
@@ -31,16 +37,6 @@ namespace TAO
       bad_fragment // a fragment that continues nothing, or not as its message began
     };
 
-    /// A whole message: its header (the body size that of the whole reassembled body,
-    /// the more-fragments flag clear) and its octets, header included, in a buffer
-    /// aligned on 8. Valid until the next read.
-    struct Request_Message
-    {
-      giop::Message_Header header;
-      const char *data = nullptr;
-      size_t length = 0;
-    };
-
     /// How a server connection reads its messages.
     struct Read_Limits
     {
@@ -55,9 +51,17 @@ namespace TAO
       Request_Message_Reader (Server_Socket &socket, const Read_Limits &limits,
                               Request_Budget &budget);
 
-      /// The next whole message, in @a buffer (the calling thread's: a message read by
-      /// one thread stays valid while another reads the next).
-      Read_Status read (Request_Message &message, giop::Message_Buffer &buffer);
+      /// The next whole message: @a header is its first header, and @a body reads its
+      /// body (reassembled, from the octet after the header) in @a buffer, the calling
+      /// thread's: a message read by one thread stays valid while another reads the next.
+      Read_Status
+      read (giop::Message_Header &header, TAO_InputCDR &body, giop::Read_Buffer &buffer);
+
+      /// @a buffer is going away: the octets it holds for the next message move to the
+      /// reader's own. Only while nobody reads.
+      void forget_buffer (giop::Read_Buffer &buffer);
+      /// The buffer the reader reads into now.
+      const giop::Read_Buffer *current_buffer () const { return this->current_.load (); }
 
       /// The connection is being closed: a wait for room in the budget ends now.
       using Request_Budget::Holder::give_up;
@@ -72,10 +76,14 @@ namespace TAO
     private:
       /// Gives back the memory of the message that failed; what failed.
       Read_Status failure ();
+      /// Reads into @a buffer from now on.
+      void use (giop::Read_Buffer &buffer);
       void evict () override { this->socket_.close_io (); }
 
       Server_Socket &socket_;
+      /// Holds what has arrived when no serving thread's buffer does.
       giop::Read_Buffer buffer_;
+      std::atomic<const giop::Read_Buffer *> current_;
       giop::Message_Reader reader_;
       CORBA::Octet last_minor_ = giop::highest_minor;
     };

@@ -10,6 +10,8 @@
 
 #include "ace/Log_Msg.h"
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -25,9 +27,40 @@ namespace TAO
       const unsigned long tls_accept_timeout_ms = 10000;
     }
 
-    Server_Connection::Worker::Worker ()
-      : reply (new TAO_OutputCDR (initial_reply_size)), reply_block_size (initial_reply_size)
+    Server_Connection::Worker::Worker (Server_Connection &c)
+      : connection (c), reply_block_size (c.least_reply_block ()),
+        fragments (c.server_.options ().fragment_size), writing (c.write_lock_, std::defer_lock),
+        in (static_cast<const char *> (nullptr), 0, ACE_CDR::BYTE_ORDER_NATIVE, 1, 2,
+            &c.server_.orb_core ())
     {
+      this->reply.reset (new TAO_OutputCDR (this->reply_block_size));
+      this->buffer.map_large_blocks ();
+    }
+
+    Server_Connection::Worker::~Worker ()
+    {
+      // The reader may still read into this buffer: it must not outlive it. A thread that
+      // reads switches to its own buffer first, so only a short wait can find the lock
+      // held while the reader is still here.
+      for (;;)
+        {
+          if (this->connection.reader_.current_buffer () != &this->buffer)
+            return;
+          std::unique_lock<std::mutex> reading (this->connection.read_lock_, std::try_to_lock);
+          if (reading.owns_lock ())
+            {
+              this->connection.reader_.forget_buffer (this->buffer);
+              return;
+            }
+          std::this_thread::yield ();
+        }
+    }
+
+    void Server_Connection::Worker::end_reply ()
+    {
+      if (this->writing.owns_lock ())
+        this->writing.unlock ();
+      this->fragments.end ();
     }
 
     /// The request as the object adapter sees it.
@@ -49,10 +82,14 @@ namespace TAO
 
       TAO_OutputCDR &reply () override
       {
-        begin_reply (*this->w_.reply, this->minor_, this->h_.request_id,
-                     giop::Reply_Status::no_exception);
+        TAO_OutputCDR &out = *this->w_.reply;
+        begin_reply (out, this->minor_, this->h_.request_id, giop::Reply_Status::no_exception);
+        // A large reply leaves in Fragments as the servant's values are written.
+        if (this->h_.response_expected)
+          this->w_.fragments.begin (out, this->w_, this->minor_, this->h_.request_id,
+                                    this->connection_.server_.options ().max_message_size);
         this->started_ = true;
-        return *this->w_.reply;
+        return out;
       }
 
       void reply_complete () override
@@ -61,13 +98,28 @@ namespace TAO
           return;
         if (!this->started_)
           this->reply ();
-        this->connection_.limit_reply (*this->w_.reply, this->h_, this->minor_);
-        this->state_ = this->connection_.send_reply (this->w_) ? Reply::sent : Reply::failed;
+        this->state_ = this->connection_.limit_reply (this->w_, this->h_, this->minor_)
+                           && this->connection_.send_reply (this->w_)
+                         ? Reply::sent
+                         : Reply::failed;
       }
 
       bool started () const { return this->started_; }
       /// The reply left already: nothing the upcall does from now on changes it.
       bool answered () const { return this->state_ != Reply::to_send; }
+      /// Answers with what @a write writes instead of the reply begun, unless the reply
+      /// left already; when Fragments of it left, the reply can only be given up (and its
+      /// connection with it: the client cannot tell a message cut short).
+      template <typename Write> void replace (Write write)
+      {
+        if (this->answered ())
+          return;
+        if (this->w_.fragments.streaming () || this->w_.fragments.failed ())
+          this->state_ = Reply::failed;
+        else
+          write ();
+      }
+      void give_up () { this->state_ = Reply::failed; }
       Reply state () const { return this->h_.response_expected ? this->state_ : Reply::none; }
 
     private:
@@ -155,6 +207,41 @@ namespace TAO
       return this->last_activity_;
     }
 
+    /// A reply written from inside its upcall (reply_complete) is not counted as the
+    /// upcall while it is written.
+    class Server_Connection::Writing_Scope
+    {
+    public:
+      Writing_Scope (Server_Connection &c, Worker &w) : c_ (c), w_ (w), upcall_ (w.in_upcall)
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, false);
+      }
+      ~Writing_Scope ()
+      {
+        if (this->upcall_)
+          this->c_.count_upcall (this->w_, true);
+      }
+      Writing_Scope (const Writing_Scope &) = delete;
+      Writing_Scope &operator= (const Writing_Scope &) = delete;
+
+    private:
+      Server_Connection &c_;
+      Worker &w_;
+      bool const upcall_;
+    };
+
+    bool Server_Connection::Worker::send (iovec *iov, int count)
+    {
+      Writing_Scope scope (this->connection, *this);
+      // Held from a reply's first Fragment to its last: another reply must not come
+      // between them.
+      if (!this->writing.owns_lock ())
+        this->writing.lock ();
+      return this->connection.socket_.send_all (
+        iov, count, Deadline::after_ms (this->connection.server_.send_timeout_ms ()));
+    }
+
     void Server_Connection::send_bodiless_locked (const Held_Lock &held, giop::Message_Type type,
                                                   CORBA::Octet minor)
     {
@@ -214,7 +301,9 @@ namespace TAO
       // Only upcalls that block earn a thread: one writing a reply its client does not
       // read waits for its deadline, and another thread would only wait behind it.
       if (this->closing_ || this->reading_ || this->upcalls_ < this->live_threads_
-          || this->live_threads_ >= max_threads || Clock::now () - this->upcall_started_ < patience)
+          || this->live_threads_ >= max_threads
+          || Clock::now () - Clock::time_point (Clock::duration (this->upcall_started_.load ()))
+               < patience)
         return;
       // Nobody reads now, so the reader may be asked what it holds.
       std::unique_lock<std::mutex> reading (this->read_lock_, std::try_to_lock);
@@ -236,14 +325,11 @@ namespace TAO
         }
     }
 
-    bool Server_Connection::read_next (Worker &w, Request_Message &m)
+    bool Server_Connection::read_next (Worker &w, giop::Message_Header &m)
     {
       std::lock_guard<std::mutex> reading (this->read_lock_);
-      {
-        std::lock_guard<std::mutex> guard (this->state_lock_);
-        this->reading_ = true;
-      }
-      Read_Status const s = this->reader_.read (m, w.message);
+      this->reading_ = true;
+      Read_Status const s = this->reader_.read (m, w.in, w.buffer);
       {
         std::lock_guard<std::mutex> guard (this->state_lock_);
         this->reading_ = false;
@@ -273,6 +359,9 @@ namespace TAO
 
     bool Server_Connection::retire_if_spare ()
     {
+      // The usual connection has one thread: nothing to look at under the lock.
+      if (this->live_threads_.load (std::memory_order_relaxed) < 2)
+        return false;
       std::lock_guard<std::mutex> guard (this->state_lock_);
       if (this->live_threads_ < 2 || !this->reading_)
         return false;
@@ -314,18 +403,40 @@ namespace TAO
           this->thread_exit ();
           return;
         }
-      Worker w;
+      std::list<Worker>::iterator const self = this->add_worker ();
+      Worker &w = *self;
       for (;;)
         {
-          Request_Message m;
+          giop::Message_Header m;
           if (!this->read_next (w, m))
             break;
           if (!this->handle (w, m))
             break;
           if (this->retire_if_spare ())
-            return;
+            {
+              this->remove_worker (self);
+              return;
+            }
         }
+      this->remove_worker (self);
       this->thread_exit ();
+    }
+
+    std::list<Server_Connection::Worker>::iterator Server_Connection::add_worker ()
+    {
+      std::lock_guard<std::mutex> guard (this->state_lock_);
+      return this->workers_.emplace (this->workers_.end (), *this);
+    }
+
+    void Server_Connection::remove_worker (std::list<Worker>::iterator w)
+    {
+      std::list<Worker> gone;
+      {
+        std::lock_guard<std::mutex> guard (this->state_lock_);
+        gone.splice (gone.begin (), this->workers_, w);
+      }
+      // Destroyed after the lock: it may wait a moment for the reader to let go of its
+      // buffer.
     }
 
     bool Server_Connection::secure ()
@@ -343,9 +454,9 @@ namespace TAO
       return false;
     }
 
-    bool Server_Connection::handle (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle (Worker &w, const giop::Message_Header &m)
     {
-      switch (m.header.type)
+      switch (m.type)
         {
         case giop::Message_Type::request:
           return this->handle_request (w, m);
@@ -355,7 +466,7 @@ namespace TAO
           if (this->carries_requests ())
             return this->handle_reply (w, m);
           this->end_work (w, Reply::none);
-          this->message_error (m.header.minor);
+          this->message_error (m.minor);
           return false;
         case giop::Message_Type::cancel_request:
           // Requests are read in turn and fragments follow their message: the request
@@ -366,7 +477,7 @@ namespace TAO
         case giop::Message_Type::message_error:
           {
             // Our requests it did not answer it did not act on (GIOP's CloseConnection).
-            if (m.header.type == giop::Message_Type::close_connection)
+            if (m.type == giop::Message_Type::close_connection)
               giop::Bidir_Channel::close (true);
             this->end_work (w, Reply::none);
             std::lock_guard<std::mutex> guard (this->state_lock_);
@@ -377,7 +488,7 @@ namespace TAO
           {
             // Replies and the like have no business on a server's connection.
             this->end_work (w, Reply::none);
-            this->message_error (m.header.minor);
+            this->message_error (m.minor);
             return false;
           }
         }
@@ -390,6 +501,7 @@ namespace TAO
       // the order in which clients were answered.
       Clock::time_point const answered = Clock::now ();
       bool const sent = r == Reply::to_send ? this->send_reply (w) : r != Reply::failed;
+      w.end_reply ();
       if (r != Reply::none)
         fit_reply_buffer (w);
       Held_Lock guard (this->state_lock_);
@@ -416,40 +528,15 @@ namespace TAO
 
     void Server_Connection::count_upcall (Worker &w, bool in)
     {
-      std::lock_guard<std::mutex> guard (this->state_lock_);
       w.in_upcall = in;
       if (in)
         {
+          this->upcall_started_.store (Clock::now ().time_since_epoch ().count ());
           ++this->upcalls_;
-          this->upcall_started_ = Clock::now ();
         }
       else
         --this->upcalls_;
     }
-
-    /// A reply written from inside its upcall (reply_complete) is not counted as the
-    /// upcall while it is written.
-    class Server_Connection::Writing_Scope
-    {
-    public:
-      Writing_Scope (Server_Connection &c, Worker &w) : c_ (c), w_ (w), upcall_ (w.in_upcall)
-      {
-        if (this->upcall_)
-          this->c_.count_upcall (this->w_, false);
-      }
-      ~Writing_Scope ()
-      {
-        if (this->upcall_)
-          this->c_.count_upcall (this->w_, true);
-      }
-      Writing_Scope (const Writing_Scope &) = delete;
-      Writing_Scope &operator= (const Writing_Scope &) = delete;
-
-    private:
-      Server_Connection &c_;
-      Worker &w_;
-      bool const upcall_;
-    };
 
     /// Counts the servant's code running on a thread of the connection.
     class Server_Connection::Upcall_Count
@@ -472,17 +559,25 @@ namespace TAO
     {
       Writing_Scope writing (*this, w);
       TAO_OutputCDR &cdr = *w.reply;
+      // A Fragment that could not be sent leaves nothing to finish.
+      if (w.fragments.failed ())
+        return false;
       finish_message (cdr);
-      std::vector<iovec> iov;
-      for (const ACE_Message_Block *b = cdr.begin (); b != nullptr; b = b->cont ())
-        if (b->length () != 0)
-          iov.push_back (iovec{ const_cast<char *> (b->rd_ptr ()), b->length () });
-      std::lock_guard<std::mutex> guard (this->write_lock_);
-      return this->socket_.send_all (iov.data (), static_cast<int> (iov.size ()),
-                                     Deadline::after_ms (this->server_.send_timeout_ms ()));
+      bool const sent = giop::send_octets (cdr, cdr.total_length (), w);
+      w.end_reply ();
+      return sent;
     }
 
-    void Server_Connection::fit_reply_buffer (Worker &w)
+    size_t Server_Connection::least_reply_block () const
+    {
+      // Room for a whole Fragment and the value that crosses the threshold, so that a
+      // large reply is cut before its stream grows another block.
+      size_t const fragment = this->server_.options ().fragment_size;
+      size_t const wanted = fragment == 0 ? 0 : fragment + 1024;
+      return std::max (initial_reply_size, std::min (wanted, largest_reply_block));
+    }
+
+    void Server_Connection::fit_reply_buffer (Worker &w) const
     {
       // Replies that keep overflowing the first block get a larger one.
       size_t const total = w.reply->total_length ();
@@ -494,13 +589,17 @@ namespace TAO
         }
     }
 
-    void Server_Connection::limit_reply (TAO_OutputCDR &reply, const Request_Header &h,
+    bool Server_Connection::limit_reply (Worker &w, const Request_Header &h,
                                          CORBA::Octet giop_minor) const
     {
-      if (reply.total_length () > this->server_.options ().max_message_size)
-        write_exception_reply (reply, giop_minor, h.request_id,
-                               giop::Reply_Status::system_exception,
-                               CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
+      TAO_OutputCDR &reply = *w.reply;
+      if (w.fragments.message_size (reply) <= this->server_.options ().max_message_size)
+        return true;
+      if (w.fragments.streaming ())
+        return false;
+      write_exception_reply (reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
+                             CORBA::IMP_LIMIT (minor::reply_too_large, CORBA::COMPLETED_YES));
+      return true;
     }
 
     Server_Connection::Reply
@@ -525,38 +624,42 @@ namespace TAO
             }
           catch (const CORBA::SystemException &ex)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::system_exception, ex);
+              });
             }
           catch (const CORBA::UserException &ex)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (reply, giop_minor, h.request_id,
                                        giop::Reply_Status::user_exception, ex);
+              });
             }
           catch (const Location_Forward &forward)
             {
-              if (!request.answered ())
-                write_forward_reply (reply, giop_minor, h.request_id, forward.target ());
+              request.replace (
+                [&] { write_forward_reply (reply, giop_minor, h.request_id, forward.target ()); });
             }
           catch (...)
             {
-              if (!request.answered ())
+              request.replace ([&] {
                 write_exception_reply (
                   reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
                   CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
+              });
             }
-          if (!request.answered ())
-            this->limit_reply (reply, h, giop_minor);
+          if (!request.answered () && !this->limit_reply (w, h, giop_minor))
+            request.give_up ();
         }
       catch (...)
         {
           // An exception that could not be written (out of memory): a bare UNKNOWN.
-          if (!request.answered ())
+          request.replace ([&] {
             write_exception_reply (
               reply, giop_minor, h.request_id, giop::Reply_Status::system_exception,
               CORBA::UNKNOWN (minor::servant_exception, CORBA::COMPLETED_MAYBE));
+          });
         }
       if (this->server_.debug_level () > 1)
         ACE_DEBUG ((LM_DEBUG,
@@ -567,12 +670,9 @@ namespace TAO
       return request.state ();
     }
 
-    bool Server_Connection::handle_request (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_request (Worker &w, const giop::Message_Header &mh)
     {
-      const giop::Message_Header &mh = m.header;
-      TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
-                        &this->server_.orb_core ());
-      cdr.skip_bytes (giop::header_size);
+      TAO_InputCDR &cdr = w.in;
       Request_Header h;
       Header_Result const r = read_request_header (cdr, mh.minor, h);
       if (r == Header_Result::no_request_id)
@@ -598,12 +698,9 @@ namespace TAO
       return this->end_work (w, reply);
     }
 
-    bool Server_Connection::handle_locate (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_locate (Worker &w, const giop::Message_Header &mh)
     {
-      const giop::Message_Header &mh = m.header;
-      TAO_InputCDR cdr (m.data, m.length, mh.byte_order (), 1, mh.minor,
-                        &this->server_.orb_core ());
-      cdr.skip_bytes (giop::header_size);
+      TAO_InputCDR &cdr = w.in;
       Request_Header h;
       if (read_locate_header (cdr, mh.minor, h) != Header_Result::ok)
         {
@@ -634,18 +731,29 @@ namespace TAO
       return this->end_work (w, Reply::to_send);
     }
 
-    bool Server_Connection::handle_reply (Worker &w, const Request_Message &m)
+    bool Server_Connection::handle_reply (Worker &w, const giop::Message_Header &m)
     {
       // Bidirectional GIOP is 1.2: the request id is the first field after the header.
-      if (m.header.minor != 2 || m.length < giop::header_size + 4)
+      size_t const body = w.in.length ();
+      if (m.minor != 2 || body < 4)
         {
           this->end_work (w, Reply::none);
-          this->message_error (m.header.minor);
+          this->message_error (m.minor);
           return false;
         }
-      CORBA::ULong const id =
-        giop::read_ulong (m.data + giop::header_size, m.header.little_endian ());
-      bool const taken = this->deliver (id, w.message, m.length);
+      CORBA::ULong const id = giop::read_ulong (w.in.rd_ptr (), m.little_endian ());
+      // The waiting call takes the reply whole, header included, in a buffer of its own:
+      // this thread's read buffer goes on with the next message.
+      size_t const length = giop::header_size + body;
+      w.message.reserve (length, 0, length);
+      char *const out = w.message.data ();
+      giop::write_bodiless_header (out, m.minor, m.type);
+      out[6] = static_cast<char> (m.flags);
+      for (int i = 0; i < 4; ++i)
+        out[8 + i] =
+          static_cast<char> (m.little_endian () ? body >> (8 * i) : body >> (24 - 8 * i));
+      std::memcpy (out + giop::header_size, w.in.rd_ptr (), body);
+      bool const taken = this->deliver (id, w.message, length);
       if (!taken && this->server_.debug_level () > 0)
         ACE_DEBUG ((LM_DEBUG,
                     ACE_TEXT ("TAO (%P|%t) - server connection %u: reply %u for no call ")

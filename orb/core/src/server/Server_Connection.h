@@ -28,6 +28,7 @@
 
 #include "giop/BiDir_Channel.h"
 #include "giop/BiDir_Context.h"
+#include "giop/GIOP_Fragment_Writer.h"
 #include "server/Request_Message_Reader.h"
 #include "server/Server_Socket.h"
 #include "tao/CDR.h"
@@ -35,6 +36,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -96,28 +98,53 @@ namespace TAO
       bool carries_requests () const { return this->carries_requests_.load (); }
 
     private:
-      /// What each serving thread has of its own.
-      struct Worker
+      /// What each serving thread has of its own. It is where its replies are sent: a
+      /// large reply goes out in Fragments while the upcall writes it, under the write
+      /// lock from its first Fragment to its last.
+      struct Worker : giop::Message_Sink
       {
-        Worker ();
+        explicit Worker (Server_Connection &connection);
+        ~Worker () override;
+        Worker (const Worker &) = delete;
+        Worker &operator= (const Worker &) = delete;
+        bool send (iovec *iov, int count) override;
+        /// Lets go of the write lock (the reply is out, or given up).
+        void end_reply ();
+
+        Server_Connection &connection;
         std::unique_ptr<TAO_OutputCDR> reply;
         size_t reply_block_size;
+        giop::Fragment_Writer fragments;
+        std::unique_lock<std::mutex> writing;
+        /// The request being served stays here, where it arrived, while another thread
+        /// reads the next into its own.
+        giop::Read_Buffer buffer;
+        /// A reply to a call of ours (bidirectional GIOP), copied for the call to take.
         giop::Message_Buffer message;
+        /// Reads the request in place.
+        TAO_InputCDR in;
         /// In the servant's code (counted in upcalls_).
         bool in_upcall = false;
       };
 
       void serve ();
+      /// The calling thread's Worker, kept by the connection for as long as the thread
+      /// serves: what a thread holds is reachable from its connection (and so from the
+      /// ORB), not from the thread's stack alone, even at a process exit that leaves
+      /// connections open and their threads blocked.
+      std::list<Worker>::iterator add_worker ();
+      void remove_worker (std::list<Worker>::iterator w);
       /// Runs the TLS handshake if the connection needs one; false when it failed.
       bool secure ();
-      /// Reads the next message into @a w; false when the thread is to stop.
-      bool read_next (Worker &w, Request_Message &m);
+      /// Reads the next message into @a w (its body then read by w.in); false when the
+      /// thread is to stop.
+      bool read_next (Worker &w, giop::Message_Header &m);
       /// False: the connection is to be closed.
-      bool handle (Worker &w, const Request_Message &m);
-      bool handle_request (Worker &w, const Request_Message &m);
-      bool handle_locate (Worker &w, const Request_Message &m);
+      bool handle (Worker &w, const giop::Message_Header &m);
+      bool handle_request (Worker &w, const giop::Message_Header &m);
+      bool handle_locate (Worker &w, const giop::Message_Header &m);
       /// A Reply to a request of ours (bidirectional GIOP).
-      bool handle_reply (Worker &w, const Request_Message &m);
+      bool handle_reply (Worker &w, const giop::Message_Header &m);
       /// Keeps the listen points a client offers with a request, until a request to a POA
       /// with BiDirPolicy::BOTH accepts them (giop::Bidir_Routes).
       void note_offer (const Request_Header &h);
@@ -138,15 +165,17 @@ namespace TAO
       /// Runs the upcall; the reply is sent from it (reply_complete) or left in @a w's
       /// reply stream.
       Reply run_upcall (Worker &w, Request_Header &h, TAO_InputCDR &body, CORBA::Octet giop_minor);
-      /// An IMP_LIMIT reply instead of one above the size limit.
-      void
-      limit_reply (TAO_OutputCDR &reply, const Request_Header &h, CORBA::Octet giop_minor) const;
+      /// An IMP_LIMIT reply instead of one above the size limit; false when Fragments of
+      /// it went out already and it can only be given up.
+      bool limit_reply (Worker &w, const Request_Header &h, CORBA::Octet giop_minor) const;
       /// Sends @a w's reply when it is @a to_send and ends the request; false when the
       /// connection is to be closed.
       bool end_work (Worker &w, Reply r);
       bool send_reply (Worker &w);
       /// A larger reply buffer for a worker whose replies keep overflowing it.
-      static void fit_reply_buffer (Worker &w);
+      void fit_reply_buffer (Worker &w) const;
+      /// The size of a worker's first reply block: a Fragment fits in it.
+      size_t least_reply_block () const;
       /// Marks the connection broken and closing and sends MessageError (state_lock_ not
       /// held: the write may wait for a reply being written).
       void message_error (CORBA::Octet minor);
@@ -175,17 +204,23 @@ namespace TAO
 
       mutable std::mutex state_lock_;
       std::vector<std::thread> threads_;
+      std::list<Worker> workers_;
       /// Threads that retired (retire_if_spare) and are still to be joined.
       std::vector<std::thread::id> retired_;
-      unsigned live_threads_ = 0;
+      /// Changed under state_lock_; atomic so that a thread may look at it without the
+      /// lock on the path of every request (retire_if_spare: usually one thread).
+      std::atomic<unsigned> live_threads_{ 0 };
       unsigned dispatching_ = 0;
-      /// Threads running servant code (not writing its reply).
-      unsigned upcalls_ = 0;
-      bool reading_ = false;
+      /// Threads running servant code (not writing its reply), and since when the last
+      /// began: counted without the lock as upcalls begin and end, read under it by
+      /// add_thread_if_blocked, whose choice a count a moment old does not change.
+      std::atomic<unsigned> upcalls_{ 0 };
+      std::atomic<Clock::rep> upcall_started_{ 0 };
+      /// A thread reads the next message (set without the lock, as above).
+      std::atomic<bool> reading_{ false };
       bool closing_ = false;
       /// The client went, the framing is lost or a write failed: no reply can follow.
       bool broken_ = false;
-      Clock::time_point upcall_started_;
       Clock::time_point last_activity_;
     };
   }

@@ -1,10 +1,10 @@
-#include "giop/GIOP_Reply_Header.h"
+#include "giop/GIOP_Header_Codec.h"
 
 namespace TAO
 {
   namespace giop
   {
-    bool skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count)
+    bool skip_service_contexts (TAO_InputCDR &cdr, CORBA::ULong count, Service_Context *wanted)
     {
       // Each context is at least its id and its length: a count that cannot fit in
       // what is left is refused before the loop.
@@ -14,16 +14,24 @@ namespace TAO
         {
           CORBA::ULong id = 0;
           CORBA::ULong size = 0;
-          if (!cdr.read_ulong (id) || !cdr.read_ulong (size) || size > cdr.octets_left ()
-              || !cdr.skip_bytes (size))
+          if (!cdr.read_ulong (id) || !cdr.read_ulong (size) || size > cdr.octets_left ())
+            return false;
+          if (wanted != nullptr && id == wanted->id)
+            {
+              if (!cdr.prefetch (size))
+                return false;
+              wanted->data = cdr.rd_ptr ();
+              wanted->length = size;
+            }
+          if (!cdr.skip_bytes (size))
             return false;
         }
       return true;
     }
 
-    bool align_reply_body (TAO_InputCDR &cdr)
+    bool align_body_slow (TAO_InputCDR &cdr)
     {
-      // A reply without body may end before the boundary: then there is nothing to
+      // A message without body may end before the boundary: then there is nothing to
       // align to.
       size_t const pad =
         ACE_CDR::MAX_ALIGNMENT
