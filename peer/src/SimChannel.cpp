@@ -72,6 +72,7 @@ namespace peer::sim
     SubscriptionList ending;
     {
       std::lock_guard<std::mutex> lock (mutex_);
+      closed_ = true;
       ending.swap (subscriptions_);
       counted ();
     }
@@ -121,6 +122,9 @@ namespace peer::sim
       s->channel = channel_of_call ();
       {
         std::lock_guard<std::mutex> lock (mutex_);
+        // stop () has told the subscribers already: one taken now would never be told.
+        if (closed_)
+          throw CORBA::TRANSIENT (0, CORBA::COMPLETED_NO);
         s->id = next_id_++;
         subscriptions_.push_back (s);
         counted ();

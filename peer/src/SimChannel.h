@@ -59,7 +59,8 @@ namespace peer::sim
     ~SimSupplier () override;
 
     // Stops raising and pushing, and tells every subscribed consumer
-    // (disconnectConsumer). Call before the ORB shuts down.
+    // (disconnectConsumer); from then on subscribe raises TRANSIENT. Call before
+    // the ORB shuts down.
     void stop ();
 
     // `report` is given the number of subscriptions held whenever it changes (under
@@ -95,7 +96,8 @@ namespace peer::sim
     PortableServer::Current_var current_;
     bool stopping_ = false; // guarded by the store's mutex
     std::atomic<std::size_t> subscriber_count_{ 0 };
-    std::mutex mutex_; // guards what follows
+    std::mutex mutex_;    // guards what follows
+    bool closed_ = false; // stop () has taken the subscriptions
     CORBA::Long next_id_ = 1;
     SubscriptionList subscriptions_;
     std::function<void (std::size_t)> report_count_;

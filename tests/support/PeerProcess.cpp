@@ -42,8 +42,11 @@ namespace
     if (WIFEXITED (status))
       return "exited with status " + std::to_string (WEXITSTATUS (status));
     if (WIFSIGNALED (status))
-      return "killed by signal " + std::to_string (WTERMSIG (status));
-    return "stopped";
+      return "was killed by signal " + std::to_string (WTERMSIG (status)) + " ("
+             + ::strsignal (WTERMSIG (status)) + ")";
+    if (status == -1)
+      return "has ended, how is not known (reaped elsewhere)";
+    return "was stopped";
   }
 
 } // namespace
@@ -155,6 +158,12 @@ PeerProcess::running ()
     status_ = status;
   pid_ = -1;
   return false;
+}
+
+std::string
+PeerProcess::describe ()
+{
+  return running () ? std::string ("still runs") : describe_status (status_);
 }
 
 int

@@ -45,6 +45,10 @@ public:
   // True while the process has not exited.
   bool running ();
 
+  // For a failure's message: "still runs", "exited with status 1", "was killed by signal 11
+  // (Segmentation fault)", or that its end was not seen.
+  std::string describe ();
+
   // SIGTERM, up to `grace` for the exit, then SIGKILL. Returns the wait status
   // of the exit (as from waitpid), -1 if it is unknown. Idempotent.
   int stop (std::chrono::milliseconds grace = std::chrono::milliseconds (5000));

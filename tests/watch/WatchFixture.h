@@ -4,6 +4,7 @@
 #define TOVUFM_TESTS_WATCH_WATCH_FIXTURE_H
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -72,7 +73,9 @@ namespace watch_fixture
     std::string path_;
   };
 
-  /// A simulator for one test, logging to a file of its own.
+  /// A simulator for one test, logging to a file of its own. One that ends before the test
+  /// ends it, or dies by a signal of its own (a crash, not the SIGKILL of an overdue stop),
+  /// fails the test with how it ended and its log.
   class Simulator
   {
   public:
@@ -84,11 +87,22 @@ namespace watch_fixture
       options.stderr_path = log_;
       peer_ = std::make_unique<PeerProcess> (TOVUFM_PEER_PATH, options);
     }
-    ~Simulator () { peer_.reset (); }
+    ~Simulator ()
+    {
+      const bool ended_unasked = !ended_by_test_ && !peer_->running ();
+      const int status = peer_->stop ();
+      if (ended_unasked || (WIFSIGNALED (status) && WTERMSIG (status) != SIGKILL))
+        ADD_FAILURE () << (ended_unasked ? "before the test ended it, " : "") << state ();
+      peer_.reset ();
+    }
     const std::string &manager_ior () const { return peer_->manager_ior (); }
     const std::string &control_ior () const { return peer_->control_ior (); }
     std::string log () const { return read_file (log_); }
-    int stop () { return peer_->stop (); }
+    int stop ()
+    {
+      ended_by_test_ = true;
+      return peer_->stop ();
+    }
     /// Ends it without its goodbyes, as a crash would.
     void kill ()
     {
@@ -102,20 +116,17 @@ namespace watch_fixture
       signal (SIGUSR1);
       peer_->stop ();
     }
-    /// Sends @a number to the simulator while it has not been reaped: its pid is -1 after,
-    /// and kill (-1, ...) would signal every process the test may signal.
+    /// Sends @a number to the simulator while it runs (reaped, its pid is -1, and
+    /// kill (-1, ...) would signal every process the test may signal).
     void signal (int number)
     {
-      ASSERT_GT (peer_->pid (), 0) << "the simulator has ended";
+      ASSERT_TRUE (peer_->running ()) << "signal " << number << " not sent: " << state ();
+      if (number == SIGKILL || number == SIGTERM || number == SIGINT || number == SIGUSR1)
+        ended_by_test_ = true;
       ::kill (peer_->pid (), number);
     }
     /// For a failure's message: whether it still runs, else how it ended, and its log.
-    std::string state ()
-    {
-      const std::string how =
-        peer_->running () ? "runs" : "ended (wait status " + std::to_string (peer_->stop ()) + ")";
-      return "the simulator " + how + "; its log:\n" + log ();
-    }
+    std::string state () { return "the simulator " + peer_->describe () + "; its log:\n" + log (); }
     /// The subscriptions it holds now.
     long subscriptions () const
     {
@@ -126,6 +137,7 @@ namespace watch_fixture
     TempDir dir_;
     std::string log_;
     std::unique_ptr<PeerProcess> peer_;
+    bool ended_by_test_ = false;
   };
 
   /// A token too, so that standard error holds watch's own lines only.

@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -603,6 +604,36 @@ namespace
     EXPECT_EQ (buffer.Start, matches) << "every one looked at, none held";
     EXPECT_EQ (manager->endQueryAlarm (op, 'Q'), 0);
     EXPECT_EQ (manager->logout (op), 0);
+  }
+
+  TEST (Simulator, ASubscriptionWhileItStopsIsRefused)
+  {
+    // Its own calls wait as long as it takes: telling the silent consumer of the end holds
+    // the stop until the listener goes.
+    Simulator sim (
+      { "--sim-alarms", "3", "--sim-new-alarm-ms", "0", "-ORBclientCallTimeOutPeriod", "0" });
+    auto silent = std::make_unique<SilentListener> ();
+    TestOrb orb;
+    Tovufm::NorthboundFaultManager_var manager = manager_of (orb, sim);
+    const Tovufm::OpInfo op = operator_of (612, "tester");
+    ASSERT_EQ (manager->login (op, Tovufm::AlmEfdCond ()), 0);
+    Tovufm::AlarmSupplier_var supplier;
+    ASSERT_EQ (manager->getAlarmSupplier (op, supplier.out ()), 0);
+    const std::string silent_address =
+      "corbaloc::127.0.0.1:" + std::to_string (silent->port ()) + "/x";
+    CORBA::Object_var object = orb->string_to_object (silent_address.c_str ());
+    Tovufm::AlarmConsumer_var consumer = Tovufm::AlarmConsumer::_unchecked_narrow (object.in ());
+    ASSERT_EQ (supplier->subscribe (consumer.in (), Tovufm::CONDSeq ()), 1);
+
+    sim.signal (SIGTERM);
+    ASSERT_TRUE (silent->wait_for_connection ()) << sim.state ();
+    // The subscribers are being told: a subscription taken now would never be.
+    EXPECT_THROW (supplier->subscribe (consumer.in (), Tovufm::CONDSeq ()), CORBA::TRANSIENT);
+    silent.reset ();
+    const int status = sim.stop ();
+    EXPECT_TRUE (WIFEXITED (status) && WEXITSTATUS (status) == 0) << sim.state ();
+    EXPECT_TRUE (contains (sim.log (), "subscribe raised TRANSIENT")) << sim.log ();
+    EXPECT_FALSE (contains (sim.log (), "subscription 2")) << sim.log ();
   }
 
   TEST (Simulator, ADamagedStateFileStopsItsStart)
