@@ -54,6 +54,28 @@ operator new[] (std::size_t n)
 {
   return operator new (n);
 }
+// ACE allocates through the nothrow forms.
+void *
+operator new (std::size_t n, const std::nothrow_t &) noexcept
+{
+  counted ();
+  return std::malloc (n == 0 ? 1 : n);
+}
+void *
+operator new[] (std::size_t n, const std::nothrow_t &tag) noexcept
+{
+  return operator new (n, tag);
+}
+void
+operator delete (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
+void
+operator delete[] (void *p, const std::nothrow_t &) noexcept
+{
+  std::free (p);
+}
 void
 operator delete (void *p) noexcept
 {
