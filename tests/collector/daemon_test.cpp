@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "DaemonFixture.h"
 #include "NatsServer.h"
 #include "PeerProcess.h"
 #include "Sqlite.h"
@@ -91,33 +92,7 @@ namespace
     std::unique_ptr<PeerProcess> peer_;
   };
 
-  class Collector
-  {
-  public:
-    explicit Collector (const std::string &config)
-      : process_ (TOVUFM_COLLECTOR_PATH, { "--config", config }, {})
-    {
-    }
-    bool log_has (const std::string &text, std::chrono::milliseconds limit = 60s)
-    {
-      return process_.wait_for (
-        [&] (const std::string &, const std::string &err) {
-          return err.find (text) != std::string::npos;
-        },
-        limit);
-    }
-    std::string log () const { return process_.err (); }
-    void signal (int s) { process_.signal (s); }
-    int stop ()
-    {
-      process_.signal (SIGTERM);
-      return process_.wait (60s);
-    }
-    int wait () { return process_.wait (60s); }
-
-  private:
-    WatchProcess process_;
-  };
+  using daemon_fixture::Collector;
 
   struct Server
   {

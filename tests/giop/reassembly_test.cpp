@@ -1,6 +1,7 @@
 // Reassembling a reply from many fragments: the buffer grows with the octets, geometrically,
 // rather than being made anew, and the octets so far copied, for every fragment.
 #include "GiopTestSupport.h"
+#include "Replaced_Allocation.h"
 #include "tao/Unbounded_Sequence_CDR_T.h"
 #include "tao/Unbounded_Value_Sequence_T.h"
 
@@ -15,79 +16,19 @@ namespace
   std::atomic<long> large_blocks{ 0 };
   std::atomic<std::size_t> largest_block{ 0 };
   const std::size_t large = 64 * 1024;
-
-  void *allocate (std::size_t n) noexcept
-  {
-    if (counting && n >= large)
-      {
-        ++large_blocks;
-        std::size_t seen = largest_block.load ();
-        while (n > seen && !largest_block.compare_exchange_weak (seen, n))
-          {
-          }
-      }
-    return std::malloc (n == 0 ? 1 : n);
-  }
-
-  void *allocate_or_throw (std::size_t n)
-  {
-    void *p = allocate (n);
-    if (p == nullptr)
-      throw std::bad_alloc ();
-    return p;
-  }
 }
 
-// Every form is replaced, so that whatever a block was allocated with, it is freed alike.
-void *
-operator new (std::size_t n)
-{
-  return allocate_or_throw (n);
-}
-void *
-operator new[] (std::size_t n)
-{
-  return allocate_or_throw (n);
-}
-void *
-operator new (std::size_t n, const std::nothrow_t &) noexcept
-{
-  return allocate (n);
-}
-void *
-operator new[] (std::size_t n, const std::nothrow_t &) noexcept
-{
-  return allocate (n);
-}
 void
-operator delete (void *p, const std::nothrow_t &) noexcept
+tovufm_test::on_allocation (std::size_t n) noexcept
 {
-  std::free (p);
-}
-void
-operator delete[] (void *p, const std::nothrow_t &) noexcept
-{
-  std::free (p);
-}
-void
-operator delete (void *p) noexcept
-{
-  std::free (p);
-}
-void
-operator delete[] (void *p) noexcept
-{
-  std::free (p);
-}
-void
-operator delete (void *p, std::size_t) noexcept
-{
-  std::free (p);
-}
-void
-operator delete[] (void *p, std::size_t) noexcept
-{
-  std::free (p);
+  if (counting && n >= large)
+    {
+      ++large_blocks;
+      std::size_t seen = largest_block.load ();
+      while (n > seen && !largest_block.compare_exchange_weak (seen, n))
+        {
+        }
+    }
 }
 
 namespace giop_test

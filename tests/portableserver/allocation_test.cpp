@@ -5,6 +5,7 @@
 // prepared octets and reads into a fixed buffer, so what is counted is the server's.
 #include "Server_Fixture.h"
 #include "ScriptedGiopClient.h"
+#include "Replaced_Allocation.h"
 
 #include <gtest/gtest.h>
 
@@ -38,63 +39,10 @@ namespace
   }
 }
 
-// The replacements pair malloc with free; GCC cannot see that they belong together.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *
-operator new (std::size_t n)
+void
+tovufm_test::on_allocation (std::size_t) noexcept
 {
   counted ();
-  if (void *p = std::malloc (n == 0 ? 1 : n))
-    return p;
-  throw std::bad_alloc ();
-}
-void *
-operator new[] (std::size_t n)
-{
-  return operator new (n);
-}
-// ACE allocates through the nothrow forms.
-void *
-operator new (std::size_t n, const std::nothrow_t &) noexcept
-{
-  counted ();
-  return std::malloc (n == 0 ? 1 : n);
-}
-void *
-operator new[] (std::size_t n, const std::nothrow_t &tag) noexcept
-{
-  return operator new (n, tag);
-}
-void
-operator delete (void *p, const std::nothrow_t &) noexcept
-{
-  std::free (p);
-}
-void
-operator delete[] (void *p, const std::nothrow_t &) noexcept
-{
-  std::free (p);
-}
-void
-operator delete (void *p) noexcept
-{
-  std::free (p);
-}
-void
-operator delete[] (void *p) noexcept
-{
-  std::free (p);
-}
-void
-operator delete (void *p, std::size_t) noexcept
-{
-  std::free (p);
-}
-void
-operator delete[] (void *p, std::size_t) noexcept
-{
-  std::free (p);
 }
 
 namespace
