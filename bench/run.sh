@@ -32,6 +32,7 @@ if [ -n "${TOVUFM_BENCH_CPUS:-}" ] && command -v taskset >/dev/null; then
 fi
 
 source bench/common/peer.sh
+source bench/common/per_call.sh
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tovufm-bench-XXXXXX")
 trap 'stop_peer; rm -rf "$dir"' EXIT
 start_peer run.sh "$dir" "$dir/peer.log" "${pin[@]}" "$peer" --ior-dir "$dir" --quiet
@@ -118,17 +119,7 @@ else
   echo "(strace not installed: no system call counts)"
 fi
 if command -v valgrind >/dev/null; then
-  line="client instructions (callgrind)"
-  for client in "${clients[@]}"; do
-    for n in 1000 3000; do
-      calls_run "$client" "$n" valgrind --tool=callgrind --callgrind-out-file="$dir/cg.$client.$n"
-    done
-    a=$(awk '/^summary:/ { print $2 }' "$dir/cg.$client.1000")
-    b=$(awk '/^summary:/ { print $2 }' "$dir/cg.$client.3000")
-    line="$line|$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.0f", (b - a) / 2000 }')"
-  done
-  IFS='|' read -r l o t <<<"$line"
-  printf '%-46s %14s %14s\n' "$l" "$o" "$t"
+  per_call_instructions "client instructions (callgrind)" calls_run "$dir" "${clients[@]}"
 else
   echo "(valgrind not installed: no instruction counts)"
 fi

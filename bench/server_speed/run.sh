@@ -13,6 +13,7 @@
 # client to those cores (taskset).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source bench/common/per_call.sh
 
 build=build
 if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
@@ -122,17 +123,7 @@ echo
 echo "== per empty request on the server (the difference of 3,000 and 1,000 calls, over 2,000)"
 printf '%-46s %14s %14s\n' figure omniORB tovufm
 if command -v valgrind >/dev/null; then
-  line="server instructions (callgrind)"
-  for server in omniorb tovufm; do
-    for n in 1000 3000; do
-      calls "$server" "$n" valgrind --tool=callgrind --callgrind-out-file="$dir/cg.$server.$n"
-    done
-    a=$(awk '/^summary:/ { print $2 }' "$dir/cg.$server.1000")
-    b=$(awk '/^summary:/ { print $2 }' "$dir/cg.$server.3000")
-    line="$line|$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.0f", (b - a) / 2000 }')"
-  done
-  IFS='|' read -r l o t <<<"$line"
-  printf '%-46s %14s %14s\n' "$l" "$o" "$t"
+  per_call_instructions "server instructions (callgrind)" calls "$dir" omniorb tovufm
 else
   echo "(valgrind not installed: no instruction counts)"
 fi
